@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/pimoApp.h"
+
+#include "app/TBmpViewWindow.h"
+#include "app/TDateGadget.h"
+#include "app/TTimeGadget.h"
+#include "platform/HelpSystem.h"
+#include "platform/KeyState.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ResourceScript.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/TDib.h"
+#include "platform/TFont.h"
+#include "platform/TStatusBar.h"
+#include "platform/TTextGadget.h"
+#include "platform/cursor.h"
+#include "platform/sound.h"
+#include "settings/Inits.h"
+#include "settings/Keys.h"
+
+#include <QAction>
+
+namespace {
+
+constexpr int kMenu = 100;
+constexpr int kAccelerators = 100;
+constexpr int kIcon = 1001;
+constexpr int kCheckedBitmap = 2675;
+constexpr int kUncheckedBitmap = 2676;
+constexpr int kHelpCursor = 24000;
+constexpr int kFirstExercise = 5001;
+constexpr int kLastExercise = 5034;
+constexpr int kFrameWidth = 620;
+constexpr int kFrameHeight = 440;
+constexpr int CM_HELPCONTENTS = 2001;
+constexpr int CM_HELPUSING = 2002;
+
+const QString HelpFile = QStringLiteral("pimo.hlp");
+
+QPixmap bitmapResource(int id)
+{
+    const std::unique_ptr<win::TDib> dib =
+        win::TDib::FromFile(win::ResourceScript::application().resourceFile(QStringLiteral("BITMAP"), id));
+    return dib ? QPixmap::fromImage(dib->Image()) : QPixmap();
+}
+
+} // namespace
+
+pimoApp::pimoApp()
+    : TApplication(win::ApplicationName()), Settings(std::make_unique<Inits>(settings::ProfileName))
+{
+    ExerciseCount = Settings->GetExerciseCount();
+    CheckedBitmap = bitmapResource(kCheckedBitmap);
+    UncheckedBitmap = bitmapResource(kUncheckedBitmap);
+    BindCommand(CM_HELPCONTENTS, [this] { CmHelpContents(); });
+    BindCommand(CM_HELPUSING, [this] { CmHelpOnHelp(); });
+}
+
+pimoApp::~pimoApp() = default;
+
+QString pimoApp::CopyrightLine()
+{
+    return QStringLiteral("© 2026 Pimo-Team");
+}
+
+void pimoApp::InitMainWindow()
+{
+    BmpView = new TBmpViewWindow(Settings->GetBackgroundFile());
+    auto *frame = new win::TDecoratedFrame(GetName(), BmpView);
+    // The window never starts maximised or hidden.
+    if (CmdShow() != win::SW_SHOWMINIMIZED)
+        SetCmdShow(win::SW_SHOWNORMAL);
+    frame->SetIcon(kIcon);
+    frame->AssignMenu(kMenu);
+    frame->SetAcceleratorTable(kAccelerators);
+
+    auto *statusBar = new win::TStatusBar(frame, win::TFont::FromPoints(QStringLiteral("MS Sans Serif"), 10));
+    using Border = win::TGadget::Border;
+    statusBar->Insert(new win::TTextGadget(0, Border::Recessed, win::TTextGadget::Align::Center, 6,
+                                           QStringLiteral("F1 Hilfe")));
+    statusBar->Insert(new TTimeGadget(32, Border::Recessed));
+    statusBar->Insert(new TDateGadget(32, Border::Recessed));
+    statusBar->Insert(
+        new win::TTextGadget(0, Border::Recessed, win::TTextGadget::Align::Center, 17, CopyrightLine()));
+    frame->InsertStatusBar(statusBar);
+
+    frame->resize(kFrameWidth, kFrameHeight);
+    const int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - kFrameWidth) / 2;
+    const int y = (win::GetSystemMetrics(win::SM_CYSCREEN) - kFrameHeight) / 2;
+    frame->move(x, y);
+    SetMainWindow(frame);
+}
+
+void pimoApp::InitInstance()
+{
+    TApplication::InitInstance();
+    win::TDecoratedFrame *frame = GetMainWindow();
+    if (!frame)
+        return;
+    win::sndPlaySound(QStringLiteral("hihoo.wav"), win::SND_ASYNC);
+
+    // Leaves Move, Minimize and Close: the frame can be neither resized nor maximised.
+    win::SystemMenu &systemMenu = frame->GetSystemMenu();
+    for (int position = 0; position < 3; ++position)
+        systemMenu.DeleteMenu(position, win::MF_BYPOSITION);
+
+    for (int command = kFirstExercise; command <= kLastExercise; ++command)
+        frame->SetMenuItemBitmaps(command, UncheckedBitmap, CheckedBitmap);
+
+    // Commands whose work is not part of the program yet are shown, but cannot be chosen.
+    const QList<int> commands = frame->MenuCommands();
+    for (const int command : commands) {
+        if (!HandlesCommand(command))
+            frame->EnableMenuItem(command, false);
+    }
+}
+
+bool pimoApp::ProcessAppMsg(win::MSG &msg)
+{
+    QWidget *owner = GetMainWindow();
+    switch (msg.message) {
+    case win::WM_COMMAND:
+        if (HelpMode || win::GetKeyState(win::VK_F1) < 0) {
+            HelpMode = false;
+            win::SetCursor(nullptr);
+            win::WinHelp(owner, HelpFile, win::HELP_CONTEXT, static_cast<unsigned long>(msg.wParam));
+            return true;
+        }
+        break;
+    case win::WM_KEYDOWN:
+        if (msg.wParam == win::VK_F1) {
+            if (win::GetKeyState(win::VK_SHIFT) < 0) {
+                HelpMode = true;
+                HelpModeCursor = win::LoadCursor(kHelpCursor);
+                win::SetCursor(HelpModeCursor.get());
+            } else {
+                win::WinHelp(owner, HelpFile, win::HELP_CONTENTS, 0);
+            }
+            return true;
+        }
+        if (msg.wParam == win::VK_ESCAPE && HelpMode) {
+            HelpModeCursor.reset();
+            HelpMode = false;
+            win::SetCursor(nullptr);
+            return true;
+        }
+        break;
+    case win::WM_MOUSEMOVE:
+    case win::WM_NCMOUSEMOVE:
+    case win::WM_INITMENU:
+        if (HelpMode) {
+            win::SetCursor(HelpModeCursor.get());
+            return true;
+        }
+        break;
+    case win::WM_ENTERIDLE:
+        if (msg.wParam == win::MSGF_MENU && win::GetKeyState(win::VK_F1) < 0) {
+            HelpMode = true;
+            PostKeyDown(Qt::Key_Return);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return TApplication::ProcessAppMsg(msg);
+}
+
+bool pimoApp::CanClose()
+{
+    const bool canClose = TApplication::CanClose();
+    if (canClose && HelpUsed)
+        win::WinHelp(GetMainWindow(), HelpFile, win::HELP_QUIT, 0);
+    return canClose;
+}
+
+void pimoApp::CmHelpContents()
+{
+    HelpUsed = win::WinHelp(GetMainWindow(), HelpFile, win::HELP_CONTENTS, 0);
+}
+
+void pimoApp::CmHelpOnHelp()
+{
+    HelpUsed = win::WinHelp(GetMainWindow(), HelpFile, win::HELP_HELPONHELP, 0);
+}

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up to mapped window, resident memory 3 s later and CPU over 30 s of idling, for Pimo and for the
+# minimal Qt window of the same build, in one run on one Xvfb; printed as ratios to the minimal window.
+# Usage: bench/startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=${1:?build directory}
+runs=${2:-5}
+idle=${IDLE_SECONDS:-30}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+tmp=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+mkfifo "$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+read -r -t 20 number <"$tmp/display"
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+export PIMO_WINDIR="$tmp/windows" PIMO_DATADIR="$tmp/data"
+mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR"
+
+ticks=$(getconf CLK_TCK)
+now_ms() { date +%s%3N; }
+
+# measure NAME TITLE COMMAND...: prints "startup_ms rss_kb cpu_percent" (start-up is the median of the runs).
+measure() {
+    local title=$1
+    shift
+    local times=() pid t0 rss cpu
+    for i in $(seq 1 "$runs"); do
+        t0=$(now_ms)
+        "$@" >/dev/null 2>&1 &
+        pid=$!
+        until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
+        times+=($(($(now_ms) - t0)))
+        if [ "$i" -lt "$runs" ]; then
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    sleep 3
+    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    local before after
+    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep "$idle"
+    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    cpu=$(awk -v d=$((after - before)) -v t="$ticks" -v s="$idle" 'BEGIN {printf "%.3f", 100 * d / t / s}')
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    local median
+    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    echo "$median $rss $cpu"
+}
+
+read -r base_ms base_rss base_cpu < <(measure Minimal "$build/bench/minimal_window" "$root/resources/data/schueler.bmp")
+read -r pimo_ms pimo_rss pimo_cpu < <(measure "Pimo für Windows V1.75" "$build/pimo")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
+echo "startup: pimo ${pimo_ms} ms, minimal window ${base_ms} ms, ratio $(ratio "$pimo_ms" "$base_ms") (target <= 1.3)"
+echo "memory: pimo ${pimo_rss} kB, minimal window ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.3)"
+echo "idle cpu: pimo ${pimo_cpu} %, minimal window ${base_cpu} % of one core over ${idle} s (target < 0.1 %)"

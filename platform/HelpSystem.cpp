@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/HelpSystem.h"
+
+#include "platform/HelpWindow.h"
+
+#include <QPointer>
+
+namespace win {
+
+namespace {
+
+// The help window lives beside the program's windows, like a separate help program would.
+class WindowHelpSystem : public HelpSystem
+{
+public:
+    bool help(QWidget *, const QString &file, unsigned command, unsigned long data) override
+    {
+        if (command == HELP_QUIT) {
+            if (window_)
+                window_->close();
+            return true;
+        }
+        if (!window_) {
+            window_ = new HelpWindow;
+            window_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window_->open(file, command, data);
+        return true;
+    }
+
+private:
+    QPointer<HelpWindow> window_;
+};
+
+} // namespace
+
+HelpSystem &HelpSystem::real()
+{
+    static WindowHelpSystem system;
+    return system;
+}
+
+bool WinHelp(QWidget *owner, const QString &file, unsigned command, unsigned long data)
+{
+    return HelpSystem::current().help(owner, file, command, data);
+}
+
+} // namespace win

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace win {
+
+// What an installer would do on first start: put the shipped default profile into the Windows directory
+// when none is there. An existing profile is never touched. Returns whether the profile exists afterwards.
+bool InstallDefaultProfile(const QString &file);
+
+} // namespace win

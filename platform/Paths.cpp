@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace win {
+
+namespace {
+
+QString fromEnvironment(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString() : QDir::cleanPath(value);
+}
+
+QString besideBinary(const char *subdir)
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
+                           QString::fromUtf8(subdir));
+}
+
+} // namespace
+
+QString Paths::windowsDirectory()
+{
+    const QString dir = fromEnvironment("PIMO_WINDIR");
+    if (!dir.isEmpty())
+        return dir;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/pimo");
+}
+
+QString Paths::userDataDirectory()
+{
+    const QString dir = fromEnvironment("PIMO_DATADIR");
+    if (!dir.isEmpty())
+        return dir;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pimo");
+}
+
+QString Paths::shippedDataDirectory()
+{
+    static const QString dir = [] {
+        const QString installed = besideBinary(PIMO_DATA_SUBDIR);
+        if (!installed.isEmpty() && QFileInfo(installed).isDir())
+            return installed;
+        return QStringLiteral(PIMO_SOURCE_DATADIR);
+    }();
+    return dir;
+}
+
+QString Paths::toolDirectory()
+{
+    const QString installed = besideBinary(PIMO_TOOL_SUBDIR);
+    if (!installed.isEmpty() && QFileInfo(installed).isDir())
+        return installed;
+    return QStringLiteral(PIMO_BUILD_TOOLDIR);
+}
+
+QString Paths::profilePath(const QString &file)
+{
+    if (file.contains(QLatin1Char('/')))
+        return file;
+    return windowsDirectory() + QLatin1Char('/') + file;
+}
+
+QString Paths::findInDirectory(const QString &dir, const QString &name)
+{
+    if (name.isEmpty() || dir.isEmpty())
+        return {};
+    const QString exact = dir + QLatin1Char('/') + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    if (name.contains(QLatin1Char('/')))
+        return {};
+    const QStringList entries = QDir(dir).entryList(QDir::Files);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir + QLatin1Char('/') + entry;
+    }
+    return {};
+}
+
+QString Paths::findDataFile(const QString &name)
+{
+    if (QFileInfo(name).isAbsolute())
+        return QFileInfo(name).isFile() ? name : QString();
+    QString found = findInDirectory(userDataDirectory(), name);
+    if (found.isEmpty())
+        found = findInDirectory(shippedDataDirectory(), name);
+    return found;
+}
+
+QString Paths::userDataPath(const QString &name)
+{
+    const QString dir = userDataDirectory();
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+} // namespace win

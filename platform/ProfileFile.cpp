@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ProfileFile.h"
+
+#include "platform/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <unordered_map>
+
+namespace win {
+
+namespace {
+
+// The coarsest time stamp of a file system the file may live on (FAT keeps two seconds).
+constexpr qint64 timestampGranularityNs = 2'000'000'000;
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+qint64 nowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+// Names match regardless of case and surrounding blanks. Callers' names go through the code page first,
+// so a name is found under exactly the bytes a write stores for it.
+QString indexName(QByteArrayView raw)
+{
+    return FromAnsi(raw.trimmed()).toLower();
+}
+
+QString indexNameOf(const QString &name)
+{
+    return indexName(ToAnsi(name));
+}
+
+// Of duplicate names, the first one counts.
+void keepFirst(QHash<QString, qsizetype> &index, const QString &name, qsizetype position)
+{
+    if (!index.contains(name))
+        index.insert(name, position);
+}
+
+bool isBlank(QByteArrayView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+QByteArrayView withoutLeadingBlanks(QByteArrayView line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+        ++start;
+    return line.sliced(start);
+}
+
+// Text that would read back as something else, or break the line structure for other keys.
+bool storable(const QString &section, const QString &key, const QString &value)
+{
+    const auto hasLineBreak = [](const QString &text) {
+        return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    };
+    const QString trimmedKey = key.trimmed();
+    return !hasLineBreak(section) && !hasLineBreak(key) && !hasLineBreak(value) &&
+           !section.contains(QLatin1Char(']')) && !key.contains(QLatin1Char('=')) &&
+           !trimmedKey.startsWith(QLatin1Char('[')) && !trimmedKey.startsWith(QLatin1Char(';'));
+}
+
+} // namespace
+
+ProfileFile::Stamp ProfileFile::Stamp::of(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true,
+            qint64(status.st_dev),
+            qint64(status.st_ino),
+            qint64(status.st_size),
+            nanoseconds(status.st_mtim),
+            nanoseconds(status.st_ctim)};
+}
+
+ProfileFile &ProfileFile::at(const QString &path)
+{
+    // A node-based map, so that references stay valid when other files are added.
+    static std::unordered_map<QString, ProfileFile> files;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    return files.try_emplace(key, key).first->second;
+}
+
+ProfileFile::ProfileFile(const QString &path) : m_path(path) {}
+
+std::optional<QString> ProfileFile::value(const QString &section, const QString &key)
+{
+    refresh();
+    const auto foundSection = m_firstSection.constFind(indexNameOf(section));
+    if (foundSection == m_firstSection.cend())
+        return std::nullopt;
+    const Section &found = m_sections[*foundSection];
+    const auto foundKey = found.keys.constFind(indexNameOf(key));
+    if (foundKey == found.keys.cend())
+        return std::nullopt;
+    const QByteArrayView line = found.lines[*foundKey];
+    return FromAnsi(line.sliced(line.indexOf('=') + 1).trimmed());
+}
+
+bool ProfileFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    if (!storable(section, key, value))
+        return false;
+    refresh();
+    // Change a copy, so that after a failed write this object still describes the file on disk.
+    ProfileFile next = *this;
+    next.apply(section, key, value);
+    const QByteArray bytes = next.serialized();
+    const qint64 writeStartNs = nowNs();
+    if (!save(bytes))
+        return false;
+    *this = std::move(next);
+    remember(Stamp::of(m_path), bytes, writeStartNs);
+    return true;
+}
+
+void ProfileFile::refresh()
+{
+    const Stamp stamp = Stamp::of(m_path);
+    if (m_settled && stamp == m_stamp)
+        return;
+    const qint64 readStartNs = nowNs();
+    QByteArray bytes;
+    QFile file(m_path);
+    if (stamp.exists && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    // A file that is still unsettled is parsed again only when its bytes differ.
+    if (stamp != m_stamp || qHash(bytes) != m_contentHash)
+        parse(bytes);
+    remember(stamp, bytes, readStartNs);
+}
+
+void ProfileFile::remember(const Stamp &stamp, QByteArrayView bytes, qint64 readStartNs)
+{
+    m_stamp = stamp;
+    m_contentHash = qHash(bytes);
+    // A later change gets a later time stamp only once the file's own stamp is a granule older than the
+    // moment it was read.
+    m_settled = !stamp.exists ||
+                std::max(stamp.modifiedNs, stamp.changedNs) + timestampGranularityNs < readStartNs;
+}
+
+void ProfileFile::parse(QByteArrayView bytes)
+{
+    m_sections = {Section{}};
+    m_firstSection.clear();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        else if (end > start && bytes[end - 1] == '\r')
+            --end; // the CR of a CRLF line end
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = next;
+
+        const QByteArrayView text = withoutLeadingBlanks(line);
+        if (text.startsWith('[')) {
+            const QByteArrayView inner = text.sliced(1);
+            const qsizetype close = inner.indexOf(']');
+            keepFirst(m_firstSection, indexName(close < 0 ? inner : inner.first(close)), m_sections.size());
+            m_sections.append(Section{line.toByteArray(), {}, {}});
+            continue;
+        }
+        Section &section = m_sections.last();
+        const qsizetype equals = line.indexOf('=');
+        if (equals >= 0 && !text.startsWith(';'))
+            keepFirst(section.keys, indexName(line.first(equals)), section.lines.size());
+        section.lines.append(line.toByteArray());
+    }
+}
+
+void ProfileFile::apply(const QString &section, const QString &key, const QString &value)
+{
+    const QByteArray valueBytes = ToAnsi(value);
+    const QString sectionName = indexNameOf(section);
+    auto foundSection = m_firstSection.constFind(sectionName);
+    if (foundSection == m_firstSection.cend()) {
+        Section &last = m_sections.last();
+        const bool fileIsEmpty = m_sections.size() == 1 && last.lines.isEmpty();
+        const QByteArrayView lastLine = last.lines.isEmpty() ? QByteArrayView(last.header) : last.lines.last();
+        if (!fileIsEmpty && !isBlank(lastLine))
+            last.lines.append(QByteArray());
+        foundSection = m_firstSection.insert(sectionName, m_sections.size());
+        m_sections.append(Section{'[' + ToAnsi(section) + ']', {}, {}});
+    }
+    Section &target = m_sections[*foundSection];
+    const QString keyName = indexNameOf(key);
+    const auto foundKey = target.keys.constFind(keyName);
+    if (foundKey != target.keys.cend()) {
+        // Keep the key as the file spells it, with the blanks around its '='.
+        QByteArray &line = target.lines[*foundKey];
+        qsizetype valueStart = line.indexOf('=') + 1;
+        while (valueStart < line.size() && (line[valueStart] == ' ' || line[valueStart] == '\t'))
+            ++valueStart;
+        line = line.first(valueStart) + valueBytes;
+        return;
+    }
+    // Blank lines at the end of a section separate it from the next one; a new key goes above them.
+    // Only blank lines follow the insertion point, so no key's line index moves.
+    qsizetype position = target.lines.size();
+    while (position > 0 && isBlank(target.lines[position - 1]))
+        --position;
+    target.lines.insert(position, ToAnsi(key) + '=' + valueBytes);
+    target.keys.insert(keyName, position);
+}
+
+QByteArray ProfileFile::serialized() const
+{
+    QByteArray bytes;
+    const auto add = [&bytes](const QByteArray &line) {
+        bytes += line;
+        bytes += "\r\n";
+    };
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (i > 0)
+            add(m_sections[i].header);
+        for (const QByteArray &line : m_sections[i].lines)
+            add(line);
+    }
+    return bytes;
+}
+
+bool ProfileFile::save(const QByteArray &bytes) const
+{
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    // QSaveFile writes a temporary file and renames it over the old one only when every byte reached the
+    // disk; it has no direct-write fallback unless asked, so a failure leaves the old file as it was.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace win

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ResourceScript.h"
+#include "platform/SystemMenu.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+
+namespace win {
+
+class TStatusBar;
+class TWindow;
+
+
+// A frame with a menu from the resource script, an accelerator table, a client window and a status bar.
+// Menu choices and accelerators become commands by number, handed to the command handler.
+class TDecoratedFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TDecoratedFrame(const QString &caption, TWindow *client);
+
+    void SetIcon(int iconId);
+    void AssignMenu(int menuId);
+    void SetAcceleratorTable(int tableId);
+    void InsertStatusBar(TStatusBar *statusBar);
+    TWindow *GetClientWindow() const { return client_; }
+
+    void SetCommandHandler(std::function<void(int)> handler) { commandHandler_ = std::move(handler); }
+    void SetCanClose(std::function<bool()> canClose) { canClose_ = std::move(canClose); }
+
+    QAction *MenuAction(int command) const { return actions_.value(command); }
+    QList<int> MenuCommands() const { return actions_.keys(); }
+    void CheckMenuItem(int command, bool checked);
+    bool IsMenuItemChecked(int command) const;
+    void EnableMenuItem(int command, bool enabled);
+    // The pictures beside a menu item in its unchecked and checked state.
+    void SetMenuItemBitmaps(int command, const QPixmap &unchecked, const QPixmap &checked);
+
+    SystemMenu &GetSystemMenu() { return systemMenu_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void addItems(QWidget *menu, const QList<MenuItem> &items);
+    void applySystemMenu();
+
+    TWindow *client_;
+    QHash<int, QAction *> actions_;
+    std::function<void(int)> commandHandler_;
+    std::function<bool()> canClose_;
+    SystemMenu systemMenu_;
+};
+
+} // namespace win

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TDialog.h"
+
+#include "platform/TFont.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace win {
+
+namespace {
+
+constexpr char kTextProperty[] = "pimoControlText";
+constexpr char kIdProperty[] = "pimoControlId";
+
+const DialogTemplate &templateById(int id)
+{
+    const DialogTemplate *found = ResourceScript::application().dialog(id);
+    if (!found)
+        qFatal("dialog template %d is missing from the resource script", id);
+    return *found;
+}
+
+int mulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+}
+
+// The character after a single "&"; "&&" stands for an ampersand itself.
+QChar mnemonicOf(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1];
+    }
+    return {};
+}
+
+// A static control shows "&x" as an underlined x; a label without buddy would show the ampersand.
+QString withoutMnemonic(const QString &text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+bool wantsChars(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
+           qobject_cast<const QComboBox *>(widget) || qobject_cast<const QListWidget *>(widget);
+}
+
+bool isPushButton(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QCheckBox *>(widget) &&
+           !qobject_cast<const QRadioButton *>(widget);
+}
+
+Qt::WindowFlags windowFlagsFor(const StyleSet &style, bool hasCaption)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (!hasCaption && !style.has(QStringLiteral("WS_CAPTION")))
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint;
+    if (style.has(QStringLiteral("WS_SYSMENU")))
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    return flags;
+}
+
+} // namespace
+
+TDialog::TDialog(QWidget *parent, int templateId) : TDialog(parent, templateById(templateId)) {}
+
+TDialog::TDialog(QWidget *parent, const DialogTemplate &dialogTemplate)
+    : QDialog(parent, windowFlagsFor(dialogTemplate.style, dialogTemplate.hasCaption)), backing_(*this)
+{
+    build(dialogTemplate);
+}
+
+void TDialog::build(const DialogTemplate &dialogTemplate)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(dialogTemplate.caption);
+    const QString face = dialogTemplate.fontFace.isEmpty() ? QStringLiteral("MS Sans Serif") : dialogTemplate.fontFace;
+    setFont(TFont::FromPoints(face, dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : 8));
+    const QFontMetrics metrics(font());
+    baseUnits_ = QSize(
+        mulDiv(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")), 1, 52),
+        metrics.height());
+
+    const QRect frame = MapDialogRect(dialogTemplate.rect);
+    setFixedSize(frame.size());
+    backing_.resize();
+    // A dialog opens at its template place, counted from its parent's top left corner.
+    const QPoint origin = parentWidget() ? parentWidget()->window()->geometry().topLeft() : QPoint();
+    move(origin + frame.topLeft());
+
+    QButtonGroup *radioGroup = nullptr;
+    for (const DialogControl &control : dialogTemplate.controls) {
+        QWidget *widget = createControl(control);
+        widget->setGeometry(MapDialogRect(control.rect));
+        widget->setProperty(kTextProperty, control.text);
+        widget->setProperty(kIdProperty, control.id);
+        widget->setVisible(!control.style.cleared.contains(QStringLiteral("WS_VISIBLE")));
+        widget->setEnabled(!control.style.has(QStringLiteral("WS_DISABLED")));
+        widget->installEventFilter(this);
+        if (control.id != -1)
+            controls_.insert(control.id, widget);
+        if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+            // Radio buttons exclude each other within a run of the template that a WS_GROUP starts.
+            if (!radioGroup || control.style.has(QStringLiteral("WS_GROUP")))
+                radioGroup = new QButtonGroup(this);
+            radioGroup->addButton(radio);
+        } else if (control.style.has(QStringLiteral("WS_GROUP"))) {
+            radioGroup = nullptr;
+        }
+        connectCommand(widget, control.id);
+    }
+}
+
+QWidget *TDialog::createControl(const DialogControl &control)
+{
+    const StyleSet &style = control.style;
+    const QString &kind = control.className;
+    if (kind.compare(QStringLiteral("BUTTON"), Qt::CaseInsensitive) == 0) {
+        if (style.has(QStringLiteral("BS_GROUPBOX")))
+            return new QGroupBox(control.text, this);
+        if (style.has(QStringLiteral("BS_CHECKBOX")) || style.has(QStringLiteral("BS_AUTOCHECKBOX")) ||
+            style.has(QStringLiteral("BS_3STATE")) || style.has(QStringLiteral("BS_AUTO3STATE")))
+            return new QCheckBox(control.text, this);
+        if (style.has(QStringLiteral("BS_RADIOBUTTON")) || style.has(QStringLiteral("BS_AUTORADIOBUTTON")))
+            return new QRadioButton(control.text, this);
+        auto *button = new QPushButton(control.text, this);
+        button->setAutoDefault(false);
+        button->setDefault(style.has(QStringLiteral("BS_DEFPUSHBUTTON")));
+        return button;
+    }
+    if (kind.compare(QStringLiteral("EDIT"), Qt::CaseInsensitive) == 0) {
+        if (style.has(QStringLiteral("ES_MULTILINE"))) {
+            auto *edit = new QPlainTextEdit(control.text, this);
+            edit->setReadOnly(style.has(QStringLiteral("ES_READONLY")));
+            return edit;
+        }
+        auto *edit = new QLineEdit(control.text, this);
+        edit->setReadOnly(style.has(QStringLiteral("ES_READONLY")));
+        if (style.has(QStringLiteral("ES_PASSWORD")))
+            edit->setEchoMode(QLineEdit::Password);
+        return edit;
+    }
+    if (kind.compare(QStringLiteral("LISTBOX"), Qt::CaseInsensitive) == 0)
+        return new QListWidget(this);
+    if (kind.compare(QStringLiteral("COMBOBOX"), Qt::CaseInsensitive) == 0) {
+        auto *combo = new QComboBox(this);
+        combo->setEditable(!style.has(QStringLiteral("CBS_DROPDOWNLIST")));
+        return combo;
+    }
+    auto *label = new QLabel(this);
+    if (style.has(QStringLiteral("SS_ICON"))) {
+        bool numeric = false;
+        const int iconId = control.text.toInt(&numeric);
+        const QString file = numeric ? ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId) : QString();
+        label->setPixmap(QPixmap(file));
+        return label;
+    }
+    if (style.has(QStringLiteral("SS_BLACKFRAME")) || style.has(QStringLiteral("SS_GRAYFRAME")) ||
+        style.has(QStringLiteral("SS_WHITEFRAME"))) {
+        label->setFrameShape(QFrame::Box);
+        return label;
+    }
+    label->setText(style.has(QStringLiteral("SS_NOPREFIX")) ? control.text : withoutMnemonic(control.text));
+    label->setTextFormat(Qt::PlainText);
+    const Qt::Alignment horizontal = style.has(QStringLiteral("SS_CENTER"))  ? Qt::AlignHCenter
+                                     : style.has(QStringLiteral("SS_RIGHT")) ? Qt::AlignRight
+                                                                              : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setWordWrap(!style.has(QStringLiteral("SS_LEFTNOWORDWRAP")) && !style.has(QStringLiteral("SS_SIMPLE")));
+    return label;
+}
+
+void TDialog::connectCommand(QWidget *widget, int id)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (!qobject_cast<QGroupBox *>(widget))
+            connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
+        buttonsInOrder_.append(widget);
+    }
+}
+
+void TDialog::Command(int id)
+{
+    if (const auto handler = handlers_.find(id); handler != handlers_.end()) {
+        (*handler)();
+        return;
+    }
+    if (id == 1)
+        CmOk();
+    else if (id == 2)
+        CmCancel();
+}
+
+int TDialog::Execute()
+{
+    Create();
+    return exec();
+}
+
+void TDialog::Create()
+{
+    if (created_)
+        return;
+    created_ = true;
+    SetupWindow();
+}
+
+QString TDialog::GetDlgItemText(int id) const
+{
+    const QWidget *widget = Control(id);
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return edit->toPlainText();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentText();
+    return widget ? widget->property(kTextProperty).toString() : QString();
+}
+
+void TDialog::SetDlgItemText(int id, const QString &text)
+{
+    QWidget *widget = Control(id);
+    if (!widget)
+        return;
+    widget->setProperty(kTextProperty, text);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(text);
+    else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
+        edit->setPlainText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->setEditText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(withoutMnemonic(text));
+}
+
+void TDialog::ReplaceControl(int id, QWidget *replacement)
+{
+    QWidget *old = Control(id);
+    if (!old || old == replacement)
+        return;
+    replacement->setParent(this);
+    replacement->setGeometry(old->geometry());
+    replacement->setProperty(kTextProperty, old->property(kTextProperty));
+    replacement->setProperty(kIdProperty, id);
+    replacement->setVisible(old->isVisibleTo(this));
+    replacement->setEnabled(old->isEnabled());
+    if (auto *button = qobject_cast<QAbstractButton *>(replacement))
+        button->setText(old->property(kTextProperty).toString());
+    replacement->installEventFilter(this);
+    stackUnder(replacement);
+    const qsizetype index = buttonsInOrder_.indexOf(old);
+    if (index >= 0)
+        buttonsInOrder_.removeAt(index);
+    controls_.insert(id, replacement);
+    delete old;
+    connectCommand(replacement, id);
+}
+
+QRect TDialog::MapDialogRect(const QRect &units) const
+{
+    const int cx = baseUnits_.width();
+    const int cy = baseUnits_.height();
+    return {mulDiv(units.x(), cx, 4), mulDiv(units.y(), cy, 8), mulDiv(units.width(), cx, 4),
+            mulDiv(units.height(), cy, 8)};
+}
+
+void TDialog::UpdateWindow()
+{
+    backing_.resize();
+    backing_.update([this](TDC &dc, bool erase, const QRect &rect) { Paint(dc, erase, rect); });
+}
+
+void TDialog::Paint(TDC &, bool, const QRect &) {}
+
+int TDialog::defaultCommand() const
+{
+    // A focused push button is the one Enter presses; else the template's default button; else OK.
+    const QWidget *focus = focusWidget();
+    if (isPushButton(focus) && focus->isVisible())
+        return focus->property(kIdProperty).toInt();
+    for (const QWidget *button : buttonsInOrder_) {
+        if (const auto *push = qobject_cast<const QPushButton *>(button); push && push->isDefault())
+            return button->property(kIdProperty).toInt();
+    }
+    return 1;
+}
+
+bool TDialog::pressMnemonic(QChar key)
+{
+    for (QWidget *widget : std::as_const(buttonsInOrder_)) {
+        const QChar mnemonic = mnemonicOf(widget->property(kTextProperty).toString());
+        if (mnemonic.isNull() || mnemonic.toCaseFolded() != key.toCaseFolded() || !widget->isEnabled())
+            continue;
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (isPushButton(widget))
+            Command(widget->property(kIdProperty).toInt());
+        else if (button)
+            button->click();
+        return true;
+    }
+    return false;
+}
+
+bool TDialog::handleKey(QKeyEvent *event)
+{
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        Command(2);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (qobject_cast<QPlainTextEdit *>(focusWidget()))
+            return false;
+        Command(defaultCommand());
+        return true;
+    case Qt::Key_Backspace:
+        if (wantsChars(focusWidget()) && !alt)
+            return false;
+        return pressMnemonic(QChar(8));
+    default:
+        break;
+    }
+    if (control || event->text().size() != 1 || !event->text().at(0).isPrint())
+        return false;
+    // Keys go to a control that takes typing; elsewhere, and with Alt anywhere, they are mnemonics.
+    if (wantsChars(focusWidget()) && !alt)
+        return false;
+    return pressMnemonic(event->text().at(0));
+}
+
+bool TDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched != this)
+        return handleKey(static_cast<QKeyEvent *>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKey(event))
+        QDialog::keyPressEvent(event);
+}
+
+void TDialog::closeEvent(QCloseEvent *event)
+{
+    // A close request ends the dialog at once, as Cancel would, without any handler.
+    event->accept();
+    done(2);
+}
+
+void TDialog::paintEvent(QPaintEvent *event)
+{
+    backing_.show(event, [this](TDC &dc, bool erase, const QRect &rect) { Paint(dc, erase, rect); });
+}
+
+void TDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    backing_.resize();
+}
+
+} // namespace win

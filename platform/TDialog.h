@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/BackingStore.h"
+#include "platform/ResourceScript.h"
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+
+namespace win {
+
+// A dialog built from a template of the resource script: controls by number at their template places
+// (dialog units turned into pixels from the dialog font), commands bound to handlers by number.
+// Execute runs it modally; commands 1 and 2 end it with 1 and 2 unless a handler is bound; Enter presses
+// the default button, Escape is command 2, a close request ends it at once with 2. Mnemonics of hidden
+// buttons still turn their keys into commands.
+class TDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TDialog(QWidget *parent, int templateId);
+    TDialog(QWidget *parent, const DialogTemplate &dialogTemplate);
+
+    // Runs SetupWindow once, then the modal loop; returns the result given to EndDialog.
+    int Execute();
+    // Builds the window without running it, as creating a modeless dialog did.
+    void Create();
+    void EndDialog(int result) { done(result); }
+
+    QWidget *Control(int id) const { return controls_.value(id); }
+    template <class W>
+    W *ControlAs(int id) const
+    {
+        return qobject_cast<W *>(Control(id));
+    }
+    QString GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const QString &text);
+    // Puts another widget in the place of a template control (an owner-drawn button, say): it takes
+    // the control's number, place, text and visibility.
+    void ReplaceControl(int id, QWidget *replacement);
+
+    // Dialog units of this dialog's font into pixels.
+    QRect MapDialogRect(const QRect &units) const;
+    QSize BaseUnits() const { return baseUnits_; }
+
+    // A control's command (a button press) as the dialog's message loop delivers it.
+    void Command(int id);
+
+    void Invalidate(bool erase = true) { backing_.invalidateAll(erase); }
+    TDC GetClientDC() { return backing_.clientDC(); }
+    void UpdateWindow();
+    const QImage &BackingImage() const { return backing_.image(); }
+
+protected:
+    virtual void SetupWindow() {}
+    virtual void Paint(TDC &dc, bool erase, const QRect &rect);
+    virtual void CmOk() { EndDialog(1); }
+    virtual void CmCancel() { EndDialog(2); }
+
+    // The response table: a command number bound to a handler.
+    void BindCommand(int id, std::function<void()> handler) { handlers_.insert(id, std::move(handler)); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void build(const DialogTemplate &dialogTemplate);
+    QWidget *createControl(const DialogControl &control);
+    void connectCommand(QWidget *widget, int id);
+    bool handleKey(QKeyEvent *event);
+    bool pressMnemonic(QChar key);
+    int defaultCommand() const;
+
+    QHash<int, QWidget *> controls_;
+    QList<QWidget *> buttonsInOrder_;
+    QHash<int, std::function<void()>> handlers_;
+    QSize baseUnits_;
+    BackingStore backing_;
+    bool created_ = false;
+};
+
+} // namespace win

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TGadget.h"
+
+#include <QPainter>
+
+namespace win {
+
+namespace {
+constexpr int kBorderWidth = 1;
+constexpr int kMargin = 2;
+} // namespace
+
+TGadget::TGadget(int id, Border border) : id_(id), border_(border) {}
+
+void TGadget::SetBounds(const QRect &bounds)
+{
+    setFixedSize(bounds.size());
+}
+
+void TGadget::SetShrinkWrap(bool width, bool height)
+{
+    setSizePolicy(width ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                  height ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+}
+
+QRect TGadget::GetInnerRect() const
+{
+    const int inset = (border_ == Border::None ? 0 : kBorderWidth) + kMargin;
+    return rect().adjusted(inset, 0, -inset, 0);
+}
+
+void TGadget::PaintBorder(TDC &dc) const
+{
+    if (border_ == Border::None)
+        return;
+    const QPalette &colours = palette();
+    QColor topLeft = colours.color(QPalette::Shadow);
+    QColor bottomRight = colours.color(QPalette::Light);
+    if (border_ == Border::Raised || border_ == Border::Embossed)
+        std::swap(topLeft, bottomRight);
+    if (border_ == Border::Plain)
+        bottomRight = topLeft = colours.color(QPalette::WindowText);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    QPainter &p = dc.painter();
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void TGadget::Paint(TDC &dc)
+{
+    PaintBorder(dc);
+}
+
+QImage TGadget::Render()
+{
+    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    {
+        TDC dc(image);
+        dc.SelectFont(font());
+        dc.SetTextColor(palette().color(QPalette::WindowText));
+        dc.SetBkMode(TRANSPARENT);
+        Paint(dc);
+    }
+    return image;
+}
+
+void TGadget::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, Render());
+}
+
+} // namespace win

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TTextGadget.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace win {
+
+TTextGadget::TTextGadget(int id, Border border, Align align, int numChars, const QString &text)
+    : TGadget(id, border), align_(align), numChars_(numChars), text_(text)
+{
+    fitWidth();
+}
+
+void TTextGadget::SetText(const QString &text)
+{
+    text_ = text;
+    Invalidate();
+}
+
+void TTextGadget::fitWidth()
+{
+    const QFontMetrics metrics(font());
+    const int average = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const int frame = rect().width() - GetInnerRect().width();
+    setFixedSize(numChars_ * average + frame, metrics.height() + 6);
+}
+
+void TTextGadget::changeEvent(QEvent *event)
+{
+    TGadget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitWidth();
+}
+
+void TTextGadget::Paint(TDC &dc)
+{
+    PaintBorder(dc);
+    const unsigned format = (align_ == Align::Center ? DT_CENTER : align_ == Align::Right ? DT_RIGHT : DT_LEFT) |
+                            DT_VCENTER | DT_SINGLELINE;
+    dc.DrawText(text_, GetInnerRect(), format);
+}
+
+} // namespace win

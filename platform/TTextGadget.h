@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/TGadget.h"
+
+namespace win {
+
+// A gadget with a fixed text, as wide as a number of average characters of the status bar's font.
+class TTextGadget : public TGadget
+{
+    Q_OBJECT
+
+public:
+    enum class Align { Left, Center, Right };
+
+    TTextGadget(int id, Border border, Align align, int numChars, const QString &text);
+    QString GetText() const { return text_; }
+    void SetText(const QString &text);
+
+protected:
+    void Paint(TDC &dc) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitWidth();
+
+    Align align_;
+    int numChars_;
+    QString text_;
+};
+
+} // namespace win

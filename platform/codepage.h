@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace win {
+
+// Windows-1252, the ANSI code page in which profile files keep their text. A character the code page
+// cannot hold becomes '?', as the system's own conversion did, so the loss stays visible.
+QByteArray ToAnsi(const QString &text);
+// Every byte has a character, so any file decodes.
+QString FromAnsi(QByteArrayView ansi);
+
+// Code page 850, the OEM code page of the joke files. A character it cannot hold becomes '?'; callers that
+// must not lose text ask IsOemRepresentable first.
+QByteArray AnsiToOem(const QString &text);
+// Code page 850 gives every byte 0 to 255 a character, and AnsiToOem takes each back to its byte.
+QString OemToAnsiBuff(const QByteArray &oem);
+bool IsOemRepresentable(const QString &text);
+
+} // namespace win

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The values of [Parameter], read once at construction; every setter writes its key at once.
+class Inits
+{
+public:
+    explicit Inits(const QString &fileName);
+
+    qint16 GetExerciseCount() const { return ExerciseCount; }
+    qint16 GetJokeCount() const { return JokeCount; }
+    qint16 GetSoundOn() const { return SoundOn; }
+    qint16 GetRewardKind() const { return RewardKind; }
+    const QString &GetBackgroundFile() const { return BackgroundFile; }
+
+    // Each returns whether the file took the value; the value in memory changes either way.
+    bool SetExerciseCount(qint16 value);
+    bool SetJokeCount(qint16 value);
+    bool SetSoundOn(qint16 value);
+    bool SetRewardKind(qint16 value);
+    bool SetBackgroundFile(const QString &file);
+
+private:
+    QString FileName;
+    QString BackgroundFile;
+    qint16 SoundOn;
+    qint16 ExerciseCount;
+    qint16 JokeCount;
+    qint16 RewardKind;
+};

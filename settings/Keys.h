@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Every section and key of pimo.ini, each declared once with its type and default.
+
+#include <QString>
+
+namespace settings {
+
+inline const QString ProfileName = QStringLiteral("pimo.ini");
+
+struct IntKey
+{
+    const char *section;
+    const char *name;
+    int defaultValue;
+};
+
+// size is the reader's buffer: at most size - 1 characters are read.
+struct TextKey
+{
+    const char *section;
+    const char *name;
+    const char *defaultValue;
+    int size;
+};
+
+// A numbered family of keys: the name is the prefix followed by the number.
+struct NumberedIntKey
+{
+    const char *section;
+    const char *prefix;
+    int defaultValue;
+};
+
+struct NumberedTextKey
+{
+    const char *section;
+    const char *prefix;
+    const char *defaultValue;
+    int size;
+};
+
+namespace key {
+// [Parameter]
+inline constexpr IntKey ExerciseCount{"Parameter", "Aufgaben", 5};
+inline constexpr IntKey JokeCount{"Parameter", "Witze", 20};
+inline constexpr TextKey BackgroundFile{"Parameter", "Hintergrund", "schueler.bmp", 80};
+inline constexpr IntKey Sound{"Parameter", "Sound", 1};
+inline constexpr IntKey RewardKind{"Parameter", "Belohnungsart", 2};
+// [Fonts]
+inline constexpr TextKey ExerciseFont{"Fonts", "ExerciseFont", "Arial", 32};
+inline constexpr TextKey PraiseFont{"Fonts", "PraiseFont", "Arial", 32};
+inline constexpr TextKey JokeFont{"Fonts", "JokeFont", "Arial", 32};
+// [Farben]
+inline constexpr IntKey Red{"Farben", "Red", 255};
+inline constexpr IntKey Green{"Farben", "Green", 0};
+inline constexpr IntKey Blue{"Farben", "Blue", 0};
+inline constexpr NumberedIntKey CustomRed{"Farben", "Red", 255};
+inline constexpr NumberedIntKey CustomGreen{"Farben", "Green", 255};
+inline constexpr NumberedIntKey CustomBlue{"Farben", "Blue", 255};
+// [Lobe]
+inline constexpr IntKey PraiseCount{"Lobe", "Anzahl", 0};
+inline constexpr NumberedTextKey Praise{"Lobe", "Lob", "", 49};
+// [Bilder]
+inline constexpr IntKey PictureCount{"Bilder", "Anzahl", 0};
+inline constexpr NumberedTextKey Picture{"Bilder", "Bild", "", 80};
+} // namespace key
+
+} // namespace settings

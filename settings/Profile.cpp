@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/Profile.h"
+
+#include "platform/profile.h"
+
+namespace settings {
+
+namespace {
+
+QString name(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString numbered(const char *prefix, int number)
+{
+    return name(prefix) + QString::number(number);
+}
+
+QString readText(const char *section, const QString &keyName, const char *defaultValue, int size,
+                 const QString &file)
+{
+    QString value;
+    win::GetPrivateProfileString(name(section), keyName, QString::fromUtf8(defaultValue), value, size, file);
+    return value;
+}
+
+} // namespace
+
+int Profile::Read(const IntKey &key, const QString &file)
+{
+    return win::GetPrivateProfileInt(name(key.section), name(key.name), key.defaultValue, file);
+}
+
+QString Profile::Read(const TextKey &key, const QString &file)
+{
+    return readText(key.section, name(key.name), key.defaultValue, key.size, file);
+}
+
+int Profile::Read(const NumberedIntKey &key, int number, const QString &file)
+{
+    return win::GetPrivateProfileInt(name(key.section), numbered(key.prefix, number), key.defaultValue, file);
+}
+
+QString Profile::Read(const NumberedTextKey &key, int number, int size, const QString &file)
+{
+    return readText(key.section, numbered(key.prefix, number), key.defaultValue, size > 0 ? size : key.size, file);
+}
+
+bool Profile::Write(const IntKey &key, int value, const QString &file)
+{
+    return win::WritePrivateProfileString(name(key.section), name(key.name), QString::number(value), file);
+}
+
+bool Profile::Write(const TextKey &key, const QString &value, const QString &file)
+{
+    return win::WritePrivateProfileString(name(key.section), name(key.name), value, file);
+}
+
+bool Profile::Write(const NumberedIntKey &key, int number, int value, const QString &file)
+{
+    return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number), QString::number(value),
+                                          file);
+}
+
+bool Profile::Write(const NumberedTextKey &key, int number, const QString &value, const QString &file)
+{
+    return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number), value, file);
+}
+
+QColor Profile::Colour(int red, int green, int blue)
+{
+    return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
+}
+
+} // namespace settings

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TBmpViewWindow.h"
+#include "app/pimoApp.h"
+#include "platform/HelpSystem.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/TStatusBar.h"
+#include "platform/TTextGadget.h"
+#include "settings/Inits.h"
+#include "support/Fakes.h"
+#include "support/ScreenOverride.h"
+#include "support/TestDirectories.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AppFixture : ::testing::Test
+{
+    TestDirectories dirs;
+    ScreenOverride screen;
+    FakeSoundSystem sounds;
+    FakeMessageBoxes boxes;
+    FakeHelpSystem help;
+    std::unique_ptr<pimoApp> app;
+
+    void start()
+    {
+        app = std::make_unique<pimoApp>();
+        app->Start();
+    }
+    win::TDecoratedFrame &frame() { return *app->GetMainWindow(); }
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyPress(&frame(), Qt::Key(qtKey), modifiers);
+        QTest::keyRelease(&frame(), Qt::Key(qtKey), modifiers);
+    }
+};
+
+} // namespace
+
+TEST_F(AppFixture, MainWindowIsCentredOnTheScreenAtItsFixedSize)
+{
+    start();
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("Pimo für Windows V1.75"));
+    EXPECT_EQ(frame().pos(), QPoint(10, 20));
+    EXPECT_EQ(frame().size(), QSize(620, 440));
+    EXPECT_EQ(frame().minimumSize(), frame().maximumSize()) << "not resizable";
+    EXPECT_FALSE(frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(frame().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(frame().isVisible());
+}
+
+TEST_F(AppFixture, SystemMenuLosesRestoreSizeAndMaximize)
+{
+    start();
+    using M = win::SystemMenu;
+    EXPECT_EQ(frame().GetSystemMenu().Items(),
+              QStringList({M::Move, M::Minimize, M::Separator, M::Close, M::Separator, M::SwitchTo}));
+}
+
+TEST_F(AppFixture, NarrowScreenGivesANegativePosition)
+{
+    ScreenOverride narrow(600, 400);
+    start();
+    EXPECT_EQ(frame().pos(), QPoint(-10, -20));
+}
+
+TEST_F(AppFixture, ShowStates)
+{
+    struct Row
+    {
+        const char *name;
+        int cmdShow;
+        bool minimized;
+    };
+    const Row rows[] = {{"minimized stays minimized", win::SW_SHOWMINIMIZED, true},
+                        {"maximized comes up normal", win::SW_SHOWMAXIMIZED, false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        app = std::make_unique<pimoApp>();
+        app->SetCmdShow(row.cmdShow);
+        app->Start();
+        EXPECT_EQ(frame().isMinimized(), row.minimized);
+        EXPECT_FALSE(frame().isMaximized());
+        EXPECT_EQ(frame().size(), QSize(620, 440));
+    }
+}
+
+TEST_F(AppFixture, GreetsWithHihooWhateverTheSoundSetting)
+{
+    dirs.writeProfile("[Parameter]\r\nSound=0\r\n");
+    start();
+    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("hihoo.wav")});
+}
+
+TEST_F(AppFixture, ReadsTheExerciseCountOnce)
+{
+    dirs.writeProfile("[Parameter]\r\nAufgaben=12\r\n");
+    start();
+    EXPECT_EQ(app->GetExerciseCount(), 12);
+    EXPECT_EQ(app->GetSettings()->GetExerciseCount(), 12);
+}
+
+TEST_F(AppFixture, ExerciseItemsCarryFacesAndStartUnchecked)
+{
+    start();
+    for (int command = 5001; command <= 5034; ++command) {
+        SCOPED_TRACE(command);
+        const QAction *item = frame().MenuAction(command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_FALSE(item->isChecked());
+        const QIcon icon = item->icon();
+        const QImage frowning = icon.pixmap(14, 14, QIcon::Normal, QIcon::Off).toImage();
+        const QImage smiling = icon.pixmap(14, 14, QIcon::Normal, QIcon::On).toImage();
+        ASSERT_FALSE(frowning.isNull());
+        EXPECT_NE(frowning, smiling);
+        EXPECT_EQ(frowning.pixelColor(7, 7).rgb() & 0xFFFFFF, 0xFFFF00u) << "a yellow face";
+    }
+}
+
+TEST_F(AppFixture, StatusBarHoldsHintClockDateAndCopyright)
+{
+    FakeClock clock(QDateTime(QDate(1996, 3, 7), QTime(9, 5)));
+    start();
+    auto *statusBar = qobject_cast<win::TStatusBar *>(frame().statusBar());
+    ASSERT_NE(statusBar, nullptr);
+    const QList<win::TGadget *> gadgets = statusBar->Gadgets();
+    ASSERT_EQ(gadgets.size(), 4);
+    EXPECT_EQ(qobject_cast<win::TTextGadget *>(gadgets[0])->GetText(), QStringLiteral("F1 Hilfe"));
+    EXPECT_EQ(gadgets[1]->GetId(), 32);
+    EXPECT_EQ(gadgets[2]->GetId(), 32);
+    EXPECT_EQ(qobject_cast<win::TTextGadget *>(gadgets[3])->GetText(), pimoApp::CopyrightLine());
+    for (const win::TGadget *gadget : gadgets)
+        EXPECT_EQ(gadget->GetBorderStyle(), win::TGadget::Border::Recessed);
+}
+
+TEST_F(AppFixture, CommandsWithoutWorkYetAreDisabledOthersEnabled)
+{
+    start();
+    EXPECT_TRUE(frame().MenuAction(24310)->isEnabled()) << "Beenden";
+    EXPECT_TRUE(frame().MenuAction(2001)->isEnabled()) << "Inhalt";
+    EXPECT_TRUE(frame().MenuAction(2002)->isEnabled()) << "Hilfe verwenden";
+}
+
+TEST_F(AppFixture, ShiftF1ThenACommandOpensHelpForItInsteadOfRunningIt)
+{
+    start();
+    key(Qt::Key_Shift, Qt::ShiftModifier);
+    key(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(app->GetHelpMode());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the help cursor shows";
+    app->Command(5002);
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
+    EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+    EXPECT_EQ(help.calls[0].data, 5002u);
+    EXPECT_FALSE(app->GetHelpMode());
+    EXPECT_FALSE(app->GetHelpUsed()) << "context help does not count as using the help file";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AppFixture, EscapeLeavesHelpModeAndRestoresTheArrow)
+{
+    start();
+    key(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(app->GetHelpMode());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(app->GetHelpMode());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(help.calls.empty());
+}
+
+TEST_F(AppFixture, F1AloneOpensTheContents)
+{
+    start();
+    key(Qt::Key_F1);
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].command, win::HELP_CONTENTS);
+    EXPECT_FALSE(app->GetHelpMode());
+}
+
+TEST_F(AppFixture, CommandWhileF1IsDownOpensHelpForIt)
+{
+    start();
+    QTest::keyPress(&frame(), Qt::Key_F1);
+    help.calls.clear();
+    app->Command(2002);
+    QTest::keyRelease(&frame(), Qt::Key_F1);
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+    EXPECT_EQ(help.calls[0].data, 2002u);
+}
+
+TEST_F(AppFixture, F1InAnOpenMenuOpensHelpForTheHighlightedItem)
+{
+    start();
+    auto *helpMenu = qobject_cast<QMenu *>(frame().MenuAction(2001)->parent());
+    ASSERT_NE(helpMenu, nullptr);
+    helpMenu->popup(QPoint(100, 100));
+    helpMenu->setActiveAction(frame().MenuAction(2001));
+    QTest::keyPress(helpMenu, Qt::Key_F1);
+    EXPECT_TRUE(app->GetHelpMode());
+    QTest::keyRelease(helpMenu, Qt::Key_F1);
+    QApplication::processEvents();
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+    EXPECT_EQ(help.calls[0].data, 2001u);
+}
+
+TEST_F(AppFixture, ClosingAsksHelpToQuitOnlyAfterTheHelpCommands)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void(AppFixture &)> use;
+        bool quits;
+    };
+    const std::vector<Row> rows = {
+        {"nothing used", [](AppFixture &) {}, false},
+        {"F1 only", [](AppFixture &f) { f.key(Qt::Key_F1); }, false},
+        {"Inhalt", [](AppFixture &f) { f.app->Command(2001); }, true},
+        {"Hilfe verwenden", [](AppFixture &f) { f.app->Command(2002); }, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start();
+        row.use(*this);
+        help.calls.clear();
+        EXPECT_TRUE(frame().close());
+        const bool quit = !help.calls.empty() && help.calls.back().command == win::HELP_QUIT;
+        EXPECT_EQ(quit, row.quits);
+    }
+}
+
+TEST_F(AppFixture, SettingsAreNeverWrittenAtExit)
+{
+    const QByteArray profile = "[Parameter]\r\nAufgaben=7\r\n; a comment\r\n";
+    dirs.writeProfile(profile);
+    start();
+    frame().close();
+    app.reset();
+    EXPECT_EQ(dirs.readProfile(), profile);
+}
+
+TEST_F(AppFixture, MissingBackgroundGivesOneMessage)
+{
+    dirs.writeProfile("[Parameter]\r\nHintergrund=gibtsnicht.bmp\r\n");
+    start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+    EXPECT_EQ(app->GetBmpView()->GetPictureName(), QStringLiteral("gibtsnicht.bmp"));
+}

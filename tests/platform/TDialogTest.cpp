@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+win::DialogControl control(const char *className, QStringList styles, const QString &text, int id, QRect rect)
+{
+    win::DialogControl c;
+    c.keyword = QString::fromLatin1(className);
+    c.className = QString::fromLatin1(className);
+    c.style.set = std::move(styles);
+    c.text = text;
+    c.id = id;
+    c.rect = rect;
+    return c;
+}
+
+// A dialog like the series dialog: hidden digit buttons, a default OK, a Cancel and an edit field.
+win::DialogTemplate keypadTemplate()
+{
+    win::DialogTemplate t;
+    t.id = 42;
+    t.rect = QRect(6, 15, 200, 100);
+    t.caption = QStringLiteral("Tasten");
+    t.hasCaption = true;
+    t.fontFace = QStringLiteral("MS Sans Serif");
+    t.fontPoints = 8;
+    t.style.set = {QStringLiteral("WS_CAPTION"), QStringLiteral("WS_SYSMENU")};
+    for (int digit = 0; digit < 10; ++digit) {
+        win::DialogControl button = control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")},
+                                            QStringLiteral("&%1").arg(digit), 9000 + digit, QRect(0, 0, 11, 13));
+        button.style.cleared = {QStringLiteral("WS_VISIBLE")};
+        t.controls.append(button);
+    }
+    win::DialogControl backspace =
+        control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("&\b"), 9010, QRect(0, 0, 11, 13));
+    backspace.style.cleared = {QStringLiteral("WS_VISIBLE")};
+    t.controls.append(backspace);
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_DEFPUSHBUTTON")}, QStringLiteral("OK"), 1,
+                              QRect(20, 80, 40, 14)));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("Abbruch"), 2,
+                              QRect(80, 80, 40, 14)));
+    t.controls.append(control("STATIC", {QStringLiteral("SS_CENTER")}, QStringLiteral("&Zahl:"), 77,
+                              QRect(8, 8, 40, 8)));
+    t.controls.append(control("EDIT", {QStringLiteral("ES_LEFT")}, QString(), 100, QRect(50, 8, 40, 12)));
+    return t;
+}
+
+class Keypad : public win::TDialog
+{
+public:
+    Keypad() : TDialog(nullptr, keypadTemplate())
+    {
+        for (int id = 9000; id <= 9010; ++id)
+            BindCommand(id, [this, id] { commands.append(id); });
+    }
+    QList<int> commands;
+    int okCount = 0;
+
+protected:
+    void CmOk() override
+    {
+        ++okCount;
+        TDialog::CmOk();
+    }
+};
+
+// Runs the dialog and hands it to the action once it is up; returns the dialog's result.
+int runWith(Keypad &dialog, const std::function<void()> &action)
+{
+    QTimer::singleShot(0, &dialog, action);
+    return dialog.Execute();
+}
+
+} // namespace
+
+TEST(TDialog, PlacesControlsInDialogUnitsOfItsFont)
+{
+    Keypad dialog;
+    const QSize units = dialog.BaseUnits();
+    ASSERT_GT(units.width(), 3);
+    ASSERT_GT(units.height(), 8);
+    const QRect ok = dialog.Control(1)->geometry();
+    EXPECT_EQ(ok.x(), (20 * units.width() + 2) / 4);
+    EXPECT_EQ(ok.y(), (80 * units.height() + 4) / 8);
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 200, 100)).size());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tasten"));
+}
+
+TEST(TDialog, ControlsByNumberWithTheirTexts)
+{
+    Keypad dialog;
+    EXPECT_NE(dialog.ControlAs<QPushButton>(1), nullptr);
+    EXPECT_TRUE(dialog.ControlAs<QPushButton>(1)->isDefault());
+    EXPECT_NE(dialog.ControlAs<QLineEdit>(100), nullptr);
+    EXPECT_EQ(dialog.ControlAs<QLabel>(77)->text(), QStringLiteral("Zahl:")) << "a static shows no ampersand";
+    EXPECT_EQ(dialog.GetDlgItemText(77), QStringLiteral("&Zahl:"));
+    EXPECT_FALSE(dialog.Control(9003)->isVisibleTo(&dialog));
+    dialog.SetDlgItemText(100, QStringLiteral("17"));
+    EXPECT_EQ(dialog.GetDlgItemText(100), QStringLiteral("17"));
+}
+
+TEST(TDialog, HowItEnds)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void(Keypad &)> act;
+        int result;
+        int okCount;
+    };
+    const std::vector<Row> rows = {
+        {"OK button", [](Keypad &d) { d.ControlAs<QPushButton>(1)->click(); }, 1, 1},
+        {"Abbruch button", [](Keypad &d) { d.ControlAs<QPushButton>(2)->click(); }, 2, 0},
+        {"Enter presses the default button", [](Keypad &d) { QTest::keyClick(&d, Qt::Key_Return); }, 1, 1},
+        {"Escape is command 2", [](Keypad &d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2, 0},
+        {"Escape in the edit field too", [](Keypad &d) { QTest::keyClick(d.Control(100), Qt::Key_Escape); }, 2, 0},
+        {"close request ends at once with 2", [](Keypad &d) { d.close(); }, 2, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Keypad dialog;
+        EXPECT_EQ(runWith(dialog, [&] { row.act(dialog); }), row.result);
+        EXPECT_EQ(dialog.okCount, row.okCount);
+    }
+}
+
+TEST(TDialog, KeysPressHiddenMnemonicButtons)
+{
+    Keypad dialog;
+    dialog.Control(1)->setFocus();
+    QTest::keyClick(dialog.Control(1), Qt::Key_4);
+    QTest::keyClick(dialog.Control(1), Qt::Key_0);
+    QTest::keyClick(dialog.Control(1), Qt::Key_Backspace);
+    QTest::keyClick(dialog.Control(1), Qt::Key_A);
+    EXPECT_EQ(dialog.commands, QList<int>({9004, 9000, 9010}));
+}
+
+TEST(TDialog, TypingIntoAnEditFieldIsNoMnemonic)
+{
+    Keypad dialog;
+    dialog.show();
+    dialog.Control(100)->setFocus();
+    QTest::keyClick(dialog.Control(100), Qt::Key_7);
+    EXPECT_TRUE(dialog.commands.isEmpty());
+    EXPECT_EQ(dialog.GetDlgItemText(100), QStringLiteral("7"));
+    QTest::keyClick(dialog.Control(100), Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(dialog.commands, QList<int>({9003})) << "with Alt the key is a mnemonic anywhere";
+}
+
+TEST(TDialog, ClientContextDrawsIntoTheBackingPicture)
+{
+    Keypad dialog;
+    dialog.UpdateWindow();
+    {
+        win::TDC dc = dialog.GetClientDC();
+        dc.FillRect(QRect(3, 4, 5, 6), Qt::magenta);
+    }
+    EXPECT_EQ(dialog.BackingImage().pixelColor(5, 6), QColor(Qt::magenta));
+    EXPECT_NE(dialog.BackingImage().pixelColor(20, 20), QColor(Qt::magenta));
+}

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TDib.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString kCorpus = QStringLiteral(PIMO_TESTDATA_DIR "/bmpsuite");
+
+// "WxH:sha256" over RGBA8888 rows, top to bottom, without padding: the form of expected.tsv.
+QString pictureHash(const QImage &picture)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < rgba.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(rgba.constScanLine(y)), rgba.width() * 4));
+    return QStringLiteral("%1x%2:%3").arg(rgba.width()).arg(rgba.height()).arg(QString::fromLatin1(hash.result().toHex()));
+}
+
+struct CorpusFile
+{
+    QString file;         // relative to the corpus, e.g. "g/pal8.bmp"
+    bool good = false;    // must decode to one of the references
+    QStringList expected; // "WxH:sha256" of the reference pictures
+    QString blackFilled;  // the reference with undefined pixels black, where the file has undefined pixels
+};
+
+std::vector<CorpusFile> readCorpusTable()
+{
+    std::vector<CorpusFile> rows;
+    QFile tsv(kCorpus + QStringLiteral("/expected.tsv"));
+    if (!tsv.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    QTextStream in(&tsv);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        CorpusFile row;
+        row.file = fields.value(0);
+        row.good = fields.value(1) == QLatin1String("good");
+        // The last column lists "name.png=WxH:sha256" alternatives, or "-".
+        for (const QString &reference : fields.value(8).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (reference.contains(QLatin1Char('='))) {
+                row.expected.append(reference.section(QLatin1Char('='), 1));
+                if (reference.section(QLatin1Char('='), 0, 0).endsWith(QLatin1String("-b.png")))
+                    row.blackFilled = row.expected.last();
+            }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void PrintTo(const CorpusFile &row, std::ostream *os)
+{
+    *os << row.file.toStdString();
+}
+
+class CorpusTest : public testing::TestWithParam<CorpusFile>
+{
+};
+
+TEST_P(CorpusTest, GoodFilesMatchTheirReferenceOthersAreRefusedOrStable)
+{
+    const CorpusFile &row = GetParam();
+    const QString path = kCorpus + QLatin1Char('/') + row.file;
+    QString error;
+    const auto first = win::TDib::FromFile(path, &error);
+    if (row.good) {
+        ASSERT_NE(first, nullptr) << error.toStdString();
+        EXPECT_TRUE(row.expected.contains(pictureHash(first->Image())))
+            << pictureHash(first->Image()).toStdString() << " not in " << row.expected.join(' ').toStdString();
+    }
+    if (!first) {
+        EXPECT_FALSE(error.isEmpty());
+        return;
+    }
+    EXPECT_TRUE(first->Image().format() == QImage::Format_RGB32 || first->Image().format() == QImage::Format_ARGB32);
+    EXPECT_EQ(first->Colors().size(), first->NumColors());
+    if (!row.blackFilled.isEmpty()) {
+        EXPECT_EQ(pictureHash(first->Image()), row.blackFilled) << "pixels the file leaves undefined must be black";
+    }
+    // Undefined pixels would differ between two loads.
+    const auto second = win::TDib::FromFile(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(pictureHash(first->Image()), pictureHash(second->Image()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmpsuite, CorpusTest, testing::ValuesIn(readCorpusTable()),
+                         [](const testing::TestParamInfo<CorpusFile> &info) {
+                             QString name = info.param.file.chopped(4);
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+                             return name.toStdString();
+                         });
+
+// Without this the corpus test would pass silently when the corpus is not where it should be.
+TEST(CorpusTable, ListsTheGoodFiles)
+{
+    const auto rows = readCorpusTable();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const CorpusFile &row) { return row.good; }), 27);
+}
+
+// Handmade files: a file header, a 40-byte info header, a colour table and the pixel rows.
+struct Bmp
+{
+    qint32 width = 2;
+    qint32 height = 2;
+    quint16 bitCount = 8;
+    quint32 colorsUsed = 0;
+    QVector<QRgb> colors;
+    QByteArray pixels;              // all rows, bottom row first, padded
+    qint64 pixelOffsetShift = 0;    // added to the true pixel offset
+    qint64 cut = 0;                 // bytes cut from the end
+
+    QByteArray bytes() const
+    {
+        QByteArray out;
+        auto put16 = [&](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
+        auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+        const quint32 offset = quint32(14 + 40 + 4 * colors.size() + pixelOffsetShift);
+        out.append("BM");
+        put32(quint32(offset + pixels.size()));
+        put32(0);
+        put32(offset);
+        put32(40);
+        put32(quint32(width));
+        put32(quint32(height));
+        put16(1);
+        put16(bitCount);
+        put32(0); // BI_RGB
+        put32(quint32(pixels.size()));
+        put32(2835);
+        put32(2835);
+        put32(colorsUsed);
+        put32(0);
+        for (const QRgb color : colors)
+            put32(color & 0xffffff);
+        out.append(pixels);
+        out.chop(cut);
+        return out;
+    }
+};
+
+TEST(TDibHeader, GiganticSizeIsRefusedWithoutAllocating)
+{
+    Bmp bmp;
+    bmp.width = 100000;
+    bmp.height = 100000;
+    bmp.bitCount = 24;
+    bmp.pixels = QByteArray(64, '\0');
+    QString error;
+    EXPECT_EQ(win::TDib::FromData(bmp.bytes(), &error), nullptr);
+    EXPECT_TRUE(error.contains(QLatin1String("size"))) << error.toStdString();
+}
+
+struct BadHeaderCase
+{
+    const char *name;
+    Bmp bmp;
+    const char *reason; // part of the error text
+};
+
+void PrintTo(const BadHeaderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BadHeaderTest : public testing::TestWithParam<BadHeaderCase>
+{
+};
+
+TEST_P(BadHeaderTest, IsRefusedWithItsReason)
+{
+    QString error;
+    EXPECT_EQ(win::TDib::FromData(GetParam().bmp.bytes(), &error), nullptr);
+    EXPECT_TRUE(error.contains(QLatin1String(GetParam().reason))) << error.toStdString();
+}
+
+Bmp withGreyPalette(int entries, QByteArray pixels)
+{
+    Bmp bmp;
+    for (int i = 0; i < entries; ++i)
+        bmp.colors.append(qRgb(i, i, i));
+    bmp.colorsUsed = quint32(entries);
+    bmp.pixels = std::move(pixels);
+    return bmp;
+}
+
+Bmp shifted(Bmp bmp, qint64 shift)
+{
+    bmp.pixelOffsetShift = shift;
+    return bmp;
+}
+
+Bmp cut(Bmp bmp, qint64 bytes)
+{
+    bmp.cut = bytes;
+    return bmp;
+}
+
+Bmp declaring(Bmp bmp, quint32 colorsUsed)
+{
+    bmp.colorsUsed = colorsUsed;
+    return bmp;
+}
+
+const QByteArray kTwoRows8 = QByteArray::fromHex("0001000002030000");
+
+INSTANTIATE_TEST_SUITE_P(
+    Handmade, BadHeaderTest,
+    testing::Values(BadHeaderCase{"PixelOffsetPastTheEnd", shifted(withGreyPalette(256, kTwoRows8), 4096), "offset"},
+                    BadHeaderCase{"PixelOffsetInsideTheColourTable", shifted(withGreyPalette(256, kTwoRows8), -8),
+                                  "colour table"},
+                    // The file ends in the middle of the 256-entry table.
+                    BadHeaderCase{"TruncatedColourTable", cut(withGreyPalette(256, {}), 512), "colour table truncated"},
+                    BadHeaderCase{"MoreColoursThanTheBitCountAllows",
+                                  declaring(withGreyPalette(16, kTwoRows8), 257), "too large"},
+                    BadHeaderCase{"RowsCutShort", cut(withGreyPalette(4, kTwoRows8), 1), "pixel data truncated"},
+                    BadHeaderCase{"FileShorterThanItsHeader", cut(withGreyPalette(0, {}), 40), "short"}),
+    [](const testing::TestParamInfo<BadHeaderCase> &info) { return std::string(info.param.name); });
+
+struct ColorCountCase
+{
+    const char *name;
+    quint16 bitCount;
+    quint32 colorsUsed;
+    int tableEntries;
+    int expected;
+};
+
+void PrintTo(const ColorCountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ColorCountTest : public testing::TestWithParam<ColorCountCase>
+{
+};
+
+TEST_P(ColorCountTest, NumColorsIsTheTableSize)
+{
+    const ColorCountCase &c = GetParam();
+    Bmp bmp = withGreyPalette(c.tableEntries, QByteArray(8 * 3, '\0'));
+    bmp.bitCount = c.bitCount;
+    bmp.colorsUsed = c.colorsUsed;
+    QString error;
+    const auto dib = win::TDib::FromData(bmp.bytes(), &error);
+    ASSERT_NE(dib, nullptr) << error.toStdString();
+    EXPECT_EQ(dib->NumColors(), c.expected);
+    EXPECT_EQ(dib->Colors().size(), c.expected);
+    for (int i = 0; i < dib->NumColors(); ++i)
+        EXPECT_EQ(dib->Colors()[i], qRgb(i, i, i)) << "entry " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Handmade, ColorCountTest,
+                         testing::Values(ColorCountCase{"OneBitFullTable", 1, 0, 2, 2},
+                                         ColorCountCase{"FourBitFullTable", 4, 0, 16, 16},
+                                         ColorCountCase{"FourBitDeclaredSix", 4, 6, 6, 6},
+                                         ColorCountCase{"EightBitFullTable", 8, 0, 256, 256},
+                                         ColorCountCase{"EightBitDeclaredTwenty", 8, 20, 20, 20},
+                                         ColorCountCase{"TrueColourWithoutTable", 24, 0, 0, 0},
+                                         ColorCountCase{"TrueColourWithTable", 24, 3, 3, 3}),
+                         [](const testing::TestParamInfo<ColorCountCase> &info) { return std::string(info.param.name); });
+
+// Painting a two-colour picture takes its text and background colours from entries 0 and 1, so the
+// table must keep the file's order even when entry 0 is the brighter colour.
+TEST(TDibColors, TwoColourTableKeepsFileOrder)
+{
+    Bmp bmp;
+    bmp.width = 2;
+    bmp.height = 1;
+    bmp.bitCount = 1;
+    bmp.colors = {qRgb(255, 255, 255), qRgb(200, 0, 0)};
+    bmp.pixels = QByteArray::fromHex("40000000"); // pixel 0 is index 0, pixel 1 is index 1
+    QString error;
+    const auto dib = win::TDib::FromData(bmp.bytes(), &error);
+    ASSERT_NE(dib, nullptr) << error.toStdString();
+    EXPECT_EQ(dib->Colors(), QVector<QRgb>({qRgb(255, 255, 255), qRgb(200, 0, 0)}));
+    EXPECT_EQ(dib->Image().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(dib->Image().pixel(1, 0), qRgb(200, 0, 0));
+}
+
+TEST(TDibFile, MissingFileIsRefused)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_EQ(win::TDib::FromFile(dir.filePath(QStringLiteral("missing.bmp")), &error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/HelpSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SoundSystem.h"
+
+#include <QStringList>
+#include <vector>
+
+// Fakes of the platform's side effects. Each installs itself for its lifetime.
+
+class FakeSoundSystem : public win::SoundSystem
+{
+public:
+    FakeSoundSystem() { install(this); }
+    ~FakeSoundSystem() override { install(nullptr); }
+    void play(const QString &path) override { played.append(path); }
+    // The file names played, without their directories.
+    QStringList names() const;
+
+    QStringList played;
+};
+
+class FakeMessageBoxes : public win::MessageBoxes
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        unsigned type;
+    };
+
+    FakeMessageBoxes() { install(this); }
+    ~FakeMessageBoxes() override { install(nullptr); }
+    int show(QWidget *, const QString &text, const QString &caption, unsigned type) override
+    {
+        shown.push_back({text, caption, type});
+        return answer;
+    }
+
+    std::vector<Shown> shown;
+    int answer = win::IDOK;
+};
+
+class FakeHelpSystem : public win::HelpSystem
+{
+public:
+    struct Call
+    {
+        QString file;
+        unsigned command;
+        unsigned long data;
+    };
+
+    FakeHelpSystem() { install(this); }
+    ~FakeHelpSystem() override { install(nullptr); }
+    bool help(QWidget *, const QString &file, unsigned command, unsigned long data) override
+    {
+        calls.push_back({file, command, data});
+        return result;
+    }
+
+    std::vector<Call> calls;
+    bool result = true;
+};
+
+class FakeClock : public win::Clock
+{
+public:
+    explicit FakeClock(const QDateTime &time) : time(time) { install(this); }
+    ~FakeClock() override { install(nullptr); }
+    QDateTime now() const override { return time; }
+
+    QDateTime time;
+};
