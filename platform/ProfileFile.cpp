@@ -244,12 +244,17 @@ bool ProfileFile::save(const QByteArray &bytes) const
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
-    // QSaveFile writes a temporary file and renames it over the old one only when every byte reached the
-    // disk; it has no direct-write fallback unless asked, so a failure leaves the old file as it was.
+    // QSaveFile writes a temporary file and renames it over the old one on commit; without a direct-write
+    // fallback a file that cannot be made leaves the old one as it was. Qt 6.4 commits even when the last
+    // flush of its buffer failed, keeping a cut-off file (full disk, file size limit), so write unbuffered
+    // and count the bytes before committing.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(bytes);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

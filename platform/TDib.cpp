@@ -98,8 +98,10 @@ bool readHeader(const QByteArray &bytes, Header &header, QString *error)
         return fail(error, QStringLiteral("unsupported bit count %1").arg(bits));
     const quint32 compression = header.compression;
     if (!(compression == BI_RGB || (compression == BI_RLE8 && bits == 8) ||
-          (compression == BI_RLE4 && bits == 4) || (compression == BI_BITFIELDS && (bits == 16 || bits == 32))))
-        return fail(error, QStringLiteral("unsupported compression %1 at %2 bits").arg(compression).arg(bits));
+          (compression == BI_RLE4 && bits == 4) ||
+          (compression == BI_BITFIELDS && (bits == 16 || bits == 32))))
+        return fail(error,
+                    QStringLiteral("unsupported compression %1 at %2 bits").arg(compression).arg(bits));
 
     const qint64 rows = qAbs(height);
     if (width <= 0 || width > kMaxSide || rows == 0 || rows > kMaxSide || width * rows > kMaxPixels)
@@ -137,9 +139,11 @@ bool readHeader(const QByteArray &bytes, Header &header, QString *error)
     if (header.pixelOffset >= size)
         return fail(error, QStringLiteral("pixel data offset %1 outside the file").arg(header.pixelOffset));
     if (header.pixelOffset < tableEnd)
-        return fail(error, QStringLiteral("pixel data offset %1 inside the colour table").arg(header.pixelOffset));
+        return fail(error,
+                    QStringLiteral("pixel data offset %1 inside the colour table").arg(header.pixelOffset));
     header.stride = (width * bits + 31) / 32 * 4;
-    if ((compression == BI_RGB || compression == BI_BITFIELDS) && header.pixelOffset + header.stride * rows > size)
+    if ((compression == BI_RGB || compression == BI_BITFIELDS) &&
+        header.pixelOffset + header.stride * rows > size)
         return fail(error, QStringLiteral("pixel data truncated"));
 
     header.colors.reserve(numColors);
@@ -153,8 +157,7 @@ bool readHeader(const QByteArray &bytes, Header &header, QString *error)
 // One colour channel of a bit-field pixel, scaled so that the largest value is 255.
 struct Channel
 {
-    explicit Channel(quint32 mask)
-        : mask(mask), shift(mask ? std::countr_zero(mask) : 0), max(mask >> shift)
+    explicit Channel(quint32 mask) : mask(mask), shift(mask ? std::countr_zero(mask) : 0), max(mask >> shift)
     {
     }
     int operator()(quint32 pixel) const
@@ -179,7 +182,8 @@ QImage decodeBitFields(const QByteArray &bytes, const Header &header, QString *e
     const int pixelSize = header.bitCount / 8;
     for (int y = 0; y < header.height; ++y) {
         const int row = header.topDown ? y : header.height - 1 - y;
-        const auto *in = reinterpret_cast<const uchar *>(bytes.constData()) + header.pixelOffset + header.stride * row;
+        const auto *in =
+            reinterpret_cast<const uchar *>(bytes.constData()) + header.pixelOffset + header.stride * row;
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < header.width; ++x, in += pixelSize) {
             quint32 pixel = in[0] | in[1] << 8;

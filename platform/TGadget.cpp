@@ -40,7 +40,7 @@ void TGadget::PaintBorder(TDC &dc) const
         std::swap(topLeft, bottomRight);
     if (border_ == Border::Plain)
         bottomRight = topLeft = colours.color(QPalette::WindowText);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     QPainter &p = dc.painter();
     p.setPen(topLeft);
     p.drawLine(r.topLeft(), r.topRight());

@@ -3,7 +3,7 @@
 
 namespace win {
 
-constexpr int RAND_MAX = 32767;
+constexpr int RandMax = 32767;
 
 // The run-time library's generator: values 0 to 32767. When PIMO_SEED is set in the environment it
 // replaces every seed, so that a test knows the exercises it will be given.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 // Readable QStrings in failure messages.
 static void PrintTo(const QString &text, std::ostream *os)

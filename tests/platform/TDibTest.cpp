@@ -23,7 +23,10 @@ QString pictureHash(const QImage &picture)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int y = 0; y < rgba.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(rgba.constScanLine(y)), rgba.width() * 4));
-    return QStringLiteral("%1x%2:%3").arg(rgba.width()).arg(rgba.height()).arg(QString::fromLatin1(hash.result().toHex()));
+    return QStringLiteral("%1x%2:%3")
+        .arg(rgba.width())
+        .arg(rgba.height())
+        .arg(QString::fromLatin1(hash.result().toHex()));
 }
 
 struct CorpusFile
@@ -79,16 +82,19 @@ TEST_P(CorpusTest, GoodFilesMatchTheirReferenceOthersAreRefusedOrStable)
     if (row.good) {
         ASSERT_NE(first, nullptr) << error.toStdString();
         EXPECT_TRUE(row.expected.contains(pictureHash(first->Image())))
-            << pictureHash(first->Image()).toStdString() << " not in " << row.expected.join(' ').toStdString();
+            << pictureHash(first->Image()).toStdString() << " not in "
+            << row.expected.join(' ').toStdString();
     }
     if (!first) {
         EXPECT_FALSE(error.isEmpty());
         return;
     }
-    EXPECT_TRUE(first->Image().format() == QImage::Format_RGB32 || first->Image().format() == QImage::Format_ARGB32);
+    EXPECT_TRUE(first->Image().format() == QImage::Format_RGB32 ||
+                first->Image().format() == QImage::Format_ARGB32);
     EXPECT_EQ(first->Colors().size(), first->NumColors());
     if (!row.blackFilled.isEmpty()) {
-        EXPECT_EQ(pictureHash(first->Image()), row.blackFilled) << "pixels the file leaves undefined must be black";
+        EXPECT_EQ(pictureHash(first->Image()), row.blackFilled)
+            << "pixels the file leaves undefined must be black";
     }
     // Undefined pixels would differ between two loads.
     const auto second = win::TDib::FromFile(path);
@@ -99,7 +105,8 @@ TEST_P(CorpusTest, GoodFilesMatchTheirReferenceOthersAreRefusedOrStable)
 INSTANTIATE_TEST_SUITE_P(Bmpsuite, CorpusTest, testing::ValuesIn(readCorpusTable()),
                          [](const testing::TestParamInfo<CorpusFile> &info) {
                              QString name = info.param.file.chopped(4);
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
+                                          QStringLiteral("_"));
                              return name.toStdString();
                          });
 
@@ -118,15 +125,18 @@ struct Bmp
     quint16 bitCount = 8;
     quint32 colorsUsed = 0;
     QVector<QRgb> colors;
-    QByteArray pixels;              // all rows, bottom row first, padded
-    qint64 pixelOffsetShift = 0;    // added to the true pixel offset
-    qint64 cut = 0;                 // bytes cut from the end
+    QByteArray pixels;           // all rows, bottom row first, padded
+    qint64 pixelOffsetShift = 0; // added to the true pixel offset
+    qint64 cut = 0;              // bytes cut from the end
 
     QByteArray bytes() const
     {
         QByteArray out;
         auto put16 = [&](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
-        auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+        auto put32 = [&](quint32 v) {
+            put16(quint16(v & 0xffff));
+            put16(quint16(v >> 16));
+        };
         const quint32 offset = quint32(14 + 40 + 4 * colors.size() + pixelOffsetShift);
         out.append("BM");
         put32(quint32(offset + pixels.size()));
@@ -151,18 +161,6 @@ struct Bmp
     }
 };
 
-TEST(TDibHeader, GiganticSizeIsRefusedWithoutAllocating)
-{
-    Bmp bmp;
-    bmp.width = 100000;
-    bmp.height = 100000;
-    bmp.bitCount = 24;
-    bmp.pixels = QByteArray(64, '\0');
-    QString error;
-    EXPECT_EQ(win::TDib::FromData(bmp.bytes(), &error), nullptr);
-    EXPECT_TRUE(error.contains(QLatin1String("size"))) << error.toStdString();
-}
-
 struct BadHeaderCase
 {
     const char *name;
@@ -179,6 +177,7 @@ class BadHeaderTest : public testing::TestWithParam<BadHeaderCase>
 {
 };
 
+// The reason shows which check refused the file: the header checks come before any allocation.
 TEST_P(BadHeaderTest, IsRefusedWithItsReason)
 {
     QString error;
@@ -186,47 +185,49 @@ TEST_P(BadHeaderTest, IsRefusedWithItsReason)
     EXPECT_TRUE(error.contains(QLatin1String(GetParam().reason))) << error.toStdString();
 }
 
-Bmp withGreyPalette(int entries, QByteArray pixels)
+// A 2 x 2 picture at 8 bits with a grey colour table of the given size.
+Bmp greyBmp(int entries)
 {
     Bmp bmp;
     for (int i = 0; i < entries; ++i)
         bmp.colors.append(qRgb(i, i, i));
     bmp.colorsUsed = quint32(entries);
-    bmp.pixels = std::move(pixels);
+    bmp.pixels = QByteArray::fromHex("0001000002030000");
     return bmp;
 }
 
-Bmp shifted(Bmp bmp, qint64 shift)
+template <typename Change> Bmp with(Bmp bmp, Change change)
 {
-    bmp.pixelOffsetShift = shift;
+    change(bmp);
     return bmp;
 }
-
-Bmp cut(Bmp bmp, qint64 bytes)
-{
-    bmp.cut = bytes;
-    return bmp;
-}
-
-Bmp declaring(Bmp bmp, quint32 colorsUsed)
-{
-    bmp.colorsUsed = colorsUsed;
-    return bmp;
-}
-
-const QByteArray kTwoRows8 = QByteArray::fromHex("0001000002030000");
 
 INSTANTIATE_TEST_SUITE_P(
     Handmade, BadHeaderTest,
-    testing::Values(BadHeaderCase{"PixelOffsetPastTheEnd", shifted(withGreyPalette(256, kTwoRows8), 4096), "offset"},
-                    BadHeaderCase{"PixelOffsetInsideTheColourTable", shifted(withGreyPalette(256, kTwoRows8), -8),
-                                  "colour table"},
-                    // The file ends in the middle of the 256-entry table.
-                    BadHeaderCase{"TruncatedColourTable", cut(withGreyPalette(256, {}), 512), "colour table truncated"},
-                    BadHeaderCase{"MoreColoursThanTheBitCountAllows",
-                                  declaring(withGreyPalette(16, kTwoRows8), 257), "too large"},
-                    BadHeaderCase{"RowsCutShort", cut(withGreyPalette(4, kTwoRows8), 1), "pixel data truncated"},
-                    BadHeaderCase{"FileShorterThanItsHeader", cut(withGreyPalette(0, {}), 40), "short"}),
+    testing::Values(
+        BadHeaderCase{"GiganticSize",
+                      with(greyBmp(0),
+                           [](Bmp &b) {
+                               b.width = b.height = 100000;
+                               b.bitCount = 24;
+                           }),
+                      "implausible size"},
+        BadHeaderCase{"PixelOffsetPastTheEnd", with(greyBmp(256), [](Bmp &b) { b.pixelOffsetShift = 4096; }),
+                      "outside the file"},
+        BadHeaderCase{"PixelOffsetInsideTheColourTable",
+                      with(greyBmp(256), [](Bmp &b) { b.pixelOffsetShift = -8; }), "inside the colour table"},
+        // The file ends in the middle of the 256-entry table.
+        BadHeaderCase{"TruncatedColourTable", with(greyBmp(256), [](Bmp &b) { b.cut = 8 + 512; }),
+                      "colour table truncated"},
+        BadHeaderCase{"MoreColoursThanFourBitsAllow",
+                      with(greyBmp(16),
+                           [](Bmp &b) {
+                               b.bitCount = 4;
+                               b.colorsUsed = 17;
+                           }),
+                      "too large"},
+        BadHeaderCase{"RowsCutShort", with(greyBmp(4), [](Bmp &b) { b.cut = 1; }), "pixel data truncated"},
+        BadHeaderCase{"FileShorterThanItsHeader", with(greyBmp(0), [](Bmp &b) { b.cut = 8 + 40; }), "short"}),
     [](const testing::TestParamInfo<BadHeaderCase> &info) { return std::string(info.param.name); });
 
 struct ColorCountCase
@@ -250,7 +251,8 @@ class ColorCountTest : public testing::TestWithParam<ColorCountCase>
 TEST_P(ColorCountTest, NumColorsIsTheTableSize)
 {
     const ColorCountCase &c = GetParam();
-    Bmp bmp = withGreyPalette(c.tableEntries, QByteArray(8 * 3, '\0'));
+    Bmp bmp = greyBmp(c.tableEntries);
+    bmp.pixels = QByteArray(2 * 8, '\0'); // two rows of the widest kind, 24 bits
     bmp.bitCount = c.bitCount;
     bmp.colorsUsed = c.colorsUsed;
     QString error;
@@ -270,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(Handmade, ColorCountTest,
                                          ColorCountCase{"EightBitDeclaredTwenty", 8, 20, 20, 20},
                                          ColorCountCase{"TrueColourWithoutTable", 24, 0, 0, 0},
                                          ColorCountCase{"TrueColourWithTable", 24, 3, 3, 3}),
-                         [](const testing::TestParamInfo<ColorCountCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ColorCountCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // Painting a two-colour picture takes its text and background colours from entries 0 and 1, so the
 // table must keep the file's order even when entry 0 is the brighter colour.

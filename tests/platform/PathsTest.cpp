@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Installer.h"
+#include "platform/Paths.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+void touch(const QString &path, const QByteArray &content = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST(Paths, ProfileNamesWithoutDirectoryLiveInTheWindowsDirectory)
+{
+    TestDirectories dirs;
+    EXPECT_EQ(win::Paths::profilePath(QStringLiteral("pimo.ini")), dirs.windows() + QStringLiteral("/pimo.ini"));
+    EXPECT_EQ(win::Paths::profilePath(QStringLiteral("/etc/other.ini")), QStringLiteral("/etc/other.ini"));
+}
+
+TEST(Paths, DataFilesComeFromTheUserFirstThenFromWhatIsShipped)
+{
+    TestDirectories dirs;
+    const QString shipped = win::Paths::findDataFile(QStringLiteral("schueler.bmp"));
+    EXPECT_TRUE(shipped.startsWith(win::Paths::shippedDataDirectory())) << shipped.toStdString();
+    touch(dirs.data() + QStringLiteral("/Schueler.BMP"));
+    EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("schueler.bmp")), dirs.data() + QStringLiteral("/Schueler.BMP"))
+        << "the user's own copy wins, its name matched regardless of case";
+    EXPECT_TRUE(win::Paths::findDataFile(QStringLiteral("gibtsnicht.bmp")).isEmpty());
+    EXPECT_TRUE(win::Paths::findDataFile(QString()).isEmpty());
+}
+
+TEST(Installer, FirstStartCopiesTheShippedProfileAndNeverOverwrites)
+{
+    TestDirectories dirs;
+    ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
+    const QByteArray installed = dirs.readProfile();
+    EXPECT_TRUE(installed.contains("[Parameter]\r\n"));
+    EXPECT_TRUE(installed.contains("[Bilder]\r\n"));
+
+    dirs.writeProfile("[Parameter]\r\nAufgaben=9\r\n");
+    EXPECT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
+    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=9\r\n"));
+}
+
+TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
+{
+    struct Row
+    {
+        const char *name;
+        const char *sound;
+        unsigned flags;
+        bool found;
+        QStringList played;
+    };
+    const Row rows[] = {
+        {"shipped wave file", "hihoo.wav", win::SND_ASYNC, true, {QStringLiteral("hihoo.wav")}},
+        {"system sound name", "RingIn", win::SND_ASYNC, true, {QStringLiteral("ringin.wav")}},
+        {"missing, default allowed", "fehlt.wav", win::SND_ASYNC, false, {QStringLiteral("default.wav")}},
+        {"missing, no default", "fehlt.wav", win::SND_ASYNC | win::SND_NODEFAULT, false, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        FakeSoundSystem sounds;
+        EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.sound), row.flags), row.found);
+        EXPECT_EQ(sounds.names(), row.played);
+    }
+}
+
+TEST(Random, ValuesStayInRangeAndASeedRepeatsTheSequence)
+{
+    qunsetenv("PIMO_SEED");
+    win::srand(1234);
+    QList<int> first;
+    for (int i = 0; i < 1000; ++i) {
+        const int value = win::rand();
+        ASSERT_GE(value, 0);
+        ASSERT_LE(value, win::RandMax);
+        first.append(value);
+    }
+    win::srand(1234);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(win::rand(), first[i]);
+}
+
+TEST(Random, PimoSeedReplacesEverySeed)
+{
+    qputenv("PIMO_SEED", "7");
+    win::srand(1);
+    const int a = win::rand();
+    win::srand(99999);
+    const int b = win::rand();
+    qunsetenv("PIMO_SEED");
+    EXPECT_EQ(a, b);
+    win::srand(1);
+    EXPECT_NE(win::rand(), a) << "without the variable the seed counts again";
+}
