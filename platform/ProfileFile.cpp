@@ -11,14 +11,16 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace win {
 
 namespace {
 
-// The coarsest time stamp of a file system the file may live on (FAT keeps two seconds).
-constexpr qint64 timestampGranularityNs = 2'000'000'000;
+// Linux stamps files from a coarse clock that advances once per timer tick (4 ms on Debian); two changes
+// within one tick can carry the same time stamp. A generous bound for that tick:
+constexpr qint64 timestampGranularityNs = 100'000'000;
 
 qint64 nanoseconds(const timespec &time)
 {

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <bit>
@@ -210,11 +211,10 @@ QImage decodeRle(const QByteArray &bytes, const Header &header, QString *error)
     const qint64 width = header.width, height = header.height;
     const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + header.pixelOffset;
     const auto *end = reinterpret_cast<const uchar *>(bytes.constData()) + bytes.size();
-    qint64 x = 0, y = 0; // y counts rows from the bottom
-    auto put = [&](int index) {
-        if (x < width)
-            reinterpret_cast<QRgb *>(image.scanLine(int(height - 1 - y)))[x++] =
-                index < header.colors.size() ? header.colors[index] : kBlack;
+    qint64 x = 0, y = 0;        // y counts rows from the bottom
+    auto put = [&](int index) { // callers keep x < width
+        reinterpret_cast<QRgb *>(image.scanLine(int(height - 1 - y)))[x++] =
+            index < header.colors.size() ? header.colors[index] : kBlack;
     };
     while (y < height && end - p >= 2) {
         const int count = p[0], code = p[1];
@@ -245,9 +245,10 @@ QImage decodeRle(const QByteArray &bytes, const Header &header, QString *error)
     return image;
 }
 
-// Uncompressed palette and 24/32-bit pictures, which Qt's reader decodes exactly. The header check
-// has made sure every row is there; the pre-filled image still keeps a reader that stops early from
-// leaving memory uninitialised, as Qt's reader fills the image it is given.
+// Uncompressed palette and 24/32-bit pictures, which Qt's reader decodes exactly (it does not know
+// the 52- and 56-byte headers, which only bit-field pictures use). The header check has made sure
+// every row is there; should the reader still stop early, the pre-filled image keeps memory from
+// showing through, as the reader decodes into an image of the right size and format.
 QImage decodeWithQt(const QByteArray &bytes, const Header &header, QString *error)
 {
     QBuffer buffer;
@@ -274,13 +275,19 @@ TDib::TDib(QImage image, QVector<QRgb> colors) : image_(std::move(image)), color
 
 std::unique_ptr<TDib> TDib::FromFile(const QString &path, QString *error)
 {
+    // Only regular files: a device or a pipe could be read forever.
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        fail(error, QStringLiteral("%1 is missing or not a file").arg(path));
+        return nullptr;
+    }
+    if (info.size() > kMaxFileSize) {
+        fail(error, QStringLiteral("%1 is too large for a picture").arg(path));
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-        return nullptr;
-    }
-    if (file.size() > kMaxFileSize) {
-        fail(error, QStringLiteral("%1 is too large for a picture").arg(path));
         return nullptr;
     }
     return FromData(file.readAll(), error);

@@ -294,12 +294,17 @@ TEST(TDibColors, TwoColourTableKeepsFileOrder)
     EXPECT_EQ(dib->Image().pixel(1, 0), qRgb(200, 0, 0));
 }
 
-TEST(TDibFile, MissingFileIsRefused)
+// A device would be read forever if its size were believed.
+TEST(TDibFile, OnlyRegularFilesAreRead)
 {
     QTemporaryDir dir;
-    QString error;
-    EXPECT_EQ(win::TDib::FromFile(dir.filePath(QStringLiteral("missing.bmp")), &error), nullptr);
-    EXPECT_FALSE(error.isEmpty());
+    for (const QString &path :
+         {dir.filePath(QStringLiteral("missing.bmp")), dir.path(), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        EXPECT_EQ(win::TDib::FromFile(path, &error), nullptr);
+        EXPECT_FALSE(error.isEmpty());
+    }
 }
 
 } // namespace
