@@ -82,7 +82,7 @@ bool storable(const QString &section, const QString &key, const QString &value)
 
 ProfileFile::Stamp ProfileFile::Stamp::of(const QString &path)
 {
-    struct stat status{};
+    struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
     return {true,
@@ -156,8 +156,8 @@ void ProfileFile::remember(const Stamp &stamp, QByteArrayView bytes, qint64 read
     m_contentHash = qHash(bytes);
     // A later change gets a later time stamp only once the file's own stamp is a granule older than the
     // moment it was read.
-    m_settled = !stamp.exists ||
-                std::max(stamp.modifiedNs, stamp.changedNs) + timestampGranularityNs < readStartNs;
+    m_settled =
+        !stamp.exists || std::max(stamp.modifiedNs, stamp.changedNs) + timestampGranularityNs < readStartNs;
 }
 
 void ProfileFile::parse(QByteArrayView bytes)
@@ -199,7 +199,8 @@ void ProfileFile::apply(const QString &section, const QString &key, const QStrin
     if (foundSection == m_firstSection.cend()) {
         Section &last = m_sections.last();
         const bool fileIsEmpty = m_sections.size() == 1 && last.lines.isEmpty();
-        const QByteArrayView lastLine = last.lines.isEmpty() ? QByteArrayView(last.header) : last.lines.last();
+        const QByteArrayView lastLine =
+            last.lines.isEmpty() ? QByteArrayView(last.header) : last.lines.last();
         if (!fileIsEmpty && !isBlank(lastLine))
             last.lines.append(QByteArray());
         foundSection = m_firstSection.insert(sectionName, m_sections.size());

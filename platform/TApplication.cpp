@@ -30,6 +30,9 @@ TApplication::~TApplication()
 void TApplication::SetMainWindow(TDecoratedFrame *frame)
 {
     mainWindow_ = frame;
+    // The loop ends with the main window, whatever other windows (the help window) are still open.
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    connect(frame, &QObject::destroyed, qApp, &QCoreApplication::quit);
     frame->SetCommandHandler([this](int id) { Command(id); });
     frame->SetCanClose([this] { return CanClose(); });
 }
@@ -54,7 +57,7 @@ int TApplication::Run()
     InitInstance();
     if (!mainWindow_)
         return 1;
-    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::setQuitOnLastWindowClosed(false);
     return QApplication::exec();
 }
 

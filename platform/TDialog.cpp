@@ -279,7 +279,7 @@ void TDialog::ReplaceControl(int id, QWidget *replacement)
     if (auto *button = qobject_cast<QAbstractButton *>(replacement))
         button->setText(old->property(kTextProperty).toString());
     replacement->installEventFilter(this);
-    stackUnder(replacement);
+    replacement->stackUnder(old);
     const qsizetype index = buttonsInOrder_.indexOf(old);
     if (index >= 0)
         buttonsInOrder_.removeAt(index);

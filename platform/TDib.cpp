@@ -277,7 +277,7 @@ std::unique_ptr<TDib> TDib::FromFile(const QString &path, QString *error)
 {
     // Only regular files: a device or a pipe could be read forever.
     const QFileInfo info(path);
-    if (!info.exists()) {
+    if (!info.isFile()) {
         fail(error, QStringLiteral("%1 is missing or not a file").arg(path));
         return nullptr;
     }

@@ -107,9 +107,10 @@ TEST(CodePageTest, MissingCharactersBecomeVisibleQuestionMarks)
         QByteArray oem;
     } table[] = {
         {"euro sign", QString::fromUtf8("5 €"), "5 \x80", "5 ?"},
-        {"polish letters", QString::fromUtf8("Łódź"), "?\xF3" "d?", "?\xA2" "d?"},
+        {"polish letters", QString::fromUtf8("Łóź"), "?\xF3?", "?\xA2?"},
         {"emoji is one character", QString::fromUtf8("a😀b"), "a?b", "a?b"},
-        {"lone surrogate in the middle", QStringLiteral("a") + QChar(0xD800) + QLatin1Char('b'), "a?b", "a?b"},
+        {"lone surrogate in the middle", QStringLiteral("a") + QChar(0xD800) + QLatin1Char('b'), "a?b",
+         "a?b"},
         {"lone surrogate at the end", QStringLiteral("a") + QChar(0xDC00), "a?", "a?"},
     };
     for (const auto &row : table) {

@@ -43,7 +43,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QStringList entries() const { return QDir(m_windir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    QStringList entries() const
+    {
+        return QDir(m_windir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
 
     static QString read(const QString &section, const QString &key, int size = 1 << 24,
                         const QString &file = iniName)
@@ -64,8 +67,7 @@ protected:
 };
 
 // A byte string with embedded NULs.
-template<qsizetype N>
-QByteArray bytes(const char (&text)[N])
+template <qsizetype N> QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
 }
@@ -86,8 +88,8 @@ QList<QByteArray> linesOf(const QByteArray &file)
     return lines;
 }
 
-template<typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case> &info)
+// Table rows are named by their name, in test names and in failure messages.
+template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case> &info)
 {
     return info.param.name;
 }
@@ -102,6 +104,11 @@ struct ReadCase
     const char *key;
     std::optional<QString> expected; // nullopt: the reader's default
 };
+
+void PrintTo(const ReadCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase>
 {
@@ -130,15 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"key_before_any_section", "k=v\r\n[A]\r\n", "A", "k", std::nullopt},
         ReadCase{"commented_key", "[A]\r\n;k=v\r\n  ; k=w\r\n", "A", "k", std::nullopt},
         ReadCase{"line_without_equals_sign", "[A]\r\nk\r\n", "A", "k", std::nullopt},
-        ReadCase{"key_only_in_later_duplicate_section", "[A]\r\nj=1\r\n[a]\r\nk=2\r\n", "A", "k", std::nullopt},
+        ReadCase{"key_only_in_later_duplicate_section", "[A]\r\nj=1\r\n[a]\r\nk=2\r\n", "A", "k",
+                 std::nullopt},
         ReadCase{"crlf_line_ends", "[A]\r\nk=v\r\n", "A", "k", "v"},
         ReadCase{"lf_line_ends", "[A]\nk=v\n", "A", "k", "v"},
         ReadCase{"mixed_line_ends", "[A]\nj=1\r\nk=v\n", "A", "k", "v"},
         ReadCase{"no_final_newline", "[A]\r\nk=v", "A", "k", "v"},
         ReadCase{"cr_cr_lf", "[A]\r\nk=v\r\r\n", "A", "k", "v"},
         ReadCase{"section_names_regardless_of_case", "[LOBE]\r\nLob2=Super\r\n", "Lobe", "lob2", "Super"},
-        ReadCase{"umlaut_names_regardless_of_case", "[Gr\xD6\xDF" "e]\r\nL\xC4nge=1\r\n", "größe", "länge",
-                 "1"},
+        ReadCase{"umlaut_names_regardless_of_case", "[Gr\xD6\xDF]\r\nL\xC4nge=1\r\n", "größ", "länge", "1"},
         ReadCase{"duplicate_section_first_wins", "[A]\r\nk=1\r\n[a]\r\nk=2\r\n", "A", "k", "1"},
         ReadCase{"duplicate_key_first_wins", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
         ReadCase{"blanks_around_key_and_value", "[A]\r\n\t k \t=  v w \t\r\n", "A", "k", "v w"},
@@ -148,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blanks_around_section_name", "  [ A ]  \r\nk=v\r\n", "A", "k", "v"},
         ReadCase{"text_after_section_bracket", "[A] ; note\r\nk=v\r\n", "A", "k", "v"},
         ReadCase{"section_header_without_bracket", "[A\r\nk=v\r\n", "A", "k", "v"},
-        ReadCase{"windows_1252_value", "[A]\r\nk=Gr\xFC\xDF" "e \x80\r\n", "A", "k", QString::fromUtf8("Grüße €")},
+        ReadCase{"windows_1252_value", "[A]\r\nk=\xFC\xDF \x80\r\n", "A", "k", QString::fromUtf8("üß €")},
         ReadCase{"bytes_without_1252_letter", "[A]\r\nk=\x81\x8D\r\n", "A", "k",
                  QString(QChar(0x81)) + QChar(0x8D)},
         ReadCase{"nul_byte_in_value", bytes("[A]\r\nk=a\0b\r\n"), "A", "k", QString::fromUtf16(u"a\0b", 3)},
         ReadCase{"lone_cr_inside_value", "[A]\r\nk=a\rb\r\n", "A", "k", "a\rb"},
-        ReadCase{"garbage_around_the_key", bytes("\x00\xFF\xFEjunk\r\n[A]\r\n\xFE=\x01\r\n]]]\r\nk=v\r\n\x00"),
-                 "A", "k", "v"}),
+        ReadCase{"garbage_around_the_key",
+                 bytes("\x00\xFF\xFEjunk\r\n[A]\r\n\xFE=\x01\r\n]]]\r\nk=v\r\n\x00"), "A", "k", "v"}),
     caseName<ReadCase>);
 
 // ---------------------------------------------------------------------------------------------------------
@@ -166,6 +173,11 @@ struct IntCase
     int expected;
 };
 
+void PrintTo(const IntCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<IntCase>
 {
 };
@@ -173,23 +185,25 @@ class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<
 TEST_P(ProfileIntTest, ReadsLeadingDecimalNumberAs16Bit)
 {
     store(QByteArray("[A]\r\nk=") + GetParam().value + "\r\n");
-    EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("A"), QStringLiteral("k"), 77, iniName), GetParam().expected);
+    EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("A"), QStringLiteral("k"), 77, iniName),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ProfileIntTest,
-    ::testing::Values(IntCase{"plain", "12", 12}, IntCase{"digits_then_letters", "12abc", 12},
-                      IntCase{"negative", "-3", -3}, IntCase{"plus_sign", "+7", 7},
-                      IntCase{"surrounding_blanks", "  42  ", 42}, IntCase{"leading_zeros", "007", 7},
-                      IntCase{"decimal_point", "3.7", 3}, IntCase{"two_numbers", "1 2", 1},
-                      IntCase{"letters_only", "abc", 0}, IntCase{"sign_only", "-", 0},
-                      IntCase{"blank_after_sign", "- 3", 0}, IntCase{"hexadecimal", "0x10", 0},
-                      // As on Windows, an empty value gives the default: the text read behind it copies nothing.
-                      IntCase{"empty_value", "", 77}, IntCase{"largest", "32767", 32767},
-                      IntCase{"smallest", "-32768", -32768}, IntCase{"wraps_above_16_bit", "40000", -25536},
-                      IntCase{"wraps_to_minus_one", "65535", -1}, IntCase{"wraps_to_zero", "65536", 0},
-                      IntCase{"wraps_below_16_bit", "-32769", 32767},
-                      IntCase{"thirty_digits", "123456789012345678901234567890", 2770}),
+    ::testing::Values(
+        IntCase{"plain", "12", 12}, IntCase{"digits_then_letters", "12abc", 12},
+        IntCase{"negative", "-3", -3}, IntCase{"plus_sign", "+7", 7},
+        IntCase{"surrounding_blanks", "  42  ", 42}, IntCase{"leading_zeros", "007", 7},
+        IntCase{"decimal_point", "3.7", 3}, IntCase{"two_numbers", "1 2", 1},
+        IntCase{"letters_only", "abc", 0}, IntCase{"sign_only", "-", 0},
+        IntCase{"blank_after_sign", "- 3", 0}, IntCase{"hexadecimal", "0x10", 0},
+        // As on Windows, an empty value gives the default: the text read behind it copies nothing.
+        IntCase{"empty_value", "", 77}, IntCase{"largest", "32767", 32767},
+        IntCase{"smallest", "-32768", -32768}, IntCase{"wraps_above_16_bit", "40000", -25536},
+        IntCase{"wraps_to_minus_one", "65535", -1}, IntCase{"wraps_to_zero", "65536", 0},
+        IntCase{"wraps_below_16_bit", "-32769", 32767},
+        IntCase{"thirty_digits", "123456789012345678901234567890", 2770}),
     caseName<IntCase>);
 
 TEST_F(ProfileTest, DefaultOfIntegerReadIs16Bit)
@@ -239,6 +253,11 @@ struct WriteCase
     const char *readBack; // what a read of the key gives afterwards
 };
 
+void PrintTo(const WriteCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase>
 {
 };
@@ -262,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"creates_the_file", std::nullopt, "Parameter", "Aufgaben", "12",
                   "[Parameter]\r\nAufgaben=12\r\n", "12"},
         WriteCase{"fills_an_empty_file", QByteArray(), "A", "k", "v", "[A]\r\nk=v\r\n", "v"},
-        WriteCase{"replaces_the_value", "[Parameter]\r\nAufgaben=5\r\nWitze=20\r\n", "Parameter", "Aufgaben", "12",
-                  "[Parameter]\r\nAufgaben=12\r\nWitze=20\r\n", "12"},
+        WriteCase{"replaces_the_value", "[Parameter]\r\nAufgaben=5\r\nWitze=20\r\n", "Parameter", "Aufgaben",
+                  "12", "[Parameter]\r\nAufgaben=12\r\nWitze=20\r\n", "12"},
         WriteCase{"replaces_regardless_of_case", "[lobe]\r\nlob1=alt\r\n", "Lobe", "Lob1", "neu",
                   "[lobe]\r\nlob1=neu\r\n", "neu"},
         WriteCase{"keeps_blanks_around_equals_sign", "[A]\r\n  k = old \r\n", "A", "k", "new",
@@ -272,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nk=v\r\nk=2\r\n", "v"},
         WriteCase{"adds_to_first_duplicate_section", "[A]\r\nj=1\r\n[a]\r\nk=2\r\n", "A", "k", "v",
                   "[A]\r\nj=1\r\nk=v\r\n[a]\r\nk=2\r\n", "v"},
-        WriteCase{"adds_key_above_trailing_blank_lines", "[A]\r\nj=1\r\n\r\n \r\n[B]\r\nk=2\r\n", "A", "k", "v",
-                  "[A]\r\nj=1\r\nk=v\r\n\r\n \r\n[B]\r\nk=2\r\n", "v"},
+        WriteCase{"adds_key_above_trailing_blank_lines", "[A]\r\nj=1\r\n\r\n \r\n[B]\r\nk=2\r\n", "A", "k",
+                  "v", "[A]\r\nj=1\r\nk=v\r\n\r\n \r\n[B]\r\nk=2\r\n", "v"},
         WriteCase{"adds_key_below_comment", "[A]\r\nj=1\r\n; note\r\n[B]\r\n", "A", "k", "v",
                   "[A]\r\nj=1\r\n; note\r\nk=v\r\n[B]\r\n", "v"},
         WriteCase{"adds_key_to_empty_section", "[A]\r\n[B]\r\n", "A", "k", "v", "[A]\r\nk=v\r\n[B]\r\n", "v"},
@@ -283,17 +302,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nj=1\r\n\r\n[B]\r\nk=v\r\n", "v"},
         WriteCase{"lf_file_gets_crlf", "[A]\nj=1\nk=2\n", "A", "k", "v", "[A]\r\nj=1\r\nk=v\r\n", "v"},
         WriteCase{"no_final_newline", "[A]\r\nj=1", "A", "k", "v", "[A]\r\nj=1\r\nk=v\r\n", "v"},
-        WriteCase{"keeps_garbage_and_undecodable_bytes",
-                  bytes("\xFF\xFE\x00junk \t\r\n[A]\r\n\x81\x8D\x90=\x9D\r\nno equals sign\r\nj=a\rb\r\r\n[x\r\n"),
-                  "A", "k", "v",
-                  bytes("\xFF\xFE\x00junk \t\r\n[A]\r\n\x81\x8D\x90=\x9D\r\nno equals sign\r\nj=a\rb\r\r\nk=v\r\n[x\r\n"),
-                  "v"},
+        WriteCase{
+            "keeps_garbage_and_undecodable_bytes",
+            bytes("\xFF\xFE\x00junk \t\r\n[A]\r\n\x81\x8D\x90=\x9D\r\nno equals sign\r\nj=a\rb\r\r\n[x\r\n"),
+            "A", "k", "v",
+            bytes("\xFF\xFE\x00junk \t\r\n[A]\r\n\x81\x8D\x90=\x9D\r\nno equals "
+                  "sign\r\nj=a\rb\r\r\nk=v\r\n[x\r\n"),
+            "v"},
         WriteCase{"empty_value", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n", ""},
         WriteCase{"blanks_of_value_stored_but_not_read", "[A]\r\n", "A", "k", " v ", "[A]\r\nk= v \r\n", "v"},
-        WriteCase{"umlauts_as_single_bytes", std::nullopt, "Größe", "Länge", "äöüÄÖÜß€",
-                  "[Gr\xF6\xDF" "e]\r\nL\xE4nge=\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\r\n", "äöüÄÖÜß€"},
-        WriteCase{"letters_outside_1252_become_question_marks", std::nullopt, "A", "k", "Łódź",
-                  "[A]\r\nk=?\xF3" "d?\r\n", "?ód?"}),
+        WriteCase{"umlauts_as_single_bytes", std::nullopt, "Grüß Gott", "Länge", "äöüÄÖÜß€",
+                  "[Gr\xFC\xDF Gott]\r\nL\xE4nge=\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\r\n", "äöüÄÖÜß€"},
+        WriteCase{"letters_outside_1252_become_question_marks", std::nullopt, "A", "k", "Łóź",
+                  "[A]\r\nk=?\xF3?\r\n", "?ó?"}),
     caseName<WriteCase>);
 
 TEST_F(ProfileTest, WriteThroughBareNameCreatesWindowsDirectory)
@@ -317,14 +338,10 @@ TEST_F(ProfileTest, WriteRefusesTextThatWouldNotReadBackAsOneKey)
         QString key;
         QString value;
     } table[] = {
-        {"line feed in value", "A", "k", "x\n[B]"},
-        {"carriage return in value", "A", "k", "x\ry"},
-        {"line feed in key", "A", "k\nj", "x"},
-        {"line feed in section", "A\nB", "k", "x"},
-        {"equals sign in key", "A", "j=k", "x"},
-        {"key read as section header", "A", "[B]", "x"},
-        {"key read as comment", "A", " ;k", "x"},
-        {"bracket in section", "A]B", "k", "x"},
+        {"line feed in value", "A", "k", "x\n[B]"}, {"carriage return in value", "A", "k", "x\ry"},
+        {"line feed in key", "A", "k\nj", "x"},     {"line feed in section", "A\nB", "k", "x"},
+        {"equals sign in key", "A", "j=k", "x"},    {"key read as section header", "A", "[B]", "x"},
+        {"key read as comment", "A", " ;k", "x"},   {"bracket in section", "A]B", "k", "x"},
     };
     for (const auto &row : table) {
         SCOPED_TRACE(row.name);
@@ -378,7 +395,8 @@ TEST_F(ProfileTest, VeryLongLinesWork)
 {
     const QByteArray longValue(2'000'000, 'v');
     const QByteArray longKey(100'000, 'K');
-    const QByteArray before = "[A]\r\nlong=" + longValue + "\r\n" + longKey + "=1\r\n" + QByteArray(500'000, '#') + "\r\n";
+    const QByteArray before =
+        "[A]\r\nlong=" + longValue + "\r\n" + longKey + "=1\r\n" + QByteArray(500'000, '#') + "\r\n";
     store(before);
     EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("long")), QString::fromLatin1(longValue));
     EXPECT_EQ(read(QStringLiteral("A"), QString::fromLatin1(longKey).toLower()), QStringLiteral("1"));
@@ -397,8 +415,9 @@ TEST_F(ProfileTest, HundredThousandKeys)
 
     for (const int i : {0, 1, 50'000, count - 1}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("big"), QStringLiteral("key%1").arg(i), -1, iniName),
-                  qint16(i * 7));
+        EXPECT_EQ(
+            win::GetPrivateProfileInt(QStringLiteral("big"), QStringLiteral("key%1").arg(i), -1, iniName),
+            qint16(i * 7));
     }
     EXPECT_EQ(read(QStringLiteral("Big"), QStringLiteral("Key%1").arg(count)), absent);
     EXPECT_EQ(read(QStringLiteral("Last"), QStringLiteral("k")), QStringLiteral("end"));
@@ -420,7 +439,7 @@ TEST_F(ProfileTest, HundredThousandKeys)
 TEST_F(ProfileTest, RandomBytesSurviveWrite)
 {
     QRandomGenerator random(1234);
-    const QByteArray alphabet = bytes("[]=;\r\n\t \x00\x1A\x81\xFF" "aAkK");
+    const QByteArray alphabet = bytes("aAkK[]=;\r\n\t \x00\x1A\x81\xFF");
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         QByteArray file(1 + random.bounded(2000), Qt::Uninitialized);
@@ -504,7 +523,8 @@ TEST_F(ProfileTest, FailedWriteCreatesNoFile)
         bool written = true;
         {
             const FileSizeLimit limit(4);
-            written = write(QStringLiteral("Section"), QStringLiteral("key"), QStringLiteral("value"), row.file);
+            written =
+                write(QStringLiteral("Section"), QStringLiteral("key"), QStringLiteral("value"), row.file);
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(entries(), before);

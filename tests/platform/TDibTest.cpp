@@ -53,12 +53,13 @@ std::vector<CorpusFile> readCorpusTable()
         row.file = fields.value(0);
         row.good = fields.value(1) == QLatin1String("good");
         // The last column lists "name.png=WxH:sha256" alternatives, or "-".
-        for (const QString &reference : fields.value(8).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (reference.contains(QLatin1Char('='))) {
-                row.expected.append(reference.section(QLatin1Char('='), 1));
-                if (reference.section(QLatin1Char('='), 0, 0).endsWith(QLatin1String("-b.png")))
-                    row.blackFilled = row.expected.last();
-            }
+        for (const QString &reference : fields.value(8).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!reference.contains(QLatin1Char('=')))
+                continue;
+            row.expected.append(reference.section(QLatin1Char('='), 1));
+            if (reference.section(QLatin1Char('='), 0, 0).endsWith(QLatin1String("-b.png")))
+                row.blackFilled = row.expected.last();
+        }
         rows.push_back(row);
     }
     return rows;
