@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Installer.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace win {
 
@@ -18,13 +17,7 @@ bool InstallDefaultProfile(const QString &file)
     QFile shipped(Paths::findInDirectory(Paths::shippedDataDirectory(), file));
     if (!shipped.open(QIODevice::ReadOnly))
         return false;
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    // Written whole or not at all, so a full disk never leaves half a profile behind.
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        return false;
-    copy.write(shipped.readAll());
-    return copy.commit();
+    return WriteFileAtomically(target, shipped.readAll());
 }
 
 } // namespace win

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProfileFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/codepage.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -245,20 +244,7 @@ QByteArray ProfileFile::serialized() const
 
 bool ProfileFile::save(const QByteArray &bytes) const
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return false;
-    // QSaveFile writes a temporary file and renames it over the old one on commit; without a direct-write
-    // fallback a file that cannot be made leaves the old one as it was. Qt 6.4 commits even when the last
-    // flush of its buffer failed, keeping a cut-off file (full disk, file size limit), so write unbuffered
-    // and count the bytes before committing.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(m_path, bytes);
 }
 
 } // namespace win
