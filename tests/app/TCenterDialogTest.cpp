@@ -1,25 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TCenterDialog.h"
 #include "support/ScreenOverride.h"
+#include "support/Templates.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
-
-win::DialogTemplate smallTemplate()
-{
-    win::DialogTemplate t;
-    t.id = 1;
-    t.rect = QRect(5, 5, 100, 50);
-    t.caption = QStringLiteral("Test");
-    t.hasCaption = true;
-    t.fontFace = QStringLiteral("MS Sans Serif");
-    t.fontPoints = 8;
-    return t;
-}
-
-} // namespace
 
 TEST(TCenterDialog, CentresOnTheScreenWhateverTheParent)
 {
@@ -43,7 +29,7 @@ TEST(TCenterDialog, CentresOnTheScreenWhateverTheParent)
         ScreenOverride screen(row.screen.width(), row.screen.height());
         QWidget parent;
         parent.move(row.parent);
-        TCenterDialog dialog(&parent, smallTemplate());
+        TCenterDialog dialog(&parent, templates::dialog(1, QRect(5, 5, 100, 50), QStringLiteral("Test")));
         dialog.setFixedSize(row.dialog);
         dialog.Create();
         EXPECT_EQ(dialog.pos(), row.expected);

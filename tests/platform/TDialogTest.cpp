@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TDialog.h"
+#include "support/Templates.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,29 +11,12 @@
 
 namespace {
 
-win::DialogControl control(const char *className, QStringList styles, const QString &text, int id, QRect rect)
-{
-    win::DialogControl c;
-    c.keyword = QString::fromLatin1(className);
-    c.className = QString::fromLatin1(className);
-    c.style.set = std::move(styles);
-    c.text = text;
-    c.id = id;
-    c.rect = rect;
-    return c;
-}
+using templates::control;
 
 // A dialog like the series dialog: hidden digit buttons, a default OK, a Cancel and an edit field.
 win::DialogTemplate keypadTemplate()
 {
-    win::DialogTemplate t;
-    t.id = 42;
-    t.rect = QRect(6, 15, 200, 100);
-    t.caption = QStringLiteral("Tasten");
-    t.hasCaption = true;
-    t.fontFace = QStringLiteral("MS Sans Serif");
-    t.fontPoints = 8;
-    t.style.set = {QStringLiteral("WS_CAPTION"), QStringLiteral("WS_SYSMENU")};
+    win::DialogTemplate t = templates::dialog(42, QRect(6, 15, 200, 100), QStringLiteral("Tasten"));
     for (int digit = 0; digit < 10; ++digit) {
         win::DialogControl button = control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")},
                                             QStringLiteral("&%1").arg(digit), 9000 + digit, QRect(0, 0, 11, 13));
