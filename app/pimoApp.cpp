@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pimoApp.h"
 
+#include "app/ExerciseCommands.h"
+#include "app/HelpCommands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/TDateGadget.h"
 #include "app/TTimeGadget.h"
@@ -33,8 +35,6 @@ constexpr int kFirstExercise = 5001;
 constexpr int kLastExercise = 5034;
 constexpr int kFrameWidth = 620;
 constexpr int kFrameHeight = 440;
-constexpr int CM_HELPCONTENTS = 2001;
-constexpr int CM_HELPUSING = 2002;
 
 const QString HelpFile = QStringLiteral("pimo.hlp");
 
@@ -53,8 +53,8 @@ pimoApp::pimoApp()
     ExerciseCount = Settings->GetExerciseCount();
     CheckedBitmap = bitmapResource(kCheckedBitmap);
     UncheckedBitmap = bitmapResource(kUncheckedBitmap);
-    BindCommand(CM_HELPCONTENTS, [this] { CmHelpContents(); });
-    BindCommand(CM_HELPUSING, [this] { CmHelpOnHelp(); });
+    Exercises = std::make_unique<ExerciseCommands>(*this);
+    Help = std::make_unique<HelpCommands>(*this);
 }
 
 pimoApp::~pimoApp() = default;
@@ -173,14 +173,4 @@ bool pimoApp::CanClose()
     if (canClose && HelpUsed)
         win::WinHelp(GetMainWindow(), HelpFile, win::HELP_QUIT, 0);
     return canClose;
-}
-
-void pimoApp::CmHelpContents()
-{
-    HelpUsed = win::WinHelp(GetMainWindow(), HelpFile, win::HELP_CONTENTS, 0);
-}
-
-void pimoApp::CmHelpOnHelp()
-{
-    HelpUsed = win::WinHelp(GetMainWindow(), HelpFile, win::HELP_HELPONHELP, 0);
 }

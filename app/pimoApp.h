@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <memory>
 
+class ExerciseCommands;
+class HelpCommands;
 class Inits;
 class TBmpViewWindow;
 
@@ -24,6 +26,8 @@ public:
 
     bool GetHelpMode() const { return HelpMode; }
     bool GetHelpUsed() const { return HelpUsed; }
+    // Every help call for a command or a dialog's help button stores its result here.
+    void SetHelpUsed(bool used) { HelpUsed = used; }
     TBmpViewWindow *GetBmpView() const { return BmpView; }
     Inits *GetSettings() const { return Settings.get(); }
     qint16 GetExerciseCount() const { return ExerciseCount; }
@@ -39,9 +43,6 @@ protected:
     void InitInstance() override;
 
 private:
-    void CmHelpContents();
-    void CmHelpOnHelp();
-
     bool HelpMode = false;
     std::unique_ptr<QCursor> HelpModeCursor;
     qint16 ExerciseCount;
@@ -50,4 +51,7 @@ private:
     QPixmap CheckedBitmap;
     std::unique_ptr<Inits> Settings;
     bool HelpUsed = false;
+    // The command handlers, in groups by menu.
+    std::unique_ptr<ExerciseCommands> Exercises;
+    std::unique_ptr<HelpCommands> Help;
 };

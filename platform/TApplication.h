@@ -63,13 +63,14 @@ public:
     void PostKeyDown(int qtKey);
 
     virtual bool CanClose() { return true; }
+    // The response table: a command number bound to its handler.
+    void BindCommand(int id, std::function<void()> handler) { handlers_.insert(id, std::move(handler)); }
     bool HandlesCommand(int id) const { return handlers_.contains(id) || id == CM_EXIT; }
 
 protected:
     virtual bool ProcessAppMsg(MSG &msg);
     virtual void InitMainWindow() {}
     virtual void InitInstance();
-    void BindCommand(int id, std::function<void()> handler) { handlers_.insert(id, std::move(handler)); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
