@@ -36,6 +36,7 @@ test: deps $(TESTBUILD)/build.ninja
 
 bench: build
 	bash bench/startup.sh $(BUILD)
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
 
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
