@@ -1,19 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpCommands.h"
 
+#include "app/TCenterDialog.h"
+#include "app/pimoAboutDlg.h"
 #include "app/pimoApp.h"
 #include "platform/HelpSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/exec.h"
 
 namespace {
+constexpr int CM_MANUAL = 1;
+constexpr int CM_CONTACT = 2;
+constexpr int CM_CLOCK = 114;
+constexpr int CM_CALCULATOR = 115;
 constexpr int CM_HELPCONTENTS = 2001;
 constexpr int CM_HELPUSING = 2002;
+constexpr int CM_ABOUT = 2009;
+constexpr int kContactTemplate = 7800;
+constexpr int kAboutTemplate = 22000;
 const QString HelpFile = QStringLiteral("pimo.hlp");
 } // namespace
 
 HelpCommands::HelpCommands(pimoApp &app) : App(app)
 {
+    App.BindCommand(CM_CLOCK, [this] { CmClock(); });
+    App.BindCommand(CM_CALCULATOR, [this] { CmCalculator(); });
+    App.BindCommand(CM_MANUAL, [this] { CmManual(); });
     App.BindCommand(CM_HELPCONTENTS, [this] { CmHelpContents(); });
     App.BindCommand(CM_HELPUSING, [this] { CmHelpOnHelp(); });
+    App.BindCommand(CM_CONTACT, [this] { CmContact(); });
+    App.BindCommand(CM_ABOUT, [this] { CmAbout(); });
+}
+
+void HelpCommands::CmClock()
+{
+    if (win::WinExec(QStringLiteral("aclock"), win::SW_SHOWNORMAL) == win::ERROR_FILE_NOT_FOUND)
+        win::MessageBox(App.GetMainWindow(), QStringLiteral("Kann ACLOCK.EXE nicht finden"), QString(),
+                        win::MB_OK);
+}
+
+void HelpCommands::CmCalculator()
+{
+    if (win::WinExec(QStringLiteral("wcalc.exe"), win::SW_SHOWNORMAL) == win::ERROR_FILE_NOT_FOUND)
+        win::MessageBox(App.GetMainWindow(), QStringLiteral("Kann Datei WCALC.EXE nicht finden"), QString(),
+                        win::MB_OK);
+}
+
+void HelpCommands::CmManual()
+{
+    win::WinExec(QStringLiteral("Write pimo.wri"), win::SW_SHOWNORMAL);
 }
 
 void HelpCommands::CmHelpContents()
@@ -24,4 +59,16 @@ void HelpCommands::CmHelpContents()
 void HelpCommands::CmHelpOnHelp()
 {
     App.SetHelpUsed(win::WinHelp(App.GetMainWindow(), HelpFile, win::HELP_HELPONHELP, 0));
+}
+
+void HelpCommands::CmContact()
+{
+    TCenterDialog dialog(App.GetMainWindow(), kContactTemplate);
+    dialog.Execute();
+}
+
+void HelpCommands::CmAbout()
+{
+    pimoAboutDlg dialog(App.GetMainWindow(), kAboutTemplate);
+    dialog.Execute();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pimoApp.h"
 #include "platform/Installer.h"
+#include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTexts);
 
     win::InstallDefaultProfile(settings::ProfileName);
+    // --show-joke N, --show-picture FILE: one reward on its own, for screenshots and tests.
+    if (const std::optional<int> shown = RewardPreview::Run(QApplication::arguments()))
+        return *shown;
     pimoApp app;
     return app.Run();
 }

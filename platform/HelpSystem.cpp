@@ -3,8 +3,6 @@
 
 #include "platform/HelpWindow.h"
 
-#include <QPointer>
-
 namespace win {
 
 namespace {
@@ -16,20 +14,12 @@ public:
     bool help(QWidget *, const QString &file, unsigned command, unsigned long data) override
     {
         if (command == HELP_QUIT) {
-            if (window_)
-                window_->close();
+            if (HelpWindow *window = HelpWindow::existing())
+                window->close();
             return true;
         }
-        if (!window_) {
-            window_ = new HelpWindow;
-            window_->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        window_->open(file, command, data);
-        return true;
+        return HelpWindow::shared()->open(file, command, data);
     }
-
-private:
-    QPointer<HelpWindow> window_;
 };
 
 } // namespace

@@ -53,8 +53,16 @@ QString Paths::shippedDataDirectory()
     return dir;
 }
 
+QString Paths::helpDirectory()
+{
+    return shippedDataDirectory() + QStringLiteral("/help");
+}
+
 QString Paths::toolDirectory()
 {
+    const QString dir = fromEnvironment("PIMO_TOOLDIR");
+    if (!dir.isEmpty())
+        return dir;
     const QString installed = besideBinary(PIMO_TOOL_SUBDIR);
     if (!installed.isEmpty() && QFileInfo(installed).isDir())
         return installed;

@@ -18,7 +18,10 @@ public:
     static QString userDataDirectory();
     // share/pimo beside the installed binary, else resources/data of the source tree.
     static QString shippedDataDirectory();
-    // The directory of the small programs that WinExec starts (lib/pimo beside the binary, else the build tree).
+    // The help pages and their index "pimo.hlp", shipped with the data.
+    static QString helpDirectory();
+    // The directory of the small programs that WinExec starts: $PIMO_TOOLDIR, else lib/pimo beside the
+    // binary, else the build tree.
     static QString toolDirectory();
 
     // A bare profile name lives in the Windows directory; a name with a directory part is used as given.

@@ -4,6 +4,7 @@
 #include "platform/TFont.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 namespace win {
 
@@ -90,6 +92,69 @@ Qt::WindowFlags windowFlagsFor(const StyleSet &style, bool hasCaption)
     return flags;
 }
 
+// What an edit field lets the user change: typing or pasting stops at the text limit, and the validator
+// refuses what it calls invalid; deleting is always allowed. A text the program sets is expected first, so
+// it passes whole, and a field holding such a text still checks what the user types next.
+class EditRules : public QValidator
+{
+public:
+    static EditRules *of(QLineEdit *edit)
+    {
+        for (QValidator *validator : edit->findChildren<QValidator *>(Qt::FindDirectChildrenOnly)) {
+            if (auto *rules = dynamic_cast<EditRules *>(validator))
+                return rules;
+        }
+        return nullptr;
+    }
+    static EditRules &install(QLineEdit *edit)
+    {
+        if (EditRules *rules = of(edit))
+            return *rules;
+        return *new EditRules(edit);
+    }
+
+    void setLimit(int maxChars) { limit_ = maxChars; }
+    void setValidator(QValidator *validator)
+    {
+        delete inner_;
+        inner_ = validator;
+        inner_->setParent(this);
+    }
+    void expect(const QString &text) { accepted_ = text; }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input == accepted_ || isDeletion(input))
+            return Acceptable;
+        if (limit_ >= 0 && input.size() > limit_)
+            return Invalid;
+        return inner_ ? inner_->validate(input, pos) : Acceptable;
+    }
+
+private:
+    explicit EditRules(QLineEdit *edit) : QValidator(edit), accepted_(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { accepted_ = text; });
+        edit->setValidator(this);
+    }
+
+    // The text the field held with one run of characters taken out.
+    bool isDeletion(const QString &input) const
+    {
+        const qsizetype removed = accepted_.size() - input.size();
+        if (removed <= 0)
+            return false;
+        qsizetype same = 0;
+        while (same < input.size() && input[same] == accepted_[same])
+            ++same;
+        return QStringView(input).mid(same) == QStringView(accepted_).mid(same + removed);
+    }
+
+    QString accepted_;
+    int limit_ = -1;
+    QValidator *inner_ = nullptr;
+};
+
 } // namespace
 
 TDialog::TDialog(QWidget *parent, int templateId) : TDialog(parent, templateById(templateId)) {}
@@ -155,7 +220,13 @@ QWidget *TDialog::createControl(const DialogControl &control)
             return new QRadioButton(control.text, this);
         auto *button = new QPushButton(control.text, this);
         button->setAutoDefault(false);
-        button->setDefault(style.has(QStringLiteral("BS_DEFPUSHBUTTON")));
+        // Of several default buttons in one template the first is the one Enter presses.
+        const bool firstDefault = style.has(QStringLiteral("BS_DEFPUSHBUTTON")) &&
+                                  std::none_of(buttonsInOrder_.cbegin(), buttonsInOrder_.cend(), [](const QWidget *w) {
+                                      const auto *push = qobject_cast<const QPushButton *>(w);
+                                      return push && push->isDefault();
+                                  });
+        button->setDefault(firstDefault);
         return button;
     }
     if (kind.compare(QStringLiteral("EDIT"), Qt::CaseInsensitive) == 0) {
@@ -170,8 +241,11 @@ QWidget *TDialog::createControl(const DialogControl &control)
             edit->setEchoMode(QLineEdit::Password);
         return edit;
     }
-    if (kind.compare(QStringLiteral("LISTBOX"), Qt::CaseInsensitive) == 0)
-        return new QListWidget(this);
+    if (kind.compare(QStringLiteral("LISTBOX"), Qt::CaseInsensitive) == 0) {
+        auto *list = new QListWidget(this);
+        list->setSortingEnabled(style.has(QStringLiteral("LBS_SORT")));
+        return list;
+    }
     if (kind.compare(QStringLiteral("COMBOBOX"), Qt::CaseInsensitive) == 0) {
         auto *combo = new QComboBox(this);
         combo->setEditable(!style.has(QStringLiteral("CBS_DROPDOWNLIST")));
@@ -233,6 +307,24 @@ void TDialog::Create()
         return;
     created_ = true;
     SetupWindow();
+    focusFirstControl();
+}
+
+void TDialog::focusFirstControl()
+{
+    // As the dialog manager did: unless the set-up chose a control, the first one that takes the focus gets
+    // it, an edit field with its text selected, so that typing replaces the text.
+    if (focusWidget())
+        return;
+    for (QWidget *widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this)) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                edit->selectAll();
+            return;
+        }
+    }
 }
 
 QString TDialog::GetDlgItemText(int id) const
@@ -253,9 +345,11 @@ void TDialog::SetDlgItemText(int id, const QString &text)
     if (!widget)
         return;
     widget->setProperty(kTextProperty, text);
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (EditRules *rules = EditRules::of(edit))
+            rules->expect(text);
         edit->setText(text);
-    else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
         edit->setPlainText(text);
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
         combo->setEditText(text);
@@ -288,6 +382,20 @@ void TDialog::ReplaceControl(int id, QWidget *replacement)
     connectCommand(replacement, id);
 }
 
+void TDialog::LimitText(int id, int maxChars)
+{
+    if (auto *edit = ControlAs<QLineEdit>(id))
+        EditRules::install(edit).setLimit(maxChars);
+}
+
+void TDialog::SetValidator(int id, QValidator *validator)
+{
+    if (auto *edit = ControlAs<QLineEdit>(id))
+        EditRules::install(edit).setValidator(validator);
+    else
+        delete validator;
+}
+
 QRect TDialog::MapDialogRect(const QRect &units) const
 {
     const int cx = baseUnits_.width();
@@ -306,9 +414,10 @@ void TDialog::Paint(TDC &, bool, const QRect &) {}
 
 int TDialog::defaultCommand() const
 {
-    // A focused push button is the one Enter presses; else the template's default button; else OK.
+    // A focused push button is the one Enter presses; else the template's default button; else OK. An
+    // owner-drawn button put in a push button's place is no push button to the dialog manager.
     const QWidget *focus = focusWidget();
-    if (isPushButton(focus) && focus->isVisible())
+    if (qobject_cast<const QPushButton *>(focus) && focus->isVisible())
         return focus->property(kIdProperty).toInt();
     for (const QWidget *button : buttonsInOrder_) {
         if (const auto *push = qobject_cast<const QPushButton *>(button); push && push->isDefault())

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <functional>
 
+class QValidator;
+
 namespace win {
 
 // A dialog built from a template of the resource script: controls by number at their template places
@@ -25,7 +27,8 @@ public:
 
     // Runs SetupWindow once, then the modal loop; returns the result given to EndDialog.
     int Execute();
-    // Builds the window without running it, as creating a modeless dialog did.
+    // Builds the window without running it, as creating a modeless dialog did. Unless SetupWindow gave a
+    // control the focus, the first control that takes it gets it (an edit field with its text selected).
     void Create();
     void EndDialog(int result) { done(result); }
 
@@ -38,8 +41,15 @@ public:
     QString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const QString &text);
     // Puts another widget in the place of a template control (an owner-drawn button, say): it takes
-    // the control's number, place, text and visibility.
+    // the control's number, place, text and visibility. Enter does not press a focused replacement; it
+    // gives the default button's command, as for any control that is no push button.
     void ReplaceControl(int id, QWidget *replacement);
+    // What the user may type into a single-line edit field, as the edit control and its validator
+    // allowed it: typing or pasting cannot make the text longer than maxChars, and a change that the
+    // validator calls invalid is refused. Deleting is always allowed, and a text set with SetDlgItemText
+    // is taken whole, however long. The field owns the validator from then on.
+    void LimitText(int id, int maxChars);
+    void SetValidator(int id, QValidator *validator);
 
     // Dialog units of this dialog's font into pixels.
     QRect MapDialogRect(const QRect &units) const;
@@ -72,6 +82,7 @@ private:
     void build(const DialogTemplate &dialogTemplate);
     QWidget *createControl(const DialogControl &control);
     void connectCommand(QWidget *widget, int id);
+    void focusFirstControl();
     bool handleKey(QKeyEvent *event);
     bool pressMnemonic(QChar key);
     int defaultCommand() const;

@@ -150,3 +150,29 @@ TEST(TDialog, ClientContextDrawsIntoTheBackingPicture)
     EXPECT_EQ(dialog.BackingImage().pixelColor(5, 6), QColor(Qt::magenta));
     EXPECT_NE(dialog.BackingImage().pixelColor(20, 20), QColor(Qt::magenta));
 }
+
+TEST(TDialog, OfTwoDefaultButtonsEnterPressesTheFirst)
+{
+    win::DialogTemplate t = templates::dialog(43, QRect(6, 15, 173, 72), QStringLiteral("Wähle"));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_DEFPUSHBUTTON")}, QStringLiteral("&Installieren"), 1,
+                              QRect(111, 48, 50, 14)));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("Abbruch"), 2,
+                              QRect(111, 9, 50, 14)));
+    t.controls.append(control("LISTBOX", {}, QString(), 9003, QRect(12, 11, 83, 53)));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_DEFPUSHBUTTON")}, QStringLiteral("&Hilfe"), 998,
+                              QRect(111, 29, 50, 14)));
+    struct Chooser : win::TDialog
+    {
+        explicit Chooser(const win::DialogTemplate &t) : TDialog(nullptr, t)
+        {
+            BindCommand(998, [this] { ++help; });
+        }
+        int help = 0;
+    } dialog(t);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.Control(9003)->setFocus();
+        QTest::keyClick(dialog.Control(9003), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Execute(), 1);
+    EXPECT_EQ(dialog.help, 0);
+}

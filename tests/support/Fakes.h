@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/HelpSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramStarter.h"
 #include "platform/SoundSystem.h"
 
 #include <QStringList>
@@ -75,4 +76,32 @@ public:
     QDateTime now() const override { return time; }
 
     QDateTime time;
+};
+
+class FakeProgramStarter : public win::ProgramStarter
+{
+public:
+    struct Started
+    {
+        QString program;
+        QStringList arguments;
+    };
+
+    FakeProgramStarter() { install(this); }
+    ~FakeProgramStarter() override { install(nullptr); }
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        started.push_back({program, arguments});
+        return starts;
+    }
+    bool openDocument(const QString &path) override
+    {
+        documents.append(path);
+        return hasViewer;
+    }
+
+    std::vector<Started> started;
+    QStringList documents;
+    bool starts = true;
+    bool hasViewer = true;
 };

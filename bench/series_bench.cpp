@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Figures of the exercise series, each with a baseline measured alongside it in the same run; the counter
+// "ratio" is the series' time divided by the baseline's:
+//   DigitToRedrawnAnswer      a digit key until the redrawn answer part is on the screen, against the same
+//                             key event and repaint of a plain widget that only asks to be repainted
+//   MenuCommandToSeriesShown  the command " Aufgaben < 10" until the series dialog has painted itself,
+//   against
+//                             a plain dialog of the same size run modally until it has painted itself
+//   Generator/N               exercises made by generator N, against formatting one exercise text
+#include "app/pimoApp.h"
+#include "exercises/LearnDialog.h"
+#include "platform/SoundSystem.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/random.h"
+#include "settings/Inits.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace {
+
+class SilentSounds : public win::SoundSystem
+{
+public:
+    void play(const QString &) override {}
+};
+
+// The series dialog with its generator open to the benchmark.
+class SeriesUnderTest : public LearnDialog
+{
+public:
+    using LearnDialog::GenerateExercise;
+    using LearnDialog::LearnDialog;
+};
+
+// Asks for a repaint on every key, as the least a window that shows typing does.
+class PlainWidget : public QWidget
+{
+protected:
+    void keyPressEvent(QKeyEvent *) override { update(); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
+};
+
+void click(QWidget *widget, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+qint64 timeKeyRoundTrip(QWidget *widget, Qt::Key key, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    click(widget, key, text);
+    widget->repaint();
+    return timer.nsecsElapsed();
+}
+
+// Runs start, which opens a modal dialog, and measures until the first dialog that accept() takes paints
+// itself; that dialog is then closed.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<bool(QObject *)> accept) : accept_(std::move(accept))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    qint64 measure(const std::function<void()> &start)
+    {
+        elapsed_ = -1;
+        timer_.start();
+        start();
+        return elapsed_;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && elapsed_ < 0 && accept_(watched)) {
+            elapsed_ = timer_.nsecsElapsed();
+            QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject *)> accept_;
+    QElapsedTimer timer_;
+    qint64 elapsed_ = -1;
+};
+
+struct Environment
+{
+    QTemporaryDir windows;
+    QTemporaryDir data;
+    SilentSounds sounds;
+
+    Environment()
+    {
+        qputenv("PIMO_WINDIR", windows.path().toLocal8Bit());
+        qputenv("PIMO_DATADIR", data.path().toLocal8Bit());
+        win::SoundSystem::install(&sounds);
+    }
+    ~Environment() { win::SoundSystem::install(nullptr); }
+};
+
+void DigitToRedrawnAnswer(benchmark::State &state)
+{
+    Environment environment;
+    Inits settings(QStringLiteral("pimo.ini"));
+    // Sums of two digits: the answer part has room for both keys of each round.
+    SeriesUnderTest series(QStringLiteral("pimo.bmp"), 3325, 0, 5, 5, &settings, nullptr);
+    series.Create();
+    series.show();
+    series.repaint();
+    PlainWidget plain;
+    plain.resize(series.size());
+    plain.show();
+    plain.repaint();
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    for (auto _ : state) {
+        const qint64 digit = timeKeyRoundTrip(&series, Qt::Key_1, QStringLiteral("1"));
+        const qint64 back = timeKeyRoundTrip(&series, Qt::Key_Backspace, QStringLiteral("\b"));
+        baseline += timeKeyRoundTrip(&plain, Qt::Key_1, QStringLiteral("1"));
+        baseline += timeKeyRoundTrip(&plain, Qt::Key_Backspace, QStringLiteral("\b"));
+        measured += digit + back;
+        state.SetIterationTime(double(digit + back) / 2e9);
+    }
+    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+}
+BENCHMARK(DigitToRedrawnAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void MenuCommandToSeriesShown(benchmark::State &state)
+{
+    Environment environment;
+    pimoApp app;
+    app.Start();
+    FirstPaint series([](QObject *o) { return qobject_cast<LearnDialog *>(o) != nullptr; });
+    QDialog *plainDialog = nullptr;
+    FirstPaint plain([&plainDialog](QObject *o) { return o == plainDialog; });
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    for (auto _ : state) {
+        const qint64 shown = series.measure([&app] { app.Command(5033); });
+        baseline += plain.measure([&app, &plainDialog] {
+            QDialog dialog(app.GetMainWindow());
+            dialog.resize(534, 321);
+            plainDialog = &dialog;
+            dialog.exec();
+            plainDialog = nullptr;
+        });
+        if (shown < 0) {
+            state.SkipWithError("the series dialog never painted");
+            break;
+        }
+        measured += shown;
+        state.SetIterationTime(double(shown) / 1e9);
+    }
+    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+}
+BENCHMARK(MenuCommandToSeriesShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void Generator(benchmark::State &state)
+{
+    Environment environment;
+    Inits settings(QStringLiteral("pimo.ini"));
+    const qint16 generator = qint16(state.range(0));
+    const qint16 limit = qint16(state.range(1));
+    SeriesUnderTest series(QStringLiteral("pimo.bmp"), 3315, limit, 5, generator, &settings, nullptr);
+    win::srand(1);
+    constexpr int batch = 1000;
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        for (int i = 0; i < batch; ++i)
+            series.GenerateExercise();
+        const qint64 made = timer.nsecsElapsed();
+        timer.start();
+        for (int i = 0; i < batch; ++i)
+            benchmark::DoNotOptimize(QString::asprintf("%d + %d = ", i & 7, i & 3));
+        baseline += timer.nsecsElapsed();
+        measured += made;
+        state.SetIterationTime(double(made) / 1e9);
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+}
+// Plus, long plus and long minus to 10, multiples of ten: the kinds that reject the most draws.
+BENCHMARK(Generator)->Args({2, 10})->Args({4, 10})->Args({10, 10})->Args({6, 10})->UseManualTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/ChooseDialog.h"
+
+#include "platform/HelpSystem.h"
+
+#include <QListWidget>
+
+namespace {
+constexpr int PictureList = 9003;
+constexpr int HelpButton = 998;
+constexpr unsigned long HelpContext = 113;
+} // namespace
+
+ChooseDialog::ChooseDialog(QWidget *parent, win::TListBoxData &data, int templateId,
+                           std::function<void(bool)> helpUsed)
+    : TCenterDialog(parent, templateId), Data(data), HelpUsed(std::move(helpUsed))
+{
+    BindCommand(HelpButton, [this] { CmHelp(); });
+}
+
+void ChooseDialog::SetupWindow()
+{
+    if (auto *list = ControlAs<QListWidget>(PictureList))
+        Data.TransferTo(*list);
+    TCenterDialog::SetupWindow();
+}
+
+void ChooseDialog::CmOk()
+{
+    if (const auto *list = ControlAs<QListWidget>(PictureList))
+        Data.TransferFrom(*list);
+    TCenterDialog::CmOk();
+}
+
+void ChooseDialog::CmHelp()
+{
+    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
+    if (HelpUsed)
+        HelpUsed(opened);
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/TCenterDialog.h"
+#include "platform/TFont.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class IconButton;
+class Inits;
+struct JokeText;
+
+namespace win {
+class TDib;
+}
+
+// One exercise series: a fixed number of exercises of one kind, posed one after another over a picture.
+// The child types the answer, OK checks it; a right answer is praised and the button becomes "&Nächste",
+// a wrong one offers another try or the solution. A series without a solution shown ends in a reward.
+// The comparison and unknowns series derive from it and replace GenerateExercise.
+class LearnDialog : public TCenterDialog
+{
+    Q_OBJECT
+
+public:
+    LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
+                qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = 3030);
+    ~LearnDialog() override;
+
+    // The smallest limit with which the generator can pose an exercise at all.
+    static qint16 SmallestLimit(qint16 generatorNumber);
+
+protected:
+    void SetupWindow() override;
+    // The picture stretched over the client area, then the exercise line.
+    void Paint(win::TDC &dc, bool erase, const QRect &rect) override;
+    void CmOk() override;
+
+    // Makes the next exercise with the generator that GeneratorNumber selects.
+    virtual void GenerateExercise();
+
+    // The steps a derived series builds its own handlers from.
+    void PaintPicture(win::TDC &dc);
+    void DrawExerciseLine();
+    void DrawExerciseLine(win::TDC &dc);
+    void EraseExerciseLine();
+    void ShowSolution();
+    void ShowPraise();
+    void ClearPraise();
+    QString PickPicture();
+    bool LoadJoke();
+    // Erases the finished exercise and poses the next one.
+    void NextExercise();
+    // After the last exercise: the reward the settings choose when every exercise was answered right.
+    void EndSeries();
+
+    // The common ending of every generator: fills the exercise fields from text and solution.
+    void SetExercise(const QString &text, qint16 solution);
+    // Leaves the line empty: a generator number without a generator, or no draw accepted.
+    void PoseNothing();
+    // Runs one attempt of draws until it is accepted, at most MaxAttempts times; false when none was.
+    static bool DrawUntil(const std::function<bool()> &attempt);
+    static constexpr int MaxAttempts = 10000;
+
+    void MakeMultiplication(qint16 factor);
+    void MakeDivision(qint16 range, qint16 divisor);
+    void MakeAddition(qint16 low, qint16 high, qint16 step);
+    void MakeSuccessor(qint16 limit);
+    void MakeLongAddition(qint16 limit);
+    void MakeSubtraction(qint16 low, qint16 high, qint16 step);
+    void MakePredecessor(qint16 limit);
+    void MakeLongSubtraction(qint16 limit);
+
+    QString PictureFile;
+    win::TFont ExerciseLineFont;
+    win::TFont PraiseLineFont;
+    std::unique_ptr<win::TDib> Picture;
+    QColor ExerciseColor;
+    IconButton *OkButton = nullptr;
+    IconButton *CancelButton = nullptr;
+    QColor BackgroundBrush;
+    quint32 RasterOp;
+    qint16 PictureWidth = 0;
+    qint16 PictureHeight = 0;
+    qint16 LineTop = 130;
+    qint16 AnswerLeft = -1;
+    qint16 TypedCount = 0;
+    qint16 Limit;
+    qint16 JokeLineCount = 0;
+    qint16 AnswerLength = 0;
+    bool GenerateOnSetup = true;
+    bool InputLocked = false;
+    qint16 PraiseIndex = -1;
+    qint16 CurrentExercise = 1;
+    qint16 RightCount = 0;
+    qint16 ExerciseCount;
+    qint16 GeneratorNumber;
+    qint16 PraiseCount;
+    QString TitleText;
+    QString SolvedText;
+    QString DisplayText;
+    QString PraiseText;
+    QString NextText;
+    QString CaptionText;
+    std::unique_ptr<::JokeText> JokeText;
+    qint16 Solution = 0;
+    QString ExerciseText;
+    QString TypedAnswer;
+    QString JokeFileName;
+    Inits *Settings;
+
+private:
+    void CmDigit(int digit);
+    void CmBackspace();
+    void EnterDigit(int digit);
+    // The first exercise is drawn by the first paint; a key that comes before it draws the line first.
+    void EnsureLineDrawn();
+    QString AnswerPart() const { return DisplayText.right(AnswerLength); }
+    // Blacks out the answer part, lets change alter the line, draws the answer part again.
+    void RedrawAnswer(const std::function<void()> &change);
+    void LoadPicture();
+    void ColorControls();
+};

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class Inits;
+
+// The sounds of the exercise series: a wave file named without a path, played without waiting and without
+// a default sound when it is missing, and only while the sound switch of the settings is on.
+class SeriesSound
+{
+public:
+    static void Play(const Inits *settings, const QString &waveFile);
+};

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rewards/JokeFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Paths.h"
+#include "platform/codepage.h"
+
+#include <QFile>
+
+namespace {
+
+// The reader kept the length in 16 bits; anything longer is no joke file.
+constexpr qint64 kMaxFileSize = 64 * 1024;
+
+const QByteArray &header()
+{
+    static const QByteArray bytes("RLS\0", JokeFile::HeaderSize);
+    return bytes;
+}
+
+} // namespace
+
+QString JokeFile::FileName(int number)
+{
+    return QStringLiteral("witz%1.dat").arg(number);
+}
+
+JokeFile::Result JokeFile::Read(const QString &fileName, JokeText &out)
+{
+    out = JokeText();
+    const QString path = win::Paths::findDataFile(fileName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return Result::Missing;
+    // The header is skipped unread; a file that ends with it holds no joke.
+    const qint64 length = file.size();
+    if (length <= HeaderSize || length > kMaxFileSize || !file.seek(HeaderSize))
+        return Result::Damaged;
+    const QByteArray block = file.read(length - HeaderSize);
+    if (block.size() != length - HeaderSize)
+        return Result::Damaged;
+    // Code page 850 is one character per byte, so record i stays at offset 50 * i.
+    out.text = win::OemToAnsiBuff(block);
+    out.lineCount = qint16(length / RecordSize);
+    return Result::Ok;
+}
+
+QString JokeFile::Line(const JokeText &joke, int index)
+{
+    const qsizetype start = qsizetype(index) * RecordSize;
+    if (index < 0 || start >= joke.text.size())
+        return {};
+    const QStringView record =
+        QStringView(joke.text).sliced(start, qMin<qsizetype>(RecordSize, joke.text.size() - start));
+    const qsizetype end = record.indexOf(QChar(0));
+    return (end < 0 ? record : record.first(end)).toString();
+}
+
+bool JokeFile::Write(const QString &fileName, const QStringList &lines)
+{
+    QByteArray bytes = header();
+    for (int i = 0; i < EditorLines; ++i) {
+        QByteArray record = win::AnsiToOem(lines.value(i).left(EditorLineLength));
+        record.resize(RecordSize, '\0');
+        bytes += record;
+    }
+    return win::WriteFileAtomically(win::Paths::userDataPath(fileName), bytes);
+}

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercise commands from the menu: the series they open, the limit query of the open kinds, the
+// check marks and the closing sound.
+#include "app/ExerciseCommands.h"
+#include "app/pimoApp.h"
+#include "exercises/ModalAnswerer.h"
+#include "platform/ResourceScript.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/resource.h"
+#include "support/Fakes.h"
+#include "support/ScreenOverride.h"
+#include "support/TestDirectories.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct CommandFixture : ::testing::Test
+{
+    TestDirectories dirs;
+    ScreenOverride screen;
+    FakeSoundSystem sounds;
+    FakeMessageBoxes boxes;
+    FakeHelpSystem help;
+    std::unique_ptr<pimoApp> app;
+
+    CommandFixture()
+    {
+        app = std::make_unique<pimoApp>();
+        app->Start();
+        sounds.played.clear(); // the greeting
+    }
+    win::TDecoratedFrame &frame() { return *app->GetMainWindow(); }
+};
+
+// Types a limit into the limit query and confirms it.
+ModalAnswerer::Action typeLimit(const QString &text)
+{
+    return [text](QWidget *query) {
+        auto *edit = query->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("21")) << "the query opens with the preset";
+        edit->setText(text);
+        QTest::keyClick(query, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndOnlyTheNumericSeriesAreEnabled)
+{
+    std::set<int> commands;
+    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
+        SCOPED_TRACE(kind.command);
+        EXPECT_TRUE(commands.insert(kind.command).second) << "twice in the table";
+        ASSERT_NE(frame().MenuAction(kind.command), nullptr);
+        QString title;
+        EXPECT_GT(win::LoadString(kind.title, title, 256), 0);
+        const bool numeric = kind.series == ExerciseCommands::Series::Learn;
+        EXPECT_EQ(frame().MenuAction(kind.command)->isEnabled(), numeric);
+        EXPECT_EQ(app->HandlesCommand(kind.command), numeric);
+        // Asked limits are exactly the items that end in "?".
+        EXPECT_EQ(kind.limit == ExerciseCommands::AskedLimit,
+                  frame().MenuAction(kind.command)->text().contains(QLatin1Char('?')));
+    }
+    EXPECT_EQ(commands.size(), 34u);
+    EXPECT_EQ(*commands.begin(), 5001);
+    EXPECT_EQ(*commands.rbegin(), 5034);
+}
+
+TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
+{
+    struct Row
+    {
+        const char *name;
+        int command;
+        // For the open kinds: what the child types into the limit query; nullptr for Abbruch.
+        const char *typed;
+        // The caption of the series opened; nullptr when none opens.
+        const char *series;
+        const char *message;
+    };
+    const Row rows[] = {
+        {"FixedPlusTo10", 5033, "", "Plusaufgaben bis 10", nullptr},
+        {"FixedMinusMultiplesOf10", 5008, "", "Minus Vielfache von 10", nullptr},
+        {"FixedLongMinusTo20", 5014, "", "Große Minusaufgaben bis 20", nullptr},
+        {"AskedPresetConfirmed", 5032, "21", "Plusaufgaben bis  21", nullptr},
+        {"AskedLargestLimit", 5012, "99", "Vorgänger bis 99", nullptr},
+        {"AskedSuccessorOfOne", 5029, "1", "Nachfolger bis 1", nullptr},
+        {"AskedSmallestLongMinus", 5015, "6", "Große Minusaufgaben bis 6", nullptr},
+        {"AskedFieldCleared", 5032, "", nullptr, nullptr},
+        {"AskedCancelled", 5024, nullptr, nullptr, nullptr},
+        {"PlusBelowItsSmallestLimit", 5032, "2", nullptr, "Die Grenze muss mindestens 3 sein."},
+        {"MinusBelowItsSmallestLimit", 5018, "2", nullptr, "Die Grenze muss mindestens 3 sein."},
+        {"LongPlusBelowItsSmallestLimit", 5024, "3", nullptr, "Die Grenze muss mindestens 4 sein."},
+        {"LongMinusBelowItsSmallestLimit", 5015, "5", nullptr, "Die Grenze muss mindestens 6 sein."},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        sounds.played.clear();
+        boxes.shown.clear();
+        const bool asked =
+            std::any_of(ExerciseCommands::Kinds.begin(), ExerciseCommands::Kinds.end(),
+                        [&row](const ExerciseCommands::Kind &k) {
+                            return k.command == row.command && k.limit == ExerciseCommands::AskedLimit;
+                        });
+        QString caption;
+        QWidget *parent = nullptr;
+        ModalAnswerer modals;
+        if (asked) {
+            if (row.typed)
+                modals.then(typeLimit(QString::fromLatin1(row.typed)));
+            else
+                modals.thenKey(Qt::Key_Escape);
+        }
+        modals.then([&](QWidget *series) {
+            caption = series->windowTitle();
+            parent = series->parentWidget();
+            QTest::keyClick(series, Qt::Key_Escape);
+        });
+        app->Command(row.command);
+
+        QStringList expected;
+        if (asked)
+            expected << QStringLiteral("EqualDialog");
+        if (row.series)
+            expected << QStringLiteral("LearnDialog");
+        EXPECT_EQ(modals.seen, expected);
+        if (row.series) {
+            EXPECT_EQ(caption, QString::fromUtf8(row.series));
+            EXPECT_EQ(parent, &frame());
+        }
+        EXPECT_TRUE(frame().IsMenuItemChecked(row.command)) << "checked, whatever happened";
+        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("ringin.wav")});
+        if (row.message) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(row.message));
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
+TEST_F(CommandFixture, ChecksMarkOnlyTheItemsUsed)
+{
+    ModalAnswerer modals;
+    modals.thenKey(Qt::Key_Escape);
+    app->Command(5034);
+    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds)
+        EXPECT_EQ(frame().IsMenuItemChecked(kind.command), kind.command == 5034) << kind.command;
+}

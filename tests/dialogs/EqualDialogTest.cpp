@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/EqualDialog.h"
+#include "dialogs/DialogActions.h"
+
+#include <gtest/gtest.h>
+
+using namespace actions;
+
+namespace {
+constexpr int Field = 9000;
+} // namespace
+
+// The callers preset the limit to 21 and the flag to 1, and start a series only while the flag is 1 and the
+// limit is not 0.
+TEST(EqualDialog, OkStoresTheLimitAbbruchSetsTheFlag)
+{
+    struct Row
+    {
+        const char *name;
+        Action act;
+        QString shown; // the field's text before the dialog ends
+        qint16 limit;
+        qint16 flag;
+    };
+    const std::vector<Row> rows = {
+        {"the preset confirmed", click(1), QStringLiteral("21"), 21, 1},
+        {"typing replaces the preset", then(type(Field, "7"), click(1)), QStringLiteral("7"), 7, 1},
+        {"99 is the largest", then(type(Field, "995"), click(1)), QStringLiteral("99"), 99, 1},
+        {"a letter has no effect", then(type(Field, "q"), click(1)), QStringLiteral("21"), 21, 1},
+        {"two digits at most", then(key(Field, Qt::Key_End), then(type(Field, "3"), click(1))),
+         QStringLiteral("21"), 21, 1},
+        {"a cleared field gives 0", then(key(Field, Qt::Key_Delete), click(1)), QString(), 0, 1},
+        {"Enter is OK", then(type(Field, "12"), key(Field, Qt::Key_Return)), QStringLiteral("12"), 12, 1},
+        {"Abbruch", then(type(Field, "12"), click(2)), QStringLiteral("12"), 21, 2},
+        {"Escape", then(type(Field, "12"), key(Field, Qt::Key_Escape)), QStringLiteral("12"), 21, 2},
+        {"closing the window counts as confirming the limit held", then(type(Field, "12"), close()),
+         QStringLiteral("12"), 21, 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        qint16 limit = 21;
+        qint16 flag = 1;
+        EqualDialog dialog(nullptr, limit, flag);
+        QString shown;
+        const int result = run(dialog, [&](win::TDialog &d) {
+            // The last step ends the dialog; the field is read just before it.
+            QObject::connect(&d, &QDialog::finished, &d, [&] { shown = d.GetDlgItemText(Field); });
+            row.act(d);
+        });
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(limit, row.limit);
+        EXPECT_EQ(flag, row.flag);
+    }
+}
+
+TEST(EqualDialog, Template)
+{
+    qint16 limit = 21;
+    qint16 flag = 1;
+    EqualDialog dialog(nullptr, limit, flag);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Eingabe der Grenze"));
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 129, 52)).size());
+    EXPECT_EQ(dialog.GetDlgItemText(1), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.GetDlgItemText(2), QStringLiteral("Abbruch"));
+}

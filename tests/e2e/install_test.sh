@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installed program: the build installed into a temporary DESTDIR (or the Debian package unpacked),
+# the tree moved to another prefix, every file in its place and the desktop files valid; then the installed
+# binary, started from another working directory, finds its data beside itself.
+#   install_test.sh <build>/pimo        installs the build that made this binary (ctest)
+#   install_test.sh --deb pimo_*.deb    checks the package instead (make deb)
+source "$(dirname "$0")/lib.sh"
+source_tree=$(cd "$(dirname "$0")/../.." && pwd)
+app_id=localhost.pimo.Pimo
+stage="$E2E_TMP/stage"
+
+if [ "$1" = --deb ]; then
+    deb=$2
+    [ -f "$deb" ] || fail "no package $deb"
+    for field in Package Version Architecture Maintainer Section Depends Description; do
+        echo "$field: $(dpkg-deb -f "$deb" "$field" | head -n 1)"
+    done
+    [ "$(dpkg-deb -f "$deb" Package)" = pimo ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section"
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "Pimo-Team <pimo@localhost>" ] || fail "maintainer"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libqt6widgets6 libqt6multimedia6 fonts-liberation2 qt6-translations-l10n; do
+        [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+    done
+    dpkg-deb -x "$deb" "$stage"
+else
+    build=$(dirname "$(realpath "$1")")
+    while [ ! -f "$build/CMakeCache.txt" ]; do
+        [ "$build" != / ] || fail "$1 lies in no build tree"
+        build=$(dirname "$build")
+    done
+    DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$E2E_TMP/install.log" ||
+        { cat "$E2E_TMP/install.log"; fail "cmake --install failed"; }
+fi
+
+# The installed tree, at the prefix it was installed for.
+usr="$stage/usr"
+for file in bin/pimo share/pimo/pimo.ini share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$app_id.svg share/man/man1/pimo.1.gz share/man/de/man1/pimo.1.gz \
+    share/doc/pimo/copyright share/doc/pimo/changelog.gz; do
+    [ -f "$usr/$file" ] || fail "$file was not installed"
+done
+[ -x "$usr/bin/pimo" ] || fail "bin/pimo is not executable"
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [ -f "$icon" ] || fail "no ${size}x${size} icon"
+    [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "the ${size}x${size} icon has another size"
+done
+# Every shipped data file, whoever added it.
+while IFS= read -r -d '' file; do
+    [ -f "$usr/share/pimo/${file#"$source_tree/resources/data/"}" ] || fail "$file was not installed"
+done < <(find "$source_tree/resources/data" -type f -print0)
+if [ -d "$usr/lib/pimo" ]; then
+    while IFS= read -r -d '' tool; do
+        [ -x "$tool" ] || fail "tool $tool is not executable"
+    done < <(find "$usr/lib/pimo" -type f -print0)
+fi
+for page in man1 de/man1; do
+    zcat "$usr/share/man/$page/pimo.1.gz" | grep -q '^\.TH PIMO 1 ' || fail "$page/pimo.1.gz is no manual page"
+done
+# One version everywhere: the newest changelog entry, the newest AppStream release and the package.
+zcat "$usr/share/doc/pimo/changelog.gz" >"$E2E_TMP/changelog"
+version=$(dpkg-parsechangelog -l "$E2E_TMP/changelog" -S Version)
+release=$(grep -o -m 1 '<release version="[^"]*"' "$usr/share/metainfo/$app_id.metainfo.xml" | cut -d '"' -f 2)
+[ "$version" = "$release" ] || fail "changelog version $version, AppStream release $release"
+[ -z "${deb:-}" ] || [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop entry invalid"
+appstreamcli validate-tree --no-net "$stage" || fail "AppStream metadata of the installed tree invalid"
+
+if [ -n "${deb:-}" ]; then
+    # What a package ships names no path of the machine that built it, and finds every library it needs.
+    found=$(grep -rlF -- "$source_tree" "$stage" || true)
+    [ -z "$found" ] || fail "the package names the source tree $source_tree in: $found"
+    for binary in "$usr/bin/pimo" $(find "$usr/lib/pimo" -type f 2>/dev/null); do
+        ! ldd "$binary" | grep 'not found' || fail "$binary misses libraries"
+    done
+fi
+
+# Another prefix than the one it was installed for: the program finds everything relative to itself.
+prefix="$E2E_TMP/elsewhere/pimo-1.75"
+mkdir -p "$(dirname "$prefix")"
+mv "$usr" "$prefix"
+# A mark in the installed default settings shows which copy the first start took.
+printf '; installed copy\r\n' >>"$prefix/share/pimo/pimo.ini"
+
+start_xvfb 800x600
+prepare_dirs
+mkdir -p "$E2E_TMP/cwd"
+cd "$E2E_TMP/cwd"
+
+focus() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+}
+
+# First start: the default settings come from the installed tree, the background picture too.
+"$prefix/bin/pimo" >"$E2E_TMP/pimo.log" 2>&1 &
+PIMO_PID=$!
+window=$(wait_window "Pimo für Windows V1.75")
+cmp -s "$PIMO_WINDIR/pimo.ini" "$prefix/share/pimo/pimo.ini" ||
+    fail "the first start did not take the default pimo.ini of the installed tree"
+sleep 1
+colours=$(import -window "$window" png:- | /usr/bin/convert png:- -format %k info:)
+[ "$colours" -gt 100 ] || fail "the main window shows no background picture ($colours colours)"
+focus "$window"
+xdotool key --clearmodifiers alt+F4
+rc=$(wait_exit)
+[ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
+
+# Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
+# right from the solutions the program traces, without a reward so the series simply ends.
+sed -i 's/^Belohnungsart=.*/Belohnungsart=3\r/' "$PIMO_WINDIR/pimo.ini"
+PIMO_TRACE_SOLUTIONS=1 "$prefix/bin/pimo" >"$E2E_TMP/pimo.log" 2>&1 &
+PIMO_PID=$!
+window=$(wait_window "Pimo für Windows V1.75")
+sleep 0.5
+focus "$window"
+xdotool key --clearmodifiers alt+p
+sleep 0.5
+xdotool key Return
+series=$(wait_window "Plusaufgaben bis 6")
+sleep 0.3
+focus "$series"
+count=$(sed -n 's/^Aufgaben=\([0-9]*\).*/\1/p' "$PIMO_WINDIR/pimo.ini")
+for exercise in $(seq 1 "$count"); do
+    line=
+    for _ in $(seq 1 100); do
+        line=$(grep '^pimo: ' "$E2E_TMP/pimo.log" | sed -n "${exercise}p")
+        [ -n "$line" ] && break
+        sleep 0.05
+    done
+    [ -n "$line" ] || fail "exercise $exercise was not posed"
+    xdotool type --delay 60 "${line##*= }"
+    sleep 0.2
+    xdotool key Return # OK: right
+    sleep 0.3
+    xdotool key Return # "&Nächste"
+    sleep 0.2
+done
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name '^Plusaufgaben bis 6$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Plusaufgaben bis 6$' >/dev/null 2>&1 && fail "the series did not end"
+
+focus "$window"
+xdotool key --clearmodifiers alt+F4
+rc=$(wait_exit)
+[ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
+echo "1 passed, 0 failed"

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercise generators with the limits the commands pass and the smallest limits a child may type:
+// thousands of draws per seed, each checked against what its kind may pose.
+#include "exercises/SeriesProbe.h"
+#include "platform/random.h"
+#include "settings/Inits.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct Range
+{
+    int low;
+    int high;
+};
+
+struct GeneratorRow
+{
+    const char *name;
+    qint16 generator;
+    qint16 limit;
+    // The whole exercise text; the captures are the operands.
+    const char *pattern;
+    // The number the text asks for, from its operands.
+    std::function<int(const std::vector<int> &)> value;
+    std::vector<Range> operands;
+    // Every solution of this range, in steps of step, is posed, and no other.
+    Range solutions;
+    int step;
+    // Operands are multiples of this.
+    int operandStep = 1;
+    // The rarest sums of three numbers below 99 come too seldom to wait for them all.
+    bool everySolution = true;
+};
+
+void PrintTo(const GeneratorRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const char *const plus = R"(^(\d+) \+ (\d+) = $)";
+const char *const minus = R"(^(\d+) - (\d+) = $)";
+const char *const longPlus = R"(^(\d+)\+(\d+)\+(\d+) = $)";
+const char *const longMinus = R"(^(\d+)-(\d+)-(\d+) = $)";
+const char *const successor = R"(^(\d+) \+ 1 = $)";
+const char *const predecessor = R"(^(\d+) - 1 = $)";
+
+int sum(const std::vector<int> &v)
+{
+    int s = 0;
+    for (const int x : v)
+        s += x;
+    return s;
+}
+int difference(const std::vector<int> &v)
+{
+    int d = v[0];
+    for (size_t i = 1; i < v.size(); ++i)
+        d -= v[i];
+    return d;
+}
+int next(const std::vector<int> &v)
+{
+    return v[0] + 1;
+}
+int previous(const std::vector<int> &v)
+{
+    return v[0] - 1;
+}
+
+// Operand ranges from "What the kinds produce"; the solution ranges are exact.
+std::vector<GeneratorRow> rows()
+{
+    std::vector<GeneratorRow> r;
+    for (const qint16 L :
+         {qint16(6), qint16(10), qint16(21), qint16(3), qint16(99)}) // 6, 10; preset, smallest, largest typed
+        r.push_back({"Plus", 2, L, plus, sum, {{1, L - 2}, {1, L - 2}}, {2, L - 1}, 1});
+    for (const qint16 L : {qint16(10), qint16(20), qint16(1), qint16(2), qint16(99)})
+        r.push_back({"Successor", 3, L, successor, next, {{1, qMax(1, L - 2)}}, {2, qMax(2, L - 1)}, 1});
+    for (const qint16 L : {qint16(10), qint16(20), qint16(4), qint16(99)})
+        r.push_back({"LongPlus",
+                     4,
+                     L,
+                     longPlus,
+                     sum,
+                     {{1, L - 3}, {1, L - 3}, {1, L - 3}},
+                     {3, L - 1},
+                     1,
+                     1,
+                     L < 99});
+    r.push_back({"PlusBetween10And20", 5, 0, plus, sum, {{1, 18}, {1, 19}}, {11, 19}, 1});
+    r.push_back({"PlusMultiplesOf10", 6, 10, plus, sum, {{10, 980}, {10, 990}}, {20, 990}, 10, 10});
+    for (const qint16 L : {qint16(6), qint16(10), qint16(3), qint16(99)})
+        r.push_back({"Minus", 8, L, minus, difference, {{2, L - 1}, {1, L - 2}}, {1, L - 2}, 1});
+    for (const qint16 L : {qint16(10), qint16(20), qint16(1), qint16(99)})
+        r.push_back(
+            {"Predecessor", 9, L, predecessor, previous, {{1, qMax(1, L - 2)}}, {0, qMax(0, L - 3)}, 1});
+    for (const qint16 L : {qint16(10), qint16(20), qint16(6), qint16(99)})
+        r.push_back({"LongMinus",
+                     10,
+                     L,
+                     longMinus,
+                     difference,
+                     {{3, L - 3}, {1, L - 5}, {1, L - 5}},
+                     {1, L - 5},
+                     1,
+                     1,
+                     L < 99});
+    r.push_back({"MinusBetween10And20", 11, 100, minus, difference, {{11, 19}, {1, 9}}, {10, 18}, 1});
+    r.push_back(
+        {"MinusMultiplesOf10", 12, 100, minus, difference, {{20, 990}, {10, 980}}, {10, 980}, 10, 10});
+    r.push_back({"Multiplication",
+                 0,
+                 7,
+                 R"(^(\d+) X (\d+) = $)",
+                 [](const std::vector<int> &v) { return v[0] * v[1]; },
+                 {{1, 9}, {7, 7}},
+                 {7, 63},
+                 7});
+    r.push_back({"Division",
+                 1,
+                 7,
+                 R"(^(\d+) : (\d+) = $)",
+                 [](const std::vector<int> &v) { return v[0] / v[1]; },
+                 {{7, 63}, {7, 7}},
+                 {1, 9},
+                 1});
+    return r;
+}
+
+std::string rowName(const ::testing::TestParamInfo<GeneratorRow> &info)
+{
+    return std::string(info.param.name) + "Limit" + std::to_string(info.param.limit);
+}
+
+struct GeneratorFixture : ::testing::Test
+{
+    TestDirectories dirs;
+    FakeMessageBoxes boxes;
+    Inits settings{QStringLiteral("pimo.ini")};
+
+    std::unique_ptr<SeriesProbe> series(qint16 generator, qint16 limit)
+    {
+        return std::make_unique<SeriesProbe>(QStringLiteral("pimo.bmp"), 3315, limit, qint16(5), generator,
+                                             &settings, nullptr);
+    }
+};
+
+struct Generators : GeneratorFixture, ::testing::WithParamInterface<GeneratorRow>
+{
+};
+
+} // namespace
+
+TEST_P(Generators, PoseOnlyWhatTheirKindAllows)
+{
+    const GeneratorRow &row = GetParam();
+    const std::unique_ptr<SeriesProbe> dialog = series(row.generator, row.limit);
+    const QRegularExpression pattern(QString::fromLatin1(row.pattern));
+    std::set<int> posed;
+    for (const unsigned seed : {1u, 4711u, 65535u}) {
+        win::srand(seed);
+        for (int draw = 0; draw < 4000; ++draw) {
+            dialog->GenerateExercise();
+            const QRegularExpressionMatch match = pattern.match(dialog->ExerciseText);
+            ASSERT_TRUE(match.hasMatch()) << "text \"" << dialog->ExerciseText.toStdString() << "\"";
+            std::vector<int> operands;
+            for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+                operands.push_back(match.captured(i).toInt());
+            ASSERT_EQ(operands.size(), row.operands.size());
+            for (size_t i = 0; i < operands.size(); ++i) {
+                EXPECT_GE(operands[i], row.operands[i].low) << dialog->ExerciseText.toStdString();
+                EXPECT_LE(operands[i], row.operands[i].high) << dialog->ExerciseText.toStdString();
+                EXPECT_EQ(operands[i] % row.operandStep, 0) << dialog->ExerciseText.toStdString();
+            }
+            const int solution = dialog->Solution;
+            ASSERT_EQ(solution, row.value(operands)) << dialog->ExerciseText.toStdString();
+            ASSERT_GE(solution, row.solutions.low) << dialog->ExerciseText.toStdString();
+            ASSERT_LE(solution, row.solutions.high) << dialog->ExerciseText.toStdString();
+            ASSERT_EQ((solution - row.solutions.low) % row.step, 0) << dialog->ExerciseText.toStdString();
+            posed.insert(solution);
+
+            EXPECT_EQ(dialog->SolvedText, dialog->ExerciseText + QString::number(solution));
+            EXPECT_EQ(dialog->DisplayText, dialog->ExerciseText);
+            EXPECT_EQ(dialog->AnswerLength, QString::number(solution).size());
+            EXPECT_EQ(dialog->TypedCount, 0);
+            EXPECT_FALSE(dialog->GenerateOnSetup);
+        }
+    }
+    for (int value = row.solutions.low; row.everySolution && value <= row.solutions.high; value += row.step)
+        EXPECT_TRUE(posed.count(value)) << "solution " << value << " never posed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Generators, ::testing::ValuesIn(rows()), rowName);
+
+TEST_F(GeneratorFixture, TheSmallestLimitIsTheFirstThatPosesAnything)
+{
+    for (const qint16 generator : {qint16(2), qint16(4), qint16(8), qint16(10)}) {
+        SCOPED_TRACE(generator);
+        const qint16 smallest = LearnDialog::SmallestLimit(generator);
+        const std::unique_ptr<SeriesProbe> atSmallest = series(generator, smallest);
+        win::srand(1);
+        atSmallest->GenerateExercise();
+        EXPECT_FALSE(atSmallest->ExerciseText.isEmpty());
+
+        // One below, no draw can pass: the bounded search gives up and poses nothing.
+        const std::unique_ptr<SeriesProbe> below = series(generator, qint16(smallest - 1));
+        below->GenerateExercise();
+        EXPECT_TRUE(below->ExerciseText.isEmpty());
+        EXPECT_TRUE(below->SolvedText.isEmpty());
+        EXPECT_EQ(below->AnswerLength, 0);
+        EXPECT_FALSE(below->GenerateOnSetup);
+    }
+}
+
+TEST_F(GeneratorFixture, NumbersWithoutAGeneratorPoseNothing)
+{
+    for (const qint16 generator : {qint16(7), qint16(13), qint16(14), qint16(21), qint16(-1)}) {
+        SCOPED_TRACE(generator);
+        const std::unique_ptr<SeriesProbe> dialog = series(generator, 10);
+        dialog->GenerateExercise();
+        EXPECT_TRUE(dialog->ExerciseText.isEmpty());
+        EXPECT_EQ(dialog->AnswerLength, 0);
+        EXPECT_FALSE(dialog->GenerateOnSetup);
+    }
+}
+
+TEST_F(GeneratorFixture, SolvedTextFollowsTheExerciseDirectly)
+{
+    // Find 7 + 5 among the draws of "Plusaufgaben bis 20".
+    const std::unique_ptr<SeriesProbe> dialog = series(2, 20);
+    for (int draw = 0; draw < 10000 && dialog->ExerciseText != QStringLiteral("7 + 5 = "); ++draw)
+        dialog->GenerateExercise();
+    ASSERT_EQ(dialog->ExerciseText, QStringLiteral("7 + 5 = "));
+    EXPECT_EQ(dialog->SolvedText, QStringLiteral("7 + 5 = 12"));
+    EXPECT_EQ(dialog->AnswerLength, 2);
+}
+
+TEST_F(GeneratorFixture, DialogsMadeInTheSameSecondPoseTheSameFirstExercise)
+{
+    if (qEnvironmentVariableIsSet("PIMO_SEED"))
+        GTEST_SKIP() << "PIMO_SEED fixes every seed";
+    FakeClock clock(QDateTime(QDate(2024, 3, 1), QTime(8, 15, 30)));
+    const std::unique_ptr<SeriesProbe> first = series(6, 10);
+    first->GenerateExercise();
+    const std::unique_ptr<SeriesProbe> second = series(6, 10);
+    second->GenerateExercise();
+    EXPECT_EQ(first->ExerciseText, second->ExerciseText);
+}

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's files under faults from outside, made in a child process that writes them through the
+// program's own code: killed at any moment of a write, directories it may not write to, a file-size
+// limit standing in for a full disk. Nothing already on disk may be lost or left half-written.
+#include "fault/versions.h"
+#include "support/TestDirectories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const QString writer = QStringLiteral(PIMO_FAULT_WRITER);
+constexpr int killRounds = 150;
+
+// pimo.ini with the setting of that version between other sections and keys, which every write keeps.
+QByteArray settingsVersion(int version)
+{
+    return "; Pimo\r\n[Parameter]\r\nAufgaben=5\r\nWert=" + versions::settingValue(version).toLatin1() +
+           "\r\nSound=1\r\n\r\n[Lobe]\r\nAnzahl=1\r\nLob1=Gro\xdf"
+           "artig\r\n";
+}
+
+// The joke file of that version: the header, then nine records of 50 bytes (the lines are ASCII, the same
+// in code page 850).
+QByteArray jokeVersion(int version)
+{
+    QByteArray bytes("RLS\0", 4);
+    for (const QString &line : versions::jokeLines(version))
+        bytes += line.left(34).toLatin1().leftJustified(50, '\0');
+    return bytes;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void store(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::string entries(const QString &dir)
+{
+    return QDir(dir)
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)
+        .join(QLatin1Char(' '))
+        .toStdString();
+}
+
+struct KillTarget
+{
+    const char *name;
+    const char *mode; // of the writer child
+    QString (TestDirectories::*directory)() const;
+    const char *file;
+    QByteArray (*version)(int);
+};
+
+void PrintTo(const KillTarget &target, std::ostream *out)
+{
+    *out << target.name;
+}
+
+const KillTarget killTargets[] = {
+    {"Settings", "settings", &TestDirectories::windows, "pimo.ini", settingsVersion},
+    {"JokeFile", "joke", &TestDirectories::data, "witz1.dat", jokeVersion},
+};
+
+class KilledWriterTest : public ::testing::TestWithParam<KillTarget>
+{
+protected:
+    TestDirectories m_dirs;
+};
+
+// The child writes one version after the other and says each number once its write returned; killed
+// after a random time, it was inside the write of the version after the last it said (or had just
+// finished that one). The file must then be exactly that version or the last one said.
+TEST_P(KilledWriterTest, FileIsTheOldOrTheNewVersionWhole)
+{
+    const KillTarget &target = GetParam();
+    const QString path = (m_dirs.*target.directory)() + QLatin1Char('/') + QLatin1String(target.file);
+    store(path, target.version(0));
+    int onDisk = 0;
+    for (int round = 1; round <= killRounds; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const int first = round * versions::perChild;
+        QProcess child;
+        child.start(writer, {QLatin1String(target.mode), QString::number(first)});
+        ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
+        while (!child.canReadLine())
+            ASSERT_TRUE(child.waitForReadyRead(10000)) << "the writer never started writing";
+        ASSERT_EQ(child.readLine(), "ready\n");
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        // Killed, or done with all its versions; never ended by a fault of its own.
+        const QByteArray errors = child.readAllStandardError();
+        ASSERT_TRUE(errors.isEmpty() && (child.exitStatus() == QProcess::CrashExit || child.exitCode() == 0))
+            << errors.toStdString();
+
+        const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
+        const int done = said.size() > 1 ? said[said.size() - 2].toInt() : onDisk;
+        const int next = said.size() > 1 ? done + 1 : first;
+        const QByteArray file = contents(path);
+        if (file == target.version(done))
+            onDisk = done;
+        else if (file == target.version(next))
+            onDisk = next;
+        else
+            FAIL() << "the file of " << file.size() << " bytes is neither version " << done << " ("
+                   << target.version(done).size() << " bytes) nor version " << next << " ("
+                   << target.version(next).size() << " bytes)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KilledWriterTest, ::testing::ValuesIn(killTargets),
+                         [](const ::testing::TestParamInfo<KillTarget> &info) { return info.param.name; });
+
+struct Fault
+{
+    const char *name;
+    QStringList options; // of the writer's session
+    bool smallNewFileWritten;
+};
+
+void PrintTo(const Fault &fault, std::ostream *out)
+{
+    *out << fault.name;
+}
+
+const Fault faults[] = {
+    {"ReadOnlyDirectories", {QStringLiteral("--read-only")}, false},
+    // Smaller than the profile and the joke file, larger than a new profile of one key.
+    {"FileSizeLimit", {QStringLiteral("--file-size-limit"), QStringLiteral("300")}, true},
+};
+
+class FaultySessionTest : public ::testing::TestWithParam<Fault>
+{
+protected:
+    void SetUp() override
+    {
+        store(m_dirs.profile(), m_profile);
+        store(m_dirs.data() + QStringLiteral("/witz1.dat"), m_joke);
+        // A writer that gives up root must still reach the directories.
+        setPermissions(QFile::WriteOwner | readable);
+    }
+    void TearDown() override { setPermissions(QFile::WriteOwner | readable); }
+
+    void setPermissions(QFile::Permissions permissions) const
+    {
+        for (const QString &dir : {m_dirs.windows(), m_dirs.data()})
+            QFile::setPermissions(dir, permissions);
+    }
+
+    static constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+    TestDirectories m_dirs;
+    const QByteArray m_profile = settingsVersion(100);
+    const QByteArray m_joke = jokeVersion(0);
+};
+
+// Every write fails and says so, the program goes on with what it holds in memory, and reads still
+// find every file as it was.
+TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
+{
+    const Fault &fault = GetParam();
+    // Without root, permissions are what makes the directories read-only; as root the writer makes
+    // them so in a mount namespace of its own, or gives up root.
+    if (fault.options.contains(QStringLiteral("--read-only")))
+        setPermissions(readable);
+    QProcess child;
+    child.start(writer, QStringList{QStringLiteral("session")} + fault.options);
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QByteArray errors = child.readAllStandardError();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
+
+    std::map<std::string, std::string> said;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            said[line.first(equals).toStdString()] = line.sliced(equals + 1).toStdString();
+    }
+    const std::map<std::string, std::string> expected = {
+        {"exercise-count-read", "5"},
+        {"set-exercise-count", "failed"},
+        {"exercise-count-held", "12"},
+        {"write-setting", "failed"},
+        {"write-new-section", "failed"},
+        {"read-setting", "5"},
+        {"write-joke", "failed"},
+        {"write-new-joke", "failed"},
+        {"read-joke", versions::jokeLines(0).first().toStdString()},
+        {"write-small-profile", fault.smallNewFileWritten ? "ok" : "failed"},
+    };
+    EXPECT_EQ(said, expected) << errors.toStdString();
+
+    EXPECT_TRUE(contents(m_dirs.profile()) == m_profile) << "pimo.ini changed";
+    EXPECT_TRUE(contents(m_dirs.data() + QStringLiteral("/witz1.dat")) == m_joke) << "witz1.dat changed";
+    EXPECT_EQ(entries(m_dirs.windows()), fault.smallNewFileWritten ? "klein.ini pimo.ini" : "pimo.ini");
+    EXPECT_EQ(entries(m_dirs.data()), "witz1.dat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultySessionTest, ::testing::ValuesIn(faults),
+                         [](const ::testing::TestParamInfo<Fault> &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/exec.h"
+#include "platform/HelpWindow.h"
+#include "platform/TApplication.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using win::SW_SHOWNORMAL;
+
+// A tool directory and one PATH directory of the test's own; the environment comes back afterwards.
+struct ExecTest : ::testing::Test
+{
+    TestDirectories dirs;
+    QTemporaryDir tools;
+    QTemporaryDir onPath;
+    FakeProgramStarter starter;
+    QByteArray oldPath = qgetenv("PATH");
+    QByteArray oldTools = qgetenv("PIMO_TOOLDIR");
+
+    ExecTest()
+    {
+        qputenv("PIMO_TOOLDIR", tools.path().toLocal8Bit());
+        qputenv("PATH", onPath.path().toLocal8Bit());
+    }
+    ~ExecTest() override
+    {
+        qputenv("PATH", oldPath);
+        qputenv("PIMO_TOOLDIR", oldTools);
+        if (win::HelpWindow *window = win::HelpWindow::existing())
+            delete window;
+    }
+
+    static QString program(const QString &dir, const QString &name, bool executable = true)
+    {
+        const QString path = dir + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (executable)
+            permissions |= QFileDevice::ExeOwner;
+        file.setPermissions(permissions);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(ExecTest, FindsProgramsByNameWithoutExeAndRegardlessOfCase)
+{
+    struct Row
+    {
+        const char *name;
+        const char *asked;
+        const char *inTools;  // file in the tool directory, or null
+        const char *onPath;   // file on PATH, or null
+        const char *expected; // "tools/...", "path/..." or "" for none
+    };
+    const Row rows[] = {
+        {"exe dropped", "wcalc.exe", "wcalc", nullptr, "tools/wcalc"},
+        {"case folded", "ACLOCK", "aclock", nullptr, "tools/aclock"},
+        {"file in other case", "aclock", "AClock", nullptr, "tools/AClock"},
+        {"tool directory first", "wcalc.exe", "wcalc", "wcalc", "tools/wcalc"},
+        {"then PATH", "aclock", nullptr, "aclock", "path/aclock"},
+        {"missing", "wcalc.exe", nullptr, nullptr, ""},
+        {"a .exe file is not the program", "wcalc.exe", "wcalc.exe", nullptr, ""},
+        {"no directories in the name", "../wcalc", "wcalc", nullptr, ""},
+        {"nothing but .exe", ".exe", nullptr, nullptr, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir toolDir;
+        QTemporaryDir pathDir;
+        qputenv("PIMO_TOOLDIR", toolDir.path().toLocal8Bit());
+        qputenv("PATH", pathDir.path().toLocal8Bit());
+        if (row.inTools)
+            program(toolDir.path(), QString::fromLatin1(row.inTools));
+        if (row.onPath)
+            program(pathDir.path(), QString::fromLatin1(row.onPath));
+        QString expected = QString::fromLatin1(row.expected);
+        expected.replace(QStringLiteral("tools/"), toolDir.path() + QLatin1Char('/'));
+        expected.replace(QStringLiteral("path/"), pathDir.path() + QLatin1Char('/'));
+        EXPECT_EQ(win::FindProgram(QString::fromLatin1(row.asked)), expected);
+    }
+}
+
+TEST_F(ExecTest, OnlyExecutablesInAbsoluteDirectoriesCount)
+{
+    program(tools.path(), QStringLiteral("wcalc"), false);
+    EXPECT_TRUE(win::FindProgram(QStringLiteral("wcalc.exe")).isEmpty()) << "not executable";
+
+    // A relative PATH entry would start whatever lies in the current directory.
+    QTemporaryDir current;
+    program(current.path(), QStringLiteral("aclock"));
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    qputenv("PATH", ".");
+    EXPECT_TRUE(win::FindProgram(QStringLiteral("aclock")).isEmpty());
+    QDir::setCurrent(old);
+}
+
+TEST_F(ExecTest, StartsTheFoundProgramDetachedWithItsArguments)
+{
+    const QString path = program(tools.path(), QStringLiteral("aclock"));
+    EXPECT_GT(win::WinExec(QStringLiteral("aclock  --gross"), SW_SHOWNORMAL), 31u);
+    ASSERT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(starter.started[0].program, path);
+    EXPECT_EQ(starter.started[0].arguments, QStringList{QStringLiteral("--gross")});
+}
+
+TEST_F(ExecTest, ResultsTellNotFoundFromNotStarted)
+{
+    EXPECT_EQ(win::WinExec(QStringLiteral("wcalc.exe"), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(win::WinExec(QString(), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(starter.started.empty()) << "nothing starts when nothing is found";
+
+    program(tools.path(), QStringLiteral("wcalc"));
+    starter.starts = false;
+    const unsigned result = win::WinExec(QStringLiteral("wcalc.exe"), SW_SHOWNORMAL);
+    EXPECT_LT(result, 32u);
+    EXPECT_NE(result, win::ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(ExecTest, WriteOpensTheHtmlDocumentAndNeverAProgramCalledWrite)
+{
+    program(onPath.path(), QStringLiteral("write"));
+    QFile manual(dirs.data() + QStringLiteral("/pimo.html"));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("<html><head><title>Anleitung</title></head><body>Hallo</body></html>");
+    manual.close();
+
+    EXPECT_GT(win::WinExec(QStringLiteral("Write pimo.wri"), SW_SHOWNORMAL), 31u);
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_EQ(starter.documents, QStringList{manual.fileName()});
+    EXPECT_EQ(win::HelpWindow::existing(), nullptr) << "the desktop's viewer shows it";
+}
+
+TEST_F(ExecTest, WithoutAViewerTheHelpWindowShowsTheDocument)
+{
+    starter.hasViewer = false;
+    win::WinExec(QStringLiteral("Write pimo.wri"), SW_SHOWNORMAL);
+    win::HelpWindow *window = win::HelpWindow::existing();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QFileInfo(window->currentPage().toLocalFile()).fileName(), QStringLiteral("pimo.html"));
+    EXPECT_TRUE(window->currentText().contains(QStringLiteral("Die Einstellungsdatei pimo.ini")))
+        << "the shipped manual";
+}
+
+TEST_F(ExecTest, AMissingDocumentIsReported)
+{
+    EXPECT_EQ(win::WinExec(QStringLiteral("Write gibtsnicht.wri"), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(starter.documents.isEmpty());
+    win::HelpWindow *window = win::HelpWindow::existing();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->currentText().contains(QStringLiteral("gibtsnicht.html")));
+}

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rewards/ShowPict.h"
+#include "support/Fakes.h"
+#include "support/ScreenOverride.h"
+#include "support/TestDirectories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture whose every pixel tells where it came from.
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+    return image;
+}
+
+struct PictFixture
+{
+    TestDirectories dirs;
+    FakeMessageBoxes boxes;
+    ScreenOverride screen;
+
+    QString save(const QString &name, const QImage &image) const
+    {
+        image.save(dirs.data() + QLatin1Char('/') + name, "BMP");
+        return name;
+    }
+    void put(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(dirs.data() + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    void systemIni(const QByteArray &content) const
+    {
+        QFile file(dirs.windows() + QStringLiteral("/system.ini"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+};
+
+QSize templateSize(const ShowPict &window)
+{
+    return window.MapDialogRect(QRect(0, 0, 354, 239)).size();
+}
+
+// Runs the window until it ends by itself; a window still open after a while is closed with 99.
+int runAlone(ShowPict &window)
+{
+    QTimer::singleShot(3000, &window, [&window] { window.EndDialog(99); });
+    return window.Execute();
+}
+
+} // namespace
+
+TEST(ShowPict, SizeFollowsTheDisplayDescription)
+{
+    struct Row
+    {
+        const char *name;
+        const char *systemIni; // nullptr: no system.ini at all
+        QSize picture;
+        bool sizedToPicture;
+    };
+    const Row rows[] = {
+        {"no system.ini: square pixels", nullptr, {640, 480}, true},
+        {"aspect 100,120,120", "[boot.description]\r\naspect=100,120,120\r\n", {300, 200}, true},
+        {"aspect 100,96,96", "[boot.description]\r\naspect=100,96,96\r\n", {300, 200}, false},
+        {"system.ini without the key", "[boot]\r\nshell=progman.exe\r\n", {640, 480}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        PictFixture f;
+        if (row.systemIni)
+            f.systemIni(row.systemIni);
+        ShowPict window(
+            f.save(QStringLiteral("bild.bmp"), pattern(row.picture.width(), row.picture.height())), nullptr);
+        window.Create();
+        const QSize expected = row.sizedToPicture ? row.picture : templateSize(window);
+        EXPECT_EQ(window.size(), expected);
+        EXPECT_EQ(window.pos(), QPoint((640 - expected.width()) / 2, (480 - expected.height()) / 2));
+        EXPECT_TRUE(window.IsPictureLoaded());
+        EXPECT_TRUE(f.boxes.shown.empty());
+    }
+}
+
+TEST(ShowPict, NoTitleBarAndAnOkButton)
+{
+    PictFixture f;
+    ShowPict window(f.save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
+    window.Create();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window.windowTitle().isEmpty());
+    ASSERT_NE(window.ControlAs<QPushButton>(1), nullptr);
+    EXPECT_EQ(window.ControlAs<QPushButton>(1)->text(), QStringLiteral("OK"));
+}
+
+TEST(ShowPict, PictureTopLeftAndWindowColourRightAndBelow)
+{
+    PictFixture f;
+    f.systemIni("[boot.description]\r\naspect=100,96,96\r\n");
+    ShowPict window(f.save(QStringLiteral("klein.bmp"), pattern(100, 50)), nullptr);
+    window.Create();
+    window.UpdateWindow();
+    const QImage pixels = window.BackingImage();
+    const QColor background = window.palette().color(QPalette::Base);
+    const QSize size = templateSize(window);
+    EXPECT_EQ(pixels.pixelColor(0, 0), QColor(0, 0, 128));
+    EXPECT_EQ(pixels.pixelColor(99, 49), QColor(99, 49, 128));
+    EXPECT_EQ(pixels.pixelColor(100, 0), background) << "right of the picture";
+    EXPECT_EQ(pixels.pixelColor(0, 50), background) << "below the picture";
+    EXPECT_EQ(pixels.pixelColor(size.width() - 1, size.height() - 1), background);
+}
+
+TEST(ShowPict, LargerPictureIsCutNotScaled)
+{
+    PictFixture f;
+    f.systemIni("[boot.description]\r\naspect=100,96,96\r\n");
+    ShowPict window(f.save(QStringLiteral("gross.bmp"), pattern(900, 700)), nullptr);
+    window.Create();
+    window.UpdateWindow();
+    const QSize size = templateSize(window);
+    const int x = size.width() - 1;
+    const int y = size.height() - 1;
+    EXPECT_EQ(window.BackingImage().pixelColor(x, y), QColor(x % 256, y % 256, 128));
+}
+
+TEST(ShowPict, TwoColourScreenDrawsThePictureInverted)
+{
+    PictFixture f;
+    ScreenOverride monochrome(640, 480, 2);
+    ShowPict window(f.save(QStringLiteral("klein.bmp"), pattern(300, 300)), nullptr);
+    window.Create();
+    window.UpdateWindow();
+    EXPECT_EQ(window.BackingImage().pixelColor(10, 20), QColor(255 - 10, 255 - 20, 255 - 128));
+}
+
+TEST(ShowPict, NameIsUsedAsGiven)
+{
+    PictFixture f;
+    QTemporaryDir elsewhere;
+    const QString withPath = elsewhere.path() + QStringLiteral("/anderswo.bmp");
+    pattern(320, 240).save(withPath, "BMP");
+    const QString longName = QStringLiteral("a").repeated(100) + QStringLiteral(".bmp");
+    f.save(longName, pattern(320, 240));
+    for (const QString &name : {withPath, longName}) {
+        SCOPED_TRACE(name.toStdString());
+        ShowPict window(name, nullptr);
+        window.Create();
+        EXPECT_TRUE(window.IsPictureLoaded());
+        EXPECT_EQ(window.size(), QSize(320, 240));
+    }
+    EXPECT_TRUE(f.boxes.shown.empty());
+}
+
+TEST(ShowPict, UnreadablePictureSaysSoAndCloses)
+{
+    struct Row
+    {
+        const char *name;
+        QString fileName;
+    };
+    const Row rows[] = {
+        {"empty name (no pictures listed)", QString()},   {"missing file", QStringLiteral("fehlt.bmp")},
+        {"damaged bitmap", QStringLiteral("kaputt.bmp")}, {"not a bitmap", QStringLiteral("text.bmp")},
+        {"a directory", QStringLiteral("ordner.bmp")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        PictFixture f;
+        pattern(64, 64).save(f.dirs.data() + QStringLiteral("/kaputt.bmp"), "BMP");
+        QFile cut(f.dirs.data() + QStringLiteral("/kaputt.bmp"));
+        ASSERT_TRUE(cut.resize(100));
+        f.put(QStringLiteral("text.bmp"), "Das ist kein Bild.");
+        ASSERT_TRUE(QDir(f.dirs.data()).mkdir(QStringLiteral("ordner.bmp")));
+
+        ShowPict window(row.fileName, nullptr);
+        EXPECT_EQ(runAlone(window), 2) << "closes itself at once";
+        EXPECT_FALSE(window.IsPictureLoaded());
+        ASSERT_EQ(f.boxes.shown.size(), 1u);
+        EXPECT_EQ(f.boxes.shown[0].text, QString::fromUtf8("Kann Bitmap-Datei nicht öffnen"));
+        EXPECT_EQ(f.boxes.shown[0].caption, win::ApplicationName());
+        EXPECT_EQ(f.boxes.shown[0].type, win::MB_OK);
+    }
+}
+
+TEST(ShowPict, OkEndsItWithOne)
+{
+    PictFixture f;
+    ShowPict window(f.save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
+    QTimer::singleShot(0, &window, [&window] { window.ControlAs<QPushButton>(1)->click(); });
+    EXPECT_EQ(runAlone(window), 1);
+}

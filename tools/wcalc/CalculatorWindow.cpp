@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/wcalc/CalculatorWindow.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct KeyButton
+{
+    const char *text;
+    Calculator::Key key;
+    int row;
+    int column;
+    int rowSpan;
+    int columnSpan;
+    const char *colour;
+};
+
+using K = Calculator::Key;
+
+// Digits light, operations warm, "=" green, clearing red: a child finds the kinds of keys by colour.
+const KeyButton kButtons[] = {
+    {"C", K::Clear, 0, 0, 1, 1, "#f4b4b4"},       {"\u232B", K::Back, 0, 1, 1, 1, "#f4d4b4"},
+    {"\u00F7", K::Divide, 0, 2, 1, 1, "#ffd27f"}, {"\u00D7", K::Times, 0, 3, 1, 1, "#ffd27f"},
+    {"7", K::Digit7, 1, 0, 1, 1, "#ffffff"},      {"8", K::Digit8, 1, 1, 1, 1, "#ffffff"},
+    {"9", K::Digit9, 1, 2, 1, 1, "#ffffff"},      {"\u2212", K::Minus, 1, 3, 1, 1, "#ffd27f"},
+    {"4", K::Digit4, 2, 0, 1, 1, "#ffffff"},      {"5", K::Digit5, 2, 1, 1, 1, "#ffffff"},
+    {"6", K::Digit6, 2, 2, 1, 1, "#ffffff"},      {"+", K::Plus, 2, 3, 1, 1, "#ffd27f"},
+    {"1", K::Digit1, 3, 0, 1, 1, "#ffffff"},      {"2", K::Digit2, 3, 1, 1, 1, "#ffffff"},
+    {"3", K::Digit3, 3, 2, 1, 1, "#ffffff"},      {"=", K::Equals, 3, 3, 2, 1, "#a8e0a0"},
+    {"0", K::Digit0, 4, 0, 1, 2, "#ffffff"},      {",", K::Comma, 4, 2, 1, 1, "#ffffff"},
+};
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget *parent)
+    : QWidget(parent), expression_(new QLabel), display_(new QLabel)
+{
+    setWindowTitle(QStringLiteral("Taschenrechner"));
+
+    QFont small = font();
+    small.setPointSize(14);
+    expression_->setFont(small);
+    expression_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    expression_->setStyleSheet(QStringLiteral("color: #555555;"));
+
+    QFont big = font();
+    big.setPointSize(30);
+    big.setBold(true);
+    display_->setFont(big);
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setMinimumHeight(64);
+    display_->setStyleSheet(QStringLiteral(
+        "QLabel { background: #eef6e8; border: 2px solid #7a8a70; border-radius: 6px; padding: 4px 10px; }"));
+
+    QFont keyFont = font();
+    keyFont.setPointSize(22);
+    keyFont.setBold(true);
+    auto *keys = new QGridLayout;
+    keys->setSpacing(6);
+    for (const KeyButton &b : kButtons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.text));
+        button->setFont(keyFont);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumSize(64 * b.columnSpan, 56 * b.rowSpan);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; border: 1px solid #888888; "
+                           "border-radius: 8px; } QPushButton:pressed { background: #cccccc; }")
+                .arg(QLatin1String(b.colour)));
+        const Calculator::Key key = b.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+        keys->addWidget(button, b.row, b.column, b.rowSpan, b.columnSpan);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(expression_);
+    layout->addWidget(display_);
+    layout->addSpacing(6);
+    layout->addLayout(keys, 1);
+    setFocusPolicy(Qt::StrongFocus);
+    press(K::Clear);
+}
+
+void CalculatorWindow::press(Calculator::Key key)
+{
+    calculator_.press(key);
+    display_->setText(calculator_.display());
+    expression_->setText(calculator_.expression().isEmpty() ? QStringLiteral(" ") : calculator_.expression());
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press(K::Equals);
+        return;
+    case Qt::Key_Backspace:
+        press(K::Back);
+        return;
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        press(K::Clear);
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() == 1) {
+        if (const std::optional<Calculator::Key> key = Calculator::keyFor(text[0])) {
+            press(*key);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tools/wcalc/Calculator.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// The calculator's window: a big display and big keys, worked with the mouse or the keyboard
+// (digits, comma or point, + - * / and Enter, Backspace, Escape or Delete to clear).
+class CalculatorWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalculatorWindow(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void press(Calculator::Key key);
+
+    Calculator calculator_;
+    QLabel *expression_;
+    QLabel *display_;
+};
