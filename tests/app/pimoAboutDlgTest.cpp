@@ -15,7 +15,7 @@ win::ResourceScript script(const char *text)
     return win::ResourceScript::parse(QByteArray(text), QStringLiteral("test.rc"), QString());
 }
 
-const char *const NoVersionBlock = "1 STRINGTABLE\nBEGIN\n 1, \"x\"\nEND\n";
+const char *const NoVersionBlock = "STRINGTABLE\nBEGIN\n 1, \"x\"\nEND\n";
 
 const char *const NoTranslation = R"(VS_VERSION_INFO VERSIONINFO
 FILEVERSION 1, 0, 0, 0

@@ -104,7 +104,8 @@ colours=$(import -window "$window" png:- | /usr/bin/convert png:- -format %k inf
 [ "$colours" -gt 100 ] || fail "the main window shows no background picture ($colours colours)"
 focus "$window"
 xdotool key --clearmodifiers alt+F4
-rc=$(wait_exit)
+wait_exit
+rc=$EXIT_CODE
 [ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
 
 # Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
@@ -142,9 +143,11 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^Plusaufgaben bis 6$' >/dev/null 2>&1 && fail "the series did not end"
+[ "$(grep -c '^pimo: ' "$E2E_TMP/pimo.log")" = "$count" ] || fail "not $count exercises: $(grep '^pimo: ' "$E2E_TMP/pimo.log")"
 
 focus "$window"
 xdotool key --clearmodifiers alt+F4
-rc=$(wait_exit)
+wait_exit
+rc=$EXIT_CODE
 [ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
 echo "1 passed, 0 failed"

@@ -48,7 +48,9 @@ wait_window() {
     fail "window '$1' was not mapped"
 }
 
-# wait_exit: waits for the program and prints its exit code.
+# wait_exit: waits for the program to end and leaves its exit code in EXIT_CODE. Call it in this shell,
+# never inside $(...): only the shell that started the program can collect its exit status.
+EXIT_CODE=
 wait_exit() {
     local rc=0
     for _ in $(seq 1 100); do
@@ -58,5 +60,5 @@ wait_exit() {
     kill -0 "$PIMO_PID" 2>/dev/null && fail "the program did not end"
     wait "$PIMO_PID" || rc=$?
     PIMO_PID=
-    echo "$rc"
+    EXIT_CODE=$rc
 }

@@ -24,7 +24,8 @@ stamp=$(stat -c %Y.%i "$PIMO_WINDIR/pimo.ini")
 sleep 0.5
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key --clearmodifiers alt+F4
-rc=$(wait_exit)
+wait_exit
+rc=$EXIT_CODE
 [ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
 [ "$(md5sum <"$PIMO_WINDIR/pimo.ini")" = "$before" ] || fail "pimo.ini was rewritten at exit"
 [ "$(stat -c %Y.%i "$PIMO_WINDIR/pimo.ini")" = "$stamp" ] || fail "pimo.ini was replaced at exit"

@@ -84,12 +84,7 @@ xdotool search --onlyvisible --name "^Plusaufgaben bis 10\$" >/dev/null 2>&1 && 
 
 focus "$main"
 xdotool key --clearmodifiers alt+F4
-# Until this shell has seen the program end: wait_exit runs in a subshell, which can only collect an exit
-# status that this shell already holds.
-for _ in $(seq 1 100); do
-    kill -0 "$PIMO_PID" 2>/dev/null || break
-    sleep 0.1
-done
-rc=$(wait_exit)
+wait_exit
+rc=$EXIT_CODE
 [ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
 echo "1 passed, 0 failed"

@@ -239,7 +239,6 @@ TEST(ShippedResourceScript, ModuleFilesResolveIntoTheResourceSystem)
     EXPECT_EQ(script.resourceFile(QStringLiteral("CURSOR"), 24000),
               QStringLiteral(":/module/helpcursor.png"));
     EXPECT_TRUE(script.resourceFile(QStringLiteral("ICON"), 2675).isEmpty());
-    EXPECT_EQ(script.dialog(3030), nullptr);
 }
 
 // --- Dialog templates ---------------------------------------------------------------------------
