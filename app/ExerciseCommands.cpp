@@ -3,14 +3,19 @@
 
 #include "app/pimoApp.h"
 #include "dialogs/EqualDialog.h"
+#include "exercises/LearEqualDialog.h"
+#include "exercises/Learn2LDialog.h"
 #include "exercises/LearnDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/sound.h"
 
+#include <memory>
+
 namespace {
 
 constexpr int kSeriesTemplate = 3030;
+constexpr int kComparisonTemplate = 4444;
 constexpr int kLimitTemplate = 3100;
 constexpr qint16 kLimitPreset = 21;
 const QString SeriesPicture = QStringLiteral("pimo.bmp");
@@ -61,11 +66,8 @@ const std::array<ExerciseCommands::Kind, 34> ExerciseCommands::Kinds = {{
 
 ExerciseCommands::ExerciseCommands(pimoApp &app) : App(app)
 {
-    // The comparison and unknowns series are not part of the program yet; their items stay disabled.
-    for (const Kind &kind : Kinds) {
-        if (kind.series == Series::Learn)
-            App.BindCommand(kind.command, [this, &kind] { CmExercise(kind); });
-    }
+    for (const Kind &kind : Kinds)
+        App.BindCommand(kind.command, [this, &kind] { CmExercise(kind); });
 }
 
 void ExerciseCommands::CmExercise(const Kind &kind)
@@ -95,7 +97,23 @@ void ExerciseCommands::CmExercise(const Kind &kind)
 
 void ExerciseCommands::RunSeries(const Kind &kind, qint16 limit)
 {
-    LearnDialog series(SeriesPicture, kind.title, limit, App.GetExerciseCount(), kind.generator,
-                       App.GetSettings(), App.GetMainWindow(), kSeriesTemplate);
-    series.Execute();
+    const qint16 count = App.GetExerciseCount();
+    Inits *settings = App.GetSettings();
+    QWidget *parent = App.GetMainWindow();
+    std::unique_ptr<LearnDialog> series;
+    switch (kind.series) {
+    case Series::Learn:
+        series = std::make_unique<LearnDialog>(SeriesPicture, kind.title, limit, count, kind.generator, settings,
+                                               parent, kSeriesTemplate);
+        break;
+    case Series::LearEqual:
+        series = std::make_unique<LearEqualDialog>(SeriesPicture, kind.title, limit, count, kind.generator,
+                                                   settings, parent, kComparisonTemplate);
+        break;
+    case Series::Learn2L:
+        series = std::make_unique<Learn2LDialog>(SeriesPicture, kind.title, limit, count, kind.generator,
+                                                 settings, parent, kSeriesTemplate);
+        break;
+    }
+    series->Execute();
 }

@@ -13,13 +13,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pimo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pimo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // The program speaks German, so Qt's own dialogs do too.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     win::InstallDefaultProfile(settings::ProfileName);

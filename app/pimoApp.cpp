@@ -3,6 +3,7 @@
 
 #include "app/ExerciseCommands.h"
 #include "app/HelpCommands.h"
+#include "app/SettingsCommands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/TDateGadget.h"
 #include "app/TTimeGadget.h"
@@ -55,6 +56,7 @@ pimoApp::pimoApp()
     UncheckedBitmap = bitmapResource(kUncheckedBitmap);
     Exercises = std::make_unique<ExerciseCommands>(*this);
     Help = std::make_unique<HelpCommands>(*this);
+    Preferences = std::make_unique<SettingsCommands>(*this);
 }
 
 pimoApp::~pimoApp() = default;

@@ -9,6 +9,7 @@
 
 class ExerciseCommands;
 class HelpCommands;
+class SettingsCommands;
 class Inits;
 class TBmpViewWindow;
 
@@ -31,6 +32,8 @@ public:
     TBmpViewWindow *GetBmpView() const { return BmpView; }
     Inits *GetSettings() const { return Settings.get(); }
     qint16 GetExerciseCount() const { return ExerciseCount; }
+    // The exercise-count command's new count, which every following series gets.
+    void SetExerciseCount(qint16 count) { ExerciseCount = count; }
 
     // Builds and shows the main window as Run does, without entering the message loop.
     void Start() { InitInstance(); }
@@ -54,4 +57,5 @@ private:
     // The command handlers, in groups by menu.
     std::unique_ptr<ExerciseCommands> Exercises;
     std::unique_ptr<HelpCommands> Help;
+    std::unique_ptr<SettingsCommands> Preferences;
 };

@@ -157,7 +157,7 @@ void LearnDialog::ColorControls()
 void LearnDialog::Paint(win::TDC &dc, bool, const QRect &)
 {
     PaintPicture(dc);
-    DrawExerciseLine(dc);
+    DrawExercise(dc);
     // The OK button shows as the focused one after every repaint, and both draw their faces in full.
     CancelButton->EvKillFocus();
     OkButton->EvKillFocus();
@@ -175,6 +175,16 @@ void LearnDialog::PaintPicture(win::TDC &dc)
         return;
     }
     dc.StretchBlt(client, Picture->Image(), QRect(0, 0, PictureWidth, PictureHeight), RasterOp);
+}
+
+void LearnDialog::DrawExercise(win::TDC &dc)
+{
+    DrawExerciseLine(dc);
+}
+
+void LearnDialog::EraseExercise()
+{
+    EraseExerciseLine();
 }
 
 void LearnDialog::DrawExerciseLine()
@@ -259,12 +269,22 @@ void LearnDialog::ShowSolution()
     RedrawAnswer([this] { DisplayText = SolvedText; });
 }
 
+bool LearnDialog::AnswerIsRight() const
+{
+    // Digits only, at most five: the number fits; its low 16 bits are compared.
+    return qint16(TypedAnswer.toInt()) == Solution;
+}
+
+void LearnDialog::PlaySound(const QString &waveFile)
+{
+    SeriesSound::Play(Settings, waveFile);
+}
+
 void LearnDialog::CmOk()
 {
     const QString buttonText = GetDlgItemText(1).left(kButtonTextField);
     if (buttonText != NextText) {
-        // Digits only, at most five: the number fits; its low 16 bits are compared.
-        if (qint16(TypedAnswer.toInt()) == Solution) {
+        if (AnswerIsRight()) {
             ShowPraise();
             SetDlgItemText(1, NextText);
             ++RightCount;
@@ -272,12 +292,12 @@ void LearnDialog::CmOk()
         }
         NotCorrect wrong(this, kNotCorrectTemplate);
         if (wrong.Execute() == 2) {
-            SeriesSound::Play(Settings, QStringLiteral("tusch.wav"));
+            PlaySound(QStringLiteral("tusch.wav"));
             ShowSolution();
             SetDlgItemText(1, NextText);
             InputLocked = true;
         } else {
-            SeriesSound::Play(Settings, QStringLiteral("gemein.wav"));
+            PlaySound(QStringLiteral("gemein.wav"));
         }
         return;
     }
@@ -290,14 +310,15 @@ void LearnDialog::CmOk()
 void LearnDialog::NextExercise()
 {
     SetDlgItemText(1, QStringLiteral("&OK"));
-    EraseExerciseLine();
+    EraseExercise();
     TypedCount = 0;
     AnswerLeft = -1;
     GenerateExercise();
     InputLocked = false;
     TypedAnswer.clear();
     ClearPraise();
-    DrawExerciseLine();
+    win::TDC dc = GetClientDC();
+    DrawExercise(dc);
     ++CurrentExercise;
 }
 
@@ -323,14 +344,14 @@ void LearnDialog::EndSeries()
             break;
         }
         if (reward == Reward::Joke) {
-            SeriesSound::Play(Settings, QStringLiteral("nananana.wav"));
+            PlaySound(QStringLiteral("nananana.wav"));
             if (LoadJoke()) {
                 ShowJoke joke(JokeText.get(), JokeLineCount, this, kJokeTemplate);
                 joke.Execute();
             }
             JokeText.reset();
         } else if (reward == Reward::Picture) {
-            SeriesSound::Play(Settings, QStringLiteral("beifall.wav"));
+            PlaySound(QStringLiteral("beifall.wav"));
             ShowPict picture(PickPicture(), this, kPictureTemplate);
             picture.Execute();
         }
@@ -437,11 +458,21 @@ void LearnDialog::SetExercise(const QString &text, qint16 solution)
     AnswerLength = qint16(QString::number(Solution).size());
     TypedCount = 0;
     SolvedText = (DisplayText + QString::number(Solution)).left(kTextField);
-    // PIMO_TRACE_SOLUTIONS=1 writes each exercise with its solution to stderr, so that the end-to-end
-    // test can answer a series by keyboard.
+    TraceExercise();
+}
+
+QString LearnDialog::TracedExercise() const
+{
+    return SolvedText;
+}
+
+void LearnDialog::TraceExercise() const
+{
+    // PIMO_TRACE_SOLUTIONS=1 writes each exercise with its answer to stderr, so that the end-to-end
+    // tests can answer a series by keyboard.
     static const bool trace = qEnvironmentVariableIntValue("PIMO_TRACE_SOLUTIONS") == 1;
     if (trace)
-        std::fprintf(stderr, "pimo: %s\n", qUtf8Printable(SolvedText));
+        std::fprintf(stderr, "pimo: %s\n", qUtf8Printable(TracedExercise()));
 }
 
 void LearnDialog::PoseNothing()

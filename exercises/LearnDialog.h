@@ -42,12 +42,27 @@ protected:
     // Makes the next exercise with the generator that GeneratorNumber selects.
     virtual void GenerateExercise();
 
+    // The steps of paint and CmOk that a derived series poses, judges and solves in its own way.
+    // Draws what the exercise shows: here the exercise line.
+    virtual void DrawExercise(win::TDC &dc);
+    // Erases the exercise just finished, before the next one is made: here the exercise line.
+    virtual void EraseExercise();
+    // Whether the answer entered is right: here TypedAnswer read as a number equals Solution.
+    virtual bool AnswerIsRight() const;
+    // Shows the solution after "&Lösen": here in the answer part of the line.
+    virtual void ShowSolution();
+    // A sound of the series, under the sound rule.
+    virtual void PlaySound(const QString &waveFile);
+    // The exercise as PIMO_TRACE_SOLUTIONS writes it to stderr: "pimo: " and this text, whose last
+    // blank-separated word is the answer to type. Here the solved exercise ("3 + 4 = 7").
+    virtual QString TracedExercise() const;
+    void TraceExercise() const;
+
     // The steps a derived series builds its own handlers from.
     void PaintPicture(win::TDC &dc);
     void DrawExerciseLine();
     void DrawExerciseLine(win::TDC &dc);
     void EraseExerciseLine();
-    void ShowSolution();
     void ShowPraise();
     void ClearPraise();
     QString PickPicture();

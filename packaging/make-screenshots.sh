@@ -25,19 +25,59 @@ export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
 export PIMO_WINDIR="$tmp/windows" PIMO_DATADIR="$tmp/data" PIMO_SEED=1 ASAN_OPTIONS=detect_leaks=0
 mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR" "$tmp/shots"
 
-(cd "$tmp" && exec "$pimo" >"$tmp/pimo.log" 2>&1) &
-pimo_pid=$!
-window=
-for _ in $(seq 1 150); do
-    window=$(xdotool search --onlyvisible --name '^Pimo für Windows V1.75$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { cat "$tmp/pimo.log"; echo "the main window did not appear" >&2; exit 1; }
-sleep 1 # the background picture and the status bar are painted after the window is mapped
-import -window "$window" "$tmp/shots/main-window.png"
+# start ARGS...: the program with these arguments, from the scratch folder.
+start() {
+    (cd "$tmp" && PIMO_TRACE_SOLUTIONS=1 exec "$pimo" "$@" >"$tmp/pimo.log" 2>&1) &
+    pimo_pid=$!
+}
+stop() {
+    kill "$pimo_pid" 2>/dev/null || true
+    wait "$pimo_pid" 2>/dev/null || true
+    pimo_pid=
+}
+# window NAME: the id of the mapped window of that name.
+window() {
+    local id
+    for _ in $(seq 1 150); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    cat "$tmp/pimo.log" >&2
+    echo "window '$1' did not appear" >&2
+    return 1
+}
+# shot WINDOW NAME: a picture of the window, painted in full.
+shot() {
+    sleep 1
+    import -window "$1" "$tmp/shots/$2.png"
+}
+
+start
+main=$(window 'Pimo für Windows V1.75')
+shot "$main" main-window
+
+# The first exercise of " Aufgaben < 10", answered right and praised.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+p
+sleep 0.5
+xdotool key Down Return
+series=$(window 'Plusaufgaben bis 10')
+sleep 0.5
+answer=$(grep -m 1 '^pimo: ' "$tmp/pimo.log")
+xdotool windowfocus --sync "$series"
+xdotool type --delay 60 "${answer##*= }"
+xdotool key Return
+shot "$series" series
+stop
+
+start --show-joke 1
+joke=$(window 'Ich erzähl dir einen Witz')
+shot "$joke" joke
+stop
 
 mkdir -p "$here/screenshots"
 # Plain PNG without time stamps, so an unchanged picture gives an unchanged file.
-/usr/bin/convert "$tmp/shots/main-window.png" -strip -define png:exclude-chunks=date,time \
-    "$here/screenshots/main-window.png"
+for picture in "$tmp"/shots/*.png; do
+    /usr/bin/convert "$picture" -strip -define png:exclude-chunks=date,time "$here/screenshots/$(basename "$picture")"
+done

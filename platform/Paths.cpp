@@ -55,7 +55,8 @@ QString Paths::shippedDataDirectory()
 
 QString Paths::helpDirectory()
 {
-    return shippedDataDirectory() + QStringLiteral("/help");
+    const QString data = shippedDataDirectory();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/help");
 }
 
 QString Paths::toolDirectory()

@@ -27,6 +27,7 @@ namespace {
 
 constexpr char kTextProperty[] = "pimoControlText";
 constexpr char kIdProperty[] = "pimoControlId";
+constexpr int kIconSize = 32;
 
 const DialogTemplate &templateById(int id)
 {
@@ -187,6 +188,8 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
     for (const DialogControl &control : dialogTemplate.controls) {
         QWidget *widget = createControl(control);
         widget->setGeometry(MapDialogRect(control.rect));
+        if (control.style.has(QStringLiteral("SS_ICON")))
+            widget->resize(kIconSize, kIconSize);
         widget->setProperty(kTextProperty, control.text);
         widget->setProperty(kIdProperty, control.id);
         widget->setVisible(!control.style.cleared.contains(QStringLiteral("WS_VISIBLE")));
@@ -256,7 +259,8 @@ QWidget *TDialog::createControl(const DialogControl &control)
         bool numeric = false;
         const int iconId = control.text.toInt(&numeric);
         const QString file = numeric ? ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId) : QString();
-        label->setPixmap(QPixmap(file));
+        // An icon control takes the size of a standard icon, whatever its template size says.
+        label->setPixmap(QPixmap(file).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return label;
     }
     if (style.has(QStringLiteral("SS_BLACKFRAME")) || style.has(QStringLiteral("SS_GRAYFRAME")) ||

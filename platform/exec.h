@@ -11,8 +11,8 @@ constexpr unsigned ERROR_BAD_FORMAT = 11;
 
 // Starts the program named by the first word of cmdLine with the other words as its arguments (no shell,
 // no quoting), detached; nobody waits for it. The program is found by FindProgram. "Write <document>"
-// opens the document with the desktop's viewer instead, falling back to the help window. The started
-// program chooses its own window state, so cmdShow is only taken.
+// opens the document with the desktop's viewer instead, falling back to the help window. cmdShow is
+// taken for the callers' sake; a started program chooses its own window state.
 unsigned WinExec(const QString &cmdLine, int cmdShow);
 
 // The program WinExec starts for name: ".exe" dropped, the name matched regardless of case, first in

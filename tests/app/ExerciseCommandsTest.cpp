@@ -6,6 +6,7 @@
 #include "exercises/ModalAnswerer.h"
 #include "platform/ResourceScript.h"
 #include "platform/TDecoratedFrame.h"
+#include "platform/TDialog.h"
 #include "platform/resource.h"
 #include "support/Fakes.h"
 #include "support/ScreenOverride.h"
@@ -50,7 +51,7 @@ ModalAnswerer::Action typeLimit(const QString &text)
 
 } // namespace
 
-TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndOnlyTheNumericSeriesAreEnabled)
+TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
 {
     std::set<int> commands;
     for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
@@ -59,9 +60,8 @@ TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndOnlyTheNumericSeriesAreEnabl
         ASSERT_NE(frame().MenuAction(kind.command), nullptr);
         QString title;
         EXPECT_GT(win::LoadString(kind.title, title, 256), 0);
-        const bool numeric = kind.series == ExerciseCommands::Series::Learn;
-        EXPECT_EQ(frame().MenuAction(kind.command)->isEnabled(), numeric);
-        EXPECT_EQ(app->HandlesCommand(kind.command), numeric);
+        EXPECT_TRUE(frame().MenuAction(kind.command)->isEnabled());
+        EXPECT_TRUE(app->HandlesCommand(kind.command));
         // Asked limits are exactly the items that end in "?".
         EXPECT_EQ(kind.limit == ExerciseCommands::AskedLimit,
                   frame().MenuAction(kind.command)->text().contains(QLatin1Char('?')));
@@ -82,6 +82,7 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         // The caption of the series opened; nullptr when none opens.
         const char *series;
         const char *message;
+        const char *dialogClass = "LearnDialog";
     };
     const Row rows[] = {
         {"FixedPlusTo10", 5033, "", "Plusaufgaben bis 10", nullptr},
@@ -97,6 +98,10 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         {"MinusBelowItsSmallestLimit", 5018, "2", nullptr, "Die Grenze muss mindestens 3 sein."},
         {"LongPlusBelowItsSmallestLimit", 5024, "3", nullptr, "Die Grenze muss mindestens 4 sein."},
         {"LongMinusBelowItsSmallestLimit", 5015, "5", nullptr, "Die Grenze muss mindestens 6 sein."},
+        {"ComparisonTwoSums", 5002, "", "Zwei Summen", nullptr, "LearEqualDialog"},
+        {"ComparisonMultiplesOf10", 5004, "", "Vielfache von 10", nullptr, "LearEqualDialog"},
+        {"UnknownsPlusEquations", 5021, "", "Gleichungen mit Unbekannten", nullptr, "Learn2LDialog"},
+        {"UnknownsMinusEquations", 5007, "", "Gleichung mit  Unbekannten", nullptr, "Learn2LDialog"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -109,6 +114,7 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
                         });
         QString caption;
         QWidget *parent = nullptr;
+        bool symbolKeys = false;
         ModalAnswerer modals;
         if (asked) {
             if (row.typed)
@@ -119,6 +125,8 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         modals.then([&](QWidget *series) {
             caption = series->windowTitle();
             parent = series->parentWidget();
+            // Only the comparison template has the hidden "<" key.
+            symbolKeys = static_cast<win::TDialog *>(series)->Control(120) != nullptr;
             QTest::keyClick(series, Qt::Key_Escape);
         });
         app->Command(row.command);
@@ -127,11 +135,12 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         if (asked)
             expected << QStringLiteral("EqualDialog");
         if (row.series)
-            expected << QStringLiteral("LearnDialog");
+            expected << QString::fromLatin1(row.dialogClass);
         EXPECT_EQ(modals.seen, expected);
         if (row.series) {
             EXPECT_EQ(caption, QString::fromUtf8(row.series));
             EXPECT_EQ(parent, &frame());
+            EXPECT_EQ(symbolKeys, QByteArray(row.dialogClass) == "LearEqualDialog");
         }
         EXPECT_TRUE(frame().IsMenuItemChecked(row.command)) << "checked, whatever happened";
         EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("ringin.wav")});
@@ -141,6 +150,35 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         } else {
             EXPECT_TRUE(boxes.shown.empty());
         }
+    }
+}
+
+TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
+{
+    const QHash<ExerciseCommands::Series, QString> classes = {
+        {ExerciseCommands::Series::Learn, QStringLiteral("LearnDialog")},
+        {ExerciseCommands::Series::LearEqual, QStringLiteral("LearEqualDialog")},
+        {ExerciseCommands::Series::Learn2L, QStringLiteral("Learn2LDialog")},
+    };
+    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
+        SCOPED_TRACE(kind.command);
+        const bool asked = kind.limit == ExerciseCommands::AskedLimit;
+        QString title;
+        win::LoadString(kind.title, title, 256);
+        ModalAnswerer modals;
+        if (asked)
+            modals.thenKey(Qt::Key_Return); // the preset 21
+        QString caption;
+        modals.then([&caption](QWidget *series) {
+            caption = series->windowTitle();
+            QTest::keyClick(series, Qt::Key_Escape);
+        });
+        app->Command(kind.command);
+        QStringList expected{classes.value(kind.series)};
+        if (asked)
+            expected.prepend(QStringLiteral("EqualDialog"));
+        EXPECT_EQ(modals.seen, expected);
+        EXPECT_EQ(caption, asked ? title + QStringLiteral(" 21") : title);
     }
 }
 

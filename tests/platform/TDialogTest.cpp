@@ -176,3 +176,14 @@ TEST(TDialog, OfTwoDefaultButtonsEnterPressesTheFirst)
     EXPECT_EQ(dialog.Execute(), 1);
     EXPECT_EQ(dialog.help, 0);
 }
+
+TEST(TDialog, IconControlShowsTheIconAtStandardSize)
+{
+    win::DialogTemplate t = templates::dialog(44, QRect(12, 23, 204, 79), QStringLiteral("Info"));
+    t.controls.append(control("STATIC", {QStringLiteral("SS_ICON")}, QStringLiteral("1001"), -1, QRect(2, 2, 18, 20)));
+    win::TDialog dialog(nullptr, t);
+    const auto *icon = dialog.findChild<QLabel *>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->size(), QSize(32, 32));
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+}

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SettingsCommands.h"
+
+#include "app/TBmpViewWindow.h"
+#include "app/pimoApp.h"
+#include "dialogs/ChooseDialog.h"
+#include "dialogs/InputCount.h"
+#include "dialogs/JokeInput.h"
+#include "dialogs/TChoosePraise.h"
+#include "dialogs/TFonts.h"
+#include "dialogs/TPraiseDialog.h"
+#include "dialogs/TSoundDialog.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/TListBoxData.h"
+#include "settings/Inits.h"
+#include "settings/Profile.h"
+
+#include <QColorDialog>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int CM_FONTS = 3;
+constexpr int CM_OWNPRAISE = 4;
+constexpr int CM_EXERCISECOLOUR = 5;
+constexpr int CM_BACKGROUND = 113;
+constexpr int CM_JOKECOUNT = 116;
+constexpr int CM_SOUND = 117;
+constexpr int CM_REWARDKIND = 118;
+constexpr int CM_EXERCISECOUNT = 9006;
+constexpr int CM_ENTERJOKE = 11111;
+
+constexpr int kFontsTemplate = 3098;
+constexpr int kPraiseTemplate = 99;
+constexpr int kCountTemplate = 3032;
+constexpr int kBackgroundTemplate = 2200;
+constexpr int kSoundTemplate = 8505;
+constexpr int kRewardKindTemplate = 4567;
+constexpr int kJokeTemplate = 7838;
+
+constexpr int kCustomColours = 16;
+// The room for a picture name, as [Parameter] Hintergrund holds it.
+constexpr int kPictureNameSize = 80;
+
+using settings::Profile;
+namespace key = settings::key;
+
+QColor customColour(int index)
+{
+    return Profile::Colour(Profile::Read(key::CustomRed, index), Profile::Read(key::CustomGreen, index),
+                           Profile::Read(key::CustomBlue, index));
+}
+
+} // namespace
+
+SettingsCommands::SettingsCommands(pimoApp &app) : App(app)
+{
+    App.BindCommand(CM_FONTS, [this] { CmFonts(); });
+    App.BindCommand(CM_EXERCISECOLOUR, [this] { CmExerciseColour(); });
+    App.BindCommand(CM_EXERCISECOUNT, [this] { CmExerciseCount(); });
+    App.BindCommand(CM_JOKECOUNT, [this] { CmJokeCount(); });
+    App.BindCommand(CM_BACKGROUND, [this] { CmBackground(); });
+    App.BindCommand(CM_SOUND, [this] { CmSound(); });
+    App.BindCommand(CM_REWARDKIND, [this] { CmRewardKind(); });
+    App.BindCommand(CM_OWNPRAISE, [this] { CmOwnPraise(); });
+    App.BindCommand(CM_ENTERJOKE, [this] { CmEnterJoke(); });
+}
+
+std::function<void(bool)> SettingsCommands::HelpUsed() const
+{
+    return [&app = App](bool used) { app.SetHelpUsed(used); };
+}
+
+void SettingsCommands::CmFonts()
+{
+    TFonts dialog(App.GetMainWindow(), kFontsTemplate, HelpUsed());
+    dialog.Execute();
+}
+
+void SettingsCommands::CmExerciseColour()
+{
+    std::array<QColor, kCustomColours> custom;
+    for (int i = 0; i < kCustomColours; ++i) {
+        custom[i] = customColour(i);
+        QColorDialog::setCustomColor(i, custom[i]);
+    }
+    const QColor current =
+        Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue));
+
+    QColorDialog dialog(current, App.GetMainWindow());
+    // Always our own dialog, in German and the same on every desktop.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QColor chosen = dialog.selectedColor();
+    Profile::Write(key::Red, chosen.red());
+    Profile::Write(key::Green, chosen.green());
+    Profile::Write(key::Blue, chosen.blue());
+    // The custom colours persist, so that a parent finds the colours they mixed the next time; only those
+    // that changed are written.
+    for (int i = 0; i < kCustomColours; ++i) {
+        const QColor colour = QColorDialog::customColor(i);
+        if (colour.rgb() == custom[i].rgb())
+            continue;
+        Profile::Write(key::CustomRed, i, colour.red());
+        Profile::Write(key::CustomGreen, i, colour.green());
+        Profile::Write(key::CustomBlue, i, colour.blue());
+    }
+}
+
+void SettingsCommands::CmExerciseCount()
+{
+    qint16 count = App.GetExerciseCount();
+    {
+        InputCount dialog(App.GetMainWindow(), count, kCountTemplate);
+        dialog.Execute();
+    }
+    // After "Abbruch" too: the unchanged count is written again.
+    App.SetExerciseCount(count);
+    App.GetSettings()->SetExerciseCount(count);
+}
+
+void SettingsCommands::CmJokeCount()
+{
+    qint16 count = App.GetSettings()->GetJokeCount();
+    {
+        InputCount dialog(App.GetMainWindow(), count, kCountTemplate);
+        dialog.setWindowTitle(QStringLiteral("Anzahl der Witze ändern"));
+        dialog.Execute();
+    }
+    App.GetSettings()->SetJokeCount(count);
+}
+
+void SettingsCommands::CmBackground()
+{
+    win::TListBoxData pictures;
+    const int count = std::min(Profile::Read(key::PictureCount), MaxPictures);
+    for (int i = 1; i <= count; ++i)
+        pictures.AddString(Profile::Read(key::Picture, i));
+    pictures.AddString(QStringLiteral("schueler.bmp"));
+    pictures.Select(0);
+    {
+        ChooseDialog dialog(App.GetMainWindow(), pictures, kBackgroundTemplate, HelpUsed());
+        if (dialog.Execute() != 1)
+            return;
+    }
+    const QString name = pictures.GetSelString(kPictureNameSize);
+    TBmpViewWindow *view = App.GetBmpView();
+    view->SetPictureName(name);
+    view->LoadPicture();
+    // Hidden and shown again, so that it is repainted whole.
+    view->hide();
+    view->show();
+    // Stored even when the view could not load it.
+    App.GetSettings()->SetBackgroundFile(name);
+}
+
+void SettingsCommands::CmSound()
+{
+    qint16 soundOn = App.GetSettings()->GetSoundOn();
+    {
+        TSoundDialog dialog(App.GetMainWindow(), soundOn, kSoundTemplate);
+        dialog.Execute();
+    }
+    App.GetSettings()->SetSoundOn(soundOn);
+}
+
+void SettingsCommands::CmRewardKind()
+{
+    TChoosePraise dialog(App.GetMainWindow(), *App.GetSettings(), kRewardKindTemplate, HelpUsed());
+    dialog.Execute();
+}
+
+void SettingsCommands::CmOwnPraise()
+{
+    TPraiseDialog dialog(App.GetMainWindow(), kPraiseTemplate, HelpUsed());
+    dialog.Execute();
+}
+
+void SettingsCommands::CmEnterJoke()
+{
+    // The next number after the jokes in use; it takes part once the joke count has been raised.
+    JokeInput dialog(App.GetMainWindow(), kJokeTemplate, App.GetSettings()->GetJokeCount() + 1);
+    dialog.Execute();
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The one-line summary of each figure, printed after Google Benchmark's table:
+//   "name: value, baseline value, ratio X"
+// The ratio is always Pimo's time divided by the baseline's time for the same work in the same run, so a
+// ratio below 1 means Pimo is the quicker of the two. A benchmark that Google Benchmark runs more than
+// once (to find its iteration count) records each time; the last run counts.
+class BenchSummary
+{
+public:
+    // Times in nanoseconds per operation.
+    static void RecordTime(const std::string &name, double ns, double baselineNs)
+    {
+        record(name, {ns, baselineNs, false});
+    }
+    // Throughput: operations per second of Pimo and of the baseline.
+    static void RecordRate(const std::string &name, double perSecond, double baselinePerSecond)
+    {
+        record(name, {perSecond, baselinePerSecond, true});
+    }
+
+    static void Print()
+    {
+        for (const auto &[name, figure] : figures()) {
+            const double ratio = figure.rate ? (figure.value > 0 ? figure.baseline / figure.value : 0)
+                                             : (figure.baseline > 0 ? figure.value / figure.baseline : 0);
+            std::printf("%s: %s, baseline %s, ratio %.2f\n", name.c_str(), format(figure.value, figure.rate).c_str(),
+                        format(figure.baseline, figure.rate).c_str(), ratio);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Figure
+    {
+        double value;
+        double baseline;
+        bool rate;
+    };
+
+    // In the order the figures were first recorded.
+    static std::vector<std::pair<std::string, Figure>> &figures()
+    {
+        static std::vector<std::pair<std::string, Figure>> recorded;
+        return recorded;
+    }
+
+    static void record(const std::string &name, const Figure &figure)
+    {
+        for (auto &[known, value] : figures()) {
+            if (known == name) {
+                value = figure;
+                return;
+            }
+        }
+        figures().emplace_back(name, figure);
+    }
+
+    static std::string format(double value, bool rate)
+    {
+        char text[32];
+        if (rate)
+            std::snprintf(text, sizeof text, "%.2f M/s", value / 1e6);
+        else if (value >= 1e6)
+            std::snprintf(text, sizeof text, "%.2f ms", value / 1e6);
+        else if (value >= 1e3)
+            std::snprintf(text, sizeof text, "%.1f us", value / 1e3);
+        else
+            std::snprintf(text, sizeof text, "%.0f ns", value);
+        return text;
+    }
+};

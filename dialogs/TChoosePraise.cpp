@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/TChoosePraise.h"
+
+#include "platform/HelpSystem.h"
+#include "settings/Inits.h"
+
+#include <QRadioButton>
+
+namespace {
+constexpr int HelpButton = 998;
+constexpr unsigned long HelpContext = 118;
+} // namespace
+
+TChoosePraise::TChoosePraise(QWidget *parent, Inits &settings, int templateId,
+                             std::function<void(bool)> helpUsed)
+    : TCenterDialog(parent, templateId), Settings(settings),
+      Kinds{ControlAs<QRadioButton>(124), ControlAs<QRadioButton>(103), ControlAs<QRadioButton>(104),
+            ControlAs<QRadioButton>(105)},
+      HelpUsed(std::move(helpUsed))
+{
+    BindCommand(HelpButton, [this] { CmHelp(); });
+}
+
+void TChoosePraise::SetupWindow()
+{
+    TCenterDialog::SetupWindow();
+    // Taken unsigned, so a negative kind falls outside the buttons as well.
+    const auto kind = quint16(Settings.GetRewardKind());
+    if (kind < Kinds.size() && Kinds[kind])
+        Kinds[kind]->setChecked(true);
+}
+
+void TChoosePraise::CmOk()
+{
+    for (qint16 kind = 0; kind < qint16(Kinds.size()); ++kind) {
+        if (Kinds[kind] && Kinds[kind]->isChecked())
+            Settings.SetRewardKind(kind);
+    }
+    EndDialog(1);
+}
+
+void TChoosePraise::CmHelp()
+{
+    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
+    if (HelpUsed)
+        HelpUsed(opened);
+}

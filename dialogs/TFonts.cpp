@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/TFonts.h"
+
+#include "platform/HelpSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TListBoxData.h"
+#include "settings/Profile.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QListWidget>
+
+namespace {
+constexpr int KindBox = 102;
+constexpr int SetButton = 106;
+constexpr int FontField = 125;
+constexpr int FaceList = 201;
+constexpr int HelpButton = 998;
+constexpr unsigned long HelpContext = 3;
+} // namespace
+
+const TFonts::Kind TFonts::Kinds[3] = {
+    {"Aufgabe", &TFonts::ExerciseFont, &settings::key::ExerciseFont},
+    {"Lob", &TFonts::PraiseFont, &settings::key::PraiseFont},
+    {"Witze", &TFonts::JokeFont, &settings::key::JokeFont},
+};
+
+TFonts::TFonts(QWidget *parent, int templateId, std::function<void(bool)> helpUsed)
+    : TDialog(parent, templateId), HelpUsed(std::move(helpUsed))
+{
+    BindCommand(SetButton, [this] { AssignFont(); });
+    BindCommand(HelpButton, [this] { CmHelp(); });
+    connect(ControlAs<QListWidget>(FaceList), &QListWidget::itemDoubleClicked, this, [this] { AssignFont(); });
+    auto *kindBox = ControlAs<QComboBox>(KindBox);
+    connect(kindBox, &QComboBox::currentIndexChanged, this, [this] { ShowKind(); });
+    // The template's height of a drop-down list includes the open list; closed, the box is one line high.
+    kindBox->resize(kindBox->width(), kindBox->sizeHint().height());
+}
+
+QStringList TFonts::InstalledFaces()
+{
+    // The readers keep a face name in 32 characters with the terminating zero; a longer one would come
+    // back cut and name no face at all.
+    const int longestName = settings::key::ExerciseFont.size - 1;
+    QStringList faces;
+    for (const QString &family : QFontDatabase::families()) {
+        if (faces.size() == MaxFaces)
+            break;
+        if (family.size() <= longestName && !QFontDatabase::isPrivateFamily(family))
+            faces << family;
+    }
+    return faces;
+}
+
+const TFonts::Kind *TFonts::KindNamed(const QString &name)
+{
+    for (const Kind &kind : Kinds) {
+        if (name == QLatin1StringView(kind.name))
+            return &kind;
+    }
+    return nullptr;
+}
+
+void TFonts::SetupWindow()
+{
+    TDialog::SetupWindow();
+    for (const Kind &kind : Kinds)
+        this->*kind.font = settings::Profile::Read(*kind.key);
+    win::TListBoxData faces;
+    for (const QString &face : InstalledFaces())
+        faces.AddString(face);
+    auto *list = ControlAs<QListWidget>(FaceList);
+    faces.TransferTo(*list);
+    // The first face in the list's own order, not the first one found.
+    list->setCurrentRow(0);
+    auto *kindBox = ControlAs<QComboBox>(KindBox);
+    for (const Kind &kind : Kinds)
+        kindBox->addItem(QLatin1StringView(kind.name));
+    kindBox->setCurrentIndex(0);
+    SetDlgItemText(FontField, ExerciseFont);
+}
+
+void TFonts::AssignFont()
+{
+    const auto *list = ControlAs<QListWidget>(FaceList);
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString face = selected.first()->text();
+    if (const Kind *kind = KindNamed(GetDlgItemText(KindBox)))
+        this->*kind->font = face;
+    SetDlgItemText(FontField, face);
+}
+
+void TFonts::ShowKind()
+{
+    if (const Kind *kind = KindNamed(GetDlgItemText(KindBox)))
+        SetDlgItemText(FontField, this->*kind->font);
+}
+
+void TFonts::CmOk()
+{
+    for (const Kind &kind : Kinds) {
+        if (!settings::Profile::Write(*kind.key, this->*kind.font)) {
+            // The choice stays in the dialog; the parent may try again or cancel.
+            win::MessageBox(this, QStringLiteral("Die Zeichensätze können nicht in pimo.ini gespeichert werden."));
+            return;
+        }
+    }
+    EndDialog(1);
+}
+
+void TFonts::CmHelp()
+{
+    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
+    if (HelpUsed)
+        HelpUsed(opened);
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/TPraiseDialog.h"
+
+#include "platform/HelpSystem.h"
+#include "platform/MessageBoxes.h"
+#include "settings/Profile.h"
+
+#include <QListWidget>
+
+namespace {
+constexpr int PraiseList = 101;
+constexpr int NewPraiseFrame = 102;
+constexpr int NewPraise = 103;
+constexpr int AddButton = 104;
+constexpr int DeleteButton = 105;
+constexpr int HelpButton = 998;
+constexpr int NewPraiseLength = 34;
+constexpr unsigned long HelpContext = 4;
+} // namespace
+
+TPraiseDialog::TPraiseDialog(QWidget *parent, int templateId, std::function<void(bool)> helpUsed)
+    : TDialog(parent, templateId), HelpUsed(std::move(helpUsed))
+{
+    BindCommand(DeleteButton, [this] { CmDelete(); });
+    BindCommand(AddButton, [this] { CmAdd(); });
+    BindCommand(HelpButton, [this] { CmHelp(); });
+    // The frame comes after the field it frames in the template and so lies above it; it must let the
+    // clicks through to the field, as a group box does.
+    Control(NewPraiseFrame)->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TPraiseDialog::SetupWindow()
+{
+    TDialog::SetupWindow();
+    LimitText(NewPraise, NewPraiseLength);
+    const int count = settings::Profile::Read(settings::key::PraiseCount);
+    auto *list = ControlAs<QListWidget>(PraiseList);
+    for (int i = 1; i <= qMin(count, MaxPraises); ++i)
+        list->addItem(settings::Profile::Read(settings::key::Praise, i));
+    if (count > MaxPraises)
+        win::MessageBox(this, QStringLiteral("In pimo.ini stehen %1 Lobe. Gezeigt werden nur die ersten %2, "
+                                             "und nur diese speichert OK.")
+                                  .arg(count)
+                                  .arg(MaxPraises));
+}
+
+void TPraiseDialog::CmDelete()
+{
+    // Without a selection nothing is deleted; the row that moves up stays unselected, so a second
+    // press does not take it along by mistake.
+    auto *list = ControlAs<QListWidget>(PraiseList);
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete list->takeItem(list->row(selected.first()));
+    list->clearSelection();
+}
+
+void TPraiseDialog::CmAdd()
+{
+    auto *list = ControlAs<QListWidget>(PraiseList);
+    list->addItem(GetDlgItemText(NewPraise).left(NewPraiseLength));
+    list->setCurrentRow(list->count() - 1);
+    SetDlgItemText(NewPraise, QString());
+}
+
+void TPraiseDialog::CmOk()
+{
+    const auto *list = ControlAs<QListWidget>(PraiseList);
+    const int count = list->count();
+    bool written = true;
+    for (int i = 1; i <= count && written; ++i)
+        written = settings::Profile::Write(settings::key::Praise, i, list->item(i - 1)->text());
+    if (written)
+        written = settings::Profile::Write(settings::key::PraiseCount, count);
+    if (!written) {
+        // The list stays open, so nothing typed is lost; the parent may try again or cancel.
+        win::MessageBox(this, QStringLiteral("Die Lobe können nicht in pimo.ini gespeichert werden."));
+        return;
+    }
+    // The close path ends the dialog with 2; the caller does not look at the result.
+    close();
+}
+
+void TPraiseDialog::CmHelp()
+{
+    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
+    if (HelpUsed)
+        HelpUsed(opened);
+}

@@ -1,0 +1,504 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TBmpViewWindow.h"
+#include "app/pimoApp.h"
+#include "dialogs/DialogActions.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/profile.h"
+#include "settings/Inits.h"
+#include "settings/Keys.h"
+#include "settings/Profile.h"
+#include "support/Fakes.h"
+#include "support/ScreenOverride.h"
+#include "support/TestDirectories.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QImage>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace actions;
+using settings::Profile;
+namespace ini = settings::key;
+
+namespace {
+
+constexpr int CM_FONTS = 3;
+constexpr int CM_OWNPRAISE = 4;
+constexpr int CM_EXERCISECOLOUR = 5;
+constexpr int CM_BACKGROUND = 113;
+constexpr int CM_JOKECOUNT = 116;
+constexpr int CM_SOUND = 117;
+constexpr int CM_REWARDKIND = 118;
+constexpr int CM_EXERCISECOUNT = 9006;
+constexpr int CM_ENTERJOKE = 11111;
+
+struct SettingsCommandsTest : ::testing::Test
+{
+    TestDirectories dirs;
+    ScreenOverride screen;
+    FakeSoundSystem sounds;
+    FakeMessageBoxes boxes;
+    FakeHelpSystem help;
+    std::unique_ptr<pimoApp> app;
+
+    void start(const QByteArray &profile)
+    {
+        app.reset();
+        dirs.writeProfile(profile);
+        app = std::make_unique<pimoApp>();
+        app->Start();
+    }
+
+    // Runs a command whose dialog is modal; act sees the dialog and must end it.
+    void runDialog(int command, const std::function<void(QWidget &)> &act)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            EXPECT_EQ(dialog->parentWidget(), app->GetMainWindow());
+            act(*dialog);
+        });
+        app->Command(command);
+        EXPECT_TRUE(seen) << "the command opened no dialog";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is still open";
+    }
+    void runTemplateDialog(int command, const Action &act)
+    {
+        runDialog(command, [&](QWidget &dialog) {
+            auto *templated = qobject_cast<win::TDialog *>(&dialog);
+            ASSERT_NE(templated, nullptr);
+            act(*templated);
+        });
+    }
+
+    QString fileValue(const char *section, const char *name)
+    {
+        QString value;
+        win::GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(name), QStringLiteral("<none>"),
+                                     value, 80, settings::ProfileName);
+        return value;
+    }
+};
+
+// A small readable picture in the user's data directory.
+void writePicture(const TestDirectories &dirs, const QString &name)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(dirs.data() + QLatin1Char('/') + name, "BMP"));
+}
+
+QStringList listed(const win::TDialog &dialog)
+{
+    QStringList names;
+    const auto *list = dialog.ControlAs<QListWidget>(9003);
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+Action pick(const QString &name)
+{
+    return [name](win::TDialog &d) {
+        auto *list = d.ControlAs<QListWidget>(9003);
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        list->setCurrentItem(found.first());
+    };
+}
+
+} // namespace
+
+TEST_F(SettingsCommandsTest, CountCommandsStoreTheCountAfterOkAndAbbruchAlike)
+{
+    struct Row
+    {
+        const char *name;
+        int command;
+        const char *key;
+        QByteArray stored; // the key's value in the file at start
+        QString caption;
+        QString shown;
+        Action act;
+        QString written;
+    };
+    const Action ok = click(1);
+    const std::vector<Row> rows = {
+        {"exercise count to 3", CM_EXERCISECOUNT, "Aufgaben", "5", QStringLiteral("Aufgabenanzahl"),
+         QStringLiteral("5"), then(type(9001, "3"), ok), QStringLiteral("3")},
+        {"a hand-edited 1234 gives 123", CM_EXERCISECOUNT, "Aufgaben", "1234", QStringLiteral("Aufgabenanzahl"),
+         QStringLiteral("1234"), ok, QStringLiteral("123")},
+        {"exercise count Abbruch writes the old value again", CM_EXERCISECOUNT, "Aufgaben", "007",
+         QStringLiteral("Aufgabenanzahl"), QStringLiteral("7"), then(type(9001, "9"), click(2)),
+         QStringLiteral("7")},
+        {"joke count to 21", CM_JOKECOUNT, "Witze", "20", QStringLiteral("Anzahl der Witze ändern"),
+         QStringLiteral("20"), then(type(9001, "21"), ok), QStringLiteral("21")},
+        {"joke count cleared gives 0", CM_JOKECOUNT, "Witze", "20", QStringLiteral("Anzahl der Witze ändern"),
+         QStringLiteral("20"), then(key(9001, Qt::Key_Backspace), ok), QStringLiteral("0")},
+        {"joke count Abbruch writes the old value again", CM_JOKECOUNT, "Witze", "020",
+         QStringLiteral("Anzahl der Witze ändern"), QStringLiteral("20"), then(type(9001, "3"), click(2)),
+         QStringLiteral("20")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start("[Parameter]\r\n" + QByteArray(row.key) + "=" + row.stored + "\r\n");
+        QString caption;
+        QString shown;
+        runTemplateDialog(row.command, [&](win::TDialog &d) {
+            caption = d.windowTitle();
+            shown = d.GetDlgItemText(9001);
+            row.act(d);
+        });
+        EXPECT_EQ(caption, row.caption);
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(fileValue("Parameter", row.key), row.written);
+        const qint16 count = qint16(row.written.toInt());
+        if (row.command == CM_EXERCISECOUNT) {
+            EXPECT_EQ(app->GetExerciseCount(), count) << "the next series gets the new count";
+            EXPECT_EQ(app->GetSettings()->GetExerciseCount(), count);
+        } else {
+            EXPECT_EQ(app->GetSettings()->GetJokeCount(), count);
+        }
+    }
+}
+
+TEST_F(SettingsCommandsTest, SoundCommandWritesTheFlagBackEitherWay)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray stored;
+        bool shown;
+        Action act;
+        QString written;
+    };
+    const std::vector<Row> rows = {
+        {"5 opens set and OK stores 1", "5", true, click(1), QStringLiteral("1")},
+        {"switched off", "1", true, then(click(101), click(1)), QStringLiteral("0")},
+        {"switched on", "0", false, then(click(101), click(1)), QStringLiteral("1")},
+        {"cleared, then Abbruch: the old value is written again", "05", true, then(click(101), click(2)),
+         QStringLiteral("5")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start("[Parameter]\r\nSound=" + row.stored + "\r\n");
+        bool shown = !row.shown;
+        runTemplateDialog(CM_SOUND, [&](win::TDialog &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Sound"));
+            shown = d.ControlAs<QCheckBox>(101)->isChecked();
+            row.act(d);
+        });
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(fileValue("Parameter", "Sound"), row.written);
+        EXPECT_EQ(app->GetSettings()->GetSoundOn(), qint16(row.written.toInt()));
+    }
+}
+
+TEST_F(SettingsCommandsTest, RewardKindCommandLetsTheDialogStoreTheChoice)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray stored;
+        Action act;
+        QString written;
+    };
+    const std::vector<Row> rows = {
+        {"7 stays 7 after OK", "7", click(1), QStringLiteral("7")},
+        {"none chosen", "7", then(click(105), click(1)), QStringLiteral("3")},
+        {"pictures chosen", "2", then(click(124), click(1)), QStringLiteral("0")},
+        {"Abbruch", "2", then(click(124), click(2)), QStringLiteral("2")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start("[Parameter]\r\nBelohnungsart=" + row.stored + "\r\n");
+        runTemplateDialog(CM_REWARDKIND, [&](win::TDialog &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Belohnungsart"));
+            row.act(d);
+        });
+        EXPECT_EQ(fileValue("Parameter", "Belohnungsart"), row.written);
+        EXPECT_EQ(app->GetSettings()->GetRewardKind(), qint16(row.written.toInt()))
+            << "the next series sees the kind";
+    }
+}
+
+TEST_F(SettingsCommandsTest, HelpButtonsRecordWhetherHelpOpened)
+{
+    struct Row
+    {
+        const char *name;
+        int command;
+        unsigned long context;
+    };
+    const Row rows[] = {
+        {"fonts", CM_FONTS, 3},
+        {"own praise", CM_OWNPRAISE, 4},
+        {"reward kind", CM_REWARDKIND, 118},
+        {"background picture", CM_BACKGROUND, 113},
+    };
+    for (const Row &row : rows) {
+        for (const bool opens : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (opens ? ", help opens" : ", help fails"));
+            start("[Parameter]\r\n");
+            app->SetHelpUsed(!opens);
+            help.calls.clear();
+            help.result = opens;
+            runTemplateDialog(row.command, then(click(998), click(2)));
+            ASSERT_EQ(help.calls.size(), 1u);
+            EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+            EXPECT_EQ(help.calls[0].data, row.context);
+            EXPECT_EQ(app->GetHelpUsed(), opens);
+        }
+    }
+}
+
+TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
+{
+    const QByteArray farben = "[Farben]\r\nRed=300\r\nGreen=0\r\nBlue=10\r\nRed3=10\r\nGreen3=20\r\nBlue3=30\r\n";
+    struct Row
+    {
+        const char *name;
+        QByteArray profile;
+        QColor preset;
+        std::function<void(QColorDialog &)> act;
+        QStringList written; // Red, Green, Blue, then Red5, Green5, Blue5; "<none>" for a missing key
+    };
+    const std::vector<Row> rows = {
+        {"pure blue", "",
+         QColor(255, 0, 0),
+         [](QColorDialog &d) {
+             d.setCurrentColor(QColor(0, 0, 255));
+             d.accept();
+         },
+         {"0", "0", "255", "<none>", "<none>", "<none>"}},
+        {"cancelled", farben, QColor(44, 0, 10),
+         [](QColorDialog &d) {
+             d.setCurrentColor(QColor(0, 0, 255));
+             QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+             d.reject();
+         },
+         {"300", "0", "10", "<none>", "<none>", "<none>"}},
+        {"a custom colour mixed and kept", farben, QColor(44, 0, 10),
+         [](QColorDialog &d) {
+             QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+             d.setCurrentColor(QColor(1, 2, 3));
+             d.accept();
+         },
+         {"1", "2", "3", "1", "2", "3"}},
+        {"OK without a change writes the colour in its components", farben, QColor(44, 0, 10),
+         [](QColorDialog &d) { d.accept(); },
+         {"44", "0", "10", "<none>", "<none>", "<none>"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start(row.profile);
+        QColor preset;
+        QList<QColor> custom;
+        runDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
+            auto *dialog = qobject_cast<QColorDialog *>(&widget);
+            ASSERT_NE(dialog, nullptr);
+            preset = dialog->currentColor();
+            for (int i = 0; i < QColorDialog::customCount(); ++i)
+                custom.append(QColorDialog::customColor(i));
+            row.act(*dialog);
+        });
+        EXPECT_EQ(preset, row.preset);
+        ASSERT_EQ(custom.size(), 16);
+        for (int i = 0; i < 16; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(custom[i], row.profile.isEmpty() || i != 3 ? QColor(Qt::white) : QColor(10, 20, 30));
+        }
+        const QStringList written = {fileValue("Farben", "Red"),   fileValue("Farben", "Green"),
+                                     fileValue("Farben", "Blue"),  fileValue("Farben", "Red5"),
+                                     fileValue("Farben", "Green5"), fileValue("Farben", "Blue5")};
+        EXPECT_EQ(written, row.written);
+        if (!row.profile.isEmpty()) {
+            EXPECT_EQ(fileValue("Farben", "Red3"), QStringLiteral("10")) << "unchanged custom colours stay";
+        }
+    }
+}
+
+TEST_F(SettingsCommandsTest, ColourOfTheNextReaderIsTheChosenOne)
+{
+    start("");
+    runDialog(CM_EXERCISECOLOUR, [](QWidget &widget) {
+        auto &dialog = static_cast<QColorDialog &>(widget);
+        dialog.setCurrentColor(QColor(0, 128, 64));
+        dialog.accept();
+    });
+    EXPECT_EQ(Profile::Colour(Profile::Read(ini::Red), Profile::Read(ini::Green), Profile::Read(ini::Blue)),
+              QColor(0, 128, 64));
+}
+
+TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresThePick)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray bilder;
+        QStringList readable; // pictures put into the user's data directory
+        QStringList shown;
+        QString selected; // the entry selected when the dialog opens
+        Action act;
+        QString stored;   // Hintergrund afterwards
+        int messages;     // "Kann Bitmap-Datei nicht öffnen"
+    };
+    const QString schueler = QStringLiteral("schueler.bmp");
+    const std::vector<Row> rows = {
+        {"empty [Bilder]: only schueler.bmp", "", {}, {schueler}, schueler, click(1), schueler, 0},
+        {"the first listed picture is selected",
+         "[Bilder]\r\nAnzahl=2\r\nBild1=zebra.bmp\r\nBild2=affe.bmp\r\n",
+         {QStringLiteral("zebra.bmp"), QStringLiteral("affe.bmp")},
+         {QStringLiteral("affe.bmp"), schueler, QStringLiteral("zebra.bmp")},
+         QStringLiteral("zebra.bmp"),
+         click(1),
+         QStringLiteral("zebra.bmp"),
+         0},
+        {"another pick",
+         "[Bilder]\r\nAnzahl=2\r\nBild1=zebra.bmp\r\nBild2=affe.bmp\r\n",
+         {QStringLiteral("zebra.bmp"), QStringLiteral("affe.bmp")},
+         {QStringLiteral("affe.bmp"), schueler, QStringLiteral("zebra.bmp")},
+         QStringLiteral("zebra.bmp"),
+         then(pick(QStringLiteral("affe.bmp")), click(1)),
+         QStringLiteral("affe.bmp"),
+         0},
+        {"missing and empty entries are offered as empty names",
+         "[Bilder]\r\nAnzahl=3\r\nBild1=\r\nBild3=affe.bmp\r\n",
+         {QStringLiteral("affe.bmp")},
+         {QString(), QString(), QStringLiteral("affe.bmp"), schueler},
+         QString(),
+         then(pick(QStringLiteral("affe.bmp")), click(1)),
+         QStringLiteral("affe.bmp"),
+         0},
+        {"a negative count lists nothing", "[Bilder]\r\nAnzahl=-4\r\nBild1=affe.bmp\r\n", {}, {schueler}, schueler,
+         click(1), schueler, 0},
+        {"an unreadable pick is reported and still stored", "[Bilder]\r\nAnzahl=1\r\nBild1=fehlt.bmp\r\n", {},
+         {QStringLiteral("fehlt.bmp"), schueler}, QStringLiteral("fehlt.bmp"), click(1), QStringLiteral("fehlt.bmp"),
+         1},
+        {"Abbruch changes nothing", "[Bilder]\r\nAnzahl=1\r\nBild1=fehlt.bmp\r\n", {},
+         {QStringLiteral("fehlt.bmp"), schueler}, QStringLiteral("fehlt.bmp"), click(2), QStringLiteral("start.bmp"),
+         0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        writePicture(dirs, QStringLiteral("start.bmp"));
+        for (const QString &name : row.readable)
+            writePicture(dirs, name);
+        start("[Parameter]\r\nHintergrund=start.bmp\r\n" + row.bilder);
+        ASSERT_TRUE(boxes.shown.empty()) << "the start picture loads";
+        QStringList shown;
+        QString selected = QStringLiteral("<none>");
+        runTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
+            shown = listed(d);
+            if (const QListWidgetItem *current = d.ControlAs<QListWidget>(9003)->currentItem())
+                selected = current->text();
+            row.act(d);
+        });
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(selected, row.selected);
+        EXPECT_EQ(fileValue("Parameter", "Hintergrund"), row.stored);
+        EXPECT_EQ(app->GetSettings()->GetBackgroundFile(), row.stored);
+        TBmpViewWindow *view = app->GetBmpView();
+        EXPECT_EQ(view->GetPictureName(), row.stored) << "the view was given the name";
+        EXPECT_TRUE(view->isVisible());
+        ASSERT_EQ(boxes.shown.size(), size_t(row.messages));
+        if (row.messages) {
+            EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+        }
+        boxes.shown.clear();
+        app.reset();
+        for (const QString &name : row.readable)
+            QFile::remove(dirs.data() + QLatin1Char('/') + name);
+    }
+}
+
+TEST_F(SettingsCommandsTest, BackgroundListStopsAtAThousandPictures)
+{
+    start("[Bilder]\r\nAnzahl=32000\r\nBild1=affe.bmp\r\nBild1000=zebra.bmp\r\nBild1001=nicht.bmp\r\n");
+    QStringList shown;
+    runTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
+        shown = listed(d);
+        d.Command(2);
+    });
+    EXPECT_EQ(shown.size(), 1001) << "a thousand listed pictures and schueler.bmp";
+    EXPECT_TRUE(shown.contains(QStringLiteral("zebra.bmp")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("nicht.bmp")));
+}
+
+TEST_F(SettingsCommandsTest, SettingsItemsCanBeChosen)
+{
+    start("");
+    for (const int command : {CM_FONTS, CM_EXERCISECOLOUR, CM_EXERCISECOUNT, CM_JOKECOUNT, CM_BACKGROUND, CM_SOUND,
+                              CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE}) {
+        SCOPED_TRACE(command);
+        const QAction *item = app->GetMainWindow()->MenuAction(command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+    }
+}
+
+TEST_F(SettingsCommandsTest, EditorsWriteTheSettingsFileThemselves)
+{
+    struct Row
+    {
+        const char *name;
+        int command;
+        QString caption;
+        const char *section;
+        const char *key;
+        QString written;
+    };
+    const Row rows[] = {
+        {"fonts", CM_FONTS, QStringLiteral("Zeichensätze einstellen"), "Fonts", "JokeFont", QStringLiteral("Arial")},
+        {"own praise", CM_OWNPRAISE, QStringLiteral("Eigene Lobe eingeben"), "Lobe", "Anzahl", QStringLiteral("0")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start("[Parameter]\r\n");
+        QString caption;
+        runTemplateDialog(row.command, [&](win::TDialog &d) {
+            caption = d.windowTitle();
+            d.Command(1);
+        });
+        EXPECT_EQ(caption, row.caption);
+        EXPECT_EQ(fileValue(row.section, row.key), row.written);
+    }
+}
+
+TEST_F(SettingsCommandsTest, NewJokeIsTheOneAfterTheJokesInUseAndCountsOnceTheCountIsRaised)
+{
+    start("[Parameter]\r\nWitze=20\r\n");
+    QString caption;
+    runTemplateDialog(CM_ENTERJOKE, [&](win::TDialog &d) {
+        caption = d.windowTitle();
+        auto *edit = d.ControlAs<QPlainTextEdit>(122);
+        ASSERT_NE(edit, nullptr);
+        // As a parent does: a click into the field, then the joke.
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("Was ist gelb?"));
+        d.Command(1);
+    });
+    EXPECT_EQ(caption, QStringLiteral("Neuer Witz"));
+    QFile joke(dirs.data() + QStringLiteral("/witz21.dat"));
+    ASSERT_TRUE(joke.open(QIODevice::ReadOnly));
+    const QByteArray bytes = joke.readAll();
+    EXPECT_EQ(bytes.size(), 454);
+    EXPECT_EQ(bytes.mid(4, 13), QByteArray("Was ist gelb?"));
+    EXPECT_EQ(fileValue("Parameter", "Witze"), QStringLiteral("20")) << "the joke count is not touched";
+    EXPECT_EQ(app->GetSettings()->GetJokeCount(), 20);
+
+    runTemplateDialog(CM_JOKECOUNT, then(type(9001, "21"), click(1)));
+    EXPECT_EQ(app->GetSettings()->GetJokeCount(), 21) << "now witz21.dat takes part";
+}

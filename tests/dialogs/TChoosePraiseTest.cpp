@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/TChoosePraise.h"
+#include "dialogs/DialogActions.h"
+#include "settings/Inits.h"
+#include "settings/Keys.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace actions;
+
+namespace {
+
+constexpr int Pictures = 124;
+constexpr int Jokes = 103;
+constexpr int Random = 104;
+constexpr int None = 105;
+constexpr int NoButton = 0;
+
+QByteArray profileWithKind(const char *kind)
+{
+    QByteArray text = "[Parameter]\r\nAufgaben=5\r\n";
+    if (kind)
+        text += QByteArray("Belohnungsart=") + kind + "\r\n";
+    return text;
+}
+
+// The one radio button that is set, NoButton without one, -1 with more than one.
+int checkedButton(const win::TDialog &dialog)
+{
+    int checked = NoButton;
+    for (const int id : {Pictures, Jokes, Random, None}) {
+        if (dialog.ControlAs<QRadioButton>(id)->isChecked())
+            checked = checked == NoButton ? id : -1;
+    }
+    return checked;
+}
+
+} // namespace
+
+TEST(TChoosePraise, OpensOnTheStoredKindAndStoresTheChoiceOnOk)
+{
+    struct Row
+    {
+        const char *name;
+        const char *stored; // Belohnungsart in pimo.ini; none without
+        int shown;          // the button set at opening
+        Action act;
+        int result;
+        qint16 kind;                    // the settings object's kind afterwards
+        std::optional<QByteArray> file; // the file afterwards; unchanged without
+    };
+    const std::vector<Row> rows = {
+        {"no key: the default, random", nullptr, Random, click(1), 1, 2, profileWithKind(nullptr) + "Belohnungsart=2\r\n"},
+        {"pictures", "0", Pictures, click(1), 1, 0, profileWithKind("0")},
+        {"jokes", "1", Jokes, click(1), 1, 1, profileWithKind("1")},
+        {"none", "3", None, click(1), 1, 3, profileWithKind("3")},
+        {"choosing none writes 3", "2", Random, then(click(None), click(1)), 1, 3, profileWithKind("3")},
+        {"Enter is OK", "2", Random, then(click(Jokes), key(Jokes, Qt::Key_Return)), 1, 1, profileWithKind("1")},
+        {"7 shows no choice and OK leaves it", "7", NoButton, click(1), 1, 7, std::nullopt},
+        {"a negative kind shows no choice either", "-1", NoButton, click(1), 1, -1, std::nullopt},
+        {"garbage reads as 0", "abc", Pictures, click(1), 1, 0, profileWithKind("0")},
+        {"after 7 a click chooses", "7", NoButton, then(click(Pictures), click(1)), 1, 0, profileWithKind("0")},
+        {"Abbruch stores nothing", "2", Random, then(click(None), click(2)), 2, 2, std::nullopt},
+        {"Escape stores nothing", "2", Random, then(click(None), key(None, Qt::Key_Escape)), 2, 2, std::nullopt},
+        {"closing stores nothing", "2", Random, then(click(None), close()), 2, 2, std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        dirs.writeProfile(profileWithKind(row.stored));
+        const QByteArray before = dirs.readProfile();
+        Inits settings(settings::ProfileName);
+        TChoosePraise dialog(nullptr, settings, 4567, [](bool) {});
+        int shown = -2;
+        const int result = run(dialog, [&](win::TDialog &d) {
+            shown = checkedButton(d);
+            row.act(d);
+        });
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(result, row.result);
+        EXPECT_EQ(settings.GetRewardKind(), row.kind);
+        EXPECT_EQ(dirs.readProfile(), row.file.value_or(before));
+    }
+}
+
+TEST(TChoosePraise, TheFourKindsExcludeEachOther)
+{
+    TestDirectories dirs;
+    Inits settings(settings::ProfileName);
+    TChoosePraise dialog(nullptr, settings, 4567, [](bool) {});
+    dialog.Create();
+    for (const int id : {Pictures, None, Jokes, Random, Pictures}) {
+        SCOPED_TRACE(id);
+        dialog.ControlAs<QRadioButton>(id)->click();
+        EXPECT_EQ(checkedButton(dialog), id);
+    }
+}
+
+TEST(TChoosePraise, HelpOpensContext118AndReportsWhetherItOpened)
+{
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "help opens" : "help fails");
+        TestDirectories dirs;
+        FakeHelpSystem help;
+        help.result = opens;
+        Inits settings(settings::ProfileName);
+        std::optional<bool> used;
+        TChoosePraise dialog(nullptr, settings, 4567, [&](bool u) { used = u; });
+        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
+        ASSERT_EQ(help.calls.size(), 1u);
+        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
+        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+        EXPECT_EQ(help.calls[0].data, 118u);
+        EXPECT_EQ(used, opens);
+        EXPECT_TRUE(dirs.readProfile().isEmpty()) << "help stores nothing";
+    }
+}
+
+TEST(TChoosePraise, Template)
+{
+    TestDirectories dirs;
+    Inits settings(settings::ProfileName);
+    TChoosePraise dialog(nullptr, settings, 4567, [](bool) {});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Belohnungsart"));
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 180, 137)).size());
+    EXPECT_EQ(dialog.GetDlgItemText(Pictures), QStringLiteral("Bilder"));
+    EXPECT_EQ(dialog.GetDlgItemText(Jokes), QStringLiteral("Witze"));
+    EXPECT_EQ(dialog.GetDlgItemText(Random), QStringLiteral("Zufällig"));
+    EXPECT_EQ(dialog.GetDlgItemText(None), QStringLiteral("Keine"));
+    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("&Hilfe"));
+    EXPECT_TRUE(dialog.ControlAs<QPushButton>(1)->isDefault()) << "the first default button is Enter's";
+    const auto *icon = dialog.ControlAs<QLabel>(7777);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32)) << "icon 7777 is there";
+}

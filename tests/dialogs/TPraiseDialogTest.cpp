@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/DialogActions.h"
+#include "dialogs/TPraiseDialog.h"
+#include "platform/profile.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace actions;
+
+namespace {
+
+constexpr int List = 101;
+constexpr int Field = 103;
+
+// The four texts most rows start from.
+const QByteArray fourPraises = "[Lobe]\r\nAnzahl=4\r\nLob1=Super!\r\nLob2=Prima!\r\nLob3=Toll!\r\nLob4=Klasse!\r\n";
+
+// A key of [Lobe] as the file has it; nullopt when the key is missing.
+std::optional<QString> praiseKey(const QString &key)
+{
+    const QString missing = QStringLiteral("\x01missing");
+    QString value;
+    win::GetPrivateProfileString(QStringLiteral("Lobe"), key, missing, value, 200, QStringLiteral("pimo.ini"));
+    return value == missing ? std::nullopt : std::optional<QString>(value);
+}
+
+QStringList shownTexts(win::TDialog &dialog)
+{
+    QStringList texts;
+    const auto *list = dialog.ControlAs<QListWidget>(List);
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+int selectedRow(win::TDialog &dialog)
+{
+    const auto *list = dialog.ControlAs<QListWidget>(List);
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+Action selectRow(int row)
+{
+    return [row](win::TDialog &d) { d.ControlAs<QListWidget>(List)->setCurrentRow(row); };
+}
+
+} // namespace
+
+TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
+{
+    using Keys = std::vector<std::pair<QString, std::optional<QString>>>;
+    struct Row
+    {
+        const char *name;
+        QByteArray profile;
+        Action edit;
+        QStringList opened;  // the list as it opens
+        QStringList edited;  // the list after the edit
+        int selected;        // the selected row after the edit, -1 for none
+        QString field;       // the new-praise field after the edit
+        Keys keys;           // [Lobe] after OK
+    };
+    const std::vector<Row> rows = {
+        {"no section: the list opens empty and OK writes a count of 0",
+         {},
+         nothing(),
+         {},
+         {},
+         -1,
+         {},
+         {{"Anzahl", "0"}, {"Lob1", std::nullopt}}},
+        {"a count above the keys gives empty texts, written back as keys",
+         "[Lobe]\r\nAnzahl=3\r\nLob1=Super!\r\n",
+         nothing(),
+         {"Super!", "", ""},
+         {"Super!", "", ""},
+         -1,
+         {},
+         {{"Anzahl", "3"}, {"Lob1", "Super!"}, {"Lob2", ""}, {"Lob3", ""}}},
+        {"deleting the second of four renumbers and leaves the old last key",
+         fourPraises,
+         then(selectRow(1), click(105)),
+         {"Super!", "Prima!", "Toll!", "Klasse!"},
+         {"Super!", "Toll!", "Klasse!"},
+         -1,
+         {},
+         {{"Anzahl", "3"}, {"Lob1", "Super!"}, {"Lob2", "Toll!"}, {"Lob3", "Klasse!"}, {"Lob4", "Klasse!"}}},
+        {"Löschen without a selection changes nothing",
+         fourPraises,
+         click(105),
+         {"Super!", "Prima!", "Toll!", "Klasse!"},
+         {"Super!", "Prima!", "Toll!", "Klasse!"},
+         -1,
+         {},
+         {{"Anzahl", "4"}, {"Lob4", "Klasse!"}}},
+        {"Hinzufügen appends the typed text, selects it and clears the field",
+         fourPraises,
+         then(type(Field, "Spitze!"), click(104)),
+         {"Super!", "Prima!", "Toll!", "Klasse!"},
+         {"Super!", "Prima!", "Toll!", "Klasse!", "Spitze!"},
+         4,
+         {},
+         {{"Anzahl", "5"}, {"Lob5", "Spitze!"}}},
+        {"Hinzufügen with an empty field appends an empty text",
+         "[Lobe]\r\nAnzahl=1\r\nLob1=Super!\r\n",
+         click(104),
+         {"Super!"},
+         {"Super!", ""},
+         1,
+         {},
+         {{"Anzahl", "2"}, {"Lob2", ""}}},
+        {"typing stops at 34 characters",
+         {},
+         then(type(Field, "Das hast du ganz wunderbar gerechnet!"), click(104)),
+         {},
+         {"Das hast du ganz wunderbar gerechn"},
+         0,
+         {},
+         {{"Anzahl", "1"}, {"Lob1", "Das hast du ganz wunderbar gerechn"}}},
+        {"text typed but not added stays out of the list",
+         {},
+         type(Field, "Spitze!"),
+         {},
+         {},
+         -1,
+         "Spitze!",
+         {{"Anzahl", "0"}}},
+        {"a text longer than 48 characters is cut on loading and written back cut",
+         "[Lobe]\r\nAnzahl=1\r\nLob1=" + QByteArray(60, 'x') + "\r\n",
+         nothing(),
+         {QString(48, QLatin1Char('x'))},
+         {QString(48, QLatin1Char('x'))},
+         -1,
+         {},
+         {{"Lob1", QString(48, QLatin1Char('x'))}}},
+        {"a garbage count reads as 0",
+         "[Lobe]\r\nAnzahl=viele\r\nLob1=Super!\r\n",
+         nothing(),
+         {},
+         {},
+         -1,
+         {},
+         {{"Anzahl", "0"}, {"Lob1", "Super!"}}},
+        {"a negative count reads no texts",
+         "[Lobe]\r\nAnzahl=-3\r\nLob1=Super!\r\n",
+         nothing(),
+         {},
+         {},
+         -1,
+         {},
+         {{"Anzahl", "0"}, {"Lob1", "Super!"}}},
+        {"100000 wraps to a negative 16-bit count",
+         "[Lobe]\r\nAnzahl=100000\r\nLob1=Super!\r\n",
+         nothing(),
+         {},
+         {},
+         -1,
+         {},
+         {{"Anzahl", "0"}, {"Lob1", "Super!"}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        if (!row.profile.isNull())
+            dirs.writeProfile(row.profile);
+        FakeMessageBoxes boxes;
+        TPraiseDialog dialog(nullptr, 99, [](bool) {});
+        QStringList opened, edited;
+        int selected = -2;
+        QString field;
+        const int result = run(dialog, [&](win::TDialog &d) {
+            opened = shownTexts(d);
+            row.edit(d);
+            edited = shownTexts(d);
+            selected = selectedRow(d);
+            field = d.GetDlgItemText(Field);
+            click(1)(d);
+        });
+        EXPECT_EQ(result, 2) << "OK ends through the close path";
+        EXPECT_EQ(opened, row.opened);
+        EXPECT_EQ(edited, row.edited);
+        EXPECT_EQ(selected, row.selected);
+        EXPECT_EQ(field, row.field);
+        for (const auto &[key, value] : row.keys)
+            EXPECT_EQ(praiseKey(key), value) << key.toStdString();
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+TEST(TPraiseDialog, EveryOtherWayOutWritesNothing)
+{
+    const Action changes = then(then(selectRow(0), click(105)), then(type(Field, "Spitze!"), click(104)));
+    struct Row
+    {
+        const char *name;
+        Action end;
+    };
+    const std::vector<Row> rows = {
+        {"Abbruch", click(2)},
+        {"Escape", key(Field, Qt::Key_Escape)},
+        {"close box", close()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        dirs.writeProfile(fourPraises);
+        TPraiseDialog dialog(nullptr, 99, [](bool) {});
+        EXPECT_EQ(run(dialog, then(changes, row.end)), 2);
+        EXPECT_EQ(dirs.readProfile(), fourPraises);
+    }
+}
+
+TEST(TPraiseDialog, AHugeCountReadsAtMostTheBoundAndSaysSo)
+{
+    TestDirectories dirs;
+    dirs.writeProfile("[Lobe]\r\nAnzahl=5000\r\nLob1=Super!\r\nLob1000=Letztes\r\nLob1001=Zu viel\r\n");
+    FakeMessageBoxes boxes;
+    TPraiseDialog dialog(nullptr, 99, [](bool) {});
+    QStringList shown;
+    EXPECT_EQ(run(dialog,
+                  [&](win::TDialog &d) {
+                      shown = shownTexts(d);
+                      d.close();
+                  }),
+              2);
+    ASSERT_EQ(shown.size(), TPraiseDialog::MaxPraises);
+    EXPECT_EQ(shown.first(), QStringLiteral("Super!"));
+    EXPECT_EQ(shown.last(), QStringLiteral("Letztes"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("5000"))) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("1000"))) << boxes.shown[0].text.toStdString();
+}
+
+TEST(TPraiseDialog, AFailedWriteKeepsTheListOpen)
+{
+    TestDirectories dirs;
+    // A directory where the settings file should be: no write can replace it.
+    ASSERT_TRUE(QDir(dirs.windows()).mkdir(QStringLiteral("pimo.ini")));
+    FakeMessageBoxes boxes;
+    TPraiseDialog dialog(nullptr, 99, [](bool) {});
+    bool openAfterOk = false;
+    QStringList shownAfterOk;
+    EXPECT_EQ(run(dialog, then(then(type(Field, "Spitze!"), click(104)),
+                               [&](win::TDialog &d) {
+                                   click(1)(d);
+                                   openAfterOk = d.isVisible();
+                                   shownAfterOk = shownTexts(d);
+                                   d.close();
+                               })),
+              2);
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(shownAfterOk, QStringList{QStringLiteral("Spitze!")});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].type, win::MB_OK);
+}
+
+TEST(TPraiseDialog, HelpOpensContext4AndReportsWhetherItOpened)
+{
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "help opens" : "help fails");
+        TestDirectories dirs;
+        FakeHelpSystem help;
+        help.result = opens;
+        std::optional<bool> used;
+        TPraiseDialog dialog(nullptr, 99, [&](bool u) { used = u; });
+        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
+        ASSERT_EQ(help.calls.size(), 1u);
+        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
+        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+        EXPECT_EQ(help.calls[0].data, 4u);
+        EXPECT_EQ(used, opens);
+    }
+}
+
+TEST(TPraiseDialog, Template)
+{
+    TestDirectories dirs;
+    TPraiseDialog dialog(nullptr, 99, [](bool) {});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Eigene Lobe eingeben"));
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 263, 121)).size());
+    EXPECT_EQ(dialog.GetDlgItemText(105), QStringLiteral("Löschen"));
+    EXPECT_EQ(dialog.GetDlgItemText(104), QStringLiteral("Hinzufügen"));
+    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("Hilfe"));
+    EXPECT_FALSE(dialog.ControlAs<QListWidget>(List)->isSortingEnabled());
+    EXPECT_EQ(dialog.ControlAs<QGroupBox>(102)->title(), QStringLiteral("Neues Lob"));
+}
+
+TEST(TPraiseDialog, AClickOnTheFieldReachesItThroughItsFrame)
+{
+    TestDirectories dirs;
+    TPraiseDialog dialog(nullptr, 99, [](bool) {});
+    QWidget *field = dialog.Control(Field);
+    EXPECT_EQ(dialog.childAt(field->geometry().center()), field);
+}

@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The comparison series: what its generators pose over thousands of draws, and the symbol keys, the
+// judging, the solution and the end of a series as a child meets them.
+#include "exercises/LearEqualDialog.h"
+#include "exercises/SeriesHarness.h"
+#include "platform/random.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <set>
+
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList &texts, std::ostream *os)
+{
+    *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
+namespace {
+
+class ComparisonProbe : public LearEqualDialog
+{
+public:
+    using LearEqualDialog::LearEqualDialog;
+
+    using LearEqualDialog::AnswerLeft;
+    using LearEqualDialog::AnswerLength;
+    using LearEqualDialog::CurrentExercise;
+    using LearEqualDialog::DisplayText;
+    using LearEqualDialog::GenerateExercise;
+    using LearEqualDialog::GenerateOnSetup;
+    using LearEqualDialog::InputLocked;
+    using LearEqualDialog::RightCount;
+    using LearEqualDialog::Solution;
+    using LearEqualDialog::SolvedText;
+    using LearEqualDialog::TypedAnswer;
+    using LearEqualDialog::TypedCount;
+};
+
+struct Range
+{
+    int low;
+    int high;
+};
+
+struct ComparisonRow
+{
+    const char *name;
+    qint16 generator;
+    qint16 limit;
+    // The line as drawn; the captures are the operands, the left side's first.
+    const char *pattern;
+    // The values of the left and the right side from the operands.
+    std::function<std::pair<int, int>(const std::vector<int> &)> sides;
+    // Every value of each range, in steps of step, is drawn, and no other.
+    std::vector<Range> operands;
+    int step;
+    // What else the kind never poses, when it is more than two equal sides.
+    const char *rule = nullptr;
+    std::function<bool(const std::vector<int> &)> holds = nullptr;
+};
+
+void PrintTo(const ComparisonRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+std::pair<int, int> numbers(const std::vector<int> &v)
+{
+    return {v[0], v[1]};
+}
+std::pair<int, int> sums(const std::vector<int> &v)
+{
+    return {v[0] + v[1], v[2] + v[3]};
+}
+std::pair<int, int> sumAndDifference(const std::vector<int> &v)
+{
+    return {v[0] + v[1], v[2] - v[3]};
+}
+bool termsDiffer(const std::vector<int> &v)
+{
+    return v[0] != v[1] && v[2] != v[3];
+}
+
+const char *const twoNumbers = R"(^(\d+) \? (\d+)$)";
+
+const ComparisonRow comparisonRows[] = {
+    {"TwoNumbersBelow10", 21, 10, twoNumbers, numbers, {{1, 8}, {1, 9}}, 1},
+    {"TwoNumbersBelow20", 21, 20, twoNumbers, numbers, {{1, 18}, {1, 19}}, 1},
+    {"MultiplesOf10", 22, 10, twoNumbers, numbers, {{10, 80}, {10, 90}}, 10},
+    {"TwoNumbersBelow100", 21, 100, twoNumbers, numbers, {{1, 98}, {1, 99}}, 1},
+    {"TwoSums",
+     23,
+     100,
+     R"(^(\d+)\+(\d+) \? (\d+)\+(\d+)$)",
+     sums,
+     {{1, 98}, {1, 99}, {1, 99}, {1, 99}},
+     1,
+     "no sum of two equal terms",
+     termsDiffer},
+    {"SumWithDifference",
+     24,
+     100,
+     R"(^(\d+)\+(\d+) \? (\d+)-(\d+)$)",
+     sumAndDifference,
+     {{1, 98}, {1, 99}, {2, 99}, {1, 98}},
+     1,
+     "no equal terms, and the difference is above 0",
+     [](const std::vector<int> &v) { return termsDiffer(v) && v[2] - v[3] > 0; }},
+};
+
+struct ComparisonGenerators : ::testing::TestWithParam<ComparisonRow>
+{
+    TestDirectories dirs;
+    FakeMessageBoxes boxes;
+    Inits settings{QStringLiteral("pimo.ini")};
+};
+
+} // namespace
+
+TEST_P(ComparisonGenerators, PoseTwoDifferentSidesInTheirRanges)
+{
+    const ComparisonRow &row = GetParam();
+    ComparisonProbe dialog(QStringLiteral("pimo.bmp"), 3328, row.limit, 5, row.generator, &settings, nullptr);
+    const QRegularExpression pattern(QString::fromLatin1(row.pattern));
+    std::vector<std::set<int>> drawn(row.operands.size());
+    for (const unsigned seed : {1u, 4711u, 65535u}) {
+        win::srand(seed);
+        for (int draw = 0; draw < 4000; ++draw) {
+            dialog.GenerateExercise();
+            const std::string line = dialog.DisplayText.toStdString();
+            const QRegularExpressionMatch match = pattern.match(dialog.DisplayText);
+            ASSERT_TRUE(match.hasMatch()) << line;
+            std::vector<int> operands;
+            for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+                operands.push_back(match.captured(i).toInt());
+            ASSERT_EQ(operands.size(), row.operands.size()) << line;
+            for (size_t i = 0; i < operands.size(); ++i) {
+                EXPECT_GE(operands[i], row.operands[i].low) << line;
+                EXPECT_LE(operands[i], row.operands[i].high) << line;
+                EXPECT_EQ(operands[i] % row.step, 0) << line;
+                drawn[i].insert(operands[i]);
+            }
+            const auto [left, right] = row.sides(operands);
+            ASSERT_NE(left, right) << line;
+            if (row.holds) {
+                ASSERT_TRUE(row.holds(operands)) << row.rule << ": " << line;
+            }
+            EXPECT_EQ(dialog.Solution, left > right ? 1 : 0) << line;
+
+            // The left text ends in the slot; the line adds a blank and the right side.
+            EXPECT_TRUE(dialog.SolvedText.endsWith(QStringLiteral(" ?"))) << line;
+            EXPECT_TRUE(dialog.DisplayText.startsWith(dialog.SolvedText + u' ')) << line;
+            EXPECT_EQ(dialog.AnswerLength, 1);
+            EXPECT_EQ(dialog.TypedCount, 0);
+            EXPECT_FALSE(dialog.GenerateOnSetup);
+        }
+    }
+    for (size_t i = 0; i < row.operands.size(); ++i) {
+        for (int value = row.operands[i].low; value <= row.operands[i].high; value += row.step)
+            EXPECT_TRUE(drawn[i].count(value)) << "operand " << i + 1 << " never " << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ComparisonGenerators, ::testing::ValuesIn(comparisonRows),
+                         [](const ::testing::TestParamInfo<ComparisonRow> &info) { return info.param.name; });
+
+TEST(ComparisonGeneratorLimits, NoDrawThatCanDifferPosesNothingInsteadOfHanging)
+{
+    TestDirectories dirs;
+    FakeMessageBoxes boxes;
+    Inits settings{QStringLiteral("pimo.ini")};
+    struct Row
+    {
+        const char *name;
+        qint16 generator;
+        qint16 limit;
+    };
+    // With a limit of 2 every draw is 1: the two sides, or the two terms, are always equal.
+    const Row rows[] = {
+        {"TwoNumbers", 21, 2},         {"MultiplesOf10", 22, 2}, {"TwoSums", 23, 2},
+        {"SumWithDifference", 24, 2},  {"NoGenerator", 20, 100}, {"NoGeneratorAbove", 25, 100},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ComparisonProbe dialog(QStringLiteral("pimo.bmp"), 3328, row.limit, 5, row.generator, &settings,
+                               nullptr);
+        dialog.GenerateExercise();
+        EXPECT_TRUE(dialog.DisplayText.isEmpty());
+        EXPECT_TRUE(dialog.SolvedText.isEmpty());
+        EXPECT_EQ(dialog.AnswerLength, 0) << "no symbol can be entered";
+        EXPECT_FALSE(dialog.GenerateOnSetup);
+    }
+}
+
+namespace {
+
+struct ComparisonSeries : SeriesHarness<ComparisonProbe>
+{
+    // " Zwei Zahlen kleiner 10" unless told otherwise.
+    void start(qint16 count = 5, qint16 generator = 21, qint16 limit = 10)
+    {
+        SeriesHarness::start(generator, limit, count, 3328);
+    }
+    QChar rightSymbol() const { return dialog->Solution == 1 ? u'>' : u'<'; }
+    QChar wrongSymbol() const { return dialog->Solution == 1 ? u'<' : u'>'; }
+    QChar slot() const { return dialog->SolvedText.back(); }
+    // The exercise line's band cut to the red of the line's text.
+    static QImage ink(const QImage &image)
+    {
+        const QImage band = image.copy(0, 130, image.width(), 40);
+        QRect drawn;
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x)
+                if (const QColor c = band.pixelColor(x, y); c.red() > 0 && c.green() == 0 && c.blue() == 0)
+                    drawn |= QRect(x, y, 1, 1);
+        return band.copy(drawn);
+    }
+    // R the right symbol, W the wrong one, B Backspace; anything else is typed as it stands.
+    void press(const char *keys)
+    {
+        for (const char *k = keys; *k; ++k) {
+            if (*k == 'B')
+                key(Qt::Key_Backspace);
+            else if (*k == 'R' || *k == 'W')
+                type(QString(*k == 'R' ? rightSymbol() : wrongSymbol()));
+            else
+                type(QString(QChar::fromLatin1(*k)));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ComparisonSeries, SymbolKeysFillTheSlotAndOkJudgesIt)
+{
+    struct Row
+    {
+        const char *name;
+        const char *keys;
+        // 'R', 'W', or the symbol itself.
+        char slot;
+        bool right;
+    };
+    const Row rows[] = {
+        {"RightSymbolIsRight", "R", 'R', true},
+        {"WrongSymbolIsWrong", "W", 'W', false},
+        {"EqualIsAlwaysWrong", "=", '=', false},
+        {"NothingEnteredIsWrong", "", '?', false},
+        {"ASecondSymbolIsIgnored", "RW", 'R', true},
+        {"ASecondSymbolAfterAWrongOneIsIgnoredToo", "WR", 'W', false},
+        {"BackspaceThenAnotherSymbolReplacesIt", "WBR", 'R', true},
+        {"BackspaceLeavesTheQuestionMarkWhichIsWrong", "RB", '?', false},
+        {"BackspaceWithNothingEnteredChangesNothing", "BR", 'R', true},
+        {"OtherKeysChangeNothing", "9x0 +R", 'R', true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        sounds.played.clear();
+        start();
+        const QString before = dialog->DisplayText;
+        press(row.keys);
+        const QChar slotShown = row.slot == 'R'   ? rightSymbol()
+                                : row.slot == 'W' ? wrongSymbol()
+                                                  : QChar::fromLatin1(row.slot);
+        EXPECT_EQ(slot(), slotShown);
+        QString expectedLine = before;
+        expectedLine[dialog->SolvedText.size() - 1] = slotShown;
+        EXPECT_EQ(dialog->DisplayText, expectedLine) << "only the slot changes";
+
+        ModalAnswerer modals(dialog.get());
+        modals.thenKey(Qt::Key_Return); // "&Nochmal"
+        enter();
+        EXPECT_EQ(dialog->RightCount, row.right ? 1 : 0);
+        EXPECT_EQ(okText(), row.right ? Next : QStringLiteral("OK"));
+        EXPECT_EQ(modals.seen, row.right ? QStringList() : QStringList{QStringLiteral("NotCorrect")});
+        EXPECT_EQ(sounds.names(), row.right ? QStringList() : QStringList{QStringLiteral("gemein.wav")});
+        EXPECT_EQ(slot(), slotShown) << "after \"&Nochmal\" the symbol stays in the slot";
+    }
+}
+
+TEST_F(ComparisonSeries, SolveShowsTheRightSymbolLocksTheKeysAndSurvivesARepaint)
+{
+    start();
+    press("=");
+    ModalAnswerer modals(dialog.get());
+    modals.thenKey(Qt::Key_Escape); // "&Lösen"
+    enter();
+    EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
+    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("tusch.wav")});
+    EXPECT_EQ(slot(), rightSymbol());
+    EXPECT_EQ(dialog->DisplayText[dialog->SolvedText.size() - 1], rightSymbol());
+    EXPECT_TRUE(dialog->InputLocked);
+    EXPECT_EQ(okText(), Next);
+
+    const QString line = dialog->DisplayText;
+    const QImage shown = dialog->BackingImage().copy();
+    press("<>=B");
+    EXPECT_EQ(dialog->DisplayText, line) << "keys do nothing while the solution is shown";
+    EXPECT_EQ(dialog->BackingImage(), shown);
+    // A repaint centres the line anew on its width with the symbol in it, which may move it by a pixel.
+    EXPECT_EQ(ink(repainted()), ink(shown)) << "a repaint shows the same line with the right symbol";
+    EXPECT_EQ(dialog->DisplayText, line);
+    EXPECT_EQ(dialog->RightCount, 0);
+}
+
+TEST_F(ComparisonSeries, AfterARightAnswerBackspaceStillWorksAndOkMovesOn)
+{
+    start();
+    press("R");
+    enter();
+    ASSERT_EQ(okText(), Next);
+    press("B");
+    EXPECT_EQ(slot(), u'?');
+    ModalAnswerer modals(dialog.get());
+    enter();
+    EXPECT_TRUE(modals.seen.isEmpty()) << "the answer is not judged again";
+    EXPECT_EQ(dialog->CurrentExercise, 2);
+    EXPECT_EQ(dialog->RightCount, 1);
+    EXPECT_EQ(okText(), QStringLiteral("&OK"));
+    EXPECT_EQ(slot(), u'?');
+    EXPECT_EQ(dialog->TypedCount, 0);
+    EXPECT_TRUE(dialog->TypedAnswer.isEmpty());
+    EXPECT_FALSE(dialog->InputLocked);
+}
+
+TEST_F(ComparisonSeries, NextExerciseErasesTheWholeOldLine)
+{
+    // Long lines such as "98+97 ? 99+98"; each new line must look as a repaint from scratch shows it.
+    start(30, 23, 100);
+    for (int exercise = 1; exercise < 30; ++exercise) {
+        SCOPED_TRACE(exercise);
+        press(exercise % 3 ? "R" : "WBR");
+        enter();
+        enter();
+        const QImage shown = dialog->BackingImage().copy();
+        ASSERT_EQ(repainted(), shown) << dialog->DisplayText.toStdString();
+    }
+}
+
+TEST_F(ComparisonSeries, RewardFollowsOnlyASeriesWithoutSolution)
+{
+    struct Row
+    {
+        const char *name;
+        // The first exercise is answered wrong; then "&Lösen", or "&Nochmal" and the right symbol.
+        bool solveFirst;
+        bool rewarded;
+    };
+    const Row rows[] = {
+        {"WrongTryThenRightStillCounts", false, true},
+        {"SolvedExerciseIsNotCounted", true, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
+        sounds.played.clear();
+        start(2);
+        ModalAnswerer modals(dialog.get());
+        modals.thenKey(row.solveFirst ? Qt::Key_Escape : Qt::Key_Return);
+        press("W");
+        enter();
+        if (!row.solveFirst) {
+            press("BR");
+            enter();
+        }
+        enter();
+        press("R");
+        enter();
+        modals.thenKey(Qt::Key_Return); // the picture's OK
+        enter();
+        EXPECT_FALSE(dialog->isVisible());
+        QStringList seen{QStringLiteral("NotCorrect")};
+        QStringList played{row.solveFirst ? QStringLiteral("tusch.wav") : QStringLiteral("gemein.wav")};
+        if (row.rewarded) {
+            seen << QStringLiteral("ShowPict");
+            played << QStringLiteral("beifall.wav");
+        }
+        EXPECT_EQ(modals.seen, seen);
+        EXPECT_EQ(sounds.names(), played);
+    }
+}
+
+TEST_F(ComparisonSeries, PraiseStaysTheSameOverRepaints)
+{
+    profile(3, "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima!\r\nLob3=Super!\r\n");
+    start();
+    press("R");
+    enter();
+    const QString shown = praise();
+    EXPECT_FALSE(shown.isEmpty());
+    for (int cover = 0; cover < 4; ++cover) {
+        repaint();
+        dialog->repaint();
+    }
+    EXPECT_EQ(praise(), shown);
+    enter();
+    EXPECT_TRUE(praise().isEmpty()) << "the next exercise clears it";
+}
+
+TEST_F(ComparisonSeries, LineIsCentredInTheExerciseColourAtItsPlace)
+{
+    profile(3, "[Farben]\r\nRed=0\r\nGreen=0\r\nBlue=255\r\n");
+    start(5, 23, 100);
+    const QImage &image = dialog->BackingImage();
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    EXPECT_GE(top, 130);
+    EXPECT_LT(bottom, 170);
+    EXPECT_GT(bottom, top + 10);
+    EXPECT_NEAR(left + right, image.width(), 12) << "centred on the whole line";
+    EXPECT_NEAR(dialog->AnswerLeft, left, 4) << "the line begins where it was measured";
+}
+
+TEST_F(ComparisonSeries, TemplateHasTheSymbolKeysHiddenAndTheTitleAsCaption)
+{
+    start();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Zwei Zahlen kleiner 10"));
+    for (const int id : {120, 123, 126, 10011}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(dialog->Control(id), nullptr);
+        EXPECT_FALSE(dialog->Control(id)->isVisible());
+    }
+    EXPECT_EQ(dialog->GetDlgItemText(10011), QStringLiteral("&") + QChar(8));
+}
