@@ -41,8 +41,6 @@ constexpr int kRewardKindTemplate = 4567;
 constexpr int kJokeTemplate = 7838;
 
 constexpr int kCustomColours = 16;
-// The room for a picture name, as [Parameter] Hintergrund holds it.
-constexpr int kPictureNameSize = 80;
 
 using settings::Profile;
 namespace key = settings::key;
@@ -146,7 +144,7 @@ void SettingsCommands::CmBackground()
         if (dialog.Execute() != 1)
             return;
     }
-    const QString name = pictures.GetSelString(kPictureNameSize);
+    const QString name = pictures.GetSelString(key::BackgroundFile.size);
     TBmpViewWindow *view = App.GetBmpView();
     view->SetPictureName(name);
     view->LoadPicture();

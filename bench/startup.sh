@@ -10,18 +10,17 @@ idle=${IDLE_SECONDS:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 tmp=$(mktemp -d)
-xvfb=
+XVFB_PID=
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-read -r -t 20 number <"$tmp/display"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+# shellcheck source=../scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+pimo_start_xvfb 1024x768x24 "$tmp/xvfb.log"
+export QT_QPA_PLATFORM=xcb
 export PIMO_WINDIR="$tmp/windows" PIMO_DATADIR="$tmp/data"
 mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR"
 

@@ -81,8 +81,7 @@ bool EditJoke::Fits() const
     });
 }
 
-template <class Change>
-void EditJoke::Guarded(Change change)
+template <class Change> void EditJoke::Guarded(Change change)
 {
     // A drop removes the dragged text and inserts it again: the two are judged as one change.
     if (Guarding) {
@@ -109,7 +108,8 @@ void EditJoke::Restore(const QString &before, int anchor, int position)
     while (prefix < shorter && before[prefix] == after[prefix])
         ++prefix;
     qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
     QTextCursor cursor(document());
     cursor.joinPreviousEditBlock();

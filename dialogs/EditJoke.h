@@ -34,8 +34,7 @@ private:
     };
     Layout LaidOut() const;
     // Runs one change of the user's and takes it back when the text no longer fits.
-    template <class Change>
-    void Guarded(Change change);
+    template <class Change> void Guarded(Change change);
     bool Fits() const;
     void Restore(const QString &before, int anchor, int position);
 

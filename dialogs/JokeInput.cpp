@@ -50,11 +50,12 @@ void JokeInput::CmOk()
     }
     const QString fileName = JokeFile::FileName(JokeNumber);
     if (!win::Paths::findInDirectory(win::Paths::userDataDirectory(), fileName).isEmpty() &&
-        win::MessageBox(this,
-                        QStringLiteral("Es gibt schon einen eigenen Witz Nummer %1 (%2). Soll er ersetzt werden?")
-                            .arg(JokeNumber)
-                            .arg(fileName),
-                        QString(), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
+        win::MessageBox(
+            this,
+            QStringLiteral("Es gibt schon einen eigenen Witz Nummer %1 (%2). Soll er ersetzt werden?")
+                .arg(JokeNumber)
+                .arg(fileName),
+            QString(), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
         return;
     if (!JokeFile::Write(fileName, lines)) {
         // Unlike a cancel, the dialog stays open: the typed joke is not lost.

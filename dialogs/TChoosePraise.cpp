@@ -13,9 +13,9 @@ constexpr unsigned long HelpContext = 118;
 
 TChoosePraise::TChoosePraise(QWidget *parent, Inits &settings, int templateId,
                              std::function<void(bool)> helpUsed)
-    : TCenterDialog(parent, templateId), Settings(settings),
-      Kinds{ControlAs<QRadioButton>(124), ControlAs<QRadioButton>(103), ControlAs<QRadioButton>(104),
-            ControlAs<QRadioButton>(105)},
+    : TCenterDialog(parent, templateId),
+      Settings(settings), Kinds{ControlAs<QRadioButton>(124), ControlAs<QRadioButton>(103),
+                                ControlAs<QRadioButton>(104), ControlAs<QRadioButton>(105)},
       HelpUsed(std::move(helpUsed))
 {
     BindCommand(HelpButton, [this] { CmHelp(); });

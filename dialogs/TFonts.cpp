@@ -30,11 +30,9 @@ TFonts::TFonts(QWidget *parent, int templateId, std::function<void(bool)> helpUs
 {
     BindCommand(SetButton, [this] { AssignFont(); });
     BindCommand(HelpButton, [this] { CmHelp(); });
-    connect(ControlAs<QListWidget>(FaceList), &QListWidget::itemDoubleClicked, this, [this] { AssignFont(); });
-    auto *kindBox = ControlAs<QComboBox>(KindBox);
-    connect(kindBox, &QComboBox::currentIndexChanged, this, [this] { ShowKind(); });
-    // The template's height of a drop-down list includes the open list; closed, the box is one line high.
-    kindBox->resize(kindBox->width(), kindBox->sizeHint().height());
+    connect(ControlAs<QListWidget>(FaceList), &QListWidget::itemDoubleClicked, this,
+            [this] { AssignFont(); });
+    connect(ControlAs<QComboBox>(KindBox), &QComboBox::currentIndexChanged, this, [this] { ShowKind(); });
 }
 
 QStringList TFonts::InstalledFaces()
@@ -103,7 +101,8 @@ void TFonts::CmOk()
     for (const Kind &kind : Kinds) {
         if (!settings::Profile::Write(*kind.key, this->*kind.font)) {
             // The choice stays in the dialog; the parent may try again or cancel.
-            win::MessageBox(this, QStringLiteral("Die Zeichensätze können nicht in pimo.ini gespeichert werden."));
+            win::MessageBox(this,
+                            QStringLiteral("Die Zeichensätze können nicht in pimo.ini gespeichert werden."));
             return;
         }
     }

@@ -24,9 +24,6 @@ TPraiseDialog::TPraiseDialog(QWidget *parent, int templateId, std::function<void
     BindCommand(DeleteButton, [this] { CmDelete(); });
     BindCommand(AddButton, [this] { CmAdd(); });
     BindCommand(HelpButton, [this] { CmHelp(); });
-    // The frame comes after the field it frames in the template and so lies above it; it must let the
-    // clicks through to the field, as a group box does.
-    Control(NewPraiseFrame)->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TPraiseDialog::SetupWindow()

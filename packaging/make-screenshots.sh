@@ -8,20 +8,19 @@ set -euo pipefail
 pimo=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
-xvfb_pid=
 pimo_pid=
 cleanup() {
     [ -n "$pimo_pid" ] && kill "$pimo_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-read -r -t 20 number <"$tmp/display"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+# shellcheck source=../scripts/xvfb.sh
+source "$(dirname "$0")/../scripts/xvfb.sh"
+XVFB_PID=
+pimo_start_xvfb 800x600x24 "$tmp/xvfb.log"
+export QT_QPA_PLATFORM=xcb
 export PIMO_WINDIR="$tmp/windows" PIMO_DATADIR="$tmp/data" PIMO_SEED=1 ASAN_OPTIONS=detect_leaks=0
 mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR" "$tmp/shots"
 

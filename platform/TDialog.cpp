@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <algorithm>
+#include <optional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -80,6 +81,18 @@ bool isPushButton(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QCheckBox *>(widget) &&
            !qobject_cast<const QRadioButton *>(widget);
+}
+
+// The colour of a static rectangle or frame (SS_BLACKRECT, SS_GRAYFRAME ...), none for other statics.
+std::optional<QColor> staticColour(const StyleSet &style, const QString &shape, const QPalette &palette)
+{
+    if (style.has(QStringLiteral("SS_BLACK") + shape))
+        return palette.color(QPalette::WindowText);
+    if (style.has(QStringLiteral("SS_GRAY") + shape))
+        return palette.color(QPalette::Mid);
+    if (style.has(QStringLiteral("SS_WHITE") + shape))
+        return palette.color(QPalette::Base);
+    return std::nullopt;
 }
 
 Qt::WindowFlags windowFlagsFor(const StyleSet &style, bool hasCaption)
@@ -190,6 +203,11 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
         widget->setGeometry(MapDialogRect(control.rect));
         if (control.style.has(QStringLiteral("SS_ICON")))
             widget->resize(kIconSize, kIconSize);
+        // A drop-down's template height includes its open list; closed it is one line high.
+        if (qobject_cast<QComboBox *>(widget) && !control.style.has(QStringLiteral("CBS_SIMPLE")))
+            widget->resize(widget->width(), widget->sizeHint().height());
+        if (qobject_cast<QGroupBox *>(widget))
+            widget->lower();
         widget->setProperty(kTextProperty, control.text);
         widget->setProperty(kIdProperty, control.id);
         widget->setVisible(!control.style.cleared.contains(QStringLiteral("WS_VISIBLE")));
@@ -214,8 +232,12 @@ QWidget *TDialog::createControl(const DialogControl &control)
     const StyleSet &style = control.style;
     const QString &kind = control.className;
     if (kind.compare(QStringLiteral("BUTTON"), Qt::CaseInsensitive) == 0) {
-        if (style.has(QStringLiteral("BS_GROUPBOX")))
-            return new QGroupBox(control.text, this);
+        if (style.has(QStringLiteral("BS_GROUPBOX"))) {
+            // A group box only frames the controls inside it: it lies below them and takes no clicks.
+            auto *box = new QGroupBox(control.text, this);
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return box;
+        }
         if (style.has(QStringLiteral("BS_CHECKBOX")) || style.has(QStringLiteral("BS_AUTOCHECKBOX")) ||
             style.has(QStringLiteral("BS_3STATE")) || style.has(QStringLiteral("BS_AUTO3STATE")))
             return new QCheckBox(control.text, this);
@@ -247,6 +269,8 @@ QWidget *TDialog::createControl(const DialogControl &control)
     if (kind.compare(QStringLiteral("LISTBOX"), Qt::CaseInsensitive) == 0) {
         auto *list = new QListWidget(this);
         list->setSortingEnabled(style.has(QStringLiteral("LBS_SORT")));
+        list->setHorizontalScrollBarPolicy(style.has(QStringLiteral("WS_HSCROLL")) ? Qt::ScrollBarAsNeeded
+                                                                                   : Qt::ScrollBarAlwaysOff);
         return list;
     }
     if (kind.compare(QStringLiteral("COMBOBOX"), Qt::CaseInsensitive) == 0) {
@@ -263,9 +287,18 @@ QWidget *TDialog::createControl(const DialogControl &control)
         label->setPixmap(QPixmap(file).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return label;
     }
-    if (style.has(QStringLiteral("SS_BLACKFRAME")) || style.has(QStringLiteral("SS_GRAYFRAME")) ||
-        style.has(QStringLiteral("SS_WHITEFRAME"))) {
+    if (const std::optional<QColor> filled = staticColour(style, QStringLiteral("RECT"), label->palette())) {
+        label->setAutoFillBackground(true);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, *filled);
+        label->setPalette(colours);
+        return label;
+    }
+    if (const std::optional<QColor> framed = staticColour(style, QStringLiteral("FRAME"), label->palette())) {
         label->setFrameShape(QFrame::Box);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, *framed);
+        label->setPalette(colours);
         return label;
     }
     label->setText(style.has(QStringLiteral("SS_NOPREFIX")) ? control.text : withoutMnemonic(control.text));
@@ -378,6 +411,9 @@ void TDialog::ReplaceControl(int id, QWidget *replacement)
         button->setText(old->property(kTextProperty).toString());
     replacement->installEventFilter(this);
     replacement->stackUnder(old);
+    // The new control takes the old one's place in the tab order.
+    if (QWidget *before = old->previousInFocusChain(); before && before != old && before != replacement)
+        QWidget::setTabOrder(before, replacement);
     const qsizetype index = buttonsInOrder_.indexOf(old);
     if (index >= 0)
         buttonsInOrder_.removeAt(index);
@@ -446,7 +482,7 @@ bool TDialog::pressMnemonic(QChar key)
     return false;
 }
 
-bool TDialog::handleKey(QKeyEvent *event)
+bool TDialog::handleKey(QKeyEvent *event, const QWidget *receiver)
 {
     const bool alt = event->modifiers().testFlag(Qt::AltModifier);
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
@@ -456,12 +492,12 @@ bool TDialog::handleKey(QKeyEvent *event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (qobject_cast<QPlainTextEdit *>(focusWidget()))
+        if (qobject_cast<const QPlainTextEdit *>(receiver))
             return false;
         Command(defaultCommand());
         return true;
     case Qt::Key_Backspace:
-        if (wantsChars(focusWidget()) && !alt)
+        if (wantsChars(receiver) && !alt)
             return false;
         return pressMnemonic(QChar(8));
     default:
@@ -470,7 +506,7 @@ bool TDialog::handleKey(QKeyEvent *event)
     if (control || event->text().size() != 1 || !event->text().at(0).isPrint())
         return false;
     // Keys go to a control that takes typing; elsewhere, and with Alt anywhere, they are mnemonics.
-    if (wantsChars(focusWidget()) && !alt)
+    if (wantsChars(receiver) && !alt)
         return false;
     return pressMnemonic(event->text().at(0));
 }
@@ -478,13 +514,13 @@ bool TDialog::handleKey(QKeyEvent *event)
 bool TDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched != this)
-        return handleKey(static_cast<QKeyEvent *>(event));
+        return handleKey(static_cast<QKeyEvent *>(event), static_cast<QWidget *>(watched));
     return QDialog::eventFilter(watched, event);
 }
 
 void TDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (!handleKey(event))
+    if (!handleKey(event, focusWidget()))
         QDialog::keyPressEvent(event);
 }
 

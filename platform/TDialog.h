@@ -83,7 +83,7 @@ private:
     QWidget *createControl(const DialogControl &control);
     void connectCommand(QWidget *widget, int id);
     void focusFirstControl();
-    bool handleKey(QKeyEvent *event);
+    bool handleKey(QKeyEvent *event, const QWidget *receiver);
     bool pressMnemonic(QChar key);
     int defaultCommand() const;
 

@@ -16,11 +16,11 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QTest>
 #include <QImage>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -86,8 +86,8 @@ struct SettingsCommandsTest : ::testing::Test
     QString fileValue(const char *section, const char *name)
     {
         QString value;
-        win::GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(name), QStringLiteral("<none>"),
-                                     value, 80, settings::ProfileName);
+        win::GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(name),
+                                     QStringLiteral("<none>"), value, 80, settings::ProfileName);
         return value;
     }
 };
@@ -138,8 +138,8 @@ TEST_F(SettingsCommandsTest, CountCommandsStoreTheCountAfterOkAndAbbruchAlike)
     const std::vector<Row> rows = {
         {"exercise count to 3", CM_EXERCISECOUNT, "Aufgaben", "5", QStringLiteral("Aufgabenanzahl"),
          QStringLiteral("5"), then(type(9001, "3"), ok), QStringLiteral("3")},
-        {"a hand-edited 1234 gives 123", CM_EXERCISECOUNT, "Aufgaben", "1234", QStringLiteral("Aufgabenanzahl"),
-         QStringLiteral("1234"), ok, QStringLiteral("123")},
+        {"a hand-edited 1234 gives 123", CM_EXERCISECOUNT, "Aufgaben", "1234",
+         QStringLiteral("Aufgabenanzahl"), QStringLiteral("1234"), ok, QStringLiteral("123")},
         {"exercise count Abbruch writes the old value again", CM_EXERCISECOUNT, "Aufgaben", "007",
          QStringLiteral("Aufgabenanzahl"), QStringLiteral("7"), then(type(9001, "9"), click(2)),
          QStringLiteral("7")},
@@ -266,7 +266,8 @@ TEST_F(SettingsCommandsTest, HelpButtonsRecordWhetherHelpOpened)
 
 TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
 {
-    const QByteArray farben = "[Farben]\r\nRed=300\r\nGreen=0\r\nBlue=10\r\nRed3=10\r\nGreen3=20\r\nBlue3=30\r\n";
+    const QByteArray farben =
+        "[Farben]\r\nRed=300\r\nGreen=0\r\nBlue=10\r\nRed3=10\r\nGreen3=20\r\nBlue3=30\r\n";
     struct Row
     {
         const char *name;
@@ -276,28 +277,35 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
         QStringList written; // Red, Green, Blue, then Red5, Green5, Blue5; "<none>" for a missing key
     };
     const std::vector<Row> rows = {
-        {"pure blue", "",
+        {"pure blue",
+         "",
          QColor(255, 0, 0),
          [](QColorDialog &d) {
              d.setCurrentColor(QColor(0, 0, 255));
              d.accept();
          },
          {"0", "0", "255", "<none>", "<none>", "<none>"}},
-        {"cancelled", farben, QColor(44, 0, 10),
+        {"cancelled",
+         farben,
+         QColor(44, 0, 10),
          [](QColorDialog &d) {
              d.setCurrentColor(QColor(0, 0, 255));
              QColorDialog::setCustomColor(5, QColor(1, 2, 3));
              d.reject();
          },
          {"300", "0", "10", "<none>", "<none>", "<none>"}},
-        {"a custom colour mixed and kept", farben, QColor(44, 0, 10),
+        {"a custom colour mixed and kept",
+         farben,
+         QColor(44, 0, 10),
          [](QColorDialog &d) {
              QColorDialog::setCustomColor(5, QColor(1, 2, 3));
              d.setCurrentColor(QColor(1, 2, 3));
              d.accept();
          },
          {"1", "2", "3", "1", "2", "3"}},
-        {"OK without a change writes the colour in its components", farben, QColor(44, 0, 10),
+        {"OK without a change writes the colour in its components",
+         farben,
+         QColor(44, 0, 10),
          [](QColorDialog &d) { d.accept(); },
          {"44", "0", "10", "<none>", "<none>", "<none>"}},
     };
@@ -320,8 +328,8 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
             SCOPED_TRACE(i);
             EXPECT_EQ(custom[i], row.profile.isEmpty() || i != 3 ? QColor(Qt::white) : QColor(10, 20, 30));
         }
-        const QStringList written = {fileValue("Farben", "Red"),   fileValue("Farben", "Green"),
-                                     fileValue("Farben", "Blue"),  fileValue("Farben", "Red5"),
+        const QStringList written = {fileValue("Farben", "Red"),    fileValue("Farben", "Green"),
+                                     fileValue("Farben", "Blue"),   fileValue("Farben", "Red5"),
                                      fileValue("Farben", "Green5"), fileValue("Farben", "Blue5")};
         EXPECT_EQ(written, row.written);
         if (!row.profile.isEmpty()) {
@@ -352,8 +360,8 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
         QStringList shown;
         QString selected; // the entry selected when the dialog opens
         Action act;
-        QString stored;   // Hintergrund afterwards
-        int messages;     // "Kann Bitmap-Datei nicht öffnen"
+        QString stored; // Hintergrund afterwards
+        int messages;   // "Kann Bitmap-Datei nicht öffnen"
     };
     const QString schueler = QStringLiteral("schueler.bmp");
     const std::vector<Row> rows = {
@@ -382,13 +390,29 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
          then(pick(QStringLiteral("affe.bmp")), click(1)),
          QStringLiteral("affe.bmp"),
          0},
-        {"a negative count lists nothing", "[Bilder]\r\nAnzahl=-4\r\nBild1=affe.bmp\r\n", {}, {schueler}, schueler,
-         click(1), schueler, 0},
-        {"an unreadable pick is reported and still stored", "[Bilder]\r\nAnzahl=1\r\nBild1=fehlt.bmp\r\n", {},
-         {QStringLiteral("fehlt.bmp"), schueler}, QStringLiteral("fehlt.bmp"), click(1), QStringLiteral("fehlt.bmp"),
+        {"a negative count lists nothing",
+         "[Bilder]\r\nAnzahl=-4\r\nBild1=affe.bmp\r\n",
+         {},
+         {schueler},
+         schueler,
+         click(1),
+         schueler,
+         0},
+        {"an unreadable pick is reported and still stored",
+         "[Bilder]\r\nAnzahl=1\r\nBild1=fehlt.bmp\r\n",
+         {},
+         {QStringLiteral("fehlt.bmp"), schueler},
+         QStringLiteral("fehlt.bmp"),
+         click(1),
+         QStringLiteral("fehlt.bmp"),
          1},
-        {"Abbruch changes nothing", "[Bilder]\r\nAnzahl=1\r\nBild1=fehlt.bmp\r\n", {},
-         {QStringLiteral("fehlt.bmp"), schueler}, QStringLiteral("fehlt.bmp"), click(2), QStringLiteral("start.bmp"),
+        {"Abbruch changes nothing",
+         "[Bilder]\r\nAnzahl=1\r\nBild1=fehlt.bmp\r\n",
+         {},
+         {QStringLiteral("fehlt.bmp"), schueler},
+         QStringLiteral("fehlt.bmp"),
+         click(2),
+         QStringLiteral("start.bmp"),
          0},
     };
     for (const Row &row : rows) {
@@ -440,8 +464,8 @@ TEST_F(SettingsCommandsTest, BackgroundListStopsAtAThousandPictures)
 TEST_F(SettingsCommandsTest, SettingsItemsCanBeChosen)
 {
     start("");
-    for (const int command : {CM_FONTS, CM_EXERCISECOLOUR, CM_EXERCISECOUNT, CM_JOKECOUNT, CM_BACKGROUND, CM_SOUND,
-                              CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE}) {
+    for (const int command : {CM_FONTS, CM_EXERCISECOLOUR, CM_EXERCISECOUNT, CM_JOKECOUNT, CM_BACKGROUND,
+                              CM_SOUND, CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE}) {
         SCOPED_TRACE(command);
         const QAction *item = app->GetMainWindow()->MenuAction(command);
         ASSERT_NE(item, nullptr);
@@ -461,8 +485,10 @@ TEST_F(SettingsCommandsTest, EditorsWriteTheSettingsFileThemselves)
         QString written;
     };
     const Row rows[] = {
-        {"fonts", CM_FONTS, QStringLiteral("Zeichensätze einstellen"), "Fonts", "JokeFont", QStringLiteral("Arial")},
-        {"own praise", CM_OWNPRAISE, QStringLiteral("Eigene Lobe eingeben"), "Lobe", "Anzahl", QStringLiteral("0")},
+        {"fonts", CM_FONTS, QStringLiteral("Zeichensätze einstellen"), "Fonts", "JokeFont",
+         QStringLiteral("Arial")},
+        {"own praise", CM_OWNPRAISE, QStringLiteral("Eigene Lobe eingeben"), "Lobe", "Anzahl",
+         QStringLiteral("0")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

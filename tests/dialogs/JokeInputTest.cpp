@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/JokeInput.h"
 #include "dialogs/DialogActions.h"
 #include "dialogs/EditJoke.h"
-#include "dialogs/JokeInput.h"
 #include "rewards/JokeFile.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
@@ -26,7 +26,8 @@ Action typeJoke(const QString &text)
             if (c == QLatin1Char('\n'))
                 QTest::keyClick(d.focusWidget(), Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, d.focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, d.focusWidget(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
     };
 }
@@ -117,8 +118,8 @@ TEST(JokeInput, WhatIsSavedReadsBackAsTyped)
 {
     JokeEditor editor;
     JokeInput dialog(nullptr, 7838, 3);
-    const QStringList lines = {QStringLiteral("Fritzchen, wie heißt"), QStringLiteral("die Mehrzahl von Bäcker?"),
-                               QStringLiteral("Bäckerei!")};
+    const QStringList lines = {QStringLiteral("Fritzchen, wie heißt"),
+                               QStringLiteral("die Mehrzahl von Bäcker?"), QStringLiteral("Bäckerei!")};
     ASSERT_EQ(run(dialog, then(typeJoke(lines.join(QLatin1Char('\n'))), click(1))), 1);
     JokeText joke;
     ASSERT_EQ(JokeFile::Read(JokeFile::FileName(3), joke), JokeFile::Result::Ok);
@@ -144,7 +145,8 @@ TEST(JokeInput, TheFieldTakesNoMoreThanItShows)
         {"Return after the ninth line is refused, the typing goes on in it", typeJoke(nineLines + "\nx"),
          nineLines + QStringLiteral("x")},
         {"at most 315 characters", typeJoke(QString(320, QLatin1Char(' '))), QString(315, QLatin1Char(' '))},
-        {"a paste that does not fit is refused whole", then(typeJoke(QStringLiteral("Anfang ")), paste(QString(300, QLatin1Char('y')))),
+        {"a paste that does not fit is refused whole",
+         then(typeJoke(QStringLiteral("Anfang ")), paste(QString(300, QLatin1Char('y')))),
          QStringLiteral("Anfang ")},
         {"undo and redo after a refused paste never bring it back",
          then(then(typeJoke(QStringLiteral("Anfang ")), paste(QString(300, QLatin1Char('y')))),
@@ -153,7 +155,8 @@ TEST(JokeInput, TheFieldTakesNoMoreThanItShows)
                       QTest::keyClick(d.focusWidget(), k, Qt::ControlModifier);
               }),
          QStringLiteral("Anfang ")},
-        {"a paste that fits is taken", then(typeJoke(QStringLiteral("Anfang ")), paste(QStringLiteral("und Ende"))),
+        {"a paste that fits is taken",
+         then(typeJoke(QStringLiteral("Anfang ")), paste(QStringLiteral("und Ende"))),
          QStringLiteral("Anfang und Ende")},
     };
     for (const Row &row : rows) {

@@ -57,18 +57,22 @@ TEST(TChoosePraise, OpensOnTheStoredKindAndStoresTheChoiceOnOk)
         std::optional<QByteArray> file; // the file afterwards; unchanged without
     };
     const std::vector<Row> rows = {
-        {"no key: the default, random", nullptr, Random, click(1), 1, 2, profileWithKind(nullptr) + "Belohnungsart=2\r\n"},
+        {"no key: the default, random", nullptr, Random, click(1), 1, 2,
+         profileWithKind(nullptr) + "Belohnungsart=2\r\n"},
         {"pictures", "0", Pictures, click(1), 1, 0, profileWithKind("0")},
         {"jokes", "1", Jokes, click(1), 1, 1, profileWithKind("1")},
         {"none", "3", None, click(1), 1, 3, profileWithKind("3")},
         {"choosing none writes 3", "2", Random, then(click(None), click(1)), 1, 3, profileWithKind("3")},
-        {"Enter is OK", "2", Random, then(click(Jokes), key(Jokes, Qt::Key_Return)), 1, 1, profileWithKind("1")},
+        {"Enter is OK", "2", Random, then(click(Jokes), key(Jokes, Qt::Key_Return)), 1, 1,
+         profileWithKind("1")},
         {"7 shows no choice and OK leaves it", "7", NoButton, click(1), 1, 7, std::nullopt},
         {"a negative kind shows no choice either", "-1", NoButton, click(1), 1, -1, std::nullopt},
         {"garbage reads as 0", "abc", Pictures, click(1), 1, 0, profileWithKind("0")},
-        {"after 7 a click chooses", "7", NoButton, then(click(Pictures), click(1)), 1, 0, profileWithKind("0")},
+        {"after 7 a click chooses", "7", NoButton, then(click(Pictures), click(1)), 1, 0,
+         profileWithKind("0")},
         {"Abbruch stores nothing", "2", Random, then(click(None), click(2)), 2, 2, std::nullopt},
-        {"Escape stores nothing", "2", Random, then(click(None), key(None, Qt::Key_Escape)), 2, 2, std::nullopt},
+        {"Escape stores nothing", "2", Random, then(click(None), key(None, Qt::Key_Escape)), 2, 2,
+         std::nullopt},
         {"closing stores nothing", "2", Random, then(click(None), close()), 2, 2, std::nullopt},
     };
     for (const Row &row : rows) {

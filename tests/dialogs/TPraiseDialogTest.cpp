@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/DialogActions.h"
 #include "dialogs/TPraiseDialog.h"
+#include "dialogs/DialogActions.h"
 #include "platform/profile.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
@@ -21,14 +21,16 @@ constexpr int List = 101;
 constexpr int Field = 103;
 
 // The four texts most rows start from.
-const QByteArray fourPraises = "[Lobe]\r\nAnzahl=4\r\nLob1=Super!\r\nLob2=Prima!\r\nLob3=Toll!\r\nLob4=Klasse!\r\n";
+const QByteArray fourPraises =
+    "[Lobe]\r\nAnzahl=4\r\nLob1=Super!\r\nLob2=Prima!\r\nLob3=Toll!\r\nLob4=Klasse!\r\n";
 
 // A key of [Lobe] as the file has it; nullopt when the key is missing.
 std::optional<QString> praiseKey(const QString &key)
 {
     const QString missing = QStringLiteral("\x01missing");
     QString value;
-    win::GetPrivateProfileString(QStringLiteral("Lobe"), key, missing, value, 200, QStringLiteral("pimo.ini"));
+    win::GetPrivateProfileString(QStringLiteral("Lobe"), key, missing, value, 200,
+                                 QStringLiteral("pimo.ini"));
     return value == missing ? std::nullopt : std::optional<QString>(value);
 }
 
@@ -63,11 +65,11 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
         const char *name;
         QByteArray profile;
         Action edit;
-        QStringList opened;  // the list as it opens
-        QStringList edited;  // the list after the edit
-        int selected;        // the selected row after the edit, -1 for none
-        QString field;       // the new-praise field after the edit
-        Keys keys;           // [Lobe] after OK
+        QStringList opened; // the list as it opens
+        QStringList edited; // the list after the edit
+        int selected;       // the selected row after the edit, -1 for none
+        QString field;      // the new-praise field after the edit
+        Keys keys;          // [Lobe] after OK
     };
     const std::vector<Row> rows = {
         {"no section: the list opens empty and OK writes a count of 0",

@@ -18,15 +18,12 @@ fail() {
     exit 1
 }
 
-# start_xvfb WIDTHxHEIGHT: a display of its own, found through -displayfd so parallel tests never collide.
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+# start_xvfb WIDTHxHEIGHT: a display of its own, so parallel tests never collide.
 start_xvfb() {
-    local fifo="$E2E_TMP/display"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" 2>"$E2E_TMP/xvfb.log" &
-    XVFB_PID=$!
-    local number
-    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-    export DISPLAY=":$number"
+    pimo_start_xvfb "${1}x24" "$E2E_TMP/xvfb.log" || fail "Xvfb did not start"
 }
 
 # Fresh settings and data directories, a fixed seed, no leak report at exit (the soak test owns that).

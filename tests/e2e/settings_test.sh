@@ -70,9 +70,10 @@ xdotool key Return
 wait_gone "Aufgabenanzahl"
 [ "$(ini Aufgaben)" = "Aufgaben=3" ] || fail "not Aufgaben=3 but '$(ini Aufgaben)'"
 
-# "&Aufgabenfarbe ändern" (the first of the two "&A" items): pure blue, typed into red, green and blue.
+# "&Aufgabenfarbe ändern": of two items with the same mnemonic the key only highlights the first after the
+# highlighted "&Zeichensätze", so Return chooses it. Then pure blue, typed into red, green and blue.
 settings a
-xdotool key Up Return
+xdotool key Return
 colour=$(wait_window "Farbauswahl")
 sleep 0.3
 for field in r:0 g:0 u:255; do

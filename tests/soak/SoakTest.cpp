@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hundreds of series played as a child plays them, through the keys, over the main window: right and
-// wrong answers, another try and the solution, rewards of every kind answered, series cancelled. Memory
-// must not grow with them: the leak sanitizer reports what is lost (the test build runs with
-// detect_leaks=1), and the resident size at the end shows what is kept.
+// Hundreds of series of every kind played as a child plays them, through the keys, over the main window:
+// right and wrong answers, another try and the solution, rewards of every kind answered, series
+// cancelled. Memory must not grow with them: nothing may be lost (the leak sanitizer), and nothing may
+// pile up (the heap the program holds and the resident size at the end against those after a warm-up).
 //
 // PIMO_SOAK_SERIES sets the number of series (default 500).
 #include "app/ExerciseCommands.h"
 #include "app/pimoApp.h"
+#include "exercises/LearEqualDialog.h"
+#include "exercises/Learn2LDialog.h"
 #include "exercises/ModalAnswerer.h"
-#include "exercises/SeriesProbe.h"
 #include "platform/TDecoratedFrame.h"
 #include "settings/Inits.h"
 #include "support/Fakes.h"
@@ -17,17 +18,20 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
 // The allocator's own count of the bytes the program holds; g++ ships no header that declares it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 // AddressSanitizer holds freed memory back in a quarantine of 256 MB by default before it is used
-// again, so the resident size would climb by that much in a long run whatever the program does. A
-// quarantine of 16 MB still catches a use after free within a series and lets the resident size
-// settle after the first few series. Options given in ASAN_OPTIONS still win.
+// again, so the resident size would climb by that much over a long run whatever the program does. A
+// quarantine of 16 MB still catches a use after free within a series, and is full after the warm-up.
+// Options given in ASAN_OPTIONS still win.
 extern "C" const char *__asan_default_options()
 {
     return "quarantine_size_mb=16";
@@ -43,16 +47,25 @@ namespace {
 
 constexpr qint16 kExercises = 4;
 constexpr int kDefaultSeries = 500;
-// Series played before the resident size is taken as the reference: one round of every kind, so that
-// fonts, glyphs, pictures and every dialog have been made once and the quarantine is full.
-constexpr int kWarmUpRounds = 1;
-// How far the resident size may stand above the reference at the end. The series allocate and free
-// some 2 MB each (the backing picture of each dialog alone is 0.7 MB); a dialog, a picture or a
-// backing store kept per series would add at least 0.7 MB each time, hundreds of MB over the run. What
-// moves by itself is the allocator's free lists and the glyph and pixmap caches: well under 8 MB.
-constexpr long kResidentMarginKb = 8 * 1024;
-// The heap the program holds (sanitizer builds only, quarantine excluded) may move by this much.
-constexpr long kLiveHeapMarginKb = 1024;
+
+// The references are taken after one round of every kind: by then fonts, glyphs, pictures and every
+// dialog have been made once, and the sanitizer's quarantine is full.
+//
+// The heap the program holds may move by this much after the warm-up (sanitizer builds, which count it;
+// over 500 series it moves by some 30 kB): anything kept per series, even a string per exercise, adds
+// more than that.
+constexpr long kHeapMarginKb = 256;
+// The resident size may move by this much after the warm-up. Without sanitizers it stays within 100 kB
+// over 500 series. Under the sanitizers it also holds their own bookkeeping, which grows by some 13 kB
+// per series while the program's heap stays flat, and the large blocks in the quarantine, which come and
+// go by a few MB; hence a fixed 4 MB and, under them, 32 kB per series. A dialog, a picture or a backing
+// store kept per series adds at least 700 kB each time.
+constexpr long kResidentMarginKb = 4 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSanitizerResidentPerSeriesKb = 32;
+#else
+constexpr long kSanitizerResidentPerSeriesKb = 0;
+#endif
 
 long residentKb()
 {
@@ -63,7 +76,8 @@ long residentKb()
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-long liveHeapKb()
+// -1 where the allocator does not count.
+long heapKb()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return long(__sanitizer_get_current_allocated_bytes() / 1024);
@@ -79,11 +93,27 @@ int seriesCount()
     return ok && count > 0 ? count : kDefaultSeries;
 }
 
-// One kind as the menu offers it, with the limit the child typed for the open ones.
-struct Kind
+// A series dialog of any of the three classes, with the answers a child could give.
+template <class Series>
+class Answering : public Series
 {
-    const ExerciseCommands::Kind *kind;
-    qint16 limit;
+public:
+    using Series::Series;
+    using Series::AnswerLength;
+    using Series::RightCount;
+
+    static constexpr bool Comparison = std::is_base_of_v<LearEqualDialog, Series>;
+
+    QString right() const
+    {
+        return Comparison ? QString(this->Solution == 1 ? u'>' : u'<') : QString::number(this->Solution);
+    }
+    QString wrong() const
+    {
+        // "=" is never right: the two sides of a comparison always differ.
+        return Comparison ? QStringLiteral("=")
+                          : QString(AnswerLength, this->Solution == 0 ? u'1' : u'0');
+    }
 };
 
 // What happens in one series, chosen by its number so that every kind meets every ending.
@@ -94,6 +124,13 @@ struct Plan
     bool cancelAfterSecond;
 };
 
+struct Outcome
+{
+    QStringList dialogs; // the class names of the dialogs that opened over the series
+    qint16 rightCount;
+    bool stillShown;
+};
+
 struct Soak : ::testing::Test
 {
     TestDirectories dirs;
@@ -102,7 +139,6 @@ struct Soak : ::testing::Test
     FakeMessageBoxes boxes;
     FakeHelpSystem help;
     std::unique_ptr<pimoApp> app;
-    std::unique_ptr<SeriesProbe> series;
 
     Soak()
     {
@@ -113,138 +149,152 @@ struct Soak : ::testing::Test
         app->Start();
     }
 
-    void type(const QString &digits)
-    {
-        for (const QChar c : digits)
-            QTest::keyClick(series.get(), c.toLatin1());
-    }
-    void key(Qt::Key k) { QTest::keyClick(series.get(), k); }
-    QString right() const { return QString::number(series->Solution); }
-    QString wrong() const { return QString(series->AnswerLength, series->Solution == 0 ? u'1' : u'0'); }
-
-    // Plays one series to its end; returns the names of the dialogs that opened over it.
-    QStringList play(const Kind &kind, const Plan &plan)
+    Outcome play(const ExerciseCommands::Kind &kind, qint16 limit, const Plan &plan)
     {
         app->GetSettings()->SetRewardKind(qint16(plan.rewardKind));
-        series = std::make_unique<SeriesProbe>(QStringLiteral("pimo.bmp"), kind.kind->title, kind.limit,
-                                               kExercises, kind.kind->generator, app->GetSettings(),
-                                               app->GetMainWindow());
-        series->Create();
-        series->show();
-        series->UpdateWindow();
-        ModalAnswerer modals(series.get());
+        switch (kind.series) {
+        case ExerciseCommands::Series::Learn:
+            return play<LearnDialog>(kind, limit, plan);
+        case ExerciseCommands::Series::LearEqual:
+            return play<LearEqualDialog>(kind, limit, plan);
+        case ExerciseCommands::Series::Learn2L:
+            return play<Learn2LDialog>(kind, limit, plan);
+        }
+        return {};
+    }
 
-        // Right at once, then changed back and forth, which a right answer still allows.
-        type(right());
+    template <class Series>
+    Outcome play(const ExerciseCommands::Kind &kind, qint16 limit, const Plan &plan)
+    {
+        Answering<Series> series(QStringLiteral("pimo.bmp"), kind.title, limit, kExercises, kind.generator,
+                                 app->GetSettings(), app->GetMainWindow());
+        series.Create();
+        series.show();
+        series.UpdateWindow();
+        ModalAnswerer modals(&series);
+        const auto type = [&series](const QString &keys) {
+            for (const QChar c : keys)
+                QTest::keyClick(&series, c.toLatin1());
+        };
+        const auto key = [&series](Qt::Key k) { QTest::keyClick(&series, k); };
+
+        // Right at once, then taken back and typed again, which a right answer still allows.
+        type(series.right());
         key(Qt::Key_Return);
         key(Qt::Key_Backspace);
-        type(right());
+        type(series.right());
         key(Qt::Key_Return);
 
-        // Wrong, "&Nochmal" by its mnemonic, the digits removed and the right answer typed.
-        type(wrong());
+        // Wrong, "&Nochmal" by its mnemonic, the answer removed and the right one typed.
+        type(series.wrong());
         modals.thenKey(Qt::Key_N);
         key(Qt::Key_Return);
-        for (int i = 0; i < series->AnswerLength; ++i)
+        for (int i = 0; i < series.AnswerLength; ++i)
             key(Qt::Key_Backspace);
-        type(right());
+        type(series.right());
         key(Qt::Key_Return);
         if (plan.cancelAfterSecond) {
             key(Qt::Key_Escape);
-            return modals.seen;
+            return {modals.seen, series.RightCount, series.isVisible()};
         }
         key(Qt::Key_Return);
 
         if (plan.solveThird) {
-            type(wrong());
+            type(series.wrong());
             modals.thenKey(Qt::Key_L);
             key(Qt::Key_Return);
-            type(right()); // ignored while the solution is shown
+            type(series.right()); // ignored while the solution is shown
         } else {
-            type(right());
+            type(series.right());
             key(Qt::Key_Return);
         }
         key(Qt::Key_Return);
 
-        type(right());
+        type(series.right());
         key(Qt::Key_Return);
         modals.thenKey(Qt::Key_Return); // the reward's OK
         key(Qt::Key_Return);
-        return modals.seen;
+        return {modals.seen, series.RightCount, series.isVisible()};
     }
 };
 
+// The dialogs a series with this plan opens: the wrong-answer dialog for "&Nochmal" in the second
+// exercise and for "&Lösen" in the third, then the reward, which kind 2 draws.
+bool expectedDialogs(const Plan &plan, const QStringList &seen)
+{
+    const bool ended = !plan.cancelAfterSecond;
+    QStringList wrong(1 + (ended && plan.solveThird), QStringLiteral("NotCorrect"));
+    if (!ended || plan.solveThird || plan.rewardKind == 3)
+        return seen == wrong;
+    const QString picture = QStringLiteral("ShowPict");
+    const QString joke = QStringLiteral("ShowJoke");
+    switch (plan.rewardKind) {
+    case 0:
+        return seen == wrong + QStringList{picture};
+    case 1:
+        return seen == wrong + QStringList{joke};
+    default:
+        return seen == wrong + QStringList{picture} || seen == wrong + QStringList{joke};
+    }
+}
+
 } // namespace
 
-TEST_F(Soak, ManySeriesOfMixedKindsKeepMemoryFlat)
+TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
 {
-    std::vector<Kind> kinds;
+    struct Entry
+    {
+        const ExerciseCommands::Kind *kind;
+        qint16 limit;
+    };
+    std::vector<Entry> kinds;
     for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
-        if (kind.series != ExerciseCommands::Series::Learn || !app->HandlesCommand(kind.command))
-            continue;
+        ASSERT_TRUE(app->HandlesCommand(kind.command)) << kind.command;
+        // The open kinds get limits from their smallest up to 99, in turn, as a child might type them.
         const qint16 smallest = LearnDialog::SmallestLimit(kind.generator);
-        // The open kinds get limits from their smallest up to 99, in turn.
-        kinds.push_back({&kind, kind.limit == ExerciseCommands::AskedLimit
-                                    ? qint16(smallest + (kinds.size() * 13) % (100 - smallest))
-                                    : kind.limit});
+        const qint16 typed = qint16(smallest + (kinds.size() * 13) % (100 - smallest));
+        kinds.push_back({&kind, kind.limit == ExerciseCommands::AskedLimit ? typed : kind.limit});
     }
-    ASSERT_FALSE(kinds.empty());
     const int count = seriesCount();
-    const int warmUp = std::min(count, int(kinds.size()) * kWarmUpRounds);
+    const int warmUp = std::min<int>(count, int(kinds.size()));
     long residentAfterFirst = -1;
     long residentAfterWarmUp = -1;
     long heapAfterWarmUp = -1;
-    int rewards = 0;
     for (int number = 0; number < count && !HasFailure(); ++number) {
-        const Kind &kind = kinds[number % kinds.size()];
-        // The reward kind changes once per round of kinds, so every kind meets every reward.
+        const Entry &entry = kinds[number % kinds.size()];
+        // The reward kind changes once per round of kinds, so that every kind meets every reward.
         const Plan plan{int(number / kinds.size()) % 4, number % 5 == 4, number % 9 == 8};
-        SCOPED_TRACE(testing::Message() << "series " << number << ", title " << kind.kind->title);
+        SCOPED_TRACE(testing::Message() << "series " << number << ", command " << entry.kind->command);
         sounds.played.clear();
-        const QStringList seen = play(kind, plan);
-
-        EXPECT_FALSE(series->isVisible()) << "the series ended";
-        const bool ended = !plan.cancelAfterSecond;
-        EXPECT_EQ(series->RightCount, ended ? (plan.solveThird ? 3 : 4) : 2);
-        // "&Nochmal" in the second exercise, "&Lösen" in the third.
-        QStringList expected(1 + (ended && plan.solveThird), QStringLiteral("NotCorrect"));
-        if (ended && !plan.solveThird && plan.rewardKind != 3) {
-            EXPECT_EQ(seen.size(), expected.size() + 1) << seen.join(u' ').toStdString();
-            if (seen.size() == expected.size() + 1) {
-                const QString reward = seen.last();
-                EXPECT_TRUE(plan.rewardKind == 0   ? reward == QStringLiteral("ShowPict")
-                            : plan.rewardKind == 1 ? reward == QStringLiteral("ShowJoke")
-                                                   : reward == QStringLiteral("ShowPict") ||
-                                                         reward == QStringLiteral("ShowJoke"))
-                    << reward.toStdString();
-                expected << reward;
-                ++rewards;
-            }
-        }
-        EXPECT_EQ(seen, expected);
+        const Outcome outcome = play(*entry.kind, entry.limit, plan);
+        EXPECT_FALSE(outcome.stillShown) << "the series ended";
+        EXPECT_EQ(outcome.rightCount, plan.cancelAfterSecond ? 2 : plan.solveThird ? 3 : 4);
+        EXPECT_TRUE(expectedDialogs(plan, outcome.dialogs)) << testing::PrintToString(outcome.dialogs);
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
-        series.reset();
 
+        if (number % 25 == 0) std::printf("%d %ld\n", number, residentKb());
         if (number == 0)
             residentAfterFirst = residentKb();
-        if (qEnvironmentVariableIsSet("SOAK_DEBUG") && number % 10 == 0)
-            std::printf("%d %ld %ld\n", number, residentKb(), liveHeapKb());
-        if (qEnvironmentVariableIsSet("SOAK_DEBUG") && (number + 1 == warmUp || number + 1 == count))
-            std::system(qPrintable(QStringLiteral("cat /proc/%1/smaps > /tmp/smaps.%2").arg(getpid()).arg(number)));
         if (number + 1 == warmUp) {
             residentAfterWarmUp = residentKb();
-            heapAfterWarmUp = liveHeapKb();
+            heapAfterWarmUp = heapKb();
         }
     }
     const long residentAtEnd = residentKb();
-    const long heapAtEnd = liveHeapKb();
-    std::printf("soak: %d series, %d rewards; resident after the first %ld kB, after %d series %ld kB, "
-                "at the end %ld kB; live heap after %d series %ld kB, at the end %ld kB\n",
-                count, rewards, residentAfterFirst, warmUp, residentAfterWarmUp, residentAtEnd, warmUp,
-                heapAfterWarmUp, heapAtEnd);
+    const long heapAtEnd = heapKb();
+    std::printf("soak: %d series; resident after the first %ld kB, after %d %ld kB, at the end %ld kB; "
+                "heap held after %d %ld kB, at the end %ld kB\n",
+                count, residentAfterFirst, warmUp, residentAfterWarmUp, residentAtEnd, warmUp, heapAfterWarmUp,
+                heapAtEnd);
     ASSERT_GT(residentAfterWarmUp, 0);
-    EXPECT_LE(residentAtEnd - residentAfterWarmUp, kResidentMarginKb);
+    EXPECT_LE(residentAtEnd - residentAfterWarmUp,
+              kResidentMarginKb + kSanitizerResidentPerSeriesKb * (count - warmUp));
     if (heapAtEnd >= 0) {
-        EXPECT_LE(heapAtEnd - heapAfterWarmUp, kLiveHeapMarginKb);
+        EXPECT_LE(heapAtEnd - heapAfterWarmUp, kHeapMarginKb);
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // Reported here rather than only at exit, so that a leak fails this test by name; it finds nothing
+    // when the test runs with detect_leaks=0.
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the leak sanitizer found memory lost";
+#endif
 }

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end tests, the benchmarks and the screenshot script: an Xvfb of their own.
+#
+# pimo_start_xvfb SCREEN LOGFILE: starts Xvfb with SCREEN (e.g. 640x480x24) on a display that no other
+# X server uses, also not through an abstract socket of a server in another sandbox (clients try that
+# socket first), exports DISPLAY and leaves the server's pid in XVFB_PID.
+pimo_start_xvfb() {
+    local screen=$1 log=$2 number
+    for _ in $(seq 1 50); do
+        number=$((RANDOM % 900 + 100))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null && continue
+        Xvfb ":$number" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 1 200); do
+            if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                export DISPLAY=":$number"
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=
+    done
+    return 1
+}

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/TFonts.h"
+#include "dialogs/DialogActions.h"
+#include "platform/profile.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace actions;
+
+namespace {
+
+constexpr int Kinds = 102;
+constexpr int FontField = 125;
+constexpr int Faces = 201;
+
+const QByteArray threeFaces =
+    "[Fonts]\r\nExerciseFont=Liberation Serif\r\nPraiseFont=Liberation Mono\r\nJokeFont=DejaVu Sans\r\n";
+
+// A key of [Fonts] as the file has it; nullopt when the key is missing.
+std::optional<QString> fontKey(const char *key)
+{
+    const QString missing = QStringLiteral("\x01missing");
+    QString value;
+    win::GetPrivateProfileString(QStringLiteral("Fonts"), QString::fromLatin1(key), missing, value, 200,
+                                 QStringLiteral("pimo.ini"));
+    return value == missing ? std::nullopt : std::optional<QString>(value);
+}
+
+QStringList faceNames(win::TDialog &dialog)
+{
+    QStringList names;
+    const auto *list = dialog.ControlAs<QListWidget>(Faces);
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+Action chooseKind(int index)
+{
+    return [index](win::TDialog &d) { d.ControlAs<QComboBox>(Kinds)->setCurrentIndex(index); };
+}
+
+// A double-click on the row, as the mouse gives it.
+Action doubleClickFace(int row)
+{
+    return [row](win::TDialog &d) {
+        auto *list = d.ControlAs<QListWidget>(Faces);
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+}
+
+Action selectFace(int row)
+{
+    return [row](win::TDialog &d) { d.ControlAs<QListWidget>(Faces)->setCurrentRow(row); };
+}
+
+} // namespace
+
+TEST(TFonts, ListsTheInstalledFacesSortedWithTheFirstSelected)
+{
+    TestDirectories dirs;
+    TFonts dialog(nullptr, 3098, [](bool) {});
+    QStringList shown;
+    int selected = -1;
+    run(dialog, [&](win::TDialog &d) {
+        shown = faceNames(d);
+        selected = d.ControlAs<QListWidget>(Faces)->currentRow();
+        d.close();
+    });
+    QStringList installed = TFonts::InstalledFaces();
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_LE(installed.size(), TFonts::MaxFaces);
+    std::sort(installed.begin(), installed.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(shown, installed);
+    EXPECT_EQ(selected, 0);
+    for (const QString &face : installed)
+        EXPECT_LE(face.size(), 31) << face.toStdString() << ": the readers of [Fonts] take 31 characters";
+}
+
+TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
+{
+    // "<row N>" stands for the face in row N of the list, which depends on the fonts installed.
+    struct Row
+    {
+        const char *name;
+        QByteArray profile;
+        Action edit;
+        QString shown; // edit 125 after the edit
+        std::array<QString, 3> written;
+    };
+    const std::vector<Row> rows = {
+        {"no section: Arial everywhere", {}, nothing(), "Arial", {"Arial", "Arial", "Arial"}},
+        {"OK without a change writes the faces read",
+         threeFaces,
+         nothing(),
+         "Liberation Serif",
+         {"Liberation Serif", "Liberation Mono", "DejaVu Sans"}},
+        {"Setzen without touching gives the first face of the list to Aufgabe",
+         threeFaces,
+         click(106),
+         "<row 0>",
+         {"<row 0>", "Liberation Mono", "DejaVu Sans"}},
+        {"choosing a kind shows its face",
+         threeFaces,
+         chooseKind(2),
+         "DejaVu Sans",
+         {"Liberation Serif", "Liberation Mono", "DejaVu Sans"}},
+        {"Lob and a double-click set only the praise face",
+         threeFaces,
+         then(chooseKind(1), doubleClickFace(2)),
+         "<row 2>",
+         {"Liberation Serif", "<row 2>", "DejaVu Sans"}},
+        {"back at Aufgabe the exercise face is shown again",
+         threeFaces,
+         then(then(chooseKind(1), doubleClickFace(2)), chooseKind(0)),
+         "Liberation Serif",
+         {"Liberation Serif", "<row 2>", "DejaVu Sans"}},
+        {"Witze and Setzen with another face",
+         threeFaces,
+         then(then(chooseKind(2), selectFace(1)), click(106)),
+         "<row 1>",
+         {"Liberation Serif", "Liberation Mono", "<row 1>"}},
+        {"a face that is not installed is shown and written back unchanged",
+         "[Fonts]\r\nExerciseFont=Gibtsnicht Sans\r\n",
+         nothing(),
+         "Gibtsnicht Sans",
+         {"Gibtsnicht Sans", "Arial", "Arial"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        if (!row.profile.isNull())
+            dirs.writeProfile(row.profile);
+        TFonts dialog(nullptr, 3098, [](bool) {});
+        QString shown;
+        QStringList faces;
+        const int result = run(dialog, [&](win::TDialog &d) {
+            row.edit(d);
+            shown = d.GetDlgItemText(FontField);
+            faces = faceNames(d);
+            click(1)(d);
+        });
+        const auto resolve = [&](const QString &text) {
+            for (int i = 0; i < faces.size(); ++i) {
+                if (text == QStringLiteral("<row %1>").arg(i))
+                    return faces[i];
+            }
+            return text;
+        };
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(shown, resolve(row.shown));
+        EXPECT_EQ(fontKey("ExerciseFont"), resolve(row.written[0]));
+        EXPECT_EQ(fontKey("PraiseFont"), resolve(row.written[1]));
+        EXPECT_EQ(fontKey("JokeFont"), resolve(row.written[2]));
+    }
+}
+
+TEST(TFonts, EveryOtherWayOutWritesNothing)
+{
+    struct Row
+    {
+        const char *name;
+        Action end;
+    };
+    const std::vector<Row> rows = {
+        {"Abbruch after Setzen", click(2)},
+        {"Escape after Setzen", key(Faces, Qt::Key_Escape)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        dirs.writeProfile(threeFaces);
+        TFonts dialog(nullptr, 3098, [](bool) {});
+        EXPECT_EQ(run(dialog, then(then(chooseKind(1), click(106)), row.end)), 2);
+        EXPECT_EQ(dirs.readProfile(), threeFaces);
+    }
+}
+
+TEST(TFonts, AFailedWriteKeepsTheChoiceOpen)
+{
+    TestDirectories dirs;
+    ASSERT_TRUE(QDir(dirs.windows()).mkdir(QStringLiteral("pimo.ini")));
+    FakeMessageBoxes boxes;
+    TFonts dialog(nullptr, 3098, [](bool) {});
+    bool open = false;
+    EXPECT_EQ(run(dialog,
+                  [&](win::TDialog &d) {
+                      click(1)(d);
+                      open = d.isVisible();
+                      d.close();
+                  }),
+              2);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].type, win::MB_OK);
+}
+
+TEST(TFonts, HelpOpensContext3AndReportsWhetherItOpened)
+{
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "help opens" : "help fails");
+        TestDirectories dirs;
+        FakeHelpSystem help;
+        help.result = opens;
+        std::optional<bool> used;
+        TFonts dialog(nullptr, 3098, [&](bool u) { used = u; });
+        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
+        ASSERT_EQ(help.calls.size(), 1u);
+        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
+        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
+        EXPECT_EQ(help.calls[0].data, 3u);
+        EXPECT_EQ(used, opens);
+    }
+}
+
+TEST(TFonts, Template)
+{
+    TestDirectories dirs;
+    TFonts dialog(nullptr, 3098, [](bool) {});
+    dialog.Create();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zeichensätze einstellen"));
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 265, 171)).size());
+    EXPECT_EQ(dialog.GetDlgItemText(106), QStringLiteral("Setzen"));
+    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("Hilfe"));
+    const auto *kinds = dialog.ControlAs<QComboBox>(Kinds);
+    ASSERT_EQ(kinds->count(), 3);
+    EXPECT_EQ(kinds->itemText(0), QStringLiteral("Aufgabe"));
+    EXPECT_EQ(kinds->itemText(1), QStringLiteral("Lob"));
+    EXPECT_EQ(kinds->itemText(2), QStringLiteral("Witze"));
+    EXPECT_FALSE(kinds->isEditable());
+    EXPECT_LT(kinds->height(), dialog.MapDialogRect(QRect(0, 0, 0, 57)).height()) << "closed, one line high";
+    EXPECT_FALSE(dialog.Control(FontField)->isEnabled());
+    EXPECT_TRUE(dialog.ControlAs<QListWidget>(Faces)->isSortingEnabled());
+}
