@@ -103,8 +103,8 @@ void ExerciseCommands::RunSeries(const Kind &kind, qint16 limit)
     std::unique_ptr<LearnDialog> series;
     switch (kind.series) {
     case Series::Learn:
-        series = std::make_unique<LearnDialog>(SeriesPicture, kind.title, limit, count, kind.generator, settings,
-                                               parent, kSeriesTemplate);
+        series = std::make_unique<LearnDialog>(SeriesPicture, kind.title, limit, count, kind.generator,
+                                               settings, parent, kSeriesTemplate);
         break;
     case Series::LearEqual:
         series = std::make_unique<LearEqualDialog>(SeriesPicture, kind.title, limit, count, kind.generator,

@@ -41,7 +41,8 @@ struct ProfileEnvironment
         for (int s = 0; s < kSections; ++s) {
             bytes += "[Abschnitt" + QByteArray::number(s) + "]\r\n";
             for (int k = 0; k < kKeysPerSection; ++k)
-                bytes += "Schluessel" + QByteArray::number(k) + '=' + QByteArray::number(s * 1000 + k) + "\r\n";
+                bytes +=
+                    "Schluessel" + QByteArray::number(k) + '=' + QByteArray::number(s * 1000 + k) + "\r\n";
             bytes += "\r\n";
         }
         write(path, bytes);

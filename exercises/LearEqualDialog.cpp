@@ -13,9 +13,8 @@ constexpr int kBackspaceControl = 10011;
 
 } // namespace
 
-LearEqualDialog::LearEqualDialog(const QString &pictureFile, int titleId, qint16 limit,
-                                 qint16 exerciseCount, qint16 generatorNumber, Inits *settings,
-                                 QWidget *parent, int templateId)
+LearEqualDialog::LearEqualDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
+                                 qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId)
     : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId)
 {
     BindCommand(kLessControl, [this] { CmSymbol(u'<'); });

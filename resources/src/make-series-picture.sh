@@ -31,7 +31,7 @@ rsvg-convert -w 534 -h 321 -b white "$src/series-picture.svg" -o "$tmp/pimo.png"
 
 # The dialog erases typed digits by painting black: the board behind the exercise and praise lines must be
 # black to the last pixel, or the erasing would show.
-board=$("$convert" "$tmp/pimo.bmp" -crop 490x100+22+112 +repage -format '%[fx:maxima.r*255],%[fx:maxima.g*255],%[fx:maxima.b*255]' info:)
+board=$("$convert" "$tmp/pimo.bmp" -crop 490x122+22+92 +repage -format '%[fx:maxima.r*255],%[fx:maxima.g*255],%[fx:maxima.b*255]' info:)
 [ "$board" = "0,0,0" ] || { echo "the board is not pure black inside (brightest: $board)" >&2; exit 1; }
 
 mkdir -p "$resources/data"

@@ -181,8 +181,8 @@ TEST(ComparisonGeneratorLimits, NoDrawThatCanDifferPosesNothingInsteadOfHanging)
     };
     // With a limit of 2 every draw is 1: the two sides, or the two terms, are always equal.
     const Row rows[] = {
-        {"TwoNumbers", 21, 2},         {"MultiplesOf10", 22, 2}, {"TwoSums", 23, 2},
-        {"SumWithDifference", 24, 2},  {"NoGenerator", 20, 100}, {"NoGeneratorAbove", 25, 100},
+        {"TwoNumbers", 21, 2},        {"MultiplesOf10", 22, 2}, {"TwoSums", 23, 2},
+        {"SumWithDifference", 24, 2}, {"NoGenerator", 20, 100}, {"NoGeneratorAbove", 25, 100},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

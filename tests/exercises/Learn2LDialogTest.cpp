@@ -95,13 +95,17 @@ int a(int x, int)
     return x;
 }
 
+const char *const aAndB = R"(^sei a=(\d+) und b=(\d+)$)";
+const char *const aIs = R"(^sei a = (\d+)$)";
+const char *const askA = R"(^dann a = $)";
+
 const UnknownsRow unknownsRows[] = {
-    {"PlusTwoUnknowns", 15, R"(^sei a=(\d+) und b=(\d+)$)", R"(^dann a \+ b = $)", stated, plus, {1, 98}, true},
-    {"MinusTwoUnknowns", 16, R"(^sei a=(\d+) und b=(\d+)$)", R"(^dann a - b = $)", stated, minus, {2, 98}, false},
-    {"PlusOneUnknown", 17, R"(^sei a = (\d+)$)", R"(^dann a \+ (\d+) = $)", stated, plus, {1, 98}, true},
-    {"MinusOneUnknown", 18, R"(^sei a = (\d+)$)", R"(^dann a - (\d+) = $)", stated, minus, {2, 98}, false},
-    {"PlusEquation", 19, R"(^ sei a \+ (\d+) = (\d+)$)", R"(^dann a = $)", fromSum, a, {1, 98}, true},
-    {"MinusEquation", 20, R"(^sei a - (\d+) = (\d+)$)", R"(^dann a = $)", fromDifference, a, {2, 98}, false},
+    {"PlusTwoUnknowns", 15, aAndB, R"(^dann a \+ b = $)", stated, plus, {1, 98}, true},
+    {"MinusTwoUnknowns", 16, aAndB, R"(^dann a - b = $)", stated, minus, {2, 98}, false},
+    {"PlusOneUnknown", 17, aIs, R"(^dann a \+ (\d+) = $)", stated, plus, {1, 98}, true},
+    {"MinusOneUnknown", 18, aIs, R"(^dann a - (\d+) = $)", stated, minus, {2, 98}, false},
+    {"PlusEquation", 19, R"(^ sei a \+ (\d+) = (\d+)$)", askA, fromSum, a, {1, 98}, true},
+    {"MinusEquation", 20, R"(^sei a - (\d+) = (\d+)$)", askA, fromDifference, a, {2, 98}, false},
 };
 
 struct UnknownsGenerators : ::testing::TestWithParam<UnknownsRow>
@@ -177,12 +181,13 @@ TEST(UnknownsGeneratorLimits, NoDrawThatPassesPosesNothingInsteadOfHanging)
     };
     // With a limit of 2 both numbers are always 1: their sum reaches the limit, a never exceeds b.
     const Row rows[] = {
-        {"PlusAtLimit2", 15, 2}, {"MinusAtLimit2", 16, 2},  {"EquationAtLimit2", 19, 2},
+        {"PlusAtLimit2", 15, 2},  {"MinusAtLimit2", 16, 2},      {"EquationAtLimit2", 19, 2},
         {"NoGenerator", 21, 100}, {"NoGeneratorBelow", 14, 100},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        UnknownsProbe dialog(QStringLiteral("pimo.bmp"), 3320, row.limit, 5, row.generator, &settings, nullptr);
+        UnknownsProbe dialog(QStringLiteral("pimo.bmp"), 3320, row.limit, 5, row.generator, &settings,
+                             nullptr);
         dialog.GenerateExercise();
         EXPECT_TRUE(dialog.FirstLineText.isEmpty());
         EXPECT_TRUE(dialog.ExerciseText.isEmpty());
@@ -211,7 +216,8 @@ struct UnknownsSeries : SeriesHarness<UnknownsProbe>
         Ink ink{image.height(), -1, image.width(), -1};
         for (int y = fromY; y < toY; ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (const QColor c = image.pixelColor(x, y); c.red() > 100 && c.green() == 0 && c.blue() == 0) {
+                if (const QColor c = image.pixelColor(x, y);
+                    c.red() > 100 && c.green() == 0 && c.blue() == 0) {
                     ink.top = qMin(ink.top, y);
                     ink.bottom = qMax(ink.bottom, y);
                     ink.left = qMin(ink.left, x);

@@ -13,8 +13,7 @@
 
 // A derived series dialog on the screen with its own settings, driven by keys as a child drives it.
 // Probe is the dialog class with the state the tests look at made public.
-template <class Probe>
-struct SeriesHarness : ::testing::Test
+template <class Probe> struct SeriesHarness : ::testing::Test
 {
     TestDirectories dirs;
     ScreenOverride screen;

@@ -55,11 +55,12 @@ constexpr int kDefaultSeries = 500;
 // over 500 series it moves by some 30 kB): anything kept per series, even a string per exercise, adds
 // more than that.
 constexpr long kHeapMarginKb = 256;
-// The resident size may move by this much after the warm-up. Without sanitizers it stays within 100 kB
-// over 500 series. Under the sanitizers it also holds their own bookkeeping, which grows by some 13 kB
-// per series while the program's heap stays flat, and the large blocks in the quarantine, which come and
-// go by a few MB; hence a fixed 4 MB and, under them, 32 kB per series. A dialog, a picture or a backing
-// store kept per series adds at least 700 kB each time.
+// The resident size may move by this much after the warm-up. Without sanitizers it goes back and forth
+// between two values 1.3 MB apart over 500 series, as the C library keeps a large freed block or hands it
+// back. Under the sanitizers it also holds their own bookkeeping, which grows by some 13 kB per series
+// while the program's heap stays flat, and the large blocks in the quarantine, which come and go by a few
+// MB; hence a fixed 4 MB and, under them, 32 kB per series. A dialog, a picture or a backing store kept
+// per series adds at least 700 kB each time.
 constexpr long kResidentMarginKb = 4 * 1024;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kSanitizerResidentPerSeriesKb = 32;
@@ -94,13 +95,12 @@ int seriesCount()
 }
 
 // A series dialog of any of the three classes, with the answers a child could give.
-template <class Series>
-class Answering : public Series
+template <class Series> class Answering : public Series
 {
 public:
-    using Series::Series;
     using Series::AnswerLength;
     using Series::RightCount;
+    using Series::Series;
 
     static constexpr bool Comparison = std::is_base_of_v<LearEqualDialog, Series>;
 
@@ -111,15 +111,14 @@ public:
     QString wrong() const
     {
         // "=" is never right: the two sides of a comparison always differ.
-        return Comparison ? QStringLiteral("=")
-                          : QString(AnswerLength, this->Solution == 0 ? u'1' : u'0');
+        return Comparison ? QStringLiteral("=") : QString(AnswerLength, this->Solution == 0 ? u'1' : u'0');
     }
 };
 
 // What happens in one series, chosen by its number so that every kind meets every ending.
 struct Plan
 {
-    int rewardKind; // 0 picture, 1 joke, 2 either, 3 none
+    int rewardKind;  // 0 picture, 1 joke, 2 either, 3 none
     bool solveThird; // the third exercise ends with "&Lösen": no reward
     bool cancelAfterSecond;
 };
@@ -142,9 +141,10 @@ struct Soak : ::testing::Test
 
     Soak()
     {
-        dirs.writeProfile("[Parameter]\r\nAufgaben=4\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n"
-                          "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima gerechnet!\r\nLob3=Super!\r\n"
-                          "[Bilder]\r\nAnzahl=3\r\nBild1=rakete.bmp\r\nBild2=pokal.bmp\r\nBild3=katze.bmp\r\n");
+        dirs.writeProfile(
+            "[Parameter]\r\nAufgaben=4\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n"
+            "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima gerechnet!\r\nLob3=Super!\r\n"
+            "[Bilder]\r\nAnzahl=3\r\nBild1=rakete.bmp\r\nBild2=pokal.bmp\r\nBild3=katze.bmp\r\n");
         app = std::make_unique<pimoApp>();
         app->Start();
     }
@@ -163,8 +163,7 @@ struct Soak : ::testing::Test
         return {};
     }
 
-    template <class Series>
-    Outcome play(const ExerciseCommands::Kind &kind, qint16 limit, const Plan &plan)
+    template <class Series> Outcome play(const ExerciseCommands::Kind &kind, qint16 limit, const Plan &plan)
     {
         Answering<Series> series(QStringLiteral("pimo.bmp"), kind.title, limit, kExercises, kind.generator,
                                  app->GetSettings(), app->GetMainWindow());
@@ -272,7 +271,6 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
         EXPECT_TRUE(expectedDialogs(plan, outcome.dialogs)) << testing::PrintToString(outcome.dialogs);
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
 
-        if (number % 25 == 0) std::printf("%d %ld\n", number, residentKb());
         if (number == 0)
             residentAfterFirst = residentKb();
         if (number + 1 == warmUp) {
@@ -284,8 +282,8 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
     const long heapAtEnd = heapKb();
     std::printf("soak: %d series; resident after the first %ld kB, after %d %ld kB, at the end %ld kB; "
                 "heap held after %d %ld kB, at the end %ld kB\n",
-                count, residentAfterFirst, warmUp, residentAfterWarmUp, residentAtEnd, warmUp, heapAfterWarmUp,
-                heapAtEnd);
+                count, residentAfterFirst, warmUp, residentAfterWarmUp, residentAtEnd, warmUp,
+                heapAfterWarmUp, heapAtEnd);
     ASSERT_GT(residentAfterWarmUp, 0);
     EXPECT_LE(residentAtEnd - residentAfterWarmUp,
               kResidentMarginKb + kSanitizerResidentPerSeriesKb * (count - warmUp));
