@@ -12,30 +12,15 @@ set -euo pipefail
 src=$(cd "$(dirname "$0")" && pwd)
 resources=$(dirname "$src")
 root=$(dirname "$resources")
-# ImageMagick by its full path: another "convert" may come first on PATH.
-convert=/usr/bin/convert
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$src/lib.sh"
 
 pictures=(rakete pokal regenbogen katze hund fische elefant dino pinguin)
 jokes=20
 
-need=()
-command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
-[ -x "$convert" ] || need+=(imagemagick)
-command -v g++ >/dev/null || need+=(g++)
-command -v pkg-config >/dev/null || need+=(pkg-config)
-pkg-config --exists Qt6Core 2>/dev/null || need+=(qt6-base-dev)
-if [ ${#need[@]} -gt 0 ]; then
-    echo "Installing: ${need[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
-
-# Everything is made in a scratch folder first, so a failure leaves the committed files as they were.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+ensure_tools rsvg-convert=librsvg2-bin "$convert"=imagemagick g++=g++ pkg-config=pkg-config \
+    Qt6Core.pc=qt6-base-dev
+make_scratch
 mkdir -p "$tmp/data" "$tmp/work"
 
 # Flat drawings: 256 colours without dithering keep the areas clean, and run-length coding keeps the
@@ -59,10 +44,8 @@ g++ -std=c++20 -O1 -fPIC -I"$root" $(pkg-config --cflags Qt6Core) \
     $(pkg-config --libs Qt6Core) -o "$tmp/work/write-jokes"
 PIMO_DATADIR="$tmp/data" "$tmp/work/write-jokes" "$src/witze.txt" "$jokes"
 
-for name in "${pictures[@]}" joke; do
-    mv -f "$tmp/data/$name.bmp" "$resources/data/$name.bmp"
-done
-for n in $(seq 1 "$jokes"); do
-    mv -f "$tmp/data/witz$n.dat" "$resources/data/witz$n.dat"
-done
+results=()
+for name in "${pictures[@]}" joke; do results+=("data/$name.bmp"); done
+for n in $(seq 1 "$jokes"); do results+=("data/witz$n.dat"); done
+move_results "$tmp" "$resources" "${results[@]}"
 echo "Rewards written to $resources/data"

@@ -10,39 +10,16 @@ set -euo pipefail
 
 src=$(cd "$(dirname "$0")" && pwd)
 resources=$(dirname "$src")
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$src/lib.sh"
 
-need=()
-command -v sox >/dev/null || need+=(sox)
-command -v python3 >/dev/null || need+=(python3)
-if [ ${#need[@]} -gt 0 ]; then
-    echo "Installing: ${need[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
-
-# Everything is made in a scratch folder first, so a failure leaves the committed files as they were.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+ensure_tools sox=sox python3=python3
+make_scratch
 mkdir -p "$tmp/module" "$tmp/data" "$tmp/work"
 
-python3 "$src/series-art.py" "$tmp/module"
+python3 -B "$src/series-art.py" "$tmp/module"
 
-# Sounds: plain 16-bit PCM, mono, 22050 Hz. -R and -D keep the output the same on every run.
-tone() { # tone OUT SYNTH-ARGS... : one synthesised voice
-    local out=$1
-    shift
-    sox -R -D -n -r 22050 -c 1 -b 16 "$tmp/work/$out.wav" synth "$@"
-}
-mix() { # mix OUT PEAK-DB VOICES... : mixes the voices, then normalises to the peak
-    local out=$1 peak=$2
-    shift 2
-    local voices=()
-    for v in "$@"; do voices+=("$tmp/work/$v.wav"); done
-    sox -R -D -m "${voices[@]}" "$out" gain -n "$peak"
-}
+# Sounds, made with tone and mix of lib.sh.
 note() { # note OUT FREQ LENGTH START : a plucked, slightly hollow note starting START seconds in
     local out=$1 freq=$2 len=$3 start=$4
     tone "$out" "$len" triangle "$freq" fade l 0.008 "$len" "$(awk "BEGIN { print $len - 0.01 }")" pad "$start" 0
@@ -84,9 +61,6 @@ for rate in 5.3 6.7 7.9 9.1 10.3 11.9; do
 done
 mix "$tmp/data/beifall.wav" -6 "${clappers[@]}"
 
-mkdir -p "$resources/module" "$resources/data"
-for f in module/button_happy.png module/button_plain.png module/sad_grey.bmp module/sad_white.bmp \
-    data/tusch.wav data/gemein.wav data/nananana.wav data/beifall.wav; do
-    mv -f "$tmp/$f" "$resources/$f"
-done
+move_results "$tmp" "$resources" module/button_happy.png module/button_plain.png module/sad_grey.bmp \
+    module/sad_white.bmp data/tusch.wav data/gemein.wav data/nananana.wav data/beifall.wav
 echo "Series pictures and sounds written to $resources/module and $resources/data"

@@ -8,19 +8,12 @@ set -euo pipefail
 
 src=$(cd "$(dirname "$0")" && pwd)
 resources=$(dirname "$src")
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$src/lib.sh"
 
-if ! command -v rsvg-convert >/dev/null; then
-    echo "Installing: librsvg2-bin"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends librsvg2-bin
-fi
-
-# Made in a scratch folder first, so a failure leaves the committed file as it was.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-rsvg-convert -w 32 -h 32 "$src/reward-gift.svg" -o "$tmp/reward_gift.png"
-mv "$tmp/reward_gift.png" "$resources/module/reward_gift.png"
+ensure_tools rsvg-convert=librsvg2-bin
+make_scratch
+mkdir "$tmp/module"
+rsvg-convert -w 32 -h 32 "$src/reward-gift.svg" -o "$tmp/module/reward_gift.png"
+move_results "$tmp" "$resources" module/reward_gift.png
 echo "Wrote $resources/module/reward_gift.png"

@@ -4,20 +4,15 @@
 pixel is sharp at its real size. Usage: pixelart.py OUTPUT_DIR"""
 
 import os
-import struct
 import sys
-import zlib
 
-# The 16 colours of the standard VGA palette; the faces use black, yellow and white from it.
-VGA16 = [
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
-    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
-    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
-    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
-]
+from picturefiles import write_bmp4, write_png_rgba
+
+# The faces use black, yellow and white of the VGA palette.
 FACE_INDEX = {"K": 0, "Y": 11, ".": 15}
 
-SMILE = [
+# The two faces differ only in the mouth.
+FACE_TOP = [
     ".....KKKK.....",
     "...KKYYYYKK...",
     "..KYYYYYYYYK..",
@@ -26,30 +21,22 @@ SMILE = [
     "KYYYKYYYYKYYYK",
     "KYYYYYYYYYYYYK",
     "KYYYYYYYYYYYYK",
+]
+FACE_BOTTOM = [
+    "..KYYYYYYYYK..",
+    "...KKYYYYKK...",
+    ".....KKKK.....",
+]
+SMILE = FACE_TOP + [
     "KYYKYYYYYYKYYK",
     ".KYYKYYYYKYYK.",
     ".KYYYKKKKYYYK.",
-    "..KYYYYYYYYK..",
-    "...KKYYYYKK...",
-    ".....KKKK.....",
-]
-
-FROWN = [
-    ".....KKKK.....",
-    "...KKYYYYKK...",
-    "..KYYYYYYYYK..",
-    ".KYYYYYYYYYYK.",
-    ".KYYKYYYYKYYK.",
-    "KYYYKYYYYKYYYK",
-    "KYYYYYYYYYYYYK",
-    "KYYYYYYYYYYYYK",
+] + FACE_BOTTOM
+FROWN = FACE_TOP + [
     "KYYYYKKKKYYYYK",
     ".KYYKYYYYKYYK.",
     ".KYKYYYYYYKYK.",
-    "..KYYYYYYYYK..",
-    "...KKYYYYKK...",
-    ".....KKKK.....",
-]
+] + FACE_BOTTOM
 
 # The arrow of the help cursor: "B" black, "W" its white outline; the tip is pixel (0, 0), the hot spot.
 ARROW = [
@@ -94,36 +81,8 @@ QUESTION_ORIGIN = (15, 3)
 CURSOR_SIZE = 32
 
 
-def write_bmp4(path, rows):
-    """A bottom-up, uncompressed 4-bit BMP with the 40-byte header and the full 16-colour table."""
-    height, width = len(rows), len(rows[0])
-    stride = ((width * 4 + 31) // 32) * 4
-    pixels = bytearray()
-    for row in reversed(rows):
-        indices = [FACE_INDEX[c] for c in row] + [0]
-        line = bytearray((indices[i] << 4) | indices[i + 1] for i in range(0, width, 2))
-        pixels += line + bytes(stride - len(line))
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in VGA16)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels), 2835, 2835, 16, 16)
-    with open(path, "wb") as f:
-        f.write(header + info + palette + pixels)
-
-
-def write_png_rgba(path, pixels):
-    """pixels: rows of (r, g, b, a) tuples."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    height, width = len(pixels), len(pixels[0])
-    raw = b"".join(b"\0" + bytes(v for px in row for v in px) for row in pixels)
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+def face_indices(rows):
+    return [[FACE_INDEX[c] for c in row] for row in rows]
 
 
 def cursor_pixels():
@@ -146,8 +105,8 @@ def cursor_pixels():
 
 def main():
     out = sys.argv[1]
-    write_bmp4(os.path.join(out, "face_smile.bmp"), SMILE)
-    write_bmp4(os.path.join(out, "face_frown.bmp"), FROWN)
+    write_bmp4(os.path.join(out, "face_smile.bmp"), face_indices(SMILE))
+    write_bmp4(os.path.join(out, "face_frown.bmp"), face_indices(FROWN))
     write_png_rgba(os.path.join(out, "helpcursor.png"), cursor_pixels())
 
 

@@ -8,18 +8,11 @@ Usage: series-art.py OUTPUT_DIR"""
 
 import math
 import os
-import struct
 import sys
-import zlib
 
-VGA16 = [
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
-    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
-    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
-    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
-]
+from picturefiles import CLEAR, write_bmp4, write_png_vga16
+
 BLACK, DARK_RED, OLIVE, LIGHT_GREY, GREY, YELLOW, BLUE, CYAN, WHITE = 0, 1, 3, 7, 8, 11, 12, 14, 15
-CLEAR = 16  # only in the icons: the index of the transparent palette entry
 
 
 # Shapes: each is a test on the centre of a pixel.
@@ -105,43 +98,10 @@ def sad_figure(background):
     return paint(64, background, layers)
 
 
-def write_bmp4(path, rows):
-    """A bottom-up, uncompressed 4-bit BMP with the 40-byte header and the full 16-colour table."""
-    height, width = len(rows), len(rows[0])
-    stride = ((width * 4 + 31) // 32) * 4
-    pixels = bytearray()
-    for row in reversed(rows):
-        line = bytearray((row[i] << 4) | row[i + 1] for i in range(0, width, 2))
-        pixels += line + bytes(stride - len(line))
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in VGA16)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels), 2835, 2835, 16, 16)
-    with open(path, "wb") as f:
-        f.write(header + info + palette + pixels)
-
-
-def write_png_icon(path, rows):
-    """An 8-bit palette PNG: the 16 colours, then one transparent entry."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\0" + bytes(row) for row in rows)
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
-    png += chunk(b"PLTE", b"".join(bytes(c) for c in VGA16 + [(0, 0, 0)]))
-    png += chunk(b"tRNS", bytes([255] * 16 + [0]))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
 def main():
     out = sys.argv[1]
-    write_png_icon(os.path.join(out, "button_happy.png"), face(HAPPY_MOUTH))
-    write_png_icon(os.path.join(out, "button_plain.png"), face(PLAIN_MOUTH))
+    write_png_vga16(os.path.join(out, "button_happy.png"), face(HAPPY_MOUTH))
+    write_png_vga16(os.path.join(out, "button_plain.png"), face(PLAIN_MOUTH))
     write_bmp4(os.path.join(out, "sad_grey.bmp"), sad_figure(LIGHT_GREY))
     write_bmp4(os.path.join(out, "sad_white.bmp"), sad_figure(WHITE))
 
