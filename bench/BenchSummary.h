@@ -30,7 +30,7 @@ public:
         for (const auto &[name, figure] : figures()) {
             const double ratio = figure.rate ? (figure.value > 0 ? figure.baseline / figure.value : 0)
                                              : (figure.baseline > 0 ? figure.value / figure.baseline : 0);
-            std::printf("%s: %s, baseline %s, ratio %.2f\n", name.c_str(),
+            std::printf("%s: %s, baseline %s, ratio %.3g\n", name.c_str(),
                         format(figure.value, figure.rate).c_str(),
                         format(figure.baseline, figure.rate).c_str(), ratio);
         }

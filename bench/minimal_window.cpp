@@ -13,8 +13,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal"));
-    window.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("&Beenden"), &window,
-                                                                    &QWidget::close);
+    window.menuBar()
+        ->addMenu(QStringLiteral("&Datei"))
+        ->addAction(QStringLiteral("&Beenden"), &window, &QWidget::close);
     auto *picture = new QLabel;
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (argc > 1)

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the exercise series, each with a baseline measured alongside it in the same run; the counter
-// "ratio" is the series' time divided by the baseline's:
-//   DigitToRedrawnAnswer      a digit key until the redrawn answer part is on the screen, against the same
-//                             key event and repaint of a plain widget that only asks to be repainted
+// "ratio" is the series' time divided by the baseline's, and each figure ends with a summary line:
+//   DigitToRedrawnAnswer      a digit key (and a Backspace) until the redrawn answer part is on the
+//                             screen, against the same keys to a plain widget that asks to be repainted
+//                             on every key and fills itself black
 //   MenuCommandToSeriesShown  the command " Aufgaben < 10" until the series dialog has painted itself,
-//   against
-//                             a plain dialog of the same size run modally until it has painted itself
+//                             against a plain dialog of the same size run modally until it has painted
+//                             itself
 //   Generator/N               exercises made by generator N, against formatting one exercise text
 #include "app/pimoApp.h"
+#include "bench/BenchSummary.h"
 #include "exercises/LearnDialog.h"
 #include "platform/SoundSystem.h"
 #include "platform/TDecoratedFrame.h"
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -56,13 +59,32 @@ void click(QWidget *widget, Qt::Key key, const QString &text)
     QApplication::sendEvent(widget, &release);
 }
 
+// Shows the window and waits until it is on the screen: only then do its updates reach the screen.
+void showOnScreen(QWidget &widget)
+{
+    widget.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+}
+
+// The key, then the screen updates it asked for, painted at once instead of at the next turn of the loop.
 qint64 timeKeyRoundTrip(QWidget *widget, Qt::Key key, const QString &text)
 {
     QElapsedTimer timer;
     timer.start();
     click(widget, key, text);
-    widget->repaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return timer.nsecsElapsed();
+}
+
+void record(benchmark::State &state, const std::string &name, qint64 measured, qint64 baseline)
+{
+    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    BenchSummary::RecordTime(name, double(measured) / n, double(baseline) / n);
 }
 
 // Runs start, which opens a modal dialog, and measures until the first dialog that accept() takes paints
@@ -122,12 +144,10 @@ void DigitToRedrawnAnswer(benchmark::State &state)
     // Sums of two digits: the answer part has room for both keys of each round.
     SeriesUnderTest series(QStringLiteral("pimo.bmp"), 3325, 0, 5, 5, &settings, nullptr);
     series.Create();
-    series.show();
-    series.repaint();
+    showOnScreen(series);
     PlainWidget plain;
     plain.resize(series.size());
-    plain.show();
-    plain.repaint();
+    showOnScreen(plain);
     qint64 baseline = 0;
     qint64 measured = 0;
     for (auto _ : state) {
@@ -138,7 +158,8 @@ void DigitToRedrawnAnswer(benchmark::State &state)
         measured += digit + back;
         state.SetIterationTime(double(digit + back) / 2e9);
     }
-    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+    // Two keys per iteration.
+    record(state, "key to redrawn answer", measured / 2, baseline / 2);
 }
 BENCHMARK(DigitToRedrawnAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -168,7 +189,7 @@ void MenuCommandToSeriesShown(benchmark::State &state)
         measured += shown;
         state.SetIterationTime(double(shown) / 1e9);
     }
-    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+    record(state, "command to series shown", measured, baseline);
 }
 BENCHMARK(MenuCommandToSeriesShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -198,6 +219,11 @@ void Generator(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * batch);
     state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+    const double items = double(state.iterations() * batch) * 1e9;
+    if (measured > 0 && baseline > 0)
+        BenchSummary::RecordRate("generator " + std::to_string(generator) + ", limit " +
+                                     std::to_string(limit),
+                                 items / double(measured), items / double(baseline));
 }
 // Plus, long plus and long minus to 10, multiples of ten: the kinds that reject the most draws.
 BENCHMARK(Generator)->Args({2, 10})->Args({4, 10})->Args({10, 10})->Args({6, 10})->UseManualTime();
@@ -212,5 +238,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchSummary::Print();
     return 0;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to mapped window, resident memory 3 s later and CPU over 30 s of idling, for Pimo and for the
-# minimal Qt window of the same build, in one run on one Xvfb; printed as ratios to the minimal window.
+# minimal Qt window of the same build (the baseline), in one run on one Xvfb; one line per figure:
+# "name: value, baseline value, ratio X", the ratio being Pimo's figure divided by the baseline's.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?build directory}
-runs=${2:-5}
+runs=${2:-9}
 idle=${IDLE_SECONDS:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -24,10 +25,18 @@ export QT_QPA_PLATFORM=xcb
 export PIMO_WINDIR="$tmp/windows" PIMO_DATADIR="$tmp/data"
 mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR"
 
-ticks=$(getconf CLK_TCK)
 now_ms() { date +%s%3N; }
+# CPU time of all the threads of a process in nanoseconds: the scheduler's own count, far finer than
+# the clock ticks of /proc/PID/stat, which would round an idle program's few milliseconds away.
+cpu_ns() {
+    local total=0 ns
+    for task in /proc/"$1"/task/*/schedstat; do
+        read -r ns _ <"$task" && total=$((total + ns))
+    done
+    echo "$total"
+}
 
-# measure NAME TITLE COMMAND...: prints "startup_ms rss_kb cpu_percent" (start-up is the median of the runs).
+# measure TITLE COMMAND...: prints "startup_ms rss_kb idle_cpu_ns" (start-up is the median of the runs).
 measure() {
     local title=$1
     shift
@@ -46,10 +55,10 @@ measure() {
     sleep 3
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     local before after
-    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    before=$(cpu_ns "$pid")
     sleep "$idle"
-    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    cpu=$(awk -v d=$((after - before)) -v t="$ticks" -v s="$idle" 'BEGIN {printf "%.3f", 100 * d / t / s}')
+    after=$(cpu_ns "$pid")
+    cpu=$((after - before))
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     local median
@@ -60,7 +69,8 @@ measure() {
 read -r base_ms base_rss base_cpu < <(measure Minimal "$build/bench/minimal_window" "$root/resources/data/schueler.bmp")
 read -r pimo_ms pimo_rss pimo_cpu < <(measure "Pimo für Windows V1.75" "$build/pimo")
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
-echo "startup: pimo ${pimo_ms} ms, minimal window ${base_ms} ms, ratio $(ratio "$pimo_ms" "$base_ms") (target <= 1.3)"
-echo "memory: pimo ${pimo_rss} kB, minimal window ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.3)"
-echo "idle cpu: pimo ${pimo_cpu} %, minimal window ${base_cpu} % of one core over ${idle} s (target < 0.1 %)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.3g", a / b; else print "n/a"}'; }
+echo "startup to mapped window: ${pimo_ms} ms, baseline ${base_ms} ms, ratio $(ratio "$pimo_ms" "$base_ms") (target <= 1.3)"
+echo "memory (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.3)"
+percent() { awk -v ns="$1" -v s="$idle" 'BEGIN {printf "%.4f", 100 * ns / 1e9 / s}'; }
+echo "idle cpu (over ${idle} s, of one core): $(percent "$pimo_cpu") %, baseline $(percent "$base_cpu") %, ratio $(ratio "$pimo_cpu" "$base_cpu") (target: below 0.1 %)"

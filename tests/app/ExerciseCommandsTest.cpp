@@ -2,15 +2,11 @@
 // The exercise commands from the menu: the series they open, the limit query of the open kinds, the
 // check marks and the closing sound.
 #include "app/ExerciseCommands.h"
-#include "app/pimoApp.h"
+#include "app/AppHarness.h"
 #include "exercises/ModalAnswerer.h"
 #include "platform/ResourceScript.h"
-#include "platform/TDecoratedFrame.h"
 #include "platform/TDialog.h"
 #include "platform/resource.h"
-#include "support/Fakes.h"
-#include "support/ScreenOverride.h"
-#include "support/TestDirectories.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -19,22 +15,13 @@
 
 namespace {
 
-struct CommandFixture : ::testing::Test
+struct CommandFixture : AppHarness
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeHelpSystem help;
-    std::unique_ptr<pimoApp> app;
-
     CommandFixture()
     {
-        app = std::make_unique<pimoApp>();
-        app->Start();
+        start();
         sounds.played.clear(); // the greeting
     }
-    win::TDecoratedFrame &frame() { return *app->GetMainWindow(); }
 };
 
 // Types a limit into the limit query and confirms it.

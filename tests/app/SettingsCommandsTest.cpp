@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppHarness.h"
 #include "app/TBmpViewWindow.h"
-#include "app/pimoApp.h"
 #include "dialogs/DialogActions.h"
-#include "platform/TDecoratedFrame.h"
 #include "platform/profile.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
 #include "settings/Profile.h"
-#include "support/Fakes.h"
-#include "support/ScreenOverride.h"
-#include "support/TestDirectories.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,21 +38,14 @@ constexpr int CM_REWARDKIND = 118;
 constexpr int CM_EXERCISECOUNT = 9006;
 constexpr int CM_ENTERJOKE = 11111;
 
-struct SettingsCommandsTest : ::testing::Test
+struct SettingsCommandsTest : AppHarness
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeHelpSystem help;
-    std::unique_ptr<pimoApp> app;
-
+    // Starts the program anew with this profile.
     void start(const QByteArray &profile)
     {
         app.reset();
         dirs.writeProfile(profile);
-        app = std::make_unique<pimoApp>();
-        app->Start();
+        AppHarness::start();
     }
 
     // Runs a command whose dialog is modal; act sees the dialog and must end it.
@@ -97,16 +86,7 @@ void writePicture(const TestDirectories &dirs, const QString &name)
 {
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::green);
-    ASSERT_TRUE(image.save(dirs.data() + QLatin1Char('/') + name, "BMP"));
-}
-
-QStringList listed(const win::TDialog &dialog)
-{
-    QStringList names;
-    const auto *list = dialog.ControlAs<QListWidget>(9003);
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
-    return names;
+    ASSERT_TRUE(image.save(dirs.dataFile(name), "BMP"));
 }
 
 Action pick(const QString &name)
@@ -425,7 +405,7 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
         QStringList shown;
         QString selected = QStringLiteral("<none>");
         runTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
-            shown = listed(d);
+            shown = rowsOf(d, 9003);
             if (const QListWidgetItem *current = d.ControlAs<QListWidget>(9003)->currentItem())
                 selected = current->text();
             row.act(d);
@@ -444,7 +424,7 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
         boxes.shown.clear();
         app.reset();
         for (const QString &name : row.readable)
-            QFile::remove(dirs.data() + QLatin1Char('/') + name);
+            QFile::remove(dirs.dataFile(name));
     }
 }
 
@@ -453,7 +433,7 @@ TEST_F(SettingsCommandsTest, BackgroundListStopsAtAThousandPictures)
     start("[Bilder]\r\nAnzahl=32000\r\nBild1=affe.bmp\r\nBild1000=zebra.bmp\r\nBild1001=nicht.bmp\r\n");
     QStringList shown;
     runTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
-        shown = listed(d);
+        shown = rowsOf(d, 9003);
         d.Command(2);
     });
     EXPECT_EQ(shown.size(), 1001) << "a thousand listed pictures and schueler.bmp";

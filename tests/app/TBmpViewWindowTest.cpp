@@ -1,35 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TBmpViewWindow.h"
-#include "support/Fakes.h"
+#include "support/PictureFixture.h"
 #include "support/ScreenOverride.h"
-#include "support/TestDirectories.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A picture whose every pixel tells where it came from.
-QImage pattern(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
-    return image;
-}
-
-struct ViewFixture
-{
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-
-    QString save(const QString &name, const QImage &image) const
-    {
-        image.save(dirs.data() + QLatin1Char('/') + name, "BMP");
-        return name;
-    }
-};
+using ViewFixture = PictureFixture;
+constexpr auto pattern = &PictureFixture::pattern;
 
 QImage show(TBmpViewWindow &view, QSize size = {200, 150})
 {
@@ -97,9 +77,7 @@ TEST(TBmpViewWindow, UnreadablePictureGivesOneMessageAndTheWindowColour)
         SCOPED_TRACE(row.name);
         ViewFixture f;
         if (!row.content.isEmpty()) {
-            QFile file(f.dirs.data() + QStringLiteral("/kaputt.bmp"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(row.content);
+            ASSERT_TRUE(f.dirs.writeDataFile(QStringLiteral("kaputt.bmp"), row.content));
         }
         TBmpViewWindow view(QStringLiteral("kaputt.bmp"));
         const QImage pixels = show(view);

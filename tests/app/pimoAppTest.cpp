@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppHarness.h"
 #include "app/TBmpViewWindow.h"
-#include "app/pimoApp.h"
 #include "platform/HelpSystem.h"
-#include "platform/TDecoratedFrame.h"
 #include "platform/TStatusBar.h"
 #include "platform/TTextGadget.h"
 #include "settings/Inits.h"
-#include "support/Fakes.h"
-#include "support/ScreenOverride.h"
-#include "support/TestDirectories.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,21 +16,8 @@
 
 namespace {
 
-struct AppFixture : ::testing::Test
+struct AppFixture : AppHarness
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeHelpSystem help;
-    std::unique_ptr<pimoApp> app;
-
-    void start()
-    {
-        app = std::make_unique<pimoApp>();
-        app->Start();
-    }
-    win::TDecoratedFrame &frame() { return *app->GetMainWindow(); }
     void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyPress(&frame(), Qt::Key(qtKey), modifiers);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ChooseDialog.h"
 #include "dialogs/DialogActions.h"
-#include "support/Fakes.h"
+#include "dialogs/DialogChecks.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace actions;
 
@@ -24,20 +22,6 @@ win::TListBoxData pictures(const QStringList &installed)
     data.AddString(QStringLiteral("schueler.bmp"));
     data.Select(0);
     return data;
-}
-
-QStringList shownNames(win::TDialog &dialog)
-{
-    QStringList names;
-    const auto *list = dialog.ControlAs<QListWidget>(List);
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
-    return names;
-}
-
-Action pickRow(int row)
-{
-    return [row](win::TDialog &d) { d.ControlAs<QListWidget>(List)->setCurrentRow(row); };
 }
 
 } // namespace
@@ -72,21 +56,21 @@ TEST(ChooseDialog, ShowsTheNamesSortedAndHandsBackThePick)
          QStringLiteral("zoo.bmp")},
         {"another pick",
          {QStringLiteral("zoo.bmp"), QStringLiteral("Affe.bmp")},
-         then(pickRow(0), click(1)),
+         then(selectRow(List, 0), click(1)),
          {QStringLiteral("Affe.bmp"), QStringLiteral("schueler.bmp"), QStringLiteral("zoo.bmp")},
          QStringLiteral("zoo.bmp"),
          1,
          QStringLiteral("Affe.bmp")},
         {"Abbruch",
          {QStringLiteral("zoo.bmp")},
-         then(pickRow(0), click(2)),
+         then(selectRow(List, 0), click(2)),
          {QStringLiteral("schueler.bmp"), QStringLiteral("zoo.bmp")},
          QStringLiteral("zoo.bmp"),
          2,
          QStringLiteral("zoo.bmp")},
         {"Escape",
          {QStringLiteral("zoo.bmp")},
-         then(pickRow(0), key(List, Qt::Key_Escape)),
+         then(selectRow(List, 0), key(List, Qt::Key_Escape)),
          {QStringLiteral("schueler.bmp"), QStringLiteral("zoo.bmp")},
          QStringLiteral("zoo.bmp"),
          2,
@@ -99,7 +83,7 @@ TEST(ChooseDialog, ShowsTheNamesSortedAndHandsBackThePick)
         QStringList shown;
         QString shownSelected;
         const int result = run(dialog, [&](win::TDialog &d) {
-            shown = shownNames(d);
+            shown = rowsOf(d, List);
             if (const QListWidgetItem *current = d.ControlAs<QListWidget>(List)->currentItem())
                 shownSelected = current->text();
             row.act(d);
@@ -124,29 +108,18 @@ TEST(ChooseDialog, SelectedNameIsCutToTheCallersRoom)
 
 TEST(ChooseDialog, HelpOpensContext113AndReportsWhetherItOpened)
 {
-    for (const bool opens : {true, false}) {
-        SCOPED_TRACE(opens ? "help opens" : "help fails");
-        FakeHelpSystem help;
-        help.result = opens;
+    checks::expectHelpButton(113, [](const checks::HelpUsed &used, const checks::PressHelp &press) {
         win::TListBoxData data = pictures({});
-        std::optional<bool> used;
-        ChooseDialog dialog(nullptr, data, 2200, [&](bool u) { used = u; });
-        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
-        ASSERT_EQ(help.calls.size(), 1u);
-        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-        EXPECT_EQ(help.calls[0].data, 113u);
-        EXPECT_EQ(used, opens);
-    }
+        ChooseDialog dialog(nullptr, data, 2200, used);
+        press(dialog);
+    });
 }
 
 TEST(ChooseDialog, Template)
 {
     win::TListBoxData data = pictures({});
     ChooseDialog dialog(nullptr, data, 2200, [](bool) {});
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wähle Hintergrundbild"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 173, 72)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(1), QStringLiteral("&Installieren"));
-    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("&Hilfe"));
+    checks::expectTemplate(dialog, "Wähle Hintergrundbild", {173, 72},
+                           {{1, "&Installieren"}, {998, "&Hilfe"}});
     EXPECT_TRUE(dialog.ControlAs<QListWidget>(List)->isSortingEnabled());
 }

@@ -4,10 +4,12 @@
 #include "platform/TDialog.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 // What a user does in a running dialog, for tables of cases: type into a field, press a key, click a button.
 namespace actions {
@@ -34,6 +36,12 @@ inline Action close()
     return [](win::TDialog &d) { d.close(); };
 }
 
+// Makes the row of the list box the current one, as a click on it does.
+inline Action selectRow(int list, int row)
+{
+    return [list, row](win::TDialog &d) { d.ControlAs<QListWidget>(list)->setCurrentRow(row); };
+}
+
 inline Action nothing()
 {
     return [](win::TDialog &) {};
@@ -45,6 +53,28 @@ inline Action then(Action first, Action second)
         first(d);
         second(d);
     };
+}
+
+// The ways to leave a dialog other than OK: Abbruch, Escape in the control given, and the close box.
+struct WayOut
+{
+    const char *name;
+    Action end;
+};
+
+inline std::vector<WayOut> waysOut(int control)
+{
+    return {{"Abbruch", click(2)}, {"Escape", key(control, Qt::Key_Escape)}, {"close box", close()}};
+}
+
+// The texts of the list box's rows, top to bottom.
+inline QStringList rowsOf(const win::TDialog &dialog, int list)
+{
+    QStringList texts;
+    const auto *box = dialog.ControlAs<QListWidget>(list);
+    for (int row = 0; row < box->count(); ++row)
+        texts << box->item(row)->text();
+    return texts;
 }
 
 // Runs the dialog modally, does the action once it is up, and returns the dialog's result.

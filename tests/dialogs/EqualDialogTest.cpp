@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/EqualDialog.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/DialogChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,5 @@ TEST(EqualDialog, Template)
     qint16 limit = 21;
     qint16 flag = 1;
     EqualDialog dialog(nullptr, limit, flag);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Eingabe der Grenze"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 129, 52)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(1), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.GetDlgItemText(2), QStringLiteral("Abbruch"));
+    checks::expectTemplate(dialog, "Eingabe der Grenze", {129, 52}, {{1, "OK"}, {2, "Abbruch"}});
 }

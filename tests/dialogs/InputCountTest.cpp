@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/InputCount.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/DialogChecks.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,10 +68,7 @@ TEST(InputCount, TemplateAsTheCommandsUseIt)
 {
     qint16 value = 5;
     InputCount dialog(nullptr, value);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Aufgabenanzahl"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 159, 54)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(1), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.GetDlgItemText(2), QStringLiteral("Abbruch"));
+    checks::expectTemplate(dialog, "Aufgabenanzahl", {159, 54}, {{1, "OK"}, {2, "Abbruch"}});
     EXPECT_TRUE(dialog.ControlAs<QPushButton>(1)->isDefault());
     EXPECT_NE(dialog.ControlAs<QLineEdit>(Field), nullptr);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/JokeInput.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/DialogChecks.h"
 #include "dialogs/EditJoke.h"
 #include "rewards/JokeFile.h"
 #include "support/Fakes.h"
@@ -58,17 +59,11 @@ struct JokeEditor
     TestDirectories dirs;
     FakeMessageBoxes boxes;
 
-    QString path(int number) const { return dirs.data() + QLatin1Char('/') + JokeFile::FileName(number); }
-    QByteArray bytesOf(int number) const
-    {
-        QFile file(path(number));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString path(int number) const { return dirs.dataFile(JokeFile::FileName(number)); }
+    QByteArray bytesOf(int number) const { return dirs.readDataFile(JokeFile::FileName(number)); }
     void put(int number, const QByteArray &bytes) const
     {
-        QFile file(path(number));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(dirs.writeDataFile(JokeFile::FileName(number), bytes));
     }
 };
 
@@ -241,10 +236,8 @@ TEST(JokeInput, AJokeThatCannotBeSavedStaysInTheDialog)
         JokeEditor editor;
         if (row.blockDataDirectory) {
             // A file where the data directory should be: nothing can be created in it.
-            const QString blocked = editor.dirs.data() + QStringLiteral("/blocked");
-            QFile file(blocked);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            qputenv("PIMO_DATADIR", blocked.toLocal8Bit());
+            ASSERT_TRUE(editor.dirs.writeDataFile(QStringLiteral("blocked"), {}));
+            qputenv("PIMO_DATADIR", editor.dirs.dataFile(QStringLiteral("blocked")).toLocal8Bit());
         }
         JokeInput dialog(nullptr, 7838, 21);
         bool open = false;
@@ -269,21 +262,11 @@ TEST(JokeInput, AJokeThatCannotBeSavedStaysInTheDialog)
 
 TEST(JokeInput, CancellingWritesNothing)
 {
-    struct Row
-    {
-        const char *name;
-        Action end;
-    };
-    const std::vector<Row> rows = {
-        {"Abbruch", click(2)},
-        {"Escape", key(Field, Qt::Key_Escape)},
-        {"close box", close()},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const WayOut &way : waysOut(Field)) {
+        SCOPED_TRACE(way.name);
         JokeEditor editor;
         JokeInput dialog(nullptr, 7838, 21);
-        EXPECT_EQ(run(dialog, then(typeJoke(QStringLiteral("Ein Witz")), row.end)), 2);
+        EXPECT_EQ(run(dialog, then(typeJoke(QStringLiteral("Ein Witz")), way.end)), 2);
         EXPECT_FALSE(QFile::exists(editor.path(21)));
     }
 }
@@ -292,10 +275,7 @@ TEST(JokeInput, Template)
 {
     TestDirectories dirs;
     JokeInput dialog(nullptr, 7838, 21);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neuer Witz"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 196, 137)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(1), QStringLiteral("&Speichern"));
-    EXPECT_EQ(dialog.GetDlgItemText(2), QStringLiteral("&Abbruch"));
+    checks::expectTemplate(dialog, "Neuer Witz", {196, 137}, {{1, "&Speichern"}, {2, "&Abbruch"}});
     auto *field = qobject_cast<EditJoke *>(dialog.Control(Field));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->geometry(), dialog.MapDialogRect(QRect(16, 8, 164, 88)));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TChoosePraise.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/DialogChecks.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
-#include "support/Fakes.h"
 #include "support/TestDirectories.h"
 
 #include <QLabel>
@@ -109,22 +109,13 @@ TEST(TChoosePraise, TheFourKindsExcludeEachOther)
 
 TEST(TChoosePraise, HelpOpensContext118AndReportsWhetherItOpened)
 {
-    for (const bool opens : {true, false}) {
-        SCOPED_TRACE(opens ? "help opens" : "help fails");
+    checks::expectHelpButton(118, [](const checks::HelpUsed &used, const checks::PressHelp &press) {
         TestDirectories dirs;
-        FakeHelpSystem help;
-        help.result = opens;
         Inits settings(settings::ProfileName);
-        std::optional<bool> used;
-        TChoosePraise dialog(nullptr, settings, 4567, [&](bool u) { used = u; });
-        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
-        ASSERT_EQ(help.calls.size(), 1u);
-        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-        EXPECT_EQ(help.calls[0].data, 118u);
-        EXPECT_EQ(used, opens);
+        TChoosePraise dialog(nullptr, settings, 4567, used);
+        press(dialog);
         EXPECT_TRUE(dirs.readProfile().isEmpty()) << "help stores nothing";
-    }
+    });
 }
 
 TEST(TChoosePraise, Template)
@@ -132,13 +123,9 @@ TEST(TChoosePraise, Template)
     TestDirectories dirs;
     Inits settings(settings::ProfileName);
     TChoosePraise dialog(nullptr, settings, 4567, [](bool) {});
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Belohnungsart"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 180, 137)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(Pictures), QStringLiteral("Bilder"));
-    EXPECT_EQ(dialog.GetDlgItemText(Jokes), QStringLiteral("Witze"));
-    EXPECT_EQ(dialog.GetDlgItemText(Random), QStringLiteral("Zufällig"));
-    EXPECT_EQ(dialog.GetDlgItemText(None), QStringLiteral("Keine"));
-    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("&Hilfe"));
+    checks::expectTemplate(
+        dialog, "Belohnungsart", {180, 137},
+        {{Pictures, "Bilder"}, {Jokes, "Witze"}, {Random, "Zufällig"}, {None, "Keine"}, {998, "&Hilfe"}});
     EXPECT_TRUE(dialog.ControlAs<QPushButton>(1)->isDefault()) << "the first default button is Enter's";
     const auto *icon = dialog.ControlAs<QLabel>(7777);
     ASSERT_NE(icon, nullptr);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TFonts.h"
 #include "dialogs/DialogActions.h"
-#include "platform/profile.h"
+#include "dialogs/DialogChecks.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
 
@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace actions;
 
@@ -22,25 +20,6 @@ constexpr int Faces = 201;
 
 const QByteArray threeFaces =
     "[Fonts]\r\nExerciseFont=Liberation Serif\r\nPraiseFont=Liberation Mono\r\nJokeFont=DejaVu Sans\r\n";
-
-// A key of [Fonts] as the file has it; nullopt when the key is missing.
-std::optional<QString> fontKey(const char *key)
-{
-    const QString missing = QStringLiteral("\x01missing");
-    QString value;
-    win::GetPrivateProfileString(QStringLiteral("Fonts"), QString::fromLatin1(key), missing, value, 200,
-                                 QStringLiteral("pimo.ini"));
-    return value == missing ? std::nullopt : std::optional<QString>(value);
-}
-
-QStringList faceNames(win::TDialog &dialog)
-{
-    QStringList names;
-    const auto *list = dialog.ControlAs<QListWidget>(Faces);
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
-    return names;
-}
 
 Action chooseKind(int index)
 {
@@ -59,11 +38,6 @@ Action doubleClickFace(int row)
     };
 }
 
-Action selectFace(int row)
-{
-    return [row](win::TDialog &d) { d.ControlAs<QListWidget>(Faces)->setCurrentRow(row); };
-}
-
 } // namespace
 
 TEST(TFonts, ListsTheInstalledFacesSortedWithTheFirstSelected)
@@ -73,7 +47,7 @@ TEST(TFonts, ListsTheInstalledFacesSortedWithTheFirstSelected)
     QStringList shown;
     int selected = -1;
     run(dialog, [&](win::TDialog &d) {
-        shown = faceNames(d);
+        shown = rowsOf(d, Faces);
         selected = d.ControlAs<QListWidget>(Faces)->currentRow();
         d.close();
     });
@@ -128,7 +102,7 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
          {"Liberation Serif", "<row 2>", "DejaVu Sans"}},
         {"Witze and Setzen with another face",
          threeFaces,
-         then(then(chooseKind(2), selectFace(1)), click(106)),
+         then(then(chooseKind(2), selectRow(Faces, 1)), click(106)),
          "<row 1>",
          {"Liberation Serif", "Liberation Mono", "<row 1>"}},
         {"a face that is not installed is shown and written back unchanged",
@@ -148,7 +122,7 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
         const int result = run(dialog, [&](win::TDialog &d) {
             row.edit(d);
             shown = d.GetDlgItemText(FontField);
-            faces = faceNames(d);
+            faces = rowsOf(d, Faces);
             click(1)(d);
         });
         const auto resolve = [&](const QString &text) {
@@ -160,29 +134,23 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
         };
         EXPECT_EQ(result, 1);
         EXPECT_EQ(shown, resolve(row.shown));
-        EXPECT_EQ(fontKey("ExerciseFont"), resolve(row.written[0]));
-        EXPECT_EQ(fontKey("PraiseFont"), resolve(row.written[1]));
-        EXPECT_EQ(fontKey("JokeFont"), resolve(row.written[2]));
+        EXPECT_EQ(dirs.profileKey(QStringLiteral("Fonts"), QStringLiteral("ExerciseFont")),
+                  resolve(row.written[0]));
+        EXPECT_EQ(dirs.profileKey(QStringLiteral("Fonts"), QStringLiteral("PraiseFont")),
+                  resolve(row.written[1]));
+        EXPECT_EQ(dirs.profileKey(QStringLiteral("Fonts"), QStringLiteral("JokeFont")),
+                  resolve(row.written[2]));
     }
 }
 
 TEST(TFonts, EveryOtherWayOutWritesNothing)
 {
-    struct Row
-    {
-        const char *name;
-        Action end;
-    };
-    const std::vector<Row> rows = {
-        {"Abbruch after Setzen", click(2)},
-        {"Escape after Setzen", key(Faces, Qt::Key_Escape)},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const WayOut &way : waysOut(Faces)) {
+        SCOPED_TRACE(std::string(way.name) + " after Setzen");
         TestDirectories dirs;
         dirs.writeProfile(threeFaces);
         TFonts dialog(nullptr, 3098, [](bool) {});
-        EXPECT_EQ(run(dialog, then(then(chooseKind(1), click(106)), row.end)), 2);
+        EXPECT_EQ(run(dialog, then(then(chooseKind(1), click(106)), way.end)), 2);
         EXPECT_EQ(dirs.readProfile(), threeFaces);
     }
 }
@@ -208,20 +176,11 @@ TEST(TFonts, AFailedWriteKeepsTheChoiceOpen)
 
 TEST(TFonts, HelpOpensContext3AndReportsWhetherItOpened)
 {
-    for (const bool opens : {true, false}) {
-        SCOPED_TRACE(opens ? "help opens" : "help fails");
+    checks::expectHelpButton(3, [](const checks::HelpUsed &used, const checks::PressHelp &press) {
         TestDirectories dirs;
-        FakeHelpSystem help;
-        help.result = opens;
-        std::optional<bool> used;
-        TFonts dialog(nullptr, 3098, [&](bool u) { used = u; });
-        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
-        ASSERT_EQ(help.calls.size(), 1u);
-        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-        EXPECT_EQ(help.calls[0].data, 3u);
-        EXPECT_EQ(used, opens);
-    }
+        TFonts dialog(nullptr, 3098, used);
+        press(dialog);
+    });
 }
 
 TEST(TFonts, Template)
@@ -229,10 +188,7 @@ TEST(TFonts, Template)
     TestDirectories dirs;
     TFonts dialog(nullptr, 3098, [](bool) {});
     dialog.Create();
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zeichensätze einstellen"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 265, 171)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(106), QStringLiteral("Setzen"));
-    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("Hilfe"));
+    checks::expectTemplate(dialog, "Zeichensätze einstellen", {265, 171}, {{106, "Setzen"}, {998, "Hilfe"}});
     const auto *kinds = dialog.ControlAs<QComboBox>(Kinds);
     ASSERT_EQ(kinds->count(), 3);
     EXPECT_EQ(kinds->itemText(0), QStringLiteral("Aufgabe"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TPraiseDialog.h"
 #include "dialogs/DialogActions.h"
-#include "platform/profile.h"
+#include "dialogs/DialogChecks.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
 
@@ -24,23 +24,9 @@ constexpr int Field = 103;
 const QByteArray fourPraises =
     "[Lobe]\r\nAnzahl=4\r\nLob1=Super!\r\nLob2=Prima!\r\nLob3=Toll!\r\nLob4=Klasse!\r\n";
 
-// A key of [Lobe] as the file has it; nullopt when the key is missing.
-std::optional<QString> praiseKey(const QString &key)
+QStringList shownTexts(const win::TDialog &dialog)
 {
-    const QString missing = QStringLiteral("\x01missing");
-    QString value;
-    win::GetPrivateProfileString(QStringLiteral("Lobe"), key, missing, value, 200,
-                                 QStringLiteral("pimo.ini"));
-    return value == missing ? std::nullopt : std::optional<QString>(value);
-}
-
-QStringList shownTexts(win::TDialog &dialog)
-{
-    QStringList texts;
-    const auto *list = dialog.ControlAs<QListWidget>(List);
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
+    return rowsOf(dialog, List);
 }
 
 int selectedRow(win::TDialog &dialog)
@@ -48,11 +34,6 @@ int selectedRow(win::TDialog &dialog)
     const auto *list = dialog.ControlAs<QListWidget>(List);
     const QList<QListWidgetItem *> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-Action selectRow(int row)
-{
-    return [row](win::TDialog &d) { d.ControlAs<QListWidget>(List)->setCurrentRow(row); };
 }
 
 } // namespace
@@ -90,7 +71,7 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
          {{"Anzahl", "3"}, {"Lob1", "Super!"}, {"Lob2", ""}, {"Lob3", ""}}},
         {"deleting the second of four renumbers and leaves the old last key",
          fourPraises,
-         then(selectRow(1), click(105)),
+         then(selectRow(List, 1), click(105)),
          {"Super!", "Prima!", "Toll!", "Klasse!"},
          {"Super!", "Toll!", "Klasse!"},
          -1,
@@ -193,30 +174,21 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
         EXPECT_EQ(selected, row.selected);
         EXPECT_EQ(field, row.field);
         for (const auto &[key, value] : row.keys)
-            EXPECT_EQ(praiseKey(key), value) << key.toStdString();
+            EXPECT_EQ(dirs.profileKey(QStringLiteral("Lobe"), key), value) << key.toStdString();
         EXPECT_TRUE(boxes.shown.empty());
     }
 }
 
 TEST(TPraiseDialog, EveryOtherWayOutWritesNothing)
 {
-    const Action changes = then(then(selectRow(0), click(105)), then(type(Field, "Spitze!"), click(104)));
-    struct Row
-    {
-        const char *name;
-        Action end;
-    };
-    const std::vector<Row> rows = {
-        {"Abbruch", click(2)},
-        {"Escape", key(Field, Qt::Key_Escape)},
-        {"close box", close()},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+    const Action changes =
+        then(then(selectRow(List, 0), click(105)), then(type(Field, "Spitze!"), click(104)));
+    for (const WayOut &way : waysOut(Field)) {
+        SCOPED_TRACE(way.name);
         TestDirectories dirs;
         dirs.writeProfile(fourPraises);
         TPraiseDialog dialog(nullptr, 99, [](bool) {});
-        EXPECT_EQ(run(dialog, then(changes, row.end)), 2);
+        EXPECT_EQ(run(dialog, then(changes, way.end)), 2);
         EXPECT_EQ(dirs.readProfile(), fourPraises);
     }
 }
@@ -267,31 +239,19 @@ TEST(TPraiseDialog, AFailedWriteKeepsTheListOpen)
 
 TEST(TPraiseDialog, HelpOpensContext4AndReportsWhetherItOpened)
 {
-    for (const bool opens : {true, false}) {
-        SCOPED_TRACE(opens ? "help opens" : "help fails");
+    checks::expectHelpButton(4, [](const checks::HelpUsed &used, const checks::PressHelp &press) {
         TestDirectories dirs;
-        FakeHelpSystem help;
-        help.result = opens;
-        std::optional<bool> used;
-        TPraiseDialog dialog(nullptr, 99, [&](bool u) { used = u; });
-        EXPECT_EQ(run(dialog, then(click(998), click(2))), 2) << "help leaves the dialog open";
-        ASSERT_EQ(help.calls.size(), 1u);
-        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-        EXPECT_EQ(help.calls[0].data, 4u);
-        EXPECT_EQ(used, opens);
-    }
+        TPraiseDialog dialog(nullptr, 99, used);
+        press(dialog);
+    });
 }
 
 TEST(TPraiseDialog, Template)
 {
     TestDirectories dirs;
     TPraiseDialog dialog(nullptr, 99, [](bool) {});
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Eigene Lobe eingeben"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 263, 121)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(105), QStringLiteral("Löschen"));
-    EXPECT_EQ(dialog.GetDlgItemText(104), QStringLiteral("Hinzufügen"));
-    EXPECT_EQ(dialog.GetDlgItemText(998), QStringLiteral("Hilfe"));
+    checks::expectTemplate(dialog, "Eigene Lobe eingeben", {263, 121},
+                           {{105, "Löschen"}, {104, "Hinzufügen"}, {998, "Hilfe"}});
     EXPECT_FALSE(dialog.ControlAs<QListWidget>(List)->isSortingEnabled());
     EXPECT_EQ(dialog.ControlAs<QGroupBox>(102)->title(), QStringLiteral("Neues Lob"));
 }

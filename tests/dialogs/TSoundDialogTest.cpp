@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TSoundDialog.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/DialogChecks.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
@@ -53,10 +54,7 @@ TEST(TSoundDialog, Template)
 {
     qint16 flag = 1;
     TSoundDialog dialog(nullptr, flag);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sound"));
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(QRect(0, 0, 149, 56)).size());
-    EXPECT_EQ(dialog.GetDlgItemText(Switch), QStringLiteral("Einschalten/Ausschalten"));
-    EXPECT_EQ(dialog.GetDlgItemText(1), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.GetDlgItemText(2), QStringLiteral("Abbruch"));
+    checks::expectTemplate(dialog, "Sound", {149, 56},
+                           {{Switch, "Einschalten/Ausschalten"}, {1, "OK"}, {2, "Abbruch"}});
     EXPECT_TRUE(dialog.ControlAs<QCheckBox>(Switch)->focusPolicy() & Qt::TabFocus);
 }

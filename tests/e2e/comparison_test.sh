@@ -9,67 +9,29 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/series_lib.sh"
 pimo=$1
 
-start_xvfb 640x480
-prepare_dirs
-shots=${PIMO_E2E_SHOTS:-$E2E_TMP}
-mkdir -p "$shots"
-
-printf '%s\r\n' '[Parameter]' 'Aufgaben=5' 'Witze=1' 'Hintergrund=schueler.bmp' 'Sound=1' 'Belohnungsart=1' \
-    '[Lobe]' 'Anzahl=1' 'Lob1=Super gemacht!' >"$PIMO_WINDIR/pimo.ini"
-
-cd "$E2E_TMP"
-log="$E2E_TMP/pimo.log"
-PIMO_TRACE_SOLUTIONS=1 "$pimo" >"$log" 2>&1 &
-PIMO_PID=$!
-
-main=$(wait_window "Pimo für Windows V1.75")
-sleep 0.5
-focus "$main"
+start_traced "$pimo" '[Parameter]' 'Aufgaben=5' 'Witze=1' 'Hintergrund=schueler.bmp' 'Sound=1' 'Belohnungsart=1' \
+    '[Lobe]' 'Anzahl=1' 'Lob1=Super gemacht!'
 # "&Vergleiche", then its fifth item, " Zwei Summen".
-xdotool key --clearmodifiers alt+v
-sleep 0.5
-xdotool key Down Down Down Down Return
-
-series=$(wait_window "Zwei Summen")
-sleep 0.3
-focus "$series"
+open_series v 4 "Zwei Summen"
 for number in 1 2 3 4 5; do
-    posed=$(exercise "$log" "$number")
+    posed=$(exercise "$number")
     [[ "$posed" =~ ^[0-9]+\+[0-9]+\ \?\ [0-9]+\+[0-9]+\ [\<\>]$ ]] || fail "not two sums: '$posed'"
-    symbol=$(answer "$posed")
     if [ "$number" = 2 ]; then
-        xdotool type "="
-        sleep 0.2
-        xdotool key Return
-        wrong=$(wait_window "OH !")
-        focus "$wrong"
-        xdotool key Return # "&Nochmal"
-        wait_gone "OH !"
-        focus "$series"
-        xdotool key BackSpace
+        reject_wrong "="
     fi
-    xdotool type "$symbol"
-    sleep 0.2
+    type_answer "$(answer "$posed")"
     if [ "$number" = 1 ]; then
-        import -window "$series" "$shots/comparison.png"
-        at_least "$(red_share "$shots/comparison.png" 130 40)" 0.005 || fail "no red comparison line on the board"
+        import -window "$SERIES" "$SHOTS/comparison.png"
+        at_least "$(colour_share "$SHOTS/comparison.png" red 130 40)" 0.005 ||
+            fail "no red comparison line on the board"
     fi
-    xdotool key Return # OK: right, praised
-    sleep 0.3
-    [ "$number" = 1 ] && import -window "$series" "$shots/comparison-praised.png"
-    xdotool key Return # "&Nächste": the next exercise, or after the fifth the reward
-    sleep 0.2
+    press_ok
+    if [ "$number" = 1 ]; then
+        import -window "$SERIES" "$SHOTS/comparison-praised.png"
+    fi
+    press_next
 done
+take_joke "Zwei Summen" 5
 
-joke=$(wait_window "Ich erzähl dir einen Witz")
-xdotool search --onlyvisible --name "^Zwei Summen\$" >/dev/null || fail "the series was not visible under the reward"
-[ "$(grep -c '^pimo: ' "$log")" = 5 ] || fail "not five exercises: $(grep '^pimo: ' "$log")"
-focus "$joke"
-xdotool key Return
-wait_gone "Zwei Summen"
-
-focus "$main"
-xdotool key --clearmodifiers alt+F4
-wait_exit
-[ "$EXIT_CODE" = 0 ] || { cat "$log"; fail "exit code $EXIT_CODE"; }
+quit_pimo
 echo "1 passed, 0 failed"

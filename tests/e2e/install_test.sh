@@ -6,6 +6,7 @@
 #   install_test.sh <build>/pimo        installs the build that made this binary (ctest)
 #   install_test.sh --deb pimo_*.deb    checks the package instead (make deb)
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/series_lib.sh"
 source_tree=$(cd "$(dirname "$0")/../.." && pwd)
 app_id=localhost.pimo.Pimo
 stage="$E2E_TMP/stage"
@@ -89,65 +90,24 @@ prepare_dirs
 mkdir -p "$E2E_TMP/cwd"
 cd "$E2E_TMP/cwd"
 
-focus() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-}
-
 # First start: the default settings come from the installed tree, the background picture too.
-"$prefix/bin/pimo" >"$E2E_TMP/pimo.log" 2>&1 &
-PIMO_PID=$!
-window=$(wait_window "Pimo für Windows V1.75")
+start_pimo "$prefix/bin/pimo"
 cmp -s "$PIMO_WINDIR/pimo.ini" "$prefix/share/pimo/pimo.ini" ||
     fail "the first start did not take the default pimo.ini of the installed tree"
 sleep 1
-colours=$(import -window "$window" png:- | /usr/bin/convert png:- -format %k info:)
+colours=$(import -window "$MAIN" png:- | /usr/bin/convert png:- -format %k info:)
 [ "$colours" -gt 100 ] || fail "the main window shows no background picture ($colours colours)"
-focus "$window"
-xdotool key --clearmodifiers alt+F4
-wait_exit
-rc=$EXIT_CODE
-[ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
+quit_pimo
 
 # Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
 # right from the solutions the program traces, without a reward so the series simply ends.
 sed -i 's/^Belohnungsart=.*/Belohnungsart=3\r/' "$PIMO_WINDIR/pimo.ini"
-PIMO_TRACE_SOLUTIONS=1 "$prefix/bin/pimo" >"$E2E_TMP/pimo.log" 2>&1 &
-PIMO_PID=$!
-window=$(wait_window "Pimo für Windows V1.75")
-sleep 0.5
-focus "$window"
-xdotool key --clearmodifiers alt+p
-sleep 0.5
-xdotool key Return
-series=$(wait_window "Plusaufgaben bis 6")
-sleep 0.3
-focus "$series"
+PIMO_TRACE_SOLUTIONS=1 start_pimo "$prefix/bin/pimo"
+open_series p 0 "Plusaufgaben bis 6"
 count=$(sed -n 's/^Aufgaben=\([0-9]*\).*/\1/p' "$PIMO_WINDIR/pimo.ini")
-for exercise in $(seq 1 "$count"); do
-    line=
-    for _ in $(seq 1 100); do
-        line=$(grep '^pimo: ' "$E2E_TMP/pimo.log" | sed -n "${exercise}p")
-        [ -n "$line" ] && break
-        sleep 0.05
-    done
-    [ -n "$line" ] || fail "exercise $exercise was not posed"
-    xdotool type --delay 60 "${line##*= }"
-    sleep 0.2
-    xdotool key Return # OK: right
-    sleep 0.3
-    xdotool key Return # "&Nächste"
-    sleep 0.2
-done
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Plusaufgaben bis 6$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Plusaufgaben bis 6$' >/dev/null 2>&1 && fail "the series did not end"
-[ "$(grep -c '^pimo: ' "$E2E_TMP/pimo.log")" = "$count" ] || fail "not $count exercises: $(grep '^pimo: ' "$E2E_TMP/pimo.log")"
+answer_all "$count"
+wait_gone "Plusaufgaben bis 6"
+expect_posed "$count"
 
-focus "$window"
-xdotool key --clearmodifiers alt+F4
-wait_exit
-rc=$EXIT_CODE
-[ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
+quit_pimo
 echo "1 passed, 0 failed"

@@ -8,11 +8,9 @@ pimo=$1
 start_xvfb 640x480
 prepare_dirs
 cd "$E2E_TMP"
-"$pimo" >"$E2E_TMP/pimo.log" 2>&1 &
-PIMO_PID=$!
+start_pimo "$pimo"
 
-window=$(wait_window "Pimo für Windows V1.75")
-geometry=$(xdotool getwindowgeometry "$window")
+geometry=$(xdotool getwindowgeometry "$MAIN")
 echo "$geometry"
 echo "$geometry" | grep -q "Position: 10,20" || fail "window not at (10, 20): $geometry"
 echo "$geometry" | grep -q "Geometry: 620x440" || fail "window not 620 x 440: $geometry"
@@ -22,11 +20,7 @@ before=$(md5sum <"$PIMO_WINDIR/pimo.ini")
 stamp=$(stat -c %Y.%i "$PIMO_WINDIR/pimo.ini")
 
 sleep 0.5
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key --clearmodifiers alt+F4
-wait_exit
-rc=$EXIT_CODE
-[ "$rc" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $rc"; }
+quit_pimo
 [ "$(md5sum <"$PIMO_WINDIR/pimo.ini")" = "$before" ] || fail "pimo.ini was rewritten at exit"
 [ "$(stat -c %Y.%i "$PIMO_WINDIR/pimo.ini")" = "$stamp" ] || fail "pimo.ini was replaced at exit"
 echo "1 passed, 0 failed"

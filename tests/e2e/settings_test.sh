@@ -5,66 +5,28 @@
 # so that it takes part. Then a child's series shows all of it: three blue exercises, and that joke as the
 # reward. With PIMO_E2E_SHOTS set to a directory, the screenshots are kept there.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/series_lib.sh"
 pimo=$1
 
-start_xvfb 640x480
-prepare_dirs
-shots=${PIMO_E2E_SHOTS:-$E2E_TMP}
-mkdir -p "$shots"
-
 # No jokes in use yet, so the parent's joke becomes joke 1 and the only one to choose from.
-printf '%s\r\n' '[Parameter]' 'Aufgaben=5' 'Witze=0' 'Hintergrund=schueler.bmp' 'Sound=0' 'Belohnungsart=1' \
-    >"$PIMO_WINDIR/pimo.ini"
+start_traced "$pimo" '[Parameter]' 'Aufgaben=5' 'Witze=0' 'Hintergrund=schueler.bmp' 'Sound=0' 'Belohnungsart=1'
 ini() { # ini KEY: the key's line of pimo.ini, without its line end
     tr -d '\r' <"$PIMO_WINDIR/pimo.ini" | grep -i "^$1=" || true
 }
-
-cd "$E2E_TMP"
-PIMO_TRACE_SOLUTIONS=1 "$pimo" >"$E2E_TMP/pimo.log" 2>&1 &
-PIMO_PID=$!
-
-focus() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-}
-# wait_gone NAME: until no mapped window has that name.
-wait_gone() {
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$1' did not close"
-}
 # settings KEY: the item of "&Einstellungen" with that mnemonic.
 settings() {
-    focus "$main"
+    focus "$MAIN"
     xdotool key --clearmodifiers alt+e
     sleep 0.4
     xdotool key "$1"
 }
-solution() {
-    local line
-    for _ in $(seq 1 100); do
-        line=$(grep '^pimo: ' "$E2E_TMP/pimo.log" | sed -n "${1}p")
-        [ -n "$line" ] && { echo "${line##*= }"; return 0; }
-        sleep 0.05
-    done
-    fail "exercise $1 was not posed"
-}
-# blue_share FILE: the share of the exercise line's pixels (y 130 to 170 of the dialog) that are blue.
-blue_share() {
-    /usr/bin/convert "$1" -crop "x40+0+130" +repage -fuzz 25% -fill white -opaque blue -fill black +opaque white \
-        -colorspace Gray -format '%[fx:mean]' info:
-}
-
-main=$(wait_window "Pimo für Windows V1.75")
-sleep 0.5
 
 # F4: the exercise count. The field opens with its number selected, so typing replaces it.
-focus "$main"
+focus "$MAIN"
 xdotool key --clearmodifiers F4
-count=$(wait_window "Aufgabenanzahl")
+wait_window "Aufgabenanzahl" >/dev/null
 sleep 0.2
-import -window root "$shots/settings-count.png"
+import -window root "$SHOTS/settings-count.png"
 xdotool type --delay 60 3
 xdotool key Return
 wait_gone "Aufgabenanzahl"
@@ -74,7 +36,7 @@ wait_gone "Aufgabenanzahl"
 # highlighted "&Zeichensätze", so Return chooses it. Then pure blue, typed into red, green and blue.
 settings a
 xdotool key Return
-colour=$(wait_window "Farbauswahl")
+wait_window "Farbauswahl" >/dev/null
 sleep 0.3
 for field in r:0 g:0 u:255; do
     xdotool key --clearmodifiers "alt+${field%%:*}" ctrl+a
@@ -82,7 +44,7 @@ for field in r:0 g:0 u:255; do
 done
 xdotool key Tab
 sleep 0.2
-import -window root "$shots/settings-colour.png"
+import -window root "$SHOTS/settings-colour.png"
 xdotool key Return
 wait_gone "Farbauswahl"
 [ "$(ini Red) $(ini Green) $(ini Blue)" = "Red=0 Green=0 Blue=255" ] ||
@@ -101,7 +63,7 @@ xdotool type --delay 40 "über die Wiese?"
 xdotool key Return
 xdotool type --delay 40 "Ein Grashüpfer!"
 sleep 0.2
-import -window root "$shots/settings-joke.png"
+import -window root "$SHOTS/settings-joke.png"
 xdotool key --clearmodifiers alt+s
 wait_gone "Neuer Witz"
 joke="$PIMO_DATADIR/witz1.dat"
@@ -128,37 +90,9 @@ wait_gone "Anzahl der Witze ändern"
 [ "$(ini Witze)" = "Witze=1" ] || fail "not Witze=1 but '$(ini Witze)'"
 
 # The child's series: " Aufgaben < 10" of "&Plus", three exercises in blue, then the parent's joke.
-focus "$main"
-xdotool key --clearmodifiers alt+p
-sleep 0.5
-xdotool key Down Return
-series=$(wait_window "Plusaufgaben bis 10")
-sleep 0.3
-focus "$series"
-for exercise in 1 2 3; do
-    answer=$(solution "$exercise")
-    xdotool type --delay 60 "$answer"
-    sleep 0.2
-    xdotool key Return
-    sleep 0.3
-    if [ "$exercise" = 1 ]; then
-        import -window "$series" "$shots/settings-series.png"
-        share=$(blue_share "$shots/settings-series.png")
-        awk -v s="$share" 'BEGIN { exit !(s > 0.005) }' || fail "no blue exercise line on the board ($share)"
-    fi
-    xdotool key Return
-    sleep 0.2
-done
-reward=$(wait_window "Ich erzähl dir einen Witz")
-sleep 0.3
-import -window root "$shots/settings-reward.png"
-[ "$(grep -c '^pimo: ' "$E2E_TMP/pimo.log")" = 3 ] || fail "not three exercises: $(grep '^pimo: ' "$E2E_TMP/pimo.log")"
+open_series p 1 "Plusaufgaben bis 10"
+answer_all 3 "$SHOTS/settings-series.png" blue
+take_joke "Plusaufgaben bis 10" 3 "$SHOTS/settings-reward.png"
 
-focus "$reward"
-xdotool key Return
-wait_gone "Plusaufgaben bis 10"
-focus "$main"
-xdotool key --clearmodifiers alt+F4
-wait_exit
-[ "$EXIT_CODE" = 0 ] || { cat "$E2E_TMP/pimo.log"; fail "exit code $EXIT_CODE"; }
+quit_pimo
 echo "1 passed, 0 failed"

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise generators with the limits the commands pass and the smallest limits a child may type:
 // thousands of draws per seed, each checked against what its kind may pose.
+#include "exercises/GeneratorHarness.h"
 #include "exercises/SeriesProbe.h"
-#include "platform/random.h"
-#include "settings/Inits.h"
-#include "support/Fakes.h"
-#include "support/TestDirectories.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -14,11 +11,7 @@
 
 namespace {
 
-struct Range
-{
-    int low;
-    int high;
-};
+using Range = GeneratorHarness::Range;
 
 struct GeneratorRow
 {
@@ -139,12 +132,8 @@ std::string rowName(const ::testing::TestParamInfo<GeneratorRow> &info)
     return std::string(info.param.name) + "Limit" + std::to_string(info.param.limit);
 }
 
-struct GeneratorFixture : ::testing::Test
+struct GeneratorFixture : ::testing::Test, GeneratorHarness
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-    Inits settings{QStringLiteral("pimo.ini")};
-
     std::unique_ptr<SeriesProbe> series(qint16 generator, qint16 limit)
     {
         return std::make_unique<SeriesProbe>(QStringLiteral("pimo.bmp"), 3315, limit, qint16(5), generator,
@@ -164,35 +153,29 @@ TEST_P(Generators, PoseOnlyWhatTheirKindAllows)
     const std::unique_ptr<SeriesProbe> dialog = series(row.generator, row.limit);
     const QRegularExpression pattern(QString::fromLatin1(row.pattern));
     std::set<int> posed;
-    for (const unsigned seed : {1u, 4711u, 65535u}) {
-        win::srand(seed);
-        for (int draw = 0; draw < 4000; ++draw) {
-            dialog->GenerateExercise();
-            const QRegularExpressionMatch match = pattern.match(dialog->ExerciseText);
-            ASSERT_TRUE(match.hasMatch()) << "text \"" << dialog->ExerciseText.toStdString() << "\"";
-            std::vector<int> operands;
-            for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-                operands.push_back(match.captured(i).toInt());
-            ASSERT_EQ(operands.size(), row.operands.size());
-            for (size_t i = 0; i < operands.size(); ++i) {
-                EXPECT_GE(operands[i], row.operands[i].low) << dialog->ExerciseText.toStdString();
-                EXPECT_LE(operands[i], row.operands[i].high) << dialog->ExerciseText.toStdString();
-                EXPECT_EQ(operands[i] % row.operandStep, 0) << dialog->ExerciseText.toStdString();
-            }
-            const int solution = dialog->Solution;
-            ASSERT_EQ(solution, row.value(operands)) << dialog->ExerciseText.toStdString();
-            ASSERT_GE(solution, row.solutions.low) << dialog->ExerciseText.toStdString();
-            ASSERT_LE(solution, row.solutions.high) << dialog->ExerciseText.toStdString();
-            ASSERT_EQ((solution - row.solutions.low) % row.step, 0) << dialog->ExerciseText.toStdString();
-            posed.insert(solution);
-
-            EXPECT_EQ(dialog->SolvedText, dialog->ExerciseText + QString::number(solution));
-            EXPECT_EQ(dialog->DisplayText, dialog->ExerciseText);
-            EXPECT_EQ(dialog->AnswerLength, QString::number(solution).size());
-            EXPECT_EQ(dialog->TypedCount, 0);
-            EXPECT_FALSE(dialog->GenerateOnSetup);
+    everyDraw(*dialog, [&] {
+        const QRegularExpressionMatch match = pattern.match(dialog->ExerciseText);
+        ASSERT_TRUE(match.hasMatch()) << "text \"" << dialog->ExerciseText.toStdString() << "\"";
+        const std::vector<int> operands = numbers(match);
+        ASSERT_EQ(operands.size(), row.operands.size());
+        for (size_t i = 0; i < operands.size(); ++i) {
+            EXPECT_GE(operands[i], row.operands[i].low) << dialog->ExerciseText.toStdString();
+            EXPECT_LE(operands[i], row.operands[i].high) << dialog->ExerciseText.toStdString();
+            EXPECT_EQ(operands[i] % row.operandStep, 0) << dialog->ExerciseText.toStdString();
         }
-    }
+        const int solution = dialog->Solution;
+        ASSERT_EQ(solution, row.value(operands)) << dialog->ExerciseText.toStdString();
+        ASSERT_GE(solution, row.solutions.low) << dialog->ExerciseText.toStdString();
+        ASSERT_LE(solution, row.solutions.high) << dialog->ExerciseText.toStdString();
+        ASSERT_EQ((solution - row.solutions.low) % row.step, 0) << dialog->ExerciseText.toStdString();
+        posed.insert(solution);
+
+        EXPECT_EQ(dialog->SolvedText, dialog->ExerciseText + QString::number(solution));
+        EXPECT_EQ(dialog->DisplayText, dialog->ExerciseText);
+        EXPECT_EQ(dialog->AnswerLength, QString::number(solution).size());
+        EXPECT_EQ(dialog->TypedCount, 0);
+        EXPECT_FALSE(dialog->GenerateOnSetup);
+    });
     for (int value = row.solutions.low; row.everySolution && value <= row.solutions.high; value += row.step)
         EXPECT_TRUE(posed.count(value)) << "solution " << value << " never posed";
 }

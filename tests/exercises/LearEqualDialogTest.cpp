@@ -2,22 +2,12 @@
 // The comparison series: what its generators pose over thousands of draws, and the symbol keys, the
 // judging, the solution and the end of a series as a child meets them.
 #include "exercises/LearEqualDialog.h"
+#include "exercises/GeneratorHarness.h"
 #include "exercises/SeriesHarness.h"
-#include "platform/random.h"
 
 #include <QRegularExpression>
 #include <functional>
 #include <set>
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList &texts, std::ostream *os)
-{
-    *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace {
 
@@ -40,11 +30,7 @@ public:
     using LearEqualDialog::TypedCount;
 };
 
-struct Range
-{
-    int low;
-    int high;
-};
+using Range = GeneratorHarness::Range;
 
 struct ComparisonRow
 {
@@ -112,11 +98,8 @@ const ComparisonRow comparisonRows[] = {
      [](const std::vector<int> &v) { return termsDiffer(v) && v[2] - v[3] > 0; }},
 };
 
-struct ComparisonGenerators : ::testing::TestWithParam<ComparisonRow>
+struct ComparisonGenerators : ::testing::TestWithParam<ComparisonRow>, GeneratorHarness
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-    Inits settings{QStringLiteral("pimo.ini")};
 };
 
 } // namespace
@@ -127,38 +110,32 @@ TEST_P(ComparisonGenerators, PoseTwoDifferentSidesInTheirRanges)
     ComparisonProbe dialog(QStringLiteral("pimo.bmp"), 3328, row.limit, 5, row.generator, &settings, nullptr);
     const QRegularExpression pattern(QString::fromLatin1(row.pattern));
     std::vector<std::set<int>> drawn(row.operands.size());
-    for (const unsigned seed : {1u, 4711u, 65535u}) {
-        win::srand(seed);
-        for (int draw = 0; draw < 4000; ++draw) {
-            dialog.GenerateExercise();
-            const std::string line = dialog.DisplayText.toStdString();
-            const QRegularExpressionMatch match = pattern.match(dialog.DisplayText);
-            ASSERT_TRUE(match.hasMatch()) << line;
-            std::vector<int> operands;
-            for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-                operands.push_back(match.captured(i).toInt());
-            ASSERT_EQ(operands.size(), row.operands.size()) << line;
-            for (size_t i = 0; i < operands.size(); ++i) {
-                EXPECT_GE(operands[i], row.operands[i].low) << line;
-                EXPECT_LE(operands[i], row.operands[i].high) << line;
-                EXPECT_EQ(operands[i] % row.step, 0) << line;
-                drawn[i].insert(operands[i]);
-            }
-            const auto [left, right] = row.sides(operands);
-            ASSERT_NE(left, right) << line;
-            if (row.holds) {
-                ASSERT_TRUE(row.holds(operands)) << row.rule << ": " << line;
-            }
-            EXPECT_EQ(dialog.Solution, left > right ? 1 : 0) << line;
-
-            // The left text ends in the slot; the line adds a blank and the right side.
-            EXPECT_TRUE(dialog.SolvedText.endsWith(QStringLiteral(" ?"))) << line;
-            EXPECT_TRUE(dialog.DisplayText.startsWith(dialog.SolvedText + u' ')) << line;
-            EXPECT_EQ(dialog.AnswerLength, 1);
-            EXPECT_EQ(dialog.TypedCount, 0);
-            EXPECT_FALSE(dialog.GenerateOnSetup);
+    everyDraw(dialog, [&] {
+        const std::string line = dialog.DisplayText.toStdString();
+        const QRegularExpressionMatch match = pattern.match(dialog.DisplayText);
+        ASSERT_TRUE(match.hasMatch()) << line;
+        const std::vector<int> operands = numbers(match);
+        ASSERT_EQ(operands.size(), row.operands.size()) << line;
+        for (size_t i = 0; i < operands.size(); ++i) {
+            EXPECT_GE(operands[i], row.operands[i].low) << line;
+            EXPECT_LE(operands[i], row.operands[i].high) << line;
+            EXPECT_EQ(operands[i] % row.step, 0) << line;
+            drawn[i].insert(operands[i]);
         }
-    }
+        const auto [left, right] = row.sides(operands);
+        ASSERT_NE(left, right) << line;
+        if (row.holds) {
+            ASSERT_TRUE(row.holds(operands)) << row.rule << ": " << line;
+        }
+        EXPECT_EQ(dialog.Solution, left > right ? 1 : 0) << line;
+
+        // The left text ends in the slot; the line adds a blank and the right side.
+        EXPECT_TRUE(dialog.SolvedText.endsWith(QStringLiteral(" ?"))) << line;
+        EXPECT_TRUE(dialog.DisplayText.startsWith(dialog.SolvedText + u' ')) << line;
+        EXPECT_EQ(dialog.AnswerLength, 1);
+        EXPECT_EQ(dialog.TypedCount, 0);
+        EXPECT_FALSE(dialog.GenerateOnSetup);
+    });
     for (size_t i = 0; i < row.operands.size(); ++i) {
         for (int value = row.operands[i].low; value <= row.operands[i].high; value += row.step)
             EXPECT_TRUE(drawn[i].count(value)) << "operand " << i + 1 << " never " << value;
@@ -166,28 +143,20 @@ TEST_P(ComparisonGenerators, PoseTwoDifferentSidesInTheirRanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ComparisonGenerators, ::testing::ValuesIn(comparisonRows),
-                         [](const ::testing::TestParamInfo<ComparisonRow> &info) { return info.param.name; });
+                         GeneratorHarness::nameOf<ComparisonRow>);
 
 TEST(ComparisonGeneratorLimits, NoDrawThatCanDifferPosesNothingInsteadOfHanging)
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-    Inits settings{QStringLiteral("pimo.ini")};
-    struct Row
-    {
-        const char *name;
-        qint16 generator;
-        qint16 limit;
-    };
+    GeneratorHarness harness;
     // With a limit of 2 every draw is 1: the two sides, or the two terms, are always equal.
-    const Row rows[] = {
+    const GeneratorHarness::AtLimit rows[] = {
         {"TwoNumbers", 21, 2},        {"MultiplesOf10", 22, 2}, {"TwoSums", 23, 2},
         {"SumWithDifference", 24, 2}, {"NoGenerator", 20, 100}, {"NoGeneratorAbove", 25, 100},
     };
-    for (const Row &row : rows) {
+    for (const GeneratorHarness::AtLimit &row : rows) {
         SCOPED_TRACE(row.name);
-        ComparisonProbe dialog(QStringLiteral("pimo.bmp"), 3328, row.limit, 5, row.generator, &settings,
-                               nullptr);
+        ComparisonProbe dialog(QStringLiteral("pimo.bmp"), 3328, row.limit, 5, row.generator,
+                               &harness.settings, nullptr);
         dialog.GenerateExercise();
         EXPECT_TRUE(dialog.DisplayText.isEmpty());
         EXPECT_TRUE(dialog.SolvedText.isEmpty());
@@ -212,12 +181,8 @@ struct ComparisonSeries : SeriesHarness<ComparisonProbe>
     static QImage ink(const QImage &image)
     {
         const QImage band = image.copy(0, 130, image.width(), 40);
-        QRect drawn;
-        for (int y = 0; y < band.height(); ++y)
-            for (int x = 0; x < band.width(); ++x)
-                if (const QColor c = band.pixelColor(x, y); c.red() > 0 && c.green() == 0 && c.blue() == 0)
-                    drawn |= QRect(x, y, 1, 1);
-        return band.copy(drawn);
+        return band.copy(
+            inkBounds(band, [](const QColor &c) { return c.red() > 0 && c.green() == 0 && c.blue() == 0; }));
     }
     // R the right symbol, W the wrong one, B Backspace; anything else is typed as it stands.
     void press(const char *keys)
@@ -390,38 +355,23 @@ TEST_F(ComparisonSeries, PraiseStaysTheSameOverRepaints)
     start();
     press("R");
     enter();
-    const QString shown = praise();
-    EXPECT_FALSE(shown.isEmpty());
-    for (int cover = 0; cover < 4; ++cover) {
-        repaint();
-        dialog->repaint();
-    }
-    EXPECT_EQ(praise(), shown);
+    EXPECT_FALSE(praiseKeptOverRepaints().isEmpty());
     enter();
     EXPECT_TRUE(praise().isEmpty()) << "the next exercise clears it";
 }
 
 TEST_F(ComparisonSeries, LineIsCentredInTheExerciseColourAtItsPlace)
 {
-    profile(3, "[Farben]\r\nRed=0\r\nGreen=0\r\nBlue=255\r\n");
+    profile(3, BlueExercises);
     start(5, 23, 100);
     const QImage &image = dialog->BackingImage();
-    int top = image.height(), bottom = -1, left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-        }
-    EXPECT_GE(top, 130);
-    EXPECT_LT(bottom, 170);
-    EXPECT_GT(bottom, top + 10);
-    EXPECT_NEAR(left + right, image.width(), 12) << "centred on the whole line";
-    EXPECT_NEAR(dialog->AnswerLeft, left, 4) << "the line begins where it was measured";
+    const QRect line = inkBounds(image, isBlue);
+    ASSERT_FALSE(line.isEmpty()) << "no line in the exercise colour";
+    EXPECT_GE(line.top(), 130);
+    EXPECT_LT(line.bottom(), 170);
+    EXPECT_GT(line.bottom(), line.top() + 10);
+    EXPECT_NEAR(line.left() + line.right(), image.width(), 12) << "centred on the whole line";
+    EXPECT_NEAR(dialog->AnswerLeft, line.left(), 4) << "the line begins where it was measured";
 }
 
 TEST_F(ComparisonSeries, TemplateHasTheSymbolKeysHiddenAndTheTitleAsCaption)

@@ -2,22 +2,12 @@
 // The unknowns series: what its six generators pose over thousands of draws, its two lines on the board,
 // and a series worked through by keys without a single sound.
 #include "exercises/Learn2LDialog.h"
+#include "exercises/GeneratorHarness.h"
 #include "exercises/SeriesHarness.h"
-#include "platform/random.h"
 
 #include <QRegularExpression>
 #include <functional>
 #include <set>
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList &texts, std::ostream *os)
-{
-    *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace {
 
@@ -41,11 +31,7 @@ public:
     using Learn2LDialog::SolvedText;
 };
 
-struct Range
-{
-    int low;
-    int high;
-};
+using Range = GeneratorHarness::Range;
 
 struct UnknownsRow
 {
@@ -108,11 +94,8 @@ const UnknownsRow unknownsRows[] = {
     {"MinusEquation", 20, R"(^sei a - (\d+) = (\d+)$)", askA, fromDifference, a, {2, 98}, false},
 };
 
-struct UnknownsGenerators : ::testing::TestWithParam<UnknownsRow>
+struct UnknownsGenerators : ::testing::TestWithParam<UnknownsRow>, GeneratorHarness
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-    Inits settings{QStringLiteral("pimo.ini")};
 };
 
 } // namespace
@@ -125,40 +108,34 @@ TEST_P(UnknownsGenerators, PoseTheirTextsWithinTheLimit)
     const QRegularExpression second(QString::fromLatin1(row.secondLine));
     std::set<int> xs;
     std::set<int> ys;
-    for (const unsigned seed : {1u, 4711u, 65535u}) {
-        win::srand(seed);
-        for (int draw = 0; draw < 4000; ++draw) {
-            dialog.GenerateExercise();
-            const std::string lines =
-                (dialog.FirstLineText + QStringLiteral(" / ") + dialog.ExerciseText).toStdString();
-            const QRegularExpressionMatch firstMatch = first.match(dialog.FirstLineText);
-            const QRegularExpressionMatch secondMatch = second.match(dialog.ExerciseText);
-            ASSERT_TRUE(firstMatch.hasMatch()) << lines;
-            ASSERT_TRUE(secondMatch.hasMatch()) << lines;
-            std::vector<int> numbers;
-            for (int i = 1; i <= firstMatch.lastCapturedIndex(); ++i)
-                numbers.push_back(firstMatch.captured(i).toInt());
-            for (int i = 1; i <= secondMatch.lastCapturedIndex(); ++i)
-                numbers.push_back(secondMatch.captured(i).toInt());
-            const auto [x, y] = row.unknowns(numbers);
-            ASSERT_GE(x, row.x.low) << lines;
-            ASSERT_LE(x, row.x.high) << lines;
-            ASSERT_GE(y, 1) << lines;
-            if (row.sum) {
-                ASSERT_LE(x + y, 99) << lines;
-            } else {
-                ASSERT_LT(y, x) << lines << ": a is always greater than b";
-            }
-            xs.insert(x);
-            ys.insert(y);
-
-            ASSERT_EQ(dialog.Solution, row.solution(x, y)) << lines;
-            EXPECT_EQ(dialog.DisplayText, dialog.ExerciseText);
-            EXPECT_EQ(dialog.SolvedText, dialog.ExerciseText + QString::number(dialog.Solution));
-            EXPECT_EQ(dialog.AnswerLength, QString::number(dialog.Solution).size());
-            EXPECT_FALSE(dialog.GenerateOnSetup);
+    everyDraw(dialog, [&] {
+        const std::string lines =
+            (dialog.FirstLineText + QStringLiteral(" / ") + dialog.ExerciseText).toStdString();
+        const QRegularExpressionMatch firstMatch = first.match(dialog.FirstLineText);
+        const QRegularExpressionMatch secondMatch = second.match(dialog.ExerciseText);
+        ASSERT_TRUE(firstMatch.hasMatch()) << lines;
+        ASSERT_TRUE(secondMatch.hasMatch()) << lines;
+        std::vector<int> stated = numbers(firstMatch);
+        for (const int number : numbers(secondMatch))
+            stated.push_back(number);
+        const auto [x, y] = row.unknowns(stated);
+        ASSERT_GE(x, row.x.low) << lines;
+        ASSERT_LE(x, row.x.high) << lines;
+        ASSERT_GE(y, 1) << lines;
+        if (row.sum) {
+            ASSERT_LE(x + y, 99) << lines;
+        } else {
+            ASSERT_LT(y, x) << lines << ": a is always greater than b";
         }
-    }
+        xs.insert(x);
+        ys.insert(y);
+
+        ASSERT_EQ(dialog.Solution, row.solution(x, y)) << lines;
+        EXPECT_EQ(dialog.DisplayText, dialog.ExerciseText);
+        EXPECT_EQ(dialog.SolvedText, dialog.ExerciseText + QString::number(dialog.Solution));
+        EXPECT_EQ(dialog.AnswerLength, QString::number(dialog.Solution).size());
+        EXPECT_FALSE(dialog.GenerateOnSetup);
+    });
     for (int x = row.x.low; x <= row.x.high; ++x)
         EXPECT_TRUE(xs.count(x)) << "a never " << x;
     for (int y = 1; y <= (row.sum ? 98 : row.x.high - 1); ++y)
@@ -166,27 +143,19 @@ TEST_P(UnknownsGenerators, PoseTheirTextsWithinTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, UnknownsGenerators, ::testing::ValuesIn(unknownsRows),
-                         [](const ::testing::TestParamInfo<UnknownsRow> &info) { return info.param.name; });
+                         GeneratorHarness::nameOf<UnknownsRow>);
 
 TEST(UnknownsGeneratorLimits, NoDrawThatPassesPosesNothingInsteadOfHanging)
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-    Inits settings{QStringLiteral("pimo.ini")};
-    struct Row
-    {
-        const char *name;
-        qint16 generator;
-        qint16 limit;
-    };
+    GeneratorHarness harness;
     // With a limit of 2 both numbers are always 1: their sum reaches the limit, a never exceeds b.
-    const Row rows[] = {
+    const GeneratorHarness::AtLimit rows[] = {
         {"PlusAtLimit2", 15, 2},  {"MinusAtLimit2", 16, 2},      {"EquationAtLimit2", 19, 2},
         {"NoGenerator", 21, 100}, {"NoGeneratorBelow", 14, 100},
     };
-    for (const Row &row : rows) {
+    for (const GeneratorHarness::AtLimit &row : rows) {
         SCOPED_TRACE(row.name);
-        UnknownsProbe dialog(QStringLiteral("pimo.bmp"), 3320, row.limit, 5, row.generator, &settings,
+        UnknownsProbe dialog(QStringLiteral("pimo.bmp"), 3320, row.limit, 5, row.generator, &harness.settings,
                              nullptr);
         dialog.GenerateExercise();
         EXPECT_TRUE(dialog.FirstLineText.isEmpty());
@@ -201,29 +170,12 @@ namespace {
 struct UnknownsSeries : SeriesHarness<UnknownsProbe>
 {
     void start(qint16 count = 5, qint16 generator = 19) { SeriesHarness::start(generator, 100, count, 3327); }
-    QString right() const { return QString::number(dialog->Solution); }
-    // Solutions are never 0 here.
-    QString wrong() const { return QString(dialog->AnswerLength, u'0'); }
-    QString answerPart() const { return dialog->DisplayText.right(dialog->AnswerLength); }
-    // The rows of the board that hold text in the exercise colour (red), and the columns.
-    struct Ink
+    // Where the board holds text in the exercise colour (red) between the rows fromY and toY.
+    QRect ink(int fromY, int toY) const
     {
-        int top, bottom, left, right;
-    };
-    Ink ink(int fromY, int toY) const
-    {
-        const QImage &image = dialog->BackingImage();
-        Ink ink{image.height(), -1, image.width(), -1};
-        for (int y = fromY; y < toY; ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (const QColor c = image.pixelColor(x, y);
-                    c.red() > 100 && c.green() == 0 && c.blue() == 0) {
-                    ink.top = qMin(ink.top, y);
-                    ink.bottom = qMax(ink.bottom, y);
-                    ink.left = qMin(ink.left, x);
-                    ink.right = qMax(ink.right, x);
-                }
-        return ink;
+        return inkBounds(
+            dialog->BackingImage(),
+            [](const QColor &c) { return c.red() > 100 && c.green() == 0 && c.blue() == 0; }, fromY, toY);
     }
 };
 
@@ -330,15 +282,15 @@ TEST_F(UnknownsSeries, TwoLinesInTheSmallerFontTheFirstCentredOnItsOwn)
     EXPECT_EQ(dialog->FirstLineTop, 105);
     const QFontMetrics metrics(dialog->ExerciseLineFont.font());
     EXPECT_LE(metrics.height(), 26) << "the smaller font";
-    const Ink first = ink(100, 130);
-    const Ink second = ink(130, 170);
-    ASSERT_GE(first.bottom, 0) << "no first line";
-    ASSERT_GE(second.bottom, 0) << "no second line";
-    EXPECT_GE(first.top, 105);
-    EXPECT_GE(second.top, 130);
+    const QRect first = ink(100, 130);
+    const QRect second = ink(130, 170);
+    ASSERT_FALSE(first.isEmpty()) << "no first line";
+    ASSERT_FALSE(second.isEmpty()) << "no second line";
+    EXPECT_GE(first.top(), 105);
+    EXPECT_GE(second.top(), 130);
     const int width = dialog->BackingImage().width();
-    EXPECT_NEAR(first.left + first.right, width, 8) << "the first line centred on its own width";
-    EXPECT_NEAR(second.left + second.right, width, 8);
+    EXPECT_NEAR(first.left() + first.right(), width, 8) << "the first line centred on its own width";
+    EXPECT_NEAR(second.left() + second.right(), width, 8);
 }
 
 TEST_F(UnknownsSeries, PraiseStaysTheSameOverRepaints)
@@ -347,11 +299,5 @@ TEST_F(UnknownsSeries, PraiseStaysTheSameOverRepaints)
     start();
     type(right());
     enter();
-    const QString shown = praise();
-    EXPECT_FALSE(shown.isEmpty());
-    for (int cover = 0; cover < 4; ++cover) {
-        repaint();
-        dialog->repaint();
-    }
-    EXPECT_EQ(praise(), shown);
+    EXPECT_FALSE(praiseKeptOverRepaints().isEmpty());
 }

@@ -1,50 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series dialog driven by keys, as a child works through a series: answer entry, checking, the
 // wrong-answer dialog, the solution, praise, the end of the series and its reward.
-#include "exercises/ModalAnswerer.h"
+#include "exercises/SeriesHarness.h"
 #include "exercises/SeriesProbe.h"
 #include "platform/random.h"
 #include "rewards/JokeFile.h"
-#include "settings/Inits.h"
-#include "support/Fakes.h"
-#include "support/ScreenOverride.h"
-#include "support/TestDirectories.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList &texts, std::ostream *os)
-{
-    *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
-
 namespace {
 
-constexpr int kPraise = 4356;
-const QString Next = QStringLiteral("&Nächste");
-
-struct SeriesFixture : ::testing::Test
+struct SeriesFixture : SeriesHarness<SeriesProbe>
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeClock clock{QDateTime(QDate(2024, 3, 1), QTime(8, 15, 30))};
-    std::unique_ptr<Inits> settings;
-    std::unique_ptr<SeriesProbe> dialog;
-
-    // [Parameter] with the reward kind, sound switch and joke count given, then the test's own sections.
-    void profile(int rewardKind = 3, const QByteArray &sections = {}, int sound = 1, int jokes = 1)
-    {
-        dirs.writeProfile("[Parameter]\r\nSound=" + QByteArray::number(sound) +
-                          "\r\nBelohnungsart=" + QByteArray::number(rewardKind) +
-                          "\r\nWitze=" + QByteArray::number(jokes) + "\r\n" + sections);
-    }
     // Seeds the generator so that its next draw from n gives value.
     static void seedForDraw(int n, int value)
     {
@@ -53,31 +21,12 @@ struct SeriesFixture : ::testing::Test
             ++seed;
         win::srand(seed);
     }
+    // Under the title of " Aufgaben < 10" unless told otherwise.
     void start(qint16 generator, qint16 limit, qint16 count = 5, int title = 3315,
                const QString &picture = QStringLiteral("pimo.bmp"))
     {
-        if (!QFile::exists(dirs.profile()))
-            profile();
-        settings = std::make_unique<Inits>(QStringLiteral("pimo.ini"));
-        dialog =
-            std::make_unique<SeriesProbe>(picture, title, limit, count, generator, settings.get(), nullptr);
-        dialog->Create();
-        dialog->show();
-        dialog->UpdateWindow();
+        SeriesHarness::start(generator, limit, count, title, picture);
     }
-    void type(const QString &digits)
-    {
-        for (const QChar c : digits)
-            QTest::keyClick(dialog.get(), c.toLatin1());
-    }
-    void key(Qt::Key k) { QTest::keyClick(dialog.get(), k); }
-    void enter() { key(Qt::Key_Return); }
-    QString right() const { return QString::number(dialog->Solution); }
-    // A number of the right length that is not the solution (no kind used here poses 0 but the predecessor).
-    QString wrong() const { return QString(dialog->AnswerLength, dialog->Solution == 0 ? u'1' : u'0'); }
-    QString okText() const { return dialog->GetDlgItemText(1); }
-    QString praise() const { return dialog->GetDlgItemText(kPraise); }
-    QString answerPart() const { return dialog->DisplayText.right(dialog->AnswerLength); }
 };
 
 } // namespace
@@ -321,9 +270,7 @@ TEST_F(SeriesFixture, JokeFilesThatCannotBeShown)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         if (!row.content.isEmpty()) {
-            QFile file(dirs.data() + QStringLiteral("/witz25.dat"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(row.content);
+            ASSERT_TRUE(dirs.writeDataFile(QStringLiteral("witz25.dat"), row.content));
         }
         profile(1, {}, 1, 40);
         boxes.shown.clear();
@@ -399,15 +346,8 @@ TEST_F(SeriesFixture, PraiseComesFromTheListAndStaysOnRepaint)
         start(2, 10);
         type(right());
         enter();
-        const QString shown = praise();
+        const QString shown = praiseKeptOverRepaints();
         EXPECT_TRUE(row.allowed.contains(shown)) << shown.toStdString();
-        // Covering and uncovering the dialog repaints it; the praise stays as it was.
-        for (int repaint = 0; repaint < 4; ++repaint) {
-            dialog->Invalidate();
-            dialog->UpdateWindow();
-            dialog->repaint();
-        }
-        EXPECT_EQ(praise(), shown);
     }
 }
 
@@ -448,26 +388,13 @@ TEST_F(SeriesFixture, TitleNamesTheKindAndATypedLimit)
 
 TEST_F(SeriesFixture, ExerciseLineStandsAtItsPlaceInTheExerciseColour)
 {
-    profile(3, "[Farben]\r\nRed=0\r\nGreen=0\r\nBlue=255\r\n");
+    profile(3, BlueExercises);
     start(5, 0);
-    const QImage &image = dialog->BackingImage();
-    auto blueRows = [&image] {
-        int top = image.height();
-        int bottom = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
-                    top = qMin(top, y);
-                    bottom = qMax(bottom, y);
-                }
-            }
-        return std::pair(top, bottom);
-    };
-    const auto [top, bottom] = blueRows();
-    EXPECT_GE(top, dialog->LineTop);
-    EXPECT_LT(bottom, dialog->LineTop + 40);
-    EXPECT_GT(bottom, top + 10);
+    const QRect line = inkBounds(dialog->BackingImage(), isBlue);
+    ASSERT_FALSE(line.isEmpty()) << "no line in the exercise colour";
+    EXPECT_GE(line.top(), dialog->LineTop);
+    EXPECT_LT(line.bottom(), dialog->LineTop + 40);
+    EXPECT_GT(line.bottom(), line.top() + 10);
 }
 
 TEST_F(SeriesFixture, TypingAndRemovingADigitRestoresTheLineExactly)
@@ -507,9 +434,7 @@ TEST_F(SeriesFixture, NextExerciseErasesTheFinishedOne)
     enter();
     // Drawn from scratch, the new exercise looks exactly as the dialog now shows it.
     const QImage shown = dialog->BackingImage().copy();
-    dialog->Invalidate();
-    dialog->UpdateWindow();
-    EXPECT_EQ(dialog->BackingImage(), shown);
+    EXPECT_EQ(repainted(), shown);
 }
 
 TEST_F(SeriesFixture, PraiseIsLightGreenOnBlack)
@@ -518,7 +443,7 @@ TEST_F(SeriesFixture, PraiseIsLightGreenOnBlack)
     start(2, 10);
     type(right());
     enter();
-    const QImage label = dialog->Control(kPraise)->grab().toImage();
+    const QImage label = dialog->Control(PraiseControl)->grab().toImage();
     int green = 0;
     for (int y = 0; y < label.height(); ++y)
         for (int x = 0; x < label.width(); ++x) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ResourceScript.h"
 #include "platform/resource.h"
+#include "support/QtPrinters.h"
 
 #include <QFile>
 
@@ -8,12 +9,6 @@
 
 #include <ostream>
 #include <vector>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using win::Accelerator;
 using win::DialogControl;

@@ -2,7 +2,6 @@
 #include "rewards/JokeFile.h"
 #include "support/TestDirectories.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,15 +28,9 @@ struct JokeFileFixture
 
     void put(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(dirs.data() + QLatin1Char('/') + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(dirs.writeDataFile(name, bytes));
     }
-    QByteArray bytesOf(const QString &name) const
-    {
-        QFile file(dirs.data() + QLatin1Char('/') + name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray bytesOf(const QString &name) const { return dirs.readDataFile(name); }
 };
 
 QStringList linesOf(const JokeText &joke)
@@ -108,9 +101,8 @@ TEST(JokeFile, WriteFailureIsReported)
 {
     JokeFileFixture f;
     // The data directory cannot be made: a file stands in its place.
-    const QString blocked = f.dirs.data() + QStringLiteral("/blocked");
     f.put(QStringLiteral("blocked"), "kein Ordner");
-    qputenv("PIMO_DATADIR", blocked.toLocal8Bit());
+    qputenv("PIMO_DATADIR", f.dirs.dataFile(QStringLiteral("blocked")).toLocal8Bit());
     EXPECT_FALSE(JokeFile::Write(QStringLiteral("witz5.dat"), {QStringLiteral("Hallo")}));
     qputenv("PIMO_DATADIR", f.dirs.data().toLocal8Bit());
     EXPECT_EQ(f.bytesOf(QStringLiteral("blocked")), QByteArray("kein Ordner"));

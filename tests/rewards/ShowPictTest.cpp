@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewards/ShowPict.h"
-#include "support/Fakes.h"
+#include "support/PictureFixture.h"
 #include "support/ScreenOverride.h"
-#include "support/TestDirectories.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,33 +13,12 @@
 
 namespace {
 
-// A picture whose every pixel tells where it came from.
-QImage pattern(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
-    return image;
-}
+constexpr auto pattern = &PictureFixture::pattern;
 
-struct PictFixture
+struct PictFixture : PictureFixture
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
     ScreenOverride screen;
 
-    QString save(const QString &name, const QImage &image) const
-    {
-        image.save(dirs.data() + QLatin1Char('/') + name, "BMP");
-        return name;
-    }
-    void put(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(dirs.data() + QLatin1Char('/') + name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
     void systemIni(const QByteArray &content) const
     {
         QFile file(dirs.windows() + QStringLiteral("/system.ini"));
@@ -178,10 +156,10 @@ TEST(ShowPict, UnreadablePictureSaysSoAndCloses)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         PictFixture f;
-        pattern(64, 64).save(f.dirs.data() + QStringLiteral("/kaputt.bmp"), "BMP");
-        QFile cut(f.dirs.data() + QStringLiteral("/kaputt.bmp"));
+        f.save(QStringLiteral("kaputt.bmp"), pattern(64, 64));
+        QFile cut(f.dirs.dataFile(QStringLiteral("kaputt.bmp")));
         ASSERT_TRUE(cut.resize(100));
-        f.put(QStringLiteral("text.bmp"), "Das ist kein Bild.");
+        ASSERT_TRUE(f.dirs.writeDataFile(QStringLiteral("text.bmp"), "Das ist kein Bild."));
         ASSERT_TRUE(QDir(f.dirs.data()).mkdir(QStringLiteral("ordner.bmp")));
 
         ShowPict window(row.fileName, nullptr);

@@ -13,6 +13,7 @@
 #include "platform/TDecoratedFrame.h"
 #include "settings/Inits.h"
 #include "support/Fakes.h"
+#include "support/QtPrinters.h"
 #include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"
 
@@ -37,11 +38,6 @@ extern "C" const char *__asan_default_options()
     return "quarantine_size_mb=16";
 }
 #endif
-
-void PrintTo(const QStringList &texts, std::ostream *os)
-{
-    *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace {
 

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A client context of a window puts on the screen only the part it drew on. What it drew must be on the
+// screen in full all the same: a part left out would show stale pixels until the next full repaint.
+#include "platform/TDC.h"
+#include "platform/TWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClientDrawing
+{
+    const char *name;
+    std::function<void(win::TDC &)> draw;
+};
+
+QFont overhangingFont()
+{
+    // Italic glyphs lean beyond their cells, an "f" on both sides.
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(40);
+    font.setItalic(true);
+    return font;
+}
+
+QImage picture()
+{
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    return image;
+}
+
+} // namespace
+
+TEST(TDC, WhatAClientContextDrawsReachesTheScreenInFull)
+{
+    const ClientDrawing rows[] = {
+        {"FillRect", [](win::TDC &dc) { dc.FillRect(QRect(20, 30, 50, 10), Qt::red); }},
+        {"PatBltWithTheBrush",
+         [](win::TDC &dc) {
+             dc.SelectBrush(Qt::green);
+             dc.PatBlt(QRect(5, 5, 8, 90));
+         }},
+        {"OpaqueText",
+         [](win::TDC &dc) {
+             dc.SelectFont(overhangingFont());
+             dc.SetBkColor(Qt::blue);
+             dc.SetTextColor(Qt::white);
+             dc.TextOut(60, 20, QStringLiteral("fjf"));
+         }},
+        {"TransparentTextLeaningOutOfItsCell",
+         [](win::TDC &dc) {
+             dc.SelectFont(overhangingFont());
+             dc.SetBkMode(win::TRANSPARENT);
+             dc.SetTextColor(Qt::white);
+             dc.TextOut(100, 40, QStringLiteral("ff"));
+         }},
+        {"TextInARectangle",
+         [](win::TDC &dc) {
+             dc.SetTextColor(Qt::cyan);
+             dc.SetBkColor(Qt::darkRed);
+             dc.DrawText(QStringLiteral("Hallo Welt"), QRect(10, 60, 120, 30),
+                         win::DT_CENTER | win::DT_VCENTER);
+         }},
+        {"CopiedPicture", [](win::TDC &dc) { dc.BitBlt(QPoint(150, 70), picture(), QRect(0, 0, 30, 20)); }},
+        {"InvertedStretchedPicture",
+         [](win::TDC &dc) {
+             dc.StretchBlt(QRect(120, 5, 60, 30), picture(), QRect(0, 0, 30, 20), win::NOTSRCCOPY);
+         }},
+        {"StraightThroughThePainter",
+         [](win::TDC &dc) {
+             dc.painter().setPen(QPen(Qt::magenta, 3));
+             dc.painter().drawLine(0, 119, 199, 0);
+         }},
+    };
+    win::TWindow window;
+    window.resize(200, 120);
+    window.Create();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const ClientDrawing &row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            win::TDC dc = window.GetClientDC();
+            dc.FillRect(QRect(0, 0, 200, 120), Qt::black);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        {
+            win::TDC dc = window.GetClientDC();
+            row.draw(dc);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage screen =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage &drawn = window.BackingImage();
+        ASSERT_EQ(screen.size(), drawn.size());
+        int stale = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                stale += screen.pixel(x, y) != drawn.pixel(x, y);
+        EXPECT_EQ(stale, 0) << "pixels drawn but not on the screen";
+    }
+}
