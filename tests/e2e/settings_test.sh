@@ -13,6 +13,20 @@ start_traced "$pimo" '[Parameter]' 'Aufgaben=5' 'Witze=0' 'Hintergrund=schueler.
 ini() { # ini KEY: the key's line of pimo.ini, without its line end
     tr -d '\r' <"$PIMO_WINDIR/pimo.ini" | grep -i "^$1=" || true
 }
+# expect_ini KEY=VALUE...: pimo.ini holds exactly these lines for the keys within 5 seconds; the program
+# writes it once the dialog has closed.
+expect_ini() {
+    local line shown
+    for _ in $(seq 1 50); do
+        shown=
+        for line in "$@"; do
+            shown+="${shown:+ }$(ini "${line%%=*}")"
+        done
+        [ "$shown" = "$*" ] && return 0
+        sleep 0.1
+    done
+    fail "not $* but '$shown'"
+}
 # settings KEY: the item of "&Einstellungen" with that mnemonic.
 settings() {
     focus "$MAIN"
@@ -30,7 +44,7 @@ import -window root "$SHOTS/settings-count.png"
 xdotool type --delay 60 3
 xdotool key Return
 wait_gone "Aufgabenanzahl"
-[ "$(ini Aufgaben)" = "Aufgaben=3" ] || fail "not Aufgaben=3 but '$(ini Aufgaben)'"
+expect_ini Aufgaben=3
 
 # "&Aufgabenfarbe ändern": of two items with the same mnemonic the key only highlights the first after the
 # highlighted "&Zeichensätze", so Return chooses it. Then pure blue, typed into red, green and blue.
@@ -47,8 +61,7 @@ sleep 0.2
 import -window root "$SHOTS/settings-colour.png"
 xdotool key Return
 wait_gone "Farbauswahl"
-[ "$(ini Red) $(ini Green) $(ini Blue)" = "Red=0 Green=0 Blue=255" ] ||
-    fail "not pure blue: $(ini Red) $(ini Green) $(ini Blue)"
+expect_ini Red=0 Green=0 Blue=255
 
 # "W&itze eingeben": joke 1, typed into the field after a click into it, saved with Alt+S.
 settings i
@@ -87,7 +100,7 @@ sleep 0.2
 xdotool type --delay 60 1
 xdotool key Return
 wait_gone "Anzahl der Witze ändern"
-[ "$(ini Witze)" = "Witze=1" ] || fail "not Witze=1 but '$(ini Witze)'"
+expect_ini Witze=1
 
 # The child's series: " Aufgaben < 10" of "&Plus", three exercises in blue, then the parent's joke.
 open_series p 1 "Plusaufgaben bis 10"
