@@ -35,7 +35,8 @@ bool TBmpViewWindow::LoadPicture()
     const QString path = win::Paths::findDataFile(PictureFile);
     std::unique_ptr<win::TDib> dib = path.isEmpty() ? nullptr : win::TDib::FromFile(path);
     if (!dib) {
-        win::MessageBox(this, QStringLiteral("Kann Bitmap-Datei nicht öffnen"), win::ApplicationName(), win::MB_OK);
+        win::MessageBox(this, QStringLiteral("Kann Bitmap-Datei nicht öffnen"), win::ApplicationName(),
+                        win::MB_OK);
         return false;
     }
     UsePicture(std::move(dib));

@@ -9,7 +9,9 @@ constexpr int kPeriodMs = 10000;
 
 TTimerWindow::TTimerWindow(win::TGadget &gadget) : TTimerWindow(gadget, 1) {}
 
-TTimerWindow::TTimerWindow(win::TGadget &gadget, int timerNumber) : Gadget(gadget), TimerNumber(timerNumber) {}
+TTimerWindow::TTimerWindow(win::TGadget &gadget, int timerNumber) : Gadget(gadget), TimerNumber(timerNumber)
+{
+}
 
 TTimerWindow::~TTimerWindow()
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up to mapped window, resident memory 3 s later and CPU over 30 s of idling, for Pimo and for the
-# minimal Qt window of the same build (the baseline), in one run on one Xvfb; one line per figure:
+# Start-up to mapped window (the median of RUNS starts), resident memory 3 s later and CPU over 30 s of
+# idling, for Pimo and for the minimal Qt window of the same build (the baseline), in one run on one
+# Xvfb; one line per figure:
 # "name: value, baseline value, ratio X", the ratio being Pimo's figure divided by the baseline's.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -36,38 +37,62 @@ cpu_ns() {
     echo "$total"
 }
 
-# measure TITLE COMMAND...: prints "startup_ms rss_kb idle_cpu_ns" (start-up is the median of the runs).
-measure() {
-    local title=$1
+# start TITLE COMMAND...: starts the program, waits until its window is mapped and prints
+# "milliseconds pid".
+start() {
+    local title=$1 t0 pid
     shift
-    local times=() pid t0 rss cpu
-    for i in $(seq 1 "$runs"); do
-        t0=$(now_ms)
-        "$@" >/dev/null 2>&1 &
-        pid=$!
-        until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
-        times+=($(($(now_ms) - t0)))
-        if [ "$i" -lt "$runs" ]; then
-            kill "$pid"
-            wait "$pid" 2>/dev/null || true
+    t0=$(now_ms)
+    "$@" >>"$tmp/programs.log" 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $(($(now_ms) - t0)) -gt 20000 ]; then
+            echo "startup.sh: $1 showed no window \"$title\"; its output:" >&2
+            cat "$tmp/programs.log" >&2
+            exit 1
         fi
+        sleep 0.005
     done
-    sleep 3
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-    local before after
-    before=$(cpu_ns "$pid")
-    sleep "$idle"
-    after=$(cpu_ns "$pid")
-    cpu=$((after - before))
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    local median
-    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-    echo "$median $rss $cpu"
+    echo "$(($(now_ms) - t0)) $pid"
 }
+stop() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-read -r base_ms base_rss base_cpu < <(measure Minimal "$build/bench/minimal_window" "$root/resources/data/schueler.bmp")
-read -r pimo_ms pimo_rss pimo_cpu < <(measure "Pimo für Windows V1.75" "$build/pimo")
+base=("$build/bench/minimal_window" "$root/resources/data/schueler.bmp")
+base_title=Minimal
+pimo=("$build/pimo")
+pimo_title="Pimo für Windows V1.75"
+
+# The two programs take turns, so that whatever else the machine does weighs on both alike.
+base_times=()
+pimo_times=()
+for i in $(seq 1 "$runs"); do
+    read -r ms pid < <(start "$base_title" "${base[@]}")
+    base_times+=("$ms")
+    stop "$pid"
+    read -r ms pid < <(start "$pimo_title" "${pimo[@]}")
+    pimo_times+=("$ms")
+    stop "$pid"
+done
+base_ms=$(median "${base_times[@]}")
+pimo_ms=$(median "${pimo_times[@]}")
+
+# Memory and idle CPU of both, side by side over the same seconds.
+read -r _ base_pid < <(start "$base_title" "${base[@]}")
+read -r _ pimo_pid < <(start "$pimo_title" "${pimo[@]}")
+sleep 3
+base_rss=$(awk '/VmRSS/ {print $2}' "/proc/$base_pid/status")
+pimo_rss=$(awk '/VmRSS/ {print $2}' "/proc/$pimo_pid/status")
+base_before=$(cpu_ns "$base_pid")
+pimo_before=$(cpu_ns "$pimo_pid")
+sleep "$idle"
+base_cpu=$(($(cpu_ns "$base_pid") - base_before))
+pimo_cpu=$(($(cpu_ns "$pimo_pid") - pimo_before))
+stop "$base_pid"
+stop "$pimo_pid"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.3g", a / b; else print "n/a"}'; }
 echo "startup to mapped window: ${pimo_ms} ms, baseline ${base_ms} ms, ratio $(ratio "$pimo_ms" "$base_ms") (target <= 1.3)"

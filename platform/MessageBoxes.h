@@ -35,6 +35,7 @@ public:
 QString ApplicationName();
 
 // A null caption gives the program's name.
-int MessageBox(QWidget *owner, const QString &text, const QString &caption = QString(), unsigned type = MB_OK);
+int MessageBox(QWidget *owner, const QString &text, const QString &caption = QString(),
+               unsigned type = MB_OK);
 
 } // namespace win

@@ -37,7 +37,11 @@ qint64 nowNs()
 // so a name is found under exactly the bytes a write stores for it.
 QString indexName(QByteArrayView raw)
 {
-    return FromAnsi(raw.trimmed()).toLower();
+    const QByteArrayView trimmed = raw.trimmed();
+    // Nearly every name is ASCII, whose case folds byte by byte: parsing a file folds all its names.
+    if (std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(trimmed.toByteArray().toLower());
+    return FromAnsi(trimmed).toLower();
 }
 
 QString indexNameOf(const QString &name)

@@ -96,7 +96,8 @@ bool TApplication::ProcessAppMsg(MSG &)
 bool TApplication::isFirstReceiver(const QObject *watched)
 {
     if (const QWidget *popup = QApplication::activePopupWidget())
-        return watched == popup || (watched->isWidgetType() && popup->isAncestorOf(static_cast<const QWidget *>(watched)));
+        return watched == popup ||
+               (watched->isWidgetType() && popup->isAncestorOf(static_cast<const QWidget *>(watched)));
     if (const QWidget *focus = QApplication::focusWidget())
         return watched == focus;
     return watched->isWidgetType() && static_cast<const QWidget *>(watched)->isWindow();

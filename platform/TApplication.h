@@ -10,8 +10,6 @@
 
 namespace win {
 
-
-
 // The platform's exit command: closes the main window.
 constexpr int CM_EXIT = 24310;
 

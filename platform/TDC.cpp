@@ -18,8 +18,13 @@ TDC::~TDC()
     if (!painter_)
         return;
     painter_->end();
-    if (showOnEnd_)
+    if (!showOnEnd_)
+        return;
+    if (drawnAll_)
         showOnEnd_->update();
+    else if (!drawn_.isEmpty())
+        // A pixel more on each side for the smoothed edges of text and scaled pictures.
+        showOnEnd_->update(drawn_.adjusted(-1, -1, 1, 1));
 }
 
 void TDC::SelectFont(const QFont &font)
@@ -29,13 +34,16 @@ void TDC::SelectFont(const QFont &font)
 
 void TDC::PatBlt(const QRect &rect, quint32 rop)
 {
-    if (rop == PATCOPY)
+    if (rop == PATCOPY) {
         painter_->fillRect(rect, brush_);
+        drawnOn(rect);
+    }
 }
 
 void TDC::FillRect(const QRect &rect, const QColor &color)
 {
     painter_->fillRect(rect, color);
+    drawnOn(rect);
 }
 
 void TDC::BitBlt(const QPoint &dest, const QImage &source, const QRect &sourceRect, quint32 rop)
@@ -49,6 +57,7 @@ void TDC::StretchBlt(const QRect &dest, const QImage &source, const QRect &sourc
         QImage inverted = source.copy(sourceRect).convertToFormat(QImage::Format_RGB32);
         inverted.invertPixels();
         painter_->drawImage(dest, inverted);
+        drawnOn(dest);
         return;
     }
     if (rop == PATCOPY) {
@@ -56,20 +65,25 @@ void TDC::StretchBlt(const QRect &dest, const QImage &source, const QRect &sourc
         return;
     }
     painter_->drawImage(dest, source, sourceRect);
+    drawnOn(dest);
 }
 
 void TDC::DrawImage(const QPoint &dest, const QImage &image)
 {
     painter_->drawImage(dest, image);
+    drawnOn(QRect(dest, image.size()));
 }
 
 void TDC::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(painter_->font());
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     if (bkMode_ == OPAQUE)
-        painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), bkColor_);
+        painter_->fillRect(cell, bkColor_);
     painter_->setPen(textColor_);
     painter_->drawText(x, y + metrics.ascent(), text);
+    // Glyphs may reach beyond their cell, by at most the font's largest bearings.
+    drawnOn(cell.adjusted(qMin(0, metrics.minLeftBearing()), 0, -qMin(0, metrics.minRightBearing()), 0));
 }
 
 QSize TDC::GetTextExtent(const QString &text) const
@@ -85,10 +99,12 @@ void TDC::DrawText(const QString &text, const QRect &rect, unsigned format)
     flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     if (format & DT_WORDBREAK)
         flags |= Qt::TextWordWrap;
+    const QRect bounds = painter_->boundingRect(rect, flags, text);
     if (bkMode_ == OPAQUE)
-        painter_->fillRect(painter_->boundingRect(rect, flags, text), bkColor_);
+        painter_->fillRect(bounds, bkColor_);
     painter_->setPen(textColor_);
     painter_->drawText(rect, flags, text);
+    drawnOn(rect | bounds);
 }
 
 void TDC::SetClipRect(const QRect &rect)

@@ -29,7 +29,8 @@ constexpr unsigned DT_SINGLELINE = 0x0020;
 
 // A device context: draws into an image with the state of the old graphics interface (brush, text
 // colour, background colour and mode, font). When it belongs to a window, the window shows what was
-// drawn once the context goes away.
+// drawn once the context goes away: only the part drawn on, so that typing one digit does not repaint
+// the whole window.
 class TDC
 {
 public:
@@ -61,7 +62,13 @@ public:
     void DrawText(const QString &text, const QRect &rect, unsigned format);
 
     void SetClipRect(const QRect &rect);
-    QPainter &painter() { return *painter_; }
+    // Drawing straight through the painter escapes the bookkeeping of what was drawn on, so the window
+    // then shows all of it.
+    QPainter &painter()
+    {
+        drawnAll_ = true;
+        return *painter_;
+    }
     QRect Bounds() const { return target_->rect(); }
 
 private:
@@ -72,6 +79,11 @@ private:
     QColor textColor_ = Qt::black;
     QColor bkColor_ = Qt::white;
     int bkMode_ = OPAQUE;
+    // What the window has to show anew when the context goes away.
+    QRect drawn_;
+    bool drawnAll_ = false;
+
+    void drawnOn(const QRect &rect) { drawn_ |= rect; }
 };
 
 } // namespace win

@@ -127,7 +127,8 @@ void TDecoratedFrame::SetMenuItemBitmaps(int command, const QPixmap &unchecked, 
 
 void TDecoratedFrame::applySystemMenu()
 {
-    Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags =
+        windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     flags.setFlag(Qt::WindowMaximizeButtonHint, systemMenu_.Has(SystemMenu::Maximize));
     flags.setFlag(Qt::WindowMinimizeButtonHint, systemMenu_.Has(SystemMenu::Minimize));
     flags.setFlag(Qt::WindowCloseButtonHint, systemMenu_.Has(SystemMenu::Close));

@@ -15,7 +15,6 @@ namespace win {
 class TStatusBar;
 class TWindow;
 
-
 // A frame with a menu from the resource script, an accelerator table, a client window and a status bar.
 // Menu choices and accelerators become commands by number, handed to the command handler.
 class TDecoratedFrame : public QMainWindow

@@ -4,8 +4,6 @@
 #include "platform/TFont.h"
 
 #include <QAbstractButton>
-#include <algorithm>
-#include <optional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <algorithm>
+#include <optional>
 
 namespace win {
 
@@ -183,12 +183,14 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
 {
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(dialogTemplate.caption);
-    const QString face = dialogTemplate.fontFace.isEmpty() ? QStringLiteral("MS Sans Serif") : dialogTemplate.fontFace;
+    const QString face =
+        dialogTemplate.fontFace.isEmpty() ? QStringLiteral("MS Sans Serif") : dialogTemplate.fontFace;
     setFont(TFont::FromPoints(face, dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : 8));
     const QFontMetrics metrics(font());
-    baseUnits_ = QSize(
-        mulDiv(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")), 1, 52),
-        metrics.height());
+    baseUnits_ = QSize(mulDiv(metrics.horizontalAdvance(
+                                  QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+                              1, 52),
+                       metrics.height());
 
     const QRect frame = MapDialogRect(dialogTemplate.rect);
     setFixedSize(frame.size());
@@ -246,11 +248,12 @@ QWidget *TDialog::createControl(const DialogControl &control)
         auto *button = new QPushButton(control.text, this);
         button->setAutoDefault(false);
         // Of several default buttons in one template the first is the one Enter presses.
-        const bool firstDefault = style.has(QStringLiteral("BS_DEFPUSHBUTTON")) &&
-                                  std::none_of(buttonsInOrder_.cbegin(), buttonsInOrder_.cend(), [](const QWidget *w) {
-                                      const auto *push = qobject_cast<const QPushButton *>(w);
-                                      return push && push->isDefault();
-                                  });
+        const bool firstDefault =
+            style.has(QStringLiteral("BS_DEFPUSHBUTTON")) &&
+            std::none_of(buttonsInOrder_.cbegin(), buttonsInOrder_.cend(), [](const QWidget *w) {
+                const auto *push = qobject_cast<const QPushButton *>(w);
+                return push && push->isDefault();
+            });
         button->setDefault(firstDefault);
         return button;
     }
@@ -282,9 +285,11 @@ QWidget *TDialog::createControl(const DialogControl &control)
     if (style.has(QStringLiteral("SS_ICON"))) {
         bool numeric = false;
         const int iconId = control.text.toInt(&numeric);
-        const QString file = numeric ? ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId) : QString();
+        const QString file =
+            numeric ? ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId) : QString();
         // An icon control takes the size of a standard icon, whatever its template size says.
-        label->setPixmap(QPixmap(file).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(
+            QPixmap(file).scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return label;
     }
     if (const std::optional<QColor> filled = staticColour(style, QStringLiteral("RECT"), label->palette())) {
@@ -305,9 +310,10 @@ QWidget *TDialog::createControl(const DialogControl &control)
     label->setTextFormat(Qt::PlainText);
     const Qt::Alignment horizontal = style.has(QStringLiteral("SS_CENTER"))  ? Qt::AlignHCenter
                                      : style.has(QStringLiteral("SS_RIGHT")) ? Qt::AlignRight
-                                                                              : Qt::AlignLeft;
+                                                                             : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setWordWrap(!style.has(QStringLiteral("SS_LEFTNOWORDWRAP")) && !style.has(QStringLiteral("SS_SIMPLE")));
+    label->setWordWrap(!style.has(QStringLiteral("SS_LEFTNOWORDWRAP")) &&
+                       !style.has(QStringLiteral("SS_SIMPLE")));
     return label;
 }
 

@@ -33,11 +33,7 @@ public:
     void EndDialog(int result) { done(result); }
 
     QWidget *Control(int id) const { return controls_.value(id); }
-    template <class W>
-    W *ControlAs(int id) const
-    {
-        return qobject_cast<W *>(Control(id));
-    }
+    template <class W> W *ControlAs(int id) const { return qobject_cast<W *>(Control(id)); }
     QString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const QString &text);
     // Puts another widget in the place of a template control (an owner-drawn button, say): it takes

@@ -21,7 +21,9 @@ void TTextGadget::SetText(const QString &text)
 void TTextGadget::fitWidth()
 {
     const QFontMetrics metrics(font());
-    const int average = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const int average =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52;
     const int frame = rect().width() - GetInnerRect().width();
     setFixedSize(numChars_ * average + frame, metrics.height() + 6);
 }
@@ -36,7 +38,9 @@ void TTextGadget::changeEvent(QEvent *event)
 void TTextGadget::Paint(TDC &dc)
 {
     PaintBorder(dc);
-    const unsigned format = (align_ == Align::Center ? DT_CENTER : align_ == Align::Right ? DT_RIGHT : DT_LEFT) |
+    const unsigned format = (align_ == Align::Center  ? DT_CENTER
+                             : align_ == Align::Right ? DT_RIGHT
+                                                      : DT_LEFT) |
                             DT_VCENTER | DT_SINGLELINE;
     dc.DrawText(text_, GetInnerRect(), format);
 }

@@ -61,6 +61,10 @@ bool isAscii(QByteArrayView bytes)
 
 QByteArray ToAnsi(const QString &text)
 {
+    // As in FromAnsi: the names and values of profile files are mostly ASCII, and every read of a key
+    // converts its section and key name.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     return encode(ansiCodePage, text);
 }
 

@@ -44,7 +44,8 @@ int Profile::Read(const NumberedIntKey &key, int number, const QString &file)
 
 QString Profile::Read(const NumberedTextKey &key, int number, int size, const QString &file)
 {
-    return readText(key.section, numbered(key.prefix, number), key.defaultValue, size > 0 ? size : key.size, file);
+    return readText(key.section, numbered(key.prefix, number), key.defaultValue, size > 0 ? size : key.size,
+                    file);
 }
 
 bool Profile::Write(const IntKey &key, int value, const QString &file)
@@ -59,8 +60,8 @@ bool Profile::Write(const TextKey &key, const QString &value, const QString &fil
 
 bool Profile::Write(const NumberedIntKey &key, int number, int value, const QString &file)
 {
-    return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number), QString::number(value),
-                                          file);
+    return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number),
+                                          QString::number(value), file);
 }
 
 bool Profile::Write(const NumberedTextKey &key, int number, const QString &value, const QString &file)

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-
 TEST(TCenterDialog, CentresOnTheScreenWhateverTheParent)
 {
     struct Row

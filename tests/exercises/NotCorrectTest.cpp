@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/NotCorrect.h"
-#include "platform/colors.h"
 #include "exercises/IconButton.h"
 #include "platform/ResourceScript.h"
 #include "platform/TDib.h"
+#include "platform/colors.h"
 #include "support/Fakes.h"
 
 #include <QLabel>

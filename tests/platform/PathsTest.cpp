@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Installer.h"
 #include "platform/Paths.h"
+#include "platform/Installer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "support/Fakes.h"
@@ -26,7 +26,8 @@ void touch(const QString &path, const QByteArray &content = "x")
 TEST(Paths, ProfileNamesWithoutDirectoryLiveInTheWindowsDirectory)
 {
     TestDirectories dirs;
-    EXPECT_EQ(win::Paths::profilePath(QStringLiteral("pimo.ini")), dirs.windows() + QStringLiteral("/pimo.ini"));
+    EXPECT_EQ(win::Paths::profilePath(QStringLiteral("pimo.ini")),
+              dirs.windows() + QStringLiteral("/pimo.ini"));
     EXPECT_EQ(win::Paths::profilePath(QStringLiteral("/etc/other.ini")), QStringLiteral("/etc/other.ini"));
 }
 
@@ -36,7 +37,8 @@ TEST(Paths, DataFilesComeFromTheUserFirstThenFromWhatIsShipped)
     const QString shipped = win::Paths::findDataFile(QStringLiteral("schueler.bmp"));
     EXPECT_TRUE(shipped.startsWith(win::Paths::shippedDataDirectory())) << shipped.toStdString();
     touch(dirs.data() + QStringLiteral("/Schueler.BMP"));
-    EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("schueler.bmp")), dirs.data() + QStringLiteral("/Schueler.BMP"))
+    EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("schueler.bmp")),
+              dirs.data() + QStringLiteral("/Schueler.BMP"))
         << "the user's own copy wins, its name matched regardless of case";
     EXPECT_TRUE(win::Paths::findDataFile(QStringLiteral("gibtsnicht.bmp")).isEmpty());
     EXPECT_TRUE(win::Paths::findDataFile(QString()).isEmpty());

@@ -18,21 +18,22 @@ win::DialogTemplate keypadTemplate()
 {
     win::DialogTemplate t = templates::dialog(42, QRect(6, 15, 200, 100), QStringLiteral("Tasten"));
     for (int digit = 0; digit < 10; ++digit) {
-        win::DialogControl button = control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")},
-                                            QStringLiteral("&%1").arg(digit), 9000 + digit, QRect(0, 0, 11, 13));
+        win::DialogControl button =
+            control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("&%1").arg(digit),
+                    9000 + digit, QRect(0, 0, 11, 13));
         button.style.cleared = {QStringLiteral("WS_VISIBLE")};
         t.controls.append(button);
     }
-    win::DialogControl backspace =
-        control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("&\b"), 9010, QRect(0, 0, 11, 13));
+    win::DialogControl backspace = control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("&\b"),
+                                           9010, QRect(0, 0, 11, 13));
     backspace.style.cleared = {QStringLiteral("WS_VISIBLE")};
     t.controls.append(backspace);
     t.controls.append(control("BUTTON", {QStringLiteral("BS_DEFPUSHBUTTON")}, QStringLiteral("OK"), 1,
                               QRect(20, 80, 40, 14)));
     t.controls.append(control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("Abbruch"), 2,
                               QRect(80, 80, 40, 14)));
-    t.controls.append(control("STATIC", {QStringLiteral("SS_CENTER")}, QStringLiteral("&Zahl:"), 77,
-                              QRect(8, 8, 40, 8)));
+    t.controls.append(
+        control("STATIC", {QStringLiteral("SS_CENTER")}, QStringLiteral("&Zahl:"), 77, QRect(8, 8, 40, 8)));
     t.controls.append(control("EDIT", {QStringLiteral("ES_LEFT")}, QString(), 100, QRect(50, 8, 40, 12)));
     return t;
 }
@@ -105,7 +106,8 @@ TEST(TDialog, HowItEnds)
         {"Abbruch button", [](Keypad &d) { d.ControlAs<QPushButton>(2)->click(); }, 2, 0},
         {"Enter presses the default button", [](Keypad &d) { QTest::keyClick(&d, Qt::Key_Return); }, 1, 1},
         {"Escape is command 2", [](Keypad &d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2, 0},
-        {"Escape in the edit field too", [](Keypad &d) { QTest::keyClick(d.Control(100), Qt::Key_Escape); }, 2, 0},
+        {"Escape in the edit field too", [](Keypad &d) { QTest::keyClick(d.Control(100), Qt::Key_Escape); },
+         2, 0},
         {"close request ends at once with 2", [](Keypad &d) { d.close(); }, 2, 0},
     };
     for (const Row &row : rows) {
@@ -154,8 +156,8 @@ TEST(TDialog, ClientContextDrawsIntoTheBackingPicture)
 TEST(TDialog, OfTwoDefaultButtonsEnterPressesTheFirst)
 {
     win::DialogTemplate t = templates::dialog(43, QRect(6, 15, 173, 72), QStringLiteral("Wähle"));
-    t.controls.append(control("BUTTON", {QStringLiteral("BS_DEFPUSHBUTTON")}, QStringLiteral("&Installieren"), 1,
-                              QRect(111, 48, 50, 14)));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_DEFPUSHBUTTON")}, QStringLiteral("&Installieren"),
+                              1, QRect(111, 48, 50, 14)));
     t.controls.append(control("BUTTON", {QStringLiteral("BS_PUSHBUTTON")}, QStringLiteral("Abbruch"), 2,
                               QRect(111, 9, 50, 14)));
     t.controls.append(control("LISTBOX", {}, QString(), 9003, QRect(12, 11, 83, 53)));
@@ -180,7 +182,8 @@ TEST(TDialog, OfTwoDefaultButtonsEnterPressesTheFirst)
 TEST(TDialog, IconControlShowsTheIconAtStandardSize)
 {
     win::DialogTemplate t = templates::dialog(44, QRect(12, 23, 204, 79), QStringLiteral("Info"));
-    t.controls.append(control("STATIC", {QStringLiteral("SS_ICON")}, QStringLiteral("1001"), -1, QRect(2, 2, 18, 20)));
+    t.controls.append(
+        control("STATIC", {QStringLiteral("SS_ICON")}, QStringLiteral("1001"), -1, QRect(2, 2, 18, 20)));
     win::TDialog dialog(nullptr, t);
     const auto *icon = dialog.findChild<QLabel *>();
     ASSERT_NE(icon, nullptr);

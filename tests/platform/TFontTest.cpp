@@ -15,16 +15,21 @@ TEST(TFont, ReachesTheAskedCellHeightAndAverageWidth)
         int height;
         int width;
     };
-    const Row rows[] = {{"Arial", 40, 0}, {"Arial", 25, 20}, {"Arial", 60, 30}, {"MS Sans Serif", 13, 0},
+    const Row rows[] = {{"Arial", 40, 0},
+                        {"Arial", 25, 20},
+                        {"Arial", 60, 30},
+                        {"MS Sans Serif", 13, 0},
                         {"Times New Roman", 32, 12}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(std::string(row.face) + " " + std::to_string(row.height) + "/" + std::to_string(row.width));
+        SCOPED_TRACE(std::string(row.face) + " " + std::to_string(row.height) + "/" +
+                     std::to_string(row.width));
         const QFont font = win::TFont(QString::fromLatin1(row.face), row.height, row.width);
         const QFontMetricsF metrics(font);
         EXPECT_NEAR(metrics.height(), row.height, 1.5);
         if (row.width > 0) {
-            const double average =
-                metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+            const double average = metrics.horizontalAdvance(QStringLiteral(
+                                       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                                   52;
             EXPECT_NEAR(average, row.width, row.width * 0.15);
         }
     }

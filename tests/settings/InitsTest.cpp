@@ -58,10 +58,12 @@ TEST(Inits, SettersWriteThroughOneKeyEach)
         {"sound off", [](Inits &i) { i.SetSoundOn(0); }, "Sound=0"},
         {"reward kind", [](Inits &i) { i.SetRewardKind(7); }, "Belohnungsart=7"},
         {"negative count", [](Inits &i) { i.SetExerciseCount(-3); }, "Aufgaben=-3"},
-        {"background", [](Inits &i) { i.SetBackgroundFile(QStringLiteral("tiere.bmp")); }, "Hintergrund=tiere.bmp"},
+        {"background", [](Inits &i) { i.SetBackgroundFile(QStringLiteral("tiere.bmp")); },
+         "Hintergrund=tiere.bmp"},
     };
-    const QByteArray before = "; comment\r\n[Parameter]\r\nAufgaben=5\r\nWitze=20\r\nSound=1\r\n[Lobe]\r\nAnzahl=1\r\n"
-                              "Lob1=Prima\r\n";
+    const QByteArray before =
+        "; comment\r\n[Parameter]\r\nAufgaben=5\r\nWitze=20\r\nSound=1\r\n[Lobe]\r\nAnzahl=1\r\n"
+        "Lob1=Prima\r\n";
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         TestDirectories dirs;
