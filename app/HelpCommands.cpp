@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpCommands.h"
 
+#include "app/Commands.h"
 #include "app/TCenterDialog.h"
 #include "app/pimoAboutDlg.h"
 #include "app/pimoApp.h"
@@ -9,13 +10,7 @@
 #include "platform/exec.h"
 
 namespace {
-constexpr int CM_MANUAL = 1;
-constexpr int CM_CONTACT = 2;
-constexpr int CM_CLOCK = 114;
-constexpr int CM_CALCULATOR = 115;
-constexpr int CM_HELPCONTENTS = 2001;
-constexpr int CM_HELPUSING = 2002;
-constexpr int CM_ABOUT = 2009;
+using namespace commands;
 constexpr int kContactTemplate = 7800;
 constexpr int kAboutTemplate = 22000;
 const QString HelpFile = QStringLiteral("pimo.hlp");

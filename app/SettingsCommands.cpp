@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsCommands.h"
 
+#include "app/Commands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/pimoApp.h"
 #include "dialogs/ChooseDialog.h"
@@ -22,15 +23,7 @@
 
 namespace {
 
-constexpr int CM_FONTS = 3;
-constexpr int CM_OWNPRAISE = 4;
-constexpr int CM_EXERCISECOLOUR = 5;
-constexpr int CM_BACKGROUND = 113;
-constexpr int CM_JOKECOUNT = 116;
-constexpr int CM_SOUND = 117;
-constexpr int CM_REWARDKIND = 118;
-constexpr int CM_EXERCISECOUNT = 9006;
-constexpr int CM_ENTERJOKE = 11111;
+using namespace commands;
 
 constexpr int kFontsTemplate = 3098;
 constexpr int kPraiseTemplate = 99;

@@ -11,14 +11,14 @@ convert=/usr/bin/convert
 # ensure_tools TOOL=PACKAGE...: installs, with apt-get, the Debian PACKAGE of each TOOL that is missing. A TOOL
 # is a command on PATH, an absolute path that must be executable, or a pkg-config module written NAME.pc.
 ensure_tools() {
-    local spec tool missing=()
-    for spec in "$@"; do
-        tool=${spec%=*}
+    local entry tool missing=()
+    for entry in "$@"; do
+        tool=${entry%=*}
         case $tool in
             /*) [ -x "$tool" ] ;;
             *.pc) pkg-config --exists "${tool%.pc}" 2>/dev/null ;;
             *) command -v "$tool" >/dev/null ;;
-        esac || missing+=("${spec##*=}")
+        esac || missing+=("${entry##*=}")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppHarness.h"
+
+#include "app/Commands.h"
 #include "app/TBmpViewWindow.h"
 #include "dialogs/DialogActions.h"
 #include "platform/profile.h"
@@ -28,15 +30,7 @@ namespace ini = settings::key;
 
 namespace {
 
-constexpr int CM_FONTS = 3;
-constexpr int CM_OWNPRAISE = 4;
-constexpr int CM_EXERCISECOLOUR = 5;
-constexpr int CM_BACKGROUND = 113;
-constexpr int CM_JOKECOUNT = 116;
-constexpr int CM_SOUND = 117;
-constexpr int CM_REWARDKIND = 118;
-constexpr int CM_EXERCISECOUNT = 9006;
-constexpr int CM_ENTERJOKE = 11111;
+using namespace commands;
 
 struct SettingsCommandsTest : AppHarness
 {
