@@ -5,6 +5,7 @@
 #include "app/TCenterDialog.h"
 #include "app/pimoAboutDlg.h"
 #include "app/pimoApp.h"
+#include "dialogs/DialogHelp.h"
 #include "platform/HelpSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/exec.h"
@@ -13,7 +14,6 @@ namespace {
 using namespace commands;
 constexpr int kContactTemplate = 7800;
 constexpr int kAboutTemplate = 22000;
-const QString HelpFile = QStringLiteral("pimo.hlp");
 } // namespace
 
 HelpCommands::HelpCommands(pimoApp &app) : App(app)

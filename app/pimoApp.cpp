@@ -7,6 +7,7 @@
 #include "app/TBmpViewWindow.h"
 #include "app/TDateGadget.h"
 #include "app/TTimeGadget.h"
+#include "dialogs/DialogHelp.h"
 #include "platform/HelpSystem.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
@@ -36,8 +37,6 @@ constexpr int kFirstExercise = 5001;
 constexpr int kLastExercise = 5034;
 constexpr int kFrameWidth = 620;
 constexpr int kFrameHeight = 440;
-
-const QString HelpFile = QStringLiteral("pimo.hlp");
 
 QPixmap bitmapResource(int id)
 {

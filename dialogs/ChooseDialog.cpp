@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ChooseDialog.h"
 
-#include "platform/HelpSystem.h"
+#include "dialogs/DialogHelp.h"
 
 #include <QListWidget>
 
@@ -34,7 +34,5 @@ void ChooseDialog::CmOk()
 
 void ChooseDialog::CmHelp()
 {
-    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
-    if (HelpUsed)
-        HelpUsed(opened);
+    OpenDialogHelp(this, HelpContext, HelpUsed);
 }

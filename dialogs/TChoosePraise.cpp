@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TChoosePraise.h"
 
-#include "platform/HelpSystem.h"
+#include "dialogs/DialogHelp.h"
 #include "settings/Inits.h"
 
 #include <QRadioButton>
@@ -41,7 +41,5 @@ void TChoosePraise::CmOk()
 
 void TChoosePraise::CmHelp()
 {
-    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
-    if (HelpUsed)
-        HelpUsed(opened);
+    OpenDialogHelp(this, HelpContext, HelpUsed);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TFonts.h"
 
-#include "platform/HelpSystem.h"
+#include "dialogs/DialogHelp.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TListBoxData.h"
 #include "settings/Profile.h"
@@ -111,7 +111,5 @@ void TFonts::CmOk()
 
 void TFonts::CmHelp()
 {
-    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
-    if (HelpUsed)
-        HelpUsed(opened);
+    OpenDialogHelp(this, HelpContext, HelpUsed);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/TPraiseDialog.h"
 
-#include "platform/HelpSystem.h"
+#include "dialogs/DialogHelp.h"
 #include "platform/MessageBoxes.h"
 #include "settings/Profile.h"
 
@@ -81,7 +81,5 @@ void TPraiseDialog::CmOk()
 
 void TPraiseDialog::CmHelp()
 {
-    const bool opened = win::WinHelp(this, QStringLiteral("pimo.hlp"), win::HELP_CONTEXT, HelpContext);
-    if (HelpUsed)
-        HelpUsed(opened);
+    OpenDialogHelp(this, HelpContext, HelpUsed);
 }
