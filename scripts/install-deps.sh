@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick x11-utils
     desktop-file-utils appstream groff-base dpkg-dev file
+    openbox at-spi2-core python3-pyatspi
+    libespeak-ng-dev espeak-ng-data sox
+    qt6-charts-dev libqt6sql6-sqlite libqt6sql6-psql postgresql-15 poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
