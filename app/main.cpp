@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/Installer.h"
+#include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
 
@@ -11,7 +13,15 @@
 
 int main(int argc, char *argv[])
 {
+    // Answered before Qt looks for a display, so that they work on a console too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<int> answered = CommandLine(arguments).AnswerWithoutDisplay())
+        return *answered;
+
     QApplication application(argc, argv);
+    win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Paths.h"
 #include "platform/Installer.h"
+#include "platform/profile.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "support/Fakes.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +58,29 @@ TEST(Installer, FirstStartCopiesTheShippedProfileAndNeverOverwrites)
     dirs.writeProfile("[Parameter]\r\nAufgaben=9\r\n");
     EXPECT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
     EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=9\r\n"));
+}
+
+// A child on a fresh install is praised from the first right answer on: the shipped file brings praise
+// texts that the series shows whole (39 characters) and the praise editor can edit whole (34).
+TEST(Installer, ShippedProfileBringsPraise)
+{
+    TestDirectories dirs;
+    ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
+    const QString ini = QStringLiteral("pimo.ini");
+    const int count = win::GetPrivateProfileInt(QStringLiteral("Lobe"), QStringLiteral("Anzahl"), 0, ini);
+    EXPECT_GE(count, 12);
+    QSet<QString> texts;
+    for (int i = 1; i <= count; ++i) {
+        SCOPED_TRACE(i);
+        QString text;
+        win::GetPrivateProfileString(QStringLiteral("Lobe"), QStringLiteral("Lob%1").arg(i), QString(), text,
+                                     100, ini);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_LE(text.size(), 34);
+        EXPECT_FALSE(text.contains(QLatin1Char('?'))) << "a letter outside the file's code page";
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), count) << "every praise text differs";
 }
 
 TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
