@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ProjectRCVersion.h"
+#include "app/ResultsExport.h"
 #include "platform/ResourceScript.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ constexpr Option kOptions[] = {
     {"--maximized", nullptr, "wird angenommen; das Hauptfenster startet in normaler Größe"},
     {"--show-joke", "N", "zeigt nur den Witz aus Witzdatei N"},
     {"--show-picture", "DATEI", "zeigt nur das Belohnungsbild DATEI"},
+    {"--export-results", "DATEI.csv",
+     "schreibt den Lernstand als Tabelle (\"-\": Standardausgabe) und endet"},
+    {"--child", "NAME", "mit --export-results: nur den Lernstand dieses Kindes"},
 };
 
 // Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
@@ -126,6 +130,9 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         print(stdout, Version() + QLatin1Char('\n'));
         return kExitDone;
     }
+    if (IsSet(QStringLiteral("--export-results")))
+        return ResultsExport::Run(Value(QStringLiteral("--export-results")),
+                                  Value(QStringLiteral("--child")));
     return std::nullopt;
 }
 
@@ -152,7 +159,7 @@ QString CommandLine::Usage()
         QString left = QLatin1String(option.name);
         if (option.valueName)
             left += QLatin1Char(' ') + QLatin1String(option.valueName);
-        text += QStringLiteral("  %1%2\n").arg(left, -22).arg(QString::fromUtf8(option.help));
+        text += QStringLiteral("  %1%2\n").arg(left, -28).arg(QString::fromUtf8(option.help));
     }
     return text;
 }

@@ -11,8 +11,12 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A file-size limit then fails a write as a full disk does, and Pimo says so instead of ending.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Answered before Qt looks for a display, so that they work on a console too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

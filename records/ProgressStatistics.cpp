@@ -48,7 +48,8 @@ ProgressStatistics::Trend trendOf(const KindTally &tally)
 {
     if (tally.recent < kTrendMinimum || tally.earlier < kTrendMinimum)
         return ProgressStatistics::Trend::Unknown;
-    const double change = double(tally.recentRight) / tally.recent - double(tally.earlierRight) / tally.earlier;
+    const double change =
+        double(tally.recentRight) / tally.recent - double(tally.earlierRight) / tally.earlier;
     if (change >= kTrendStep)
         return ProgressStatistics::Trend::Better;
     if (change <= -kTrendStep)
@@ -58,7 +59,8 @@ ProgressStatistics::Trend trendOf(const KindTally &tally)
 
 } // namespace
 
-ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordFilter &filter, const QDate &today)
+ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordFilter &filter,
+                                               const QDate &today)
 {
     ProgressStatistics result;
     QHash<QString, KindTally> kinds;
@@ -68,39 +70,40 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
     const QDate recentStart = today.addDays(1 - TrendDays);
     const QDate earlierStart = today.addDays(1 - 2 * TrendDays);
 
-    result.complete = store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-        if (exercise.outcome == ExerciseOutcome::Cancelled)
-            return;
-        const bool right = exercise.outcome == ExerciseOutcome::FirstTry;
-        ++result.total;
-        result.firstTry += right;
+    result.complete =
+        store.VisitSummaries(filter, [&](const SeriesRecord &series, const QString &text,
+                                         ExerciseOutcome outcome, double seconds, const QDate &day) {
+            if (outcome == ExerciseOutcome::Cancelled)
+                return;
+            const bool right = outcome == ExerciseOutcome::FirstTry;
+            ++result.total;
+            result.firstTry += right;
 
-        KindTally &tally = kinds[series.kind];
-        tally.kind.kind = series.kind;
-        tally.kind.title = series.title;
-        tally.command = series.command;
-        ++tally.kind.count;
-        tally.kind.firstTry += right;
-        tally.seconds.push_back(exercise.seconds);
+            KindTally &tally = kinds[series.kind];
+            tally.kind.kind = series.kind;
+            tally.kind.title = series.title;
+            tally.command = series.command;
+            ++tally.kind.count;
+            tally.kind.firstTry += right;
+            tally.seconds.push_back(seconds);
 
-        // Days as the child lived them, in local time.
-        const QDate day = exercise.posedAt.toLocalTime().date();
-        if (day >= recentStart && day <= today) {
-            ++tally.recent;
-            tally.recentRight += right;
-        } else if (day >= earlierStart && day < recentStart) {
-            ++tally.earlier;
-            tally.earlierRight += right;
-        }
-        if (day >= chartStart && day <= today) {
-            Day &entry = days[day];
-            entry.day = day;
-            ++entry.count;
-            entry.firstTry += right;
-        }
-        if (!right)
-            ++wrong[shortText(exercise.text)];
-    });
+            // Days as the child lived them, in local time.
+            if (day >= recentStart && day <= today) {
+                ++tally.recent;
+                tally.recentRight += right;
+            } else if (day >= earlierStart && day < recentStart) {
+                ++tally.earlier;
+                tally.earlierRight += right;
+            }
+            if (day >= chartStart && day <= today) {
+                Day &entry = days[day];
+                entry.day = day;
+                ++entry.count;
+                entry.firstTry += right;
+            }
+            if (!right)
+                ++wrong[shortText(text)];
+        });
 
     QList<KindTally *> ordered;
     for (KindTally &tally : kinds)

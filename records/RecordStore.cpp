@@ -38,7 +38,8 @@ QDateTime fromIso(const QString &text)
 
 QString answersJson(const QStringList &answers)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(answers)).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(answers)).toJson(QJsonDocument::Compact));
 }
 
 QStringList answersFromJson(const QString &json)
@@ -146,7 +147,8 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series)
     return true;
 }
 
-bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind, const QList<LeitnerCard> &cards)
+bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
+                  const QList<LeitnerCard> &cards)
 {
     QSqlQuery remove(db);
     remove.prepare(QStringLiteral("DELETE FROM leitner WHERE child_id = ? AND kind = ?"));
@@ -155,8 +157,9 @@ bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
     if (!remove.exec())
         return false;
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO leitner (child_id, kind, text, solution, box, changed_in, updated_at) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO leitner (child_id, kind, text, solution, box, changed_in, updated_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"));
     for (const LeitnerCard &card : cards) {
         insert.addBindValue(notNull(childId));
         insert.addBindValue(notNull(kind));
@@ -289,7 +292,9 @@ void RecordStore::close()
 bool RecordStore::Save(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
     m_pending.append(series);
-    auto same = [&](const PendingCards &entry) { return entry.childId == series.childId && entry.kind == series.kind; };
+    auto same = [&](const PendingCards &entry) {
+        return entry.childId == series.childId && entry.kind == series.kind;
+    };
     m_pendingCards.removeIf(same);
     m_pendingCards.append({series.childId, series.kind, cards});
     if (m_readOnly || m_access == Access::ReadOnly || !open())
@@ -340,48 +345,62 @@ QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kin
     return cards;
 }
 
+bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &seriesById)
+{
+    QSqlQuery series(m_db);
+    series.setForwardOnly(true);
+    series.prepare(
+        QStringLiteral("SELECT id, child_id, child_name, command, kind, title, \"limit\", started_at, "
+                       "ended_at, count, right_count, rewarded, reward FROM series s WHERE ") +
+        filterCondition(filter));
+    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
+        series.bindValue(QStringLiteral(":who"), filter.value);
+    if (!series.exec())
+        return false;
+    while (series.next()) {
+        SeriesRecord record;
+        record.id = series.value(0).toString();
+        record.childId = series.value(1).toString();
+        record.childName = series.value(2).toString();
+        record.command = series.value(3).toInt();
+        record.kind = series.value(4).toString();
+        record.title = series.value(5).toString();
+        record.limit = series.value(6).toInt();
+        record.startedAt = fromIso(series.value(7).toString());
+        record.endedAt = fromIso(series.value(8).toString());
+        record.count = series.value(9).toInt();
+        record.rightCount = series.value(10).toInt();
+        record.rewarded = series.value(11).toInt() != 0;
+        record.reward = series.value(12).toString();
+        seriesById.insert(record.id, record);
+    }
+    return true;
+}
+
+bool RecordStore::queryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query)
+{
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT e.series_id, ") + columns +
+                  QStringLiteral(" FROM exercise e JOIN series s ON s.id = e.series_id WHERE ") +
+                  filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal"));
+    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
+        query.bindValue(QStringLiteral(":who"), filter.value);
+    return query.exec();
+}
+
 bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visit)
 {
     bool complete = true;
     if (open()) {
-        const QString condition = filterCondition(filter);
         // The series first, each read once, so that a long record does not parse its fields per exercise.
         QHash<QString, SeriesRecord> seriesById;
-        QSqlQuery series(m_db);
-        series.setForwardOnly(true);
-        series.prepare(QStringLiteral("SELECT id, child_id, child_name, command, kind, title, \"limit\", started_at, "
-                                      "ended_at, count, right_count, rewarded, reward FROM series s WHERE ") +
-                       condition);
-        if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-            series.bindValue(QStringLiteral(":who"), filter.value);
-        complete = series.exec();
-        while (complete && series.next()) {
-            SeriesRecord record;
-            record.id = series.value(0).toString();
-            record.childId = series.value(1).toString();
-            record.childName = series.value(2).toString();
-            record.command = series.value(3).toInt();
-            record.kind = series.value(4).toString();
-            record.title = series.value(5).toString();
-            record.limit = series.value(6).toInt();
-            record.startedAt = fromIso(series.value(7).toString());
-            record.endedAt = fromIso(series.value(8).toString());
-            record.count = series.value(9).toInt();
-            record.rightCount = series.value(10).toInt();
-            record.rewarded = series.value(11).toInt() != 0;
-            record.reward = series.value(12).toString();
-            seriesById.insert(record.id, record);
-        }
-
         QSqlQuery exercises(m_db);
-        exercises.setForwardOnly(true);
-        exercises.prepare(QStringLiteral("SELECT e.series_id, e.id, e.seq, e.posed_at, e.text, e.answers, e.solution, "
-                                         "e.outcome, e.retries, e.seconds FROM exercise e JOIN series s ON "
-                                         "s.id = e.series_id WHERE ") +
-                          condition + QStringLiteral(" ORDER BY e.ordinal"));
-        if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-            exercises.bindValue(QStringLiteral(":who"), filter.value);
-        complete = complete && exercises.exec();
+        complete = readSeries(filter, seriesById) &&
+                   queryExercises(
+                       filter,
+                       QStringLiteral("e.id, e.seq, e.posed_at, e.text, e.answers, e.solution, e.outcome, "
+                                      "e.retries, e.seconds"),
+                       exercises);
         while (complete && exercises.next()) {
             const auto owner = seriesById.constFind(exercises.value(0).toString());
             if (owner == seriesById.cend())
@@ -407,6 +426,47 @@ bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visi
             continue;
         for (const ExerciseRecord &exercise : series.exercises)
             visit(series, exercise);
+    }
+    return complete;
+}
+
+bool RecordStore::VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit)
+{
+    bool complete = true;
+    if (open()) {
+        QHash<QString, SeriesRecord> seriesById;
+        QSqlQuery exercises(m_db);
+        // SQLite finds the local day itself, much quicker than a date parsed per row; its Julian day
+        // begins at noon, QDate's at midnight.
+        complete = readSeries(filter, seriesById) &&
+                   queryExercises(filter,
+                                  QStringLiteral("e.text, e.outcome, e.seconds, "
+                                                 "CAST(julianday(e.posed_at, 'localtime') + 0.5 AS INTEGER)"),
+                                  exercises);
+        const SeriesRecord *owner = nullptr;
+        QString ownerId;
+        while (complete && exercises.next()) {
+            const QString seriesId = exercises.value(0).toString();
+            if (!owner || seriesId != ownerId) {
+                const auto found = seriesById.constFind(seriesId);
+                owner = found == seriesById.cend() ? nullptr : &*found;
+                ownerId = seriesId;
+            }
+            if (!owner)
+                continue;
+            visit(*owner, exercises.value(1).toString(),
+                  outcome::fromStoredName(exercises.value(2).toString()).value_or(ExerciseOutcome::Cancelled),
+                  exercises.value(3).toDouble(), QDate::fromJulianDay(exercises.value(4).toLongLong()));
+        }
+    } else if (QFileInfo::exists(m_path) && !m_empty) {
+        complete = false;
+    }
+    for (const SeriesRecord &series : std::as_const(m_pending)) {
+        if (!matches(filter, series))
+            continue;
+        for (const ExerciseRecord &exercise : series.exercises)
+            visit(series, exercise.text, exercise.outcome, exercise.seconds,
+                  exercise.posedAt.toLocalTime().date());
     }
     return complete;
 }

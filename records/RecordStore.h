@@ -39,6 +39,11 @@ public:
     using Visitor = std::function<void(const SeriesRecord &, const ExerciseRecord &)>;
     // Returns false when the file could not be read (what it could read has been visited).
     bool VisitExercises(const RecordFilter &filter, const Visitor &visit);
+    // The same for what figures need, read quicker: of each answer its text, outcome, seconds and the
+    // local day it was posed on.
+    using SummaryVisitor = std::function<void(const SeriesRecord &, const QString &text, ExerciseOutcome,
+                                              double seconds, const QDate &day)>;
+    bool VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit);
 
     // The German message for a problem with the file, once per run: empty when there is none or it was
     // taken before.
@@ -55,6 +60,10 @@ private:
     };
 
     bool open();
+    // The filtered series by id; false when they could not be read.
+    bool readSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &series);
+    // Runs the query over the exercises of the filtered series with these columns after e.series_id.
+    bool queryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query);
     void close();
     bool writePending();
     void fail(const QString &message);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using O = ExerciseOutcome;
 
 namespace {
@@ -13,8 +15,8 @@ struct Plan
 {
     const char *name;
     int count;
-    QStringList due; // from earlier series
-    QList<O> outcomes; // of the exercises at places 1, 2, ...; a place without one is answered right
+    QStringList due;      // from earlier series
+    QList<O> outcomes;    // of the exercises at places 1, 2, ...; a place without one is answered right
     const char *expected; // per place: the repeated text, or "." for a drawn exercise
 };
 
@@ -25,10 +27,19 @@ const Plan plans[] = {
     {"too short for a repeat", 2, {"a"}, {}, ".."},
     {"missed comes back two places later", 6, {}, {O::AfterRetry}, "..1..."},
     {"solved comes back too", 6, {}, {O::FirstTry, O::SolutionShown}, "...2.."},
-    {"missed repeat does not come back again", 9, {}, {O::AfterRetry, O::FirstTry, O::AfterRetry}, "..1......"},
+    {"missed repeat does not come back again",
+     9,
+     {},
+     {O::AfterRetry, O::FirstTry, O::AfterRetry},
+     "..1......"},
     {"missed before due, within the third", 6, {"a", "b"}, {O::AfterRetry}, ".a1..."},
     {"missed at the end has no place left", 3, {}, {O::FirstTry, O::FirstTry, O::AfterRetry}, "..."},
 };
+
+void PrintTo(const Plan &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class AdaptivePlanTest : public ::testing::TestWithParam<Plan>
 {

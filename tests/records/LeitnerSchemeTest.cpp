@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using O = ExerciseOutcome;
 
 namespace {
@@ -19,8 +21,8 @@ struct History
 {
     const char *name;
     QList<Answer> answers; // of the one exercise "7 + 8 = ", in order
-    int box; // 0: no card
-    bool comesBack; // in the next series
+    int box;               // 0: no card
+    bool comesBack;        // in the next series
 };
 
 const History histories[] = {
@@ -29,13 +31,33 @@ const History histories[] = {
     {"solved by Loesen", {{1, O::SolutionShown}}, 1, true},
     {"repeat in the same series does not count", {{1, O::AfterRetry}, {1, O::FirstTry}}, 1, true},
     {"right once in a later series", {{1, O::AfterRetry}, {2, O::FirstTry}}, 2, true},
-    {"twice right in one later series counts once", {{1, O::SolutionShown}, {2, O::FirstTry}, {2, O::FirstTry}}, 2, true},
-    {"right in two later series is learned", {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::FirstTry}}, 3, false},
-    {"missed again goes back to box 1", {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::SolutionShown}}, 1, true},
-    {"learned stays learned when right", {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::FirstTry}, {4, O::FirstTry}}, 3, false},
-    {"learned and missed comes back", {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::FirstTry}, {4, O::AfterRetry}}, 1, true},
+    {"twice right in one later series counts once",
+     {{1, O::SolutionShown}, {2, O::FirstTry}, {2, O::FirstTry}},
+     2,
+     true},
+    {"right in two later series is learned",
+     {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::FirstTry}},
+     3,
+     false},
+    {"missed again goes back to box 1",
+     {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::SolutionShown}},
+     1,
+     true},
+    {"learned stays learned when right",
+     {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::FirstTry}, {4, O::FirstTry}},
+     3,
+     false},
+    {"learned and missed comes back",
+     {{1, O::AfterRetry}, {2, O::FirstTry}, {3, O::FirstTry}, {4, O::AfterRetry}},
+     1,
+     true},
     {"a cancelled series changes nothing", {{1, O::AfterRetry}, {2, O::Cancelled}}, 1, true},
 };
+
+void PrintTo(const History &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class LeitnerHistoryTest : public ::testing::TestWithParam<History>
 {
