@@ -82,7 +82,8 @@ std::optional<QString> ChildProfiles::CleanName(const QString &typed)
     return name;
 }
 
-std::optional<ChildProfile> ChildProfiles::Create(const QString &name, const QString &picture, const QString &file)
+std::optional<ChildProfile> ChildProfiles::Create(const QString &name, const QString &picture,
+                                                  const QString &file)
 {
     for (int number = 1; number <= settings::MaxChildren; ++number) {
         if (!Profile::Read(key::ChildName, number, file).isEmpty())

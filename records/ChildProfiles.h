@@ -15,7 +15,8 @@ public:
 
     static QList<ChildProfile> All(const QString &file = settings::ProfileName);
     static std::optional<ChildProfile> ById(const QString &id, const QString &file = settings::ProfileName);
-    static std::optional<ChildProfile> ByName(const QString &name, const QString &file = settings::ProfileName);
+    static std::optional<ChildProfile> ByName(const QString &name,
+                                              const QString &file = settings::ProfileName);
 
     // The name as it will be stored (blanks trimmed), or nothing when it is not a name: 1 to 30 characters,
     // letters with single blanks or hyphens between them.

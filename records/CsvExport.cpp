@@ -13,18 +13,18 @@
 namespace {
 
 const QStringList kHeader{
-    QStringLiteral("Kind"),       QStringLiteral("Kind-ID"),    QStringLiteral("Reihe"),
-    QStringLiteral("Befehl"),     QStringLiteral("Art"),        QStringLiteral("Titel"),
-    QStringLiteral("Grenze"),     QStringLiteral("Nr."),        QStringLiteral("Gestellt (UTC)"),
-    QStringLiteral("Aufgabe"),    QStringLiteral("Antworten"),  QStringLiteral("Lösung"),
-    QStringLiteral("Ergebnis"),   QStringLiteral("Nochmal"),    QStringLiteral("Sekunden"),
-    QStringLiteral("Belohnt"),    QStringLiteral("Belohnung"),
+    QStringLiteral("Kind"),     QStringLiteral("Kind-ID"),   QStringLiteral("Reihe"),
+    QStringLiteral("Befehl"),   QStringLiteral("Art"),       QStringLiteral("Titel"),
+    QStringLiteral("Grenze"),   QStringLiteral("Nr."),       QStringLiteral("Gestellt (UTC)"),
+    QStringLiteral("Aufgabe"),  QStringLiteral("Antworten"), QStringLiteral("Lösung"),
+    QStringLiteral("Ergebnis"), QStringLiteral("Nochmal"),   QStringLiteral("Sekunden"),
+    QStringLiteral("Belohnt"),  QStringLiteral("Belohnung"),
 };
 
 QString field(const QString &text)
 {
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -46,27 +46,28 @@ QByteArray CsvExport::Table(RecordStore &store, const RecordFilter &filter, bool
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QByteArray table = "\xEF\xBB\xBF" + row(kHeader);
-    const bool whole = store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-        table += row({
-            series.childName,
-            series.childId,
-            series.id,
-            QString::number(series.command),
-            series.kind,
-            series.title,
-            QString::number(series.limit),
-            QString::number(exercise.seq),
-            exercise.posedAt.toString(Qt::ISODate),
-            exercise.text.trimmed(),
-            exercise.answers.join(QStringLiteral(", ")),
-            QString::number(exercise.solution),
-            outcome::germanName(exercise.outcome),
-            QString::number(exercise.retries),
-            german.toString(exercise.seconds, 'f', 1),
-            series.rewarded ? QStringLiteral("ja") : QStringLiteral("nein"),
-            series.reward,
+    const bool whole =
+        store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+            table += row({
+                series.childName,
+                series.childId,
+                series.id,
+                QString::number(series.command),
+                series.kind,
+                series.title,
+                QString::number(series.limit),
+                QString::number(exercise.seq),
+                exercise.posedAt.toString(Qt::ISODate),
+                exercise.text.trimmed(),
+                exercise.answers.join(QStringLiteral(", ")),
+                QString::number(exercise.solution),
+                outcome::germanName(exercise.outcome),
+                QString::number(exercise.retries),
+                german.toString(exercise.seconds, 'f', 1),
+                series.rewarded ? QStringLiteral("ja") : QStringLiteral("nein"),
+                series.reward,
+            });
         });
-    });
     if (complete)
         *complete = whole;
     return table;
@@ -90,6 +91,7 @@ QString CsvExport::Write(RecordStore &store, const RecordFilter &filter, const Q
         return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(path, file.errorString());
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
+            .arg(path, file.errorString());
     return {};
 }

@@ -10,13 +10,13 @@
 // One posed exercise as the record keeps it.
 struct ExerciseRecord
 {
-    QString id; // a UUID made on this machine
-    int seq = 0; // position in its series, from 1
-    QDateTime posedAt; // UTC
-    QString text; // as shown, e.g. "7 + 5 = "
+    QString id;          // a UUID made on this machine
+    int seq = 0;         // position in its series, from 1
+    QDateTime posedAt;   // UTC
+    QString text;        // as shown, e.g. "7 + 5 = "
     QStringList answers; // every answer typed, in order
     int solution = 0;
     ExerciseOutcome outcome = ExerciseOutcome::Cancelled;
-    int retries = 0; // presses of "Nochmal"
+    int retries = 0;    // presses of "Nochmal"
     double seconds = 0; // from posing to the final answer
 };

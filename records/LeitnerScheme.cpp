@@ -20,8 +20,8 @@ QList<LeitnerCard> LeitnerScheme::Due(int count) const
     return due;
 }
 
-void LeitnerScheme::Record(const QString &text, int solution, ExerciseOutcome outcome, const QString &seriesId,
-                           const QDateTime &now)
+void LeitnerScheme::Record(const QString &text, int solution, ExerciseOutcome outcome,
+                           const QString &seriesId, const QDateTime &now)
 {
     auto card = std::find_if(m_cards.begin(), m_cards.end(),
                              [&](const LeitnerCard &c) { return c.text == text && c.solution == solution; });

@@ -49,8 +49,8 @@ public:
 
     int total = 0;
     int firstTry = 0;
-    QList<Kind> kinds; // in the order the menu offers them (by command number, descending)
-    QList<Day> days; // days with exercises within the chart's weeks, oldest first
+    QList<Kind> kinds;      // in the order the menu offers them (by command number, descending)
+    QList<Day> days;        // days with exercises within the chart's weeks, oldest first
     QList<Wrong> mostWrong; // most often missed first
     bool complete = true;
 };

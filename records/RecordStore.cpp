@@ -388,6 +388,16 @@ bool RecordStore::queryExercises(const RecordFilter &filter, const QString &colu
     return query.exec();
 }
 
+void RecordStore::visitPending(const RecordFilter &filter, const Visitor &visit) const
+{
+    for (const SeriesRecord &series : m_pending) {
+        if (!matches(filter, series))
+            continue;
+        for (const ExerciseRecord &exercise : series.exercises)
+            visit(series, exercise);
+    }
+}
+
 bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visit)
 {
     bool complete = true;
@@ -421,12 +431,7 @@ bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visi
     } else if (QFileInfo::exists(m_path) && !m_empty) {
         complete = false;
     }
-    for (const SeriesRecord &series : std::as_const(m_pending)) {
-        if (!matches(filter, series))
-            continue;
-        for (const ExerciseRecord &exercise : series.exercises)
-            visit(series, exercise);
-    }
+    visitPending(filter, visit);
     return complete;
 }
 
@@ -461,12 +466,9 @@ bool RecordStore::VisitSummaries(const RecordFilter &filter, const SummaryVisito
     } else if (QFileInfo::exists(m_path) && !m_empty) {
         complete = false;
     }
-    for (const SeriesRecord &series : std::as_const(m_pending)) {
-        if (!matches(filter, series))
-            continue;
-        for (const ExerciseRecord &exercise : series.exercises)
-            visit(series, exercise.text, exercise.outcome, exercise.seconds,
-                  exercise.posedAt.toLocalTime().date());
-    }
+    visitPending(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+        visit(series, exercise.text, exercise.outcome, exercise.seconds,
+              exercise.posedAt.toLocalTime().date());
+    });
     return complete;
 }

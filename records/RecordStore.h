@@ -60,6 +60,8 @@ private:
     };
 
     bool open();
+    // This run's series that are not in the file yet.
+    void visitPending(const RecordFilter &filter, const Visitor &visit) const;
     // The filtered series by id; false when they could not be read.
     bool readSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &series);
     // Runs the query over the exercises of the filtered series with these columns after e.series_id.

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -61,6 +61,18 @@ std::string entries(const QString &dir)
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)
         .join(QLatin1Char(' '))
         .toStdString();
+}
+
+// The name=value lines a writer session printed.
+std::map<std::string, std::string> saidValues(const QByteArray &output)
+{
+    std::map<std::string, std::string> said;
+    for (const QByteArray &line : output.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            said[line.first(equals).toStdString()] = line.sliced(equals + 1).toStdString();
+    }
+    return said;
 }
 
 struct KillTarget
@@ -192,12 +204,7 @@ TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
     ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
 
-    std::map<std::string, std::string> said;
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            said[line.first(equals).toStdString()] = line.sliced(equals + 1).toStdString();
-    }
+    const std::map<std::string, std::string> said = saidValues(child.readAllStandardOutput());
     const std::map<std::string, std::string> expected = {
         {"exercise-count-read", "5"},
         {"set-exercise-count", "failed"},
@@ -253,9 +260,9 @@ TEST(KilledRecordWriterTest, EverySavedSeriesStaysWhole)
 
         RecordStore store(dirs.dataFile(QStringLiteral("pimo.sqlite")), RecordStore::Access::ReadOnly);
         std::map<QString, int> exercises;
-        ASSERT_TRUE(store.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &series, const ExerciseRecord &) {
-            ++exercises[series.id];
-        }));
+        ASSERT_TRUE(store.VisitExercises(
+            RecordFilter::all(),
+            [&](const SeriesRecord &series, const ExerciseRecord &) { ++exercises[series.id]; }));
         for (const QString &id : said)
             EXPECT_EQ(exercises[id], 5) << id.toStdString();
         const QString writing = versions::series(last + 1).id;
@@ -292,12 +299,7 @@ TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
     ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
 
-    std::map<std::string, std::string> said;
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            said[line.first(equals).toStdString()] = line.sliced(equals + 1).toStdString();
-    }
+    const std::map<std::string, std::string> said = saidValues(child.readAllStandardOutput());
     const std::map<std::string, std::string> expected = {
         {"save-first", "failed"},
         {"problem-said", "yes"},
@@ -313,10 +315,11 @@ TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
     EXPECT_TRUE(contents(path) == stored) << "pimo.sqlite changed";
     RecordStore after(path, RecordStore::Access::ReadOnly);
     int exercises = 0;
-    EXPECT_TRUE(after.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &series, const ExerciseRecord &) {
-        EXPECT_EQ(series.id, versions::series(0).id);
-        ++exercises;
-    }));
+    EXPECT_TRUE(
+        after.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &series, const ExerciseRecord &) {
+            EXPECT_EQ(series.id, versions::series(0).id);
+            ++exercises;
+        }));
     EXPECT_EQ(exercises, 5);
 }
 

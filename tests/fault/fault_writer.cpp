@@ -173,9 +173,8 @@ int recordSession(const QStringList &options)
     say("problem-said-again=" + QByteArray(store.TakeNewProblem().isEmpty() ? "no" : "yes"));
     say("pending=" + QByteArray::number(store.PendingSeries()));
     int exercises = 0;
-    const bool read = store.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &, const ExerciseRecord &) {
-        ++exercises;
-    });
+    const bool read = store.VisitExercises(
+        RecordFilter::all(), [&](const SeriesRecord &, const ExerciseRecord &) { ++exercises; });
     say("read=" + QByteArray(read ? "whole" : "part") + " exercises=" + QByteArray::number(exercises));
     return 0;
 }
@@ -196,7 +195,8 @@ int main(int argc, char **argv)
         return session(args.mid(1));
     if (mode == QLatin1String("record-session"))
         return recordSession(args.mid(1));
-    std::fprintf(stderr, "usage: fault_writer settings|joke|record FIRST | session|record-session [--read-only] "
-                         "[--file-size-limit BYTES]\n");
+    std::fprintf(stderr,
+                 "usage: fault_writer settings|joke|record FIRST | session|record-session [--read-only] "
+                 "[--file-size-limit BYTES]\n");
     return 2;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/AdaptivePlan.h"
+#include "records/RecordFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -66,10 +67,7 @@ TEST_P(AdaptivePlanTest, RepeatsStandWhereExpected)
 
 INSTANTIATE_TEST_SUITE_P(Plans, AdaptivePlanTest, ::testing::ValuesIn(plans),
                          [](const ::testing::TestParamInfo<Plan> &info) {
-                             std::string name = info.param.name;
-                             for (char &c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
+                             return recordfixture::testName(info.param.name);
                          });
 
 } // namespace

@@ -57,7 +57,8 @@ protected:
 
 TEST_F(ChildProfilesFileTest, CreateRenameDeleteKeepsIdsAndReusesSections)
 {
-    const std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QStringLiteral("katze.bmp"));
+    const std::optional<ChildProfile> anna =
+        ChildProfiles::Create(QStringLiteral("Anna"), QStringLiteral("katze.bmp"));
     const std::optional<ChildProfile> ben = ChildProfiles::Create(QStringLiteral("Ben"), QString());
     ASSERT_TRUE(anna && ben);
     EXPECT_EQ(anna->number, 1);
@@ -98,7 +99,8 @@ TEST_F(ChildProfilesFileTest, HandWrittenSectionWithoutIdGetsOneThatStays)
 // value came from.
 TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
 {
-    m_dirs.writeProfile("[Parameter]\r\nAufgaben=5\r\nBelohnungsart=2\r\n[Farben]\r\nRed=255\r\nGreen=0\r\nBlue=0\r\n");
+    m_dirs.writeProfile(
+        "[Parameter]\r\nAufgaben=5\r\nBelohnungsart=2\r\n[Farben]\r\nRed=255\r\nGreen=0\r\nBlue=0\r\n");
     std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
     ASSERT_TRUE(anna);
     anna->exerciseCount = 10;
@@ -116,8 +118,10 @@ TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
     ASSERT_TRUE(inits.SetExerciseCount(7));
     ASSERT_TRUE(inits.SetRewardKind(3));
     EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Kind 1"), QStringLiteral("Aufgaben")), QStringLiteral("7"));
-    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Parameter"), QStringLiteral("Aufgaben")), QStringLiteral("5"));
-    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Parameter"), QStringLiteral("Belohnungsart")), QStringLiteral("3"));
+    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Parameter"), QStringLiteral("Aufgaben")),
+              QStringLiteral("5"));
+    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Parameter"), QStringLiteral("Belohnungsart")),
+              QStringLiteral("3"));
 
     Profile::SetActiveChild(ben->number);
     inits.ReadChildValues();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/LeitnerScheme.h"
+#include "records/RecordFixture.h"
 
 #include "support/QtPrinters.h"
 
@@ -84,10 +85,7 @@ TEST_P(LeitnerHistoryTest, BoxAndReturn)
 
 INSTANTIATE_TEST_SUITE_P(Histories, LeitnerHistoryTest, ::testing::ValuesIn(histories),
                          [](const ::testing::TestParamInfo<History> &info) {
-                             std::string name = info.param.name;
-                             for (char &c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
+                             return recordfixture::testName(info.param.name);
                          });
 
 // Box 1 before box 2, the longest waiting first, and never more than a third of the series.

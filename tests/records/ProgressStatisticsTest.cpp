@@ -74,7 +74,8 @@ TEST_F(ProgressStatisticsTest, TrendComparesTheLastTwoFortnights)
         fortnight(40 - 20, c.earlierRight);
         fortnight(40 - 3, c.recentRight);
         fortnight(40 - 40, 0); // too old to count
-        EXPECT_EQ(ProgressStatistics::Compute(store, RecordFilter::all(), m_today).kinds[0].trend, c.trend) << c.name;
+        EXPECT_EQ(ProgressStatistics::Compute(store, RecordFilter::all(), m_today).kinds[0].trend, c.trend)
+            << c.name;
     }
 }
 

@@ -5,8 +5,20 @@
 
 #include <QUuid>
 
+#include <cctype>
+#include <string>
+
 // Small series for the record's tests: every exercise with its outcome, in order.
 namespace recordfixture {
+
+// A row's description as the name of a parameterised test.
+inline std::string testName(const char *description)
+{
+    std::string name = description;
+    for (char &c : name)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 inline QDateTime at(int day, int minute = 0)
 {
@@ -48,7 +60,8 @@ inline SeriesRecord series(const QString &childId, const QString &childName, con
         exercise.answers = p.answers;
         exercise.retries = p.outcome == ExerciseOutcome::AfterRetry ? int(p.answers.size()) - 1 : 0;
         exercise.seconds = p.seconds;
-        record.rightCount += p.outcome == ExerciseOutcome::FirstTry || p.outcome == ExerciseOutcome::AfterRetry;
+        record.rightCount +=
+            p.outcome == ExerciseOutcome::FirstTry || p.outcome == ExerciseOutcome::AfterRetry;
         record.exercises.append(exercise);
     }
     record.rewarded = record.rightCount == record.count;

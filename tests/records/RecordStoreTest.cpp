@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/RecordStore.h"
 #include "records/RecordFixture.h"
 #include "records/RecordSchema.h"
-#include "records/RecordStore.h"
 #include "support/TestDirectories.h"
 
 #include <QFile>
@@ -28,10 +28,11 @@ struct Visited
 Visited visit(RecordStore &store, const RecordFilter &filter = RecordFilter::all(), bool *complete = nullptr)
 {
     Visited visited;
-    const bool whole = store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-        visited.series.append(series);
-        visited.exercises.append(exercise);
-    });
+    const bool whole =
+        store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+            visited.series.append(series);
+            visited.exercises.append(exercise);
+        });
     if (complete)
         *complete = whole;
     return visited;
@@ -59,10 +60,11 @@ class RecordStoreTest : public ::testing::Test
 protected:
     QString path() const { return m_dirs.dataFile(QStringLiteral("pimo.sqlite")); }
     TestDirectories m_dirs;
-    const SeriesRecord m_series = series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(0),
-                                         {{"7 + 5 = ", 12, O::AfterRetry, {"11", "12"}},
-                                          {"3 + 4 = ", 7, O::SolutionShown, {"8"}},
-                                          {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1.25}});
+    const SeriesRecord m_series =
+        series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(0),
+               {{"7 + 5 = ", 12, O::AfterRetry, {"11", "12"}},
+                {"3 + 4 = ", 7, O::SolutionShown, {"8"}},
+                {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1.25}});
 };
 
 TEST_F(RecordStoreTest, SeriesAndExercisesComeBackAsStored)
@@ -102,7 +104,8 @@ TEST_F(RecordStoreTest, SeriesAndExercisesComeBackAsStored)
     // Times are UTC in ISO 8601, and nothing is confirmed by a server yet.
     EXPECT_EQ(sql(path(), QStringLiteral("SELECT started_at FROM series")).toString(),
               QStringLiteral("2026-12-01T09:00:00Z"));
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT count(*) FROM exercise WHERE uploaded_at IS NULL")).toInt(), 3);
+    EXPECT_EQ(sql(path(), QStringLiteral("SELECT count(*) FROM exercise WHERE uploaded_at IS NULL")).toInt(),
+              3);
     EXPECT_EQ(sql(path(), QStringLiteral("SELECT answers FROM exercise WHERE seq = 1")).toString(),
               QStringLiteral("[\"11\",\"12\"]"));
 }
@@ -111,9 +114,10 @@ TEST_F(RecordStoreTest, FiltersSelectTheChild)
 {
     RecordStore store(path());
     ASSERT_TRUE(store.Save(m_series));
-    ASSERT_TRUE(store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
-    ASSERT_TRUE(store.Save(series(QStringLiteral("c2"), QStringLiteral("Ben"), QStringLiteral("plus-10"), at(2),
-                                  {{"1 + 2 = ", 3, O::FirstTry, {"3"}}})));
+    ASSERT_TRUE(
+        store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+    ASSERT_TRUE(store.Save(series(QStringLiteral("c2"), QStringLiteral("Ben"), QStringLiteral("plus-10"),
+                                  at(2), {{"1 + 2 = ", 3, O::FirstTry, {"3"}}})));
     struct Case
     {
         const char *name;
@@ -145,7 +149,8 @@ TEST_F(RecordStoreTest, BrokenFileIsKeptAndSeriesWaitInMemory)
     EXPECT_TRUE(store.TakeNewProblem().isEmpty()) << "the problem is said once";
     EXPECT_EQ(store.PendingSeries(), 1);
     bool complete = true;
-    EXPECT_EQ(visit(store, RecordFilter::all(), &complete).exercises.size(), 3) << "this run's series are shown";
+    EXPECT_EQ(visit(store, RecordFilter::all(), &complete).exercises.size(), 3)
+        << "this run's series are shown";
     EXPECT_FALSE(complete);
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -154,7 +159,8 @@ TEST_F(RecordStoreTest, BrokenFileIsKeptAndSeriesWaitInMemory)
     // Once the file is repaired (here: moved away by the parent), the next series writes both.
     file.close();
     ASSERT_TRUE(QFile::remove(path()));
-    const SeriesRecord next = series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
+    const SeriesRecord next =
+        series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
     EXPECT_TRUE(store.Save(next));
     EXPECT_EQ(store.PendingSeries(), 0);
     RecordStore reader(path(), RecordStore::Access::ReadOnly);
@@ -172,7 +178,8 @@ TEST_F(RecordStoreTest, NewerVersionIsOnlyRead)
     EXPECT_EQ(visit(store).exercises.size(), 3);
     EXPECT_TRUE(store.IsReadOnly());
     EXPECT_TRUE(store.TakeNewProblem().contains(QStringLiteral("neueren Pimo-Version")));
-    EXPECT_FALSE(store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+    EXPECT_FALSE(
+        store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
     EXPECT_EQ(sql(path(), QStringLiteral("SELECT count(*) FROM exercise")).toInt(), 3);
     EXPECT_EQ(sql(path(), QStringLiteral("PRAGMA user_version")).toInt(), 99);
 }
@@ -193,8 +200,9 @@ TEST_F(RecordStoreTest, CardsAreReplacedPerChildAndKind)
     {
         RecordStore store(path());
         ASSERT_TRUE(store.Save(m_series, {card, other}));
-        const SeriesRecord later = series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(1),
-                                          {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
+        const SeriesRecord later =
+            series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(1),
+                   {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
         ASSERT_TRUE(store.Save(later, {other}));
     }
     RecordStore store(path());
