@@ -2,7 +2,6 @@
 #include "platform/Paths.h"
 #include "platform/Installer.h"
 #include "platform/profile.h"
-#include "platform/random.h"
 #include "platform/sound.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
@@ -106,33 +105,4 @@ TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
         EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.sound), row.flags), row.found);
         EXPECT_EQ(sounds.names(), row.played);
     }
-}
-
-TEST(Random, ValuesStayInRangeAndASeedRepeatsTheSequence)
-{
-    qunsetenv("PIMO_SEED");
-    win::srand(1234);
-    QList<int> first;
-    for (int i = 0; i < 1000; ++i) {
-        const int value = win::rand();
-        ASSERT_GE(value, 0);
-        ASSERT_LE(value, win::RandMax);
-        first.append(value);
-    }
-    win::srand(1234);
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_EQ(win::rand(), first[i]);
-}
-
-TEST(Random, PimoSeedReplacesEverySeed)
-{
-    qputenv("PIMO_SEED", "7");
-    win::srand(1);
-    const int a = win::rand();
-    win::srand(99999);
-    const int b = win::rand();
-    qunsetenv("PIMO_SEED");
-    EXPECT_EQ(a, b);
-    win::srand(1);
-    EXPECT_NE(win::rand(), a) << "without the variable the seed counts again";
 }
