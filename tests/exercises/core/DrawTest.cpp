@@ -31,8 +31,9 @@ TEST(Draw, ScalesEveryValueBelowItsBound)
         bool atLeast1;
     };
     const Row rows[] = {
-        {"Zero", 0, 0, 0, false},         {"One", 1, 0, 0, false},           {"Ten", 10, 0, 9, false},
-        {"AtLeast1OfTwo", 2, 1, 1, true}, {"AtLeast1OfTen", 10, 1, 9, true}, {"AtLeast1OfZero", 0, 1, 1, true},
+        {"Zero", 0, 0, 0, false},          {"One", 1, 0, 0, false},
+        {"Ten", 10, 0, 9, false},          {"AtLeast1OfTwo", 2, 1, 1, true},
+        {"AtLeast1OfTen", 10, 1, 9, true}, {"AtLeast1OfZero", 0, 1, 1, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

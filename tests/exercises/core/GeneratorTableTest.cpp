@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of generator numbers: the smallest limit of each is the first at which it poses anything,
 // and numbers without a maker pose nothing.
-#include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
+#include "exercises/core/Draw.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(GeneratorTable, TheSmallestLimitIsTheFirstThatPosesAnything)
         if (generator.SmallestLimit <= 1)
             continue;
         // One below, no draw can pass: the bounded search gives up and poses nothing.
-        const Exercise below = GeneratorTable::Make(generator.Number, qint16(generator.SmallestLimit - 1), draw);
+        const Exercise below =
+            GeneratorTable::Make(generator.Number, qint16(generator.SmallestLimit - 1), draw);
         EXPECT_FALSE(below.IsPosed());
         EXPECT_TRUE(below.DisplayText.isEmpty());
         EXPECT_TRUE(below.SolvedText.isEmpty());

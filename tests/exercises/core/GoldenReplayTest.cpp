@@ -17,9 +17,12 @@ QStringList Posed(qint16 generator, qint16 limit, quint32 seed)
     QStringList lines;
     for (int i = 1; i <= 50; ++i) {
         const Exercise exercise = GeneratorTable::Make(generator, limit, draw);
-        lines << QStringList{QString::number(generator),   QString::number(limit),
-                             QString::number(seed),        QString::number(i),
-                             exercise.FirstLineText,       exercise.DisplayText,
+        lines << QStringList{QString::number(generator),
+                             QString::number(limit),
+                             QString::number(seed),
+                             QString::number(i),
+                             exercise.FirstLineText,
+                             exercise.DisplayText,
                              QString::number(exercise.Solution)}
                      .join(u'\t');
     }
