@@ -2,9 +2,11 @@
 #include "app/CommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/Installer.h"
+#include "platform/ScaleFactor.h"
 #include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
+#include "settings/Profile.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const std::optional<int> answered = CommandLine(arguments).AnswerWithoutDisplay())
         return *answered;
+    // The size of the whole program is fixed before Qt opens the display.
+    win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
     QApplication application(argc, argv);
     win::UseUtf8CharacterSet();
