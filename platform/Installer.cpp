@@ -3,21 +3,25 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace win {
+
+namespace {
+// The shipped profile is a few hundred bytes.
+constexpr qint64 kMaxShippedSize = 1024 * 1024;
+} // namespace
 
 bool InstallDefaultProfile(const QString &file)
 {
     const QString target = Paths::profilePath(file);
     if (QFileInfo::exists(target))
         return true;
-    QFile shipped(Paths::findInDirectory(Paths::shippedDataDirectory(), file));
-    if (!shipped.open(QIODevice::ReadOnly))
-        return false;
-    return WriteFileAtomically(target, shipped.readAll());
+    const RegularFile::Contents shipped =
+        RegularFile::Read(Paths::findInDirectory(Paths::shippedDataDirectory(), file), kMaxShippedSize);
+    return shipped.status == RegularFile::Status::Ok && WriteFileAtomically(target, shipped.bytes);
 }
 
 } // namespace win

@@ -24,6 +24,16 @@ QString besideBinary(const char *subdir)
                            QString::fromUtf8(subdir));
 }
 
+// The user's base directory of that kind. By the XDG rules a relative value is ignored: it would put the
+// files wherever the program happened to be started.
+QString xdgHome(const char *variable, QStandardPaths::StandardLocation location, const char *underHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty() || QDir::isAbsolutePath(value))
+        return QStandardPaths::writableLocation(location);
+    return QDir::homePath() + QLatin1Char('/') + QLatin1String(underHome);
+}
+
 } // namespace
 
 QString Paths::windowsDirectory()
@@ -31,7 +41,8 @@ QString Paths::windowsDirectory()
     const QString dir = fromEnvironment("PIMO_WINDIR");
     if (!dir.isEmpty())
         return dir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/pimo");
+    return xdgHome("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, ".config") +
+           QStringLiteral("/pimo");
 }
 
 QString Paths::userDataDirectory()
@@ -39,7 +50,8 @@ QString Paths::userDataDirectory()
     const QString dir = fromEnvironment("PIMO_DATADIR");
     if (!dir.isEmpty())
         return dir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pimo");
+    return xdgHome("XDG_DATA_HOME", QStandardPaths::GenericDataLocation, ".local/share") +
+           QStringLiteral("/pimo");
 }
 
 QString Paths::shippedDataDirectory()
@@ -88,7 +100,9 @@ QString Paths::findInDirectory(const QString &dir, const QString &name)
         return {};
     const QStringList entries = QDir(dir).entryList(QDir::Files);
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        // The listing also names links to pipes and devices.
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
+            QFileInfo(dir + QLatin1Char('/') + entry).isFile())
             return dir + QLatin1Char('/') + entry;
     }
     return {};
