@@ -46,6 +46,44 @@ TEST(Paths, DataFilesComeFromTheUserFirstThenFromWhatIsShipped)
     EXPECT_TRUE(win::Paths::findDataFile(QString()).isEmpty());
 }
 
+// A relative XDG home would put the settings and jokes wherever the program was started.
+TEST(Paths, RelativeXdgHomesAreIgnored)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray configHome;
+        QByteArray dataHome;
+        QString windows;
+        QString data;
+    };
+    const QString home = QDir::homePath();
+    const Row rows[] = {
+        {"absolute", "/srv/konf", "/srv/daten", QStringLiteral("/srv/konf/pimo"),
+         QStringLiteral("/srv/daten/pimo")},
+        {"relative", "konf", "./daten", home + QStringLiteral("/.config/pimo"),
+         home + QStringLiteral("/.local/share/pimo")},
+        {"unset",
+         {},
+         {},
+         home + QStringLiteral("/.config/pimo"),
+         home + QStringLiteral("/.local/share/pimo")},
+    };
+    qunsetenv("PIMO_WINDIR");
+    qunsetenv("PIMO_DATADIR");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        qputenv("XDG_CONFIG_HOME", row.configHome);
+        qputenv("XDG_DATA_HOME", row.dataHome);
+        EXPECT_EQ(win::Paths::windowsDirectory(), row.windows);
+        EXPECT_EQ(win::Paths::userDataDirectory(), row.data);
+    }
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("XDG_DATA_HOME", savedData);
+}
+
 TEST(Installer, FirstStartCopiesTheShippedProfileAndNeverOverwrites)
 {
     TestDirectories dirs;
