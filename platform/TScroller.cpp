@@ -10,8 +10,10 @@ namespace win {
 
 TScroller::TScroller(QWidget *window)
     : QObject(window), window_(window), horizontal_(new QScrollBar(Qt::Horizontal, window)),
-      vertical_(new QScrollBar(Qt::Vertical, window))
+      vertical_(new QScrollBar(Qt::Vertical, window)), corner_(new QWidget(window))
 {
+    corner_->setAutoFillBackground(true);
+    corner_->hide();
     for (QScrollBar *bar : {horizontal_, vertical_}) {
         bar->hide();
         // Keys stay with the window's buttons: Return still means OK.
@@ -40,10 +42,12 @@ void TScroller::AdjustTo(const QSize &drawing)
     vertical_->setSingleStep(20);
     horizontal_->setValue(0);
     vertical_->setValue(0);
+    corner_->setGeometry(visible.width(), visible.height(), thickness, thickness);
     horizontal_->setVisible(across);
     vertical_->setVisible(down);
-    horizontal_->raise();
-    vertical_->raise();
+    corner_->setVisible(across && down);
+    for (QWidget *widget : {static_cast<QWidget *>(horizontal_), static_cast<QWidget *>(vertical_), corner_})
+        widget->raise();
 }
 
 QPoint TScroller::Position() const

@@ -34,6 +34,7 @@ private:
     QWidget *window_;
     QScrollBar *horizontal_;
     QScrollBar *vertical_;
+    QWidget *corner_; // between the two bars
 };
 
 } // namespace win
