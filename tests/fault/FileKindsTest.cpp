@@ -3,6 +3,7 @@
 // endless devices, directories, links to each, files it may not read, files over a reader's bound. Every
 // reader must come back at once with its default or its failure, never block or fill the memory; every
 // writer must fail without changing what is there, unless it is a regular file it may replace.
+#include "platform/Paths.h"
 #include "platform/TDib.h"
 #include "platform/profile.h"
 #include "rewards/JokeFile.h"
@@ -292,6 +293,11 @@ TEST_P(FileKindsTest, ReadersGiveTheContentsOrTheirDefault)
     EXPECT_EQ(JokeFile::Line(joke, 0), row.read ? QStringLiteral("Ein Witz") : QString()) << "joke";
     EXPECT_EQ(win::TDib::FromFile(m_dirs.data() + QStringLiteral("/bild.bmp")) != nullptr, row.read)
         << "picture";
+    // Sounds and pictures are found by name regardless of case; what is found must be a regular file.
+    EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("WITZ999.DAT")).isEmpty(),
+              row.kind != Kind::Regular && row.kind != Kind::LinkToRegular && row.kind != Kind::Unreadable &&
+                  row.kind != Kind::WriteOnly && row.kind != Kind::OverBound)
+        << "lookup";
 }
 
 TEST_P(FileKindsTest, WritersReplaceOnlyRegularFilesAndChangeNothingElse)
