@@ -102,8 +102,8 @@ done
 echo "under a file-size limit"
 make_ini regular
 before=$(node)
-# Smaller than the settings file, so that the new one cannot be written.
-prlimit --fsize=100 -- "$pimo" >"$E2E_LOG" 2>&1 &
+# Far smaller than the settings file, so that the new one cannot be written.
+prlimit --fsize=40 -- "$pimo" >"$E2E_LOG" 2>&1 &
 PIMO_PID=$!
 MAIN=$(wait_window "Pimo für Windows V1.75")
 sleep 0.5
