@@ -10,7 +10,7 @@
 namespace win {
 
 namespace {
-// The shipped profile is a few hundred bytes.
+// The shipped profile is a few hundred bytes, a school's not much more.
 constexpr qint64 kMaxShippedSize = 1024 * 1024;
 } // namespace
 
@@ -19,9 +19,13 @@ bool InstallDefaultProfile(const QString &file)
     const QString target = Paths::profilePath(file);
     if (QFileInfo::exists(target))
         return true;
-    const RegularFile::Contents shipped =
-        RegularFile::Read(Paths::findInDirectory(Paths::shippedDataDirectory(), file), kMaxShippedSize);
-    return shipped.status == RegularFile::Status::Ok && WriteFileAtomically(target, shipped.bytes);
+    for (const QString &dir : Paths::systemConfigDirectories() + QStringList{Paths::shippedDataDirectory()}) {
+        const RegularFile::Contents source =
+            RegularFile::Read(Paths::findInDirectory(dir, file), kMaxShippedSize);
+        if (source.status == RegularFile::Status::Ok)
+            return WriteFileAtomically(target, source.bytes);
+    }
+    return false;
 }
 
 } // namespace win

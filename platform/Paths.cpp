@@ -34,6 +34,21 @@ QString xdgHome(const char *variable, QStandardPaths::StandardLocation location,
     return QDir::homePath() + QLatin1Char('/') + QLatin1String(underHome);
 }
 
+// "pimo" in each directory of a colon-separated XDG list; relative entries do not count, as the XDG rules
+// say.
+QStringList pimoDirectoriesOf(const char *variable, const QString &fallback)
+{
+    QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty())
+        value = fallback;
+    QStringList dirs;
+    for (const QString &dir : value.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            dirs << QDir::cleanPath(dir + QStringLiteral("/pimo"));
+    }
+    return dirs;
+}
+
 } // namespace
 
 QString Paths::windowsDirectory()
@@ -63,6 +78,16 @@ QString Paths::shippedDataDirectory()
         return QStringLiteral(PIMO_SOURCE_DATADIR);
     }();
     return dir;
+}
+
+QStringList Paths::systemDataDirectories()
+{
+    return pimoDirectoriesOf("XDG_DATA_DIRS", QStringLiteral("/usr/local/share/:/usr/share/"));
+}
+
+QStringList Paths::systemConfigDirectories()
+{
+    return pimoDirectoriesOf("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
 }
 
 QString Paths::helpDirectory()
@@ -112,10 +137,13 @@ QString Paths::findDataFile(const QString &name)
 {
     if (QFileInfo(name).isAbsolute())
         return QFileInfo(name).isFile() ? name : QString();
-    QString found = findInDirectory(userDataDirectory(), name);
-    if (found.isEmpty())
-        found = findInDirectory(shippedDataDirectory(), name);
-    return found;
+    for (const QString &dir :
+         QStringList{userDataDirectory()} + systemDataDirectories() + QStringList{shippedDataDirectory()}) {
+        const QString found = findInDirectory(dir, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 QString Paths::userDataPath(const QString &name)
