@@ -3,7 +3,11 @@
 
 #include "app/ProjectRCVersion.h"
 #include "platform/ResourceScript.h"
+#include "records/school/SchoolDatabaseInit.h"
 #include "speech/SpeakToFile.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +33,8 @@ constexpr Option kOptions[] = {
     {"--show-joke", "N", "zeigt nur den Witz aus Witzdatei N"},
     {"--show-picture", "DATEI", "zeigt nur das Belohnungsbild DATEI"},
     {"--speak-to", "DATEI.wav TEXT", "schreibt TEXT, wie Pimo ihn vorliest, in DATEI.wav und endet", 2},
+    {"--init-school-database", nullptr,
+     "richtet die Schul-Datenbank ein ([Schule] Datenbank= oder PIMO_DATABASE) und endet"},
 };
 
 // Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
@@ -133,6 +139,18 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
     if (IsSet(QStringLiteral("--speak-to"))) {
         const QStringList values = Values(QStringLiteral("--speak-to"));
         return speech::SpeakToFile::Run(values[0], values[1]);
+    }
+    if (IsSet(QStringLiteral("--init-school-database"))) {
+        // Qt SQL loads its drivers only with an application object; a console one needs no display.
+        int argc = 1;
+        char name[] = "pimo";
+        char *argv[] = {name, nullptr};
+        std::optional<QCoreApplication> application;
+        if (!QCoreApplication::instance())
+            application.emplace(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return SchoolDatabaseInit::Run(out, err);
     }
     return std::nullopt;
 }

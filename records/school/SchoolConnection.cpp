@@ -76,9 +76,12 @@ SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString 
             QStringLiteral("Die Einstellung der Schul-Datenbank ist nicht lesbar: %1").arg(reason));
     }
 
-    // Our bounds first, so that what the school wrote overrides them.
+    // Our bounds first, so that what the school wrote overrides them. A server that vanishes from the
+    // network mid-statement is noticed by TCP within seconds instead of never.
     QStringList parts{QStringLiteral("connect_timeout=%1").arg(TimeoutSeconds),
-                      QStringLiteral("fallback_application_name=pimo")};
+                      QStringLiteral("fallback_application_name=pimo"),
+                      QStringLiteral("keepalives_idle=5 keepalives_interval=2 keepalives_count=2"),
+                      QStringLiteral("tcp_user_timeout=%1").arg(TimeoutSeconds * 3000)};
     for (const PQconninfoOption *option = options.get(); option->keyword; ++option) {
         if (!option->val)
             continue;

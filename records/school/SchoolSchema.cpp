@@ -58,7 +58,9 @@ SchoolResult SchoolSchema::Migrate(QSqlDatabase &db, int &from)
         db.rollback();
         return result;
     };
-    for (const QString &step : {QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(MigrationLock),
+    // The server's notes on what exists already would only be noise for the administrator.
+    for (const QString &step : {QStringLiteral("SET LOCAL client_min_messages = warning"),
+                                QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(MigrationLock),
                                 QStringLiteral("CREATE SCHEMA IF NOT EXISTS pimo"),
                                 QStringLiteral("CREATE TABLE IF NOT EXISTS pimo.schema_version ("
                                                "version integer PRIMARY KEY, "

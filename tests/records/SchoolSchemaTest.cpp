@@ -88,7 +88,7 @@ const QString Exercise = QStringLiteral(
     "INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, outcome, "
     "retries, seconds) VALUES ('33333333-3333-4333-8333-333333333333', "
     "'22222222-2222-4222-8222-222222222222', 1, '2026-12-22T09:00:01Z', '7 + 5 = ', "
-    "'{11,12}', '12', 'after_retry', 1, 4.5) ON CONFLICT DO NOTHING");
+    "'[\"11\",\"12\"]', '12', 'after_retry', 1, 4.5) ON CONFLICT DO NOTHING");
 
 TEST_F(SchoolSchemaTest, SecondRunFindsTheSchemaAndChangesNothing)
 {

@@ -34,7 +34,10 @@ ensure_user() {
 start() {
     local dir=$1
     ensure_user
-    if [ "$(id -u)" -eq 0 ]; then chown "$TEST_USER:" "$dir"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        chown "$TEST_USER:" "$dir"
+        as_server_user test -w "$dir" || { echo "$TEST_USER cannot reach $dir (a parent is closed)" >&2; return 1; }
+    fi
     if [ ! -f "$dir/data/PG_VERSION" ]; then
         as_server_user "$PG_BIN/initdb" --no-sync --no-instructions -E UTF8 --locale=C.UTF-8 \
             -U pimo_super -A trust -D "$dir/data" >"$dir/initdb.log" 2>&1 ||

@@ -49,7 +49,7 @@ CREATE TABLE pimo.exercise (
     seq integer NOT NULL,
     posed_at timestamptz NOT NULL,
     text text NOT NULL,
-    answers text[] NOT NULL DEFAULT '{}',
+    answers jsonb NOT NULL DEFAULT '[]',
     solution text NOT NULL,
     outcome text NOT NULL CHECK (outcome IN ('first_try', 'after_retry', 'solution_shown', 'cancelled')),
     retries integer NOT NULL DEFAULT 0,
