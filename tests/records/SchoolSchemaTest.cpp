@@ -36,6 +36,14 @@ protected:
 
     QString setting(const QString &login) const { return server->connectionString(login, database); }
 
+    // A login of this test's own in a group role; empty when it could not be made.
+    QString login(const char *name, const char *group) const
+    {
+        const QString login = database + QLatin1Char('_') + QLatin1String(name);
+        return server->addLogin(login, QStringLiteral("IN ROLE %1").arg(QLatin1String(group))) ? login
+                                                                                               : QString();
+    }
+
     SchoolResult migrate(int &from) const
     {
         SchoolConnection connection;
@@ -125,10 +133,9 @@ TEST_F(SchoolSchemaTest, ConcurrentSetUpsBothSucceed)
 TEST_F(SchoolSchemaTest, PupilsInsertOnceAndReadOnlyTheChildrenList)
 {
     migrate();
-    const QString pupil = database + QStringLiteral("_raum12");
-    const QString teacher = database + QStringLiteral("_meier");
-    ASSERT_TRUE(server->addLogin(pupil, QStringLiteral("IN ROLE pimo_schueler")));
-    ASSERT_TRUE(server->addLogin(teacher, QStringLiteral("IN ROLE pimo_lehrer")));
+    const QString pupil = login("raum12", SchoolSchema::PupilsRole);
+    const QString teacher = login("meier", SchoolSchema::TeachersRole);
+    ASSERT_FALSE(pupil.isEmpty() || teacher.isEmpty());
 
     for (int upload = 0; upload < 2; ++upload) {
         for (const QString &insert : {Child, Series, Exercise})
@@ -156,10 +163,9 @@ TEST_F(SchoolSchemaTest, PupilsInsertOnceAndReadOnlyTheChildrenList)
 TEST_F(SchoolSchemaTest, RowLevelSecurityHoldsAgainstAWiderGrant)
 {
     migrate();
-    const QString pupil = database + QStringLiteral("_raum3");
-    const QString other = database + QStringLiteral("_raum4");
-    ASSERT_TRUE(server->addLogin(pupil, QStringLiteral("IN ROLE pimo_schueler")));
-    ASSERT_TRUE(server->addLogin(other, QStringLiteral("IN ROLE pimo_schueler")));
+    const QString pupil = login("raum3", SchoolSchema::PupilsRole);
+    const QString other = login("raum4", SchoolSchema::PupilsRole);
+    ASSERT_FALSE(pupil.isEmpty() || other.isEmpty());
     for (const QString &insert : {Child, Series, Exercise})
         ASSERT_EQ(as(other, insert), QString());
     ASSERT_EQ(
