@@ -114,7 +114,7 @@ TEST_F(SeriesFixture, SolveShowsTheSolutionAndLocksTheKeys)
     EXPECT_EQ(dialog->Series().Typed(), wrong());
 
     // The series ends with this exercise, but without a reward even though one is configured.
-    settings->SetRewardKind(0);
+    ASSERT_TRUE(settings->SetRewardKind(0));
     enter();
     EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
     EXPECT_FALSE(dialog->isVisible());

@@ -149,7 +149,7 @@ struct Soak : ::testing::Test
 
     Outcome play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
-        app->GetSettings()->SetRewardKind(qint16(plan.rewardKind));
+        EXPECT_TRUE(app->GetSettings()->SetRewardKind(qint16(plan.rewardKind)));
         switch (kind.Series()) {
         case Exercise::Line::One:
             return play<LearnDialog>(kind, limit, plan);
