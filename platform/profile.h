@@ -14,6 +14,6 @@ int GetPrivateProfileString(const QString &section, const QString &key, const QS
                             QString &out, int size, const QString &file);
 // Returns false when the file could not be written; the file on disk is then unchanged.
 [[nodiscard]] bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
-                               const QString &file);
+                                             const QString &file);
 
 } // namespace win

@@ -81,6 +81,20 @@ change_count() {
     sleep 0.5
 }
 
+# told_not_saved: the message that the change could not be stored stands over the main window (a second
+# window of the program's name); Return dismisses it.
+told_not_saved() {
+    local count
+    for _ in $(seq 1 50); do
+        count=$(xdotool search --onlyvisible --name '^Pimo für Windows V1.75$' 2>/dev/null | wc -l)
+        [ "$count" -ge 2 ] && break
+        sleep 0.1
+    done
+    [ "$count" -ge 2 ] || fail "$1: the parent was not told that the change could not be stored"
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+}
+
 for kind in regular directory fifo zero urandom device too-large; do
     echo "pimo.ini: $kind"
     make_ini "$kind"
@@ -93,6 +107,7 @@ for kind in regular directory fifo zero urandom device too-large; do
     if [ "$kind" = regular ]; then
         tr -d '\r' <"$ini" | grep -qx 'Aufgaben=7' || fail "regular: the change was not written"
     else
+        told_not_saved "$kind"
         [ "$(node)" = "$before" ] || fail "$kind: pimo.ini changed from '$before' to '$(node)'"
     fi
     [ "$(find "$PIMO_WINDIR" -mindepth 1 -maxdepth 1 | wc -l)" = 1 ] || fail "$kind: $(ls -A "$PIMO_WINDIR")"
@@ -109,6 +124,7 @@ MAIN=$(wait_window "Pimo für Windows V1.75")
 sleep 0.5
 change_count 8
 kill -0 "$PIMO_PID" 2>/dev/null || { cat "$E2E_LOG"; fail "the program did not survive the limit"; }
+told_not_saved "under the limit"
 [ "$(node)" = "$before" ] || fail "pimo.ini changed under the limit"
 [ "$(ls -A "$PIMO_WINDIR")" = pimo.ini ] || fail "left behind: $(ls -A "$PIMO_WINDIR")"
 quit_pimo
