@@ -4,6 +4,11 @@
 #include "app/ProjectRCVersion.h"
 #include "app/ResultsExport.h"
 #include "platform/ResourceScript.h"
+#include "records/school/SchoolDatabaseInit.h"
+#include "speech/SpeakToFile.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +21,7 @@ struct Option
     const char *name;
     const char *valueName; // nullptr: the option takes no value
     const char *help;
+    int valueCount = 1; // the words that follow it, when it takes a value
 };
 
 // Pimo's own options, in the order of the usage text.
@@ -27,6 +33,9 @@ constexpr Option kOptions[] = {
     {"--maximized", nullptr, "wird angenommen; das Hauptfenster startet in normaler Größe"},
     {"--show-joke", "N", "zeigt nur den Witz aus Witzdatei N"},
     {"--show-picture", "DATEI", "zeigt nur das Belohnungsbild DATEI"},
+    {"--speak-to", "DATEI.wav TEXT", "schreibt TEXT, wie Pimo ihn vorliest, in DATEI.wav und endet", 2},
+    {"--init-school-database", nullptr,
+     "richtet die Schul-Datenbank ein ([Schule] Datenbank= oder PIMO_DATABASE) und endet"},
     {"--export-results", "DATEI.csv",
      "schreibt den Lernstand als Tabelle (\"-\": Standardausgabe) und endet"},
     {"--child", "NAME", "mit --export-results: nur den Lernstand dieses Kindes"},
@@ -92,15 +101,16 @@ CommandLine::CommandLine(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (const Option *option = findOption(argument)) {
             if (!option->valueName) {
-                m_given.append({argument, QString()});
+                m_given.append({argument, {}});
                 continue;
             }
-            if (i + 1 >= arguments.size()) {
+            if (i + option->valueCount >= arguments.size()) {
                 m_error = QStringLiteral("Die Option %1 braucht einen Wert (%2).")
                               .arg(argument, QLatin1String(option->valueName));
                 return;
             }
-            m_given.append({argument, arguments[++i]});
+            m_given.append({argument, arguments.mid(i + 1, option->valueCount)});
+            i += option->valueCount;
             continue;
         }
         if (const int arity = qtOptionArity(argument)) {
@@ -133,6 +143,22 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
     if (IsSet(QStringLiteral("--export-results")))
         return ResultsExport::Run(Value(QStringLiteral("--export-results")),
                                   Value(QStringLiteral("--child")));
+    if (IsSet(QStringLiteral("--speak-to"))) {
+        const QStringList values = Values(QStringLiteral("--speak-to"));
+        return speech::SpeakToFile::Run(values[0], values[1]);
+    }
+    if (IsSet(QStringLiteral("--init-school-database"))) {
+        // Qt SQL loads its drivers only with an application object; a console one needs no display.
+        int argc = 1;
+        char name[] = "pimo";
+        char *argv[] = {name, nullptr};
+        std::optional<QCoreApplication> application;
+        if (!QCoreApplication::instance())
+            application.emplace(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return SchoolDatabaseInit::Run(out, err);
+    }
     return std::nullopt;
 }
 
@@ -144,9 +170,14 @@ bool CommandLine::IsSet(const QString &option) const
 
 QString CommandLine::Value(const QString &option) const
 {
+    return Values(option).value(0);
+}
+
+QStringList CommandLine::Values(const QString &option) const
+{
     const auto found = std::find_if(m_given.cbegin(), m_given.cend(),
                                     [&option](const Given &given) { return given.option == option; });
-    return found == m_given.cend() ? QString() : found->value;
+    return found == m_given.cend() ? QStringList() : found->values;
 }
 
 QString CommandLine::Usage()
@@ -159,7 +190,7 @@ QString CommandLine::Usage()
         QString left = QLatin1String(option.name);
         if (option.valueName)
             left += QLatin1Char(' ') + QLatin1String(option.valueName);
-        text += QStringLiteral("  %1%2\n").arg(left, -28).arg(QString::fromUtf8(option.help));
+        text += QStringLiteral("  %1%2\n").arg(left, -27).arg(QString::fromUtf8(option.help));
     }
     return text;
 }

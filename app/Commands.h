@@ -20,6 +20,7 @@ constexpr int CM_HELPUSING = 2002;
 constexpr int CM_ABOUT = 2009;
 constexpr int CM_CHILDREN = 6001;
 constexpr int CM_PROGRESS = 6002;
+constexpr int CM_EXTRAS = 6004;
 constexpr int CM_EXERCISECOUNT = 9006;
 constexpr int CM_ENTERJOKE = 11111;
 } // namespace commands

@@ -27,6 +27,7 @@ private:
     void CmRewardKind();
     void CmOwnPraise();
     void CmEnterJoke();
+    void CmExtras();
     // What the dialogs' help buttons report to: the application's record that help is open.
     std::function<void(bool)> HelpUsed() const;
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/pimoApp.h"
+#include "platform/GuiStartup.h"
 #include "platform/Installer.h"
+#include "platform/ScaleFactor.h"
 #include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
+#include "settings/Profile.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,16 +18,20 @@
 
 int main(int argc, char *argv[])
 {
-    // A file-size limit then fails a write as a full disk does, and Pimo says so instead of ending.
+    // A write beyond a file-size limit then fails like one onto a full disk, and the old file stays whole,
+    // instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+
     // Answered before Qt looks for a display, so that they work on a console too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const std::optional<int> answered = CommandLine(arguments).AnswerWithoutDisplay())
         return *answered;
+    // The size of the whole program is fixed before Qt opens the display.
+    win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = win::GuiStartup::CreateApplication(argc, argv);
     win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));

@@ -19,11 +19,11 @@ public:
     // Reads the values a child may have of its own again, once the child practising has changed.
     void ReadChildValues();
 
-    bool SetExerciseCount(qint16 value);
-    bool SetJokeCount(qint16 value);
-    bool SetSoundOn(qint16 value);
-    bool SetRewardKind(qint16 value);
-    bool SetBackgroundFile(const QString &file);
+    [[nodiscard]] bool SetExerciseCount(qint16 value);
+    [[nodiscard]] bool SetJokeCount(qint16 value);
+    [[nodiscard]] bool SetSoundOn(qint16 value);
+    [[nodiscard]] bool SetRewardKind(qint16 value);
+    [[nodiscard]] bool SetBackgroundFile(const QString &file);
 
 private:
     QString FileName;

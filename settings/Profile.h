@@ -22,11 +22,13 @@ public:
                         const QString &file = ProfileName);
 
     // Returns false when the file could not be written.
-    static bool Write(const IntKey &key, int value, const QString &file = ProfileName);
-    static bool Write(const TextKey &key, const QString &value, const QString &file = ProfileName);
-    static bool Write(const NumberedIntKey &key, int number, int value, const QString &file = ProfileName);
-    static bool Write(const NumberedTextKey &key, int number, const QString &value,
-                      const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const IntKey &key, int value, const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const TextKey &key, const QString &value,
+                                    const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const NumberedIntKey &key, int number, int value,
+                                    const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const NumberedTextKey &key, int number, const QString &value,
+                                    const QString &file = ProfileName);
 
     // The child whose own values apply from now on (the number of its [Kind <n>] section), 0 for none.
     // Reads of a per-child key give the child's own value when it has one, and writes change that value
