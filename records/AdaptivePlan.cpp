@@ -31,7 +31,7 @@ std::optional<LeitnerCard> AdaptivePlan::Next(int seq)
     return std::nullopt;
 }
 
-void AdaptivePlan::Ended(int seq, const QString &text, int solution, ExerciseOutcome outcome)
+void AdaptivePlan::Ended(int seq, const QString &text, const QString &solution, ExerciseOutcome outcome)
 {
     if (outcome != ExerciseOutcome::AfterRetry && outcome != ExerciseOutcome::SolutionShown)
         return;

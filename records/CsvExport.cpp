@@ -60,7 +60,7 @@ QByteArray CsvExport::Table(RecordStore &store, const RecordFilter &filter, bool
                 exercise.posedAt.toString(Qt::ISODate),
                 exercise.text.trimmed(),
                 exercise.answers.join(QStringLiteral(", ")),
-                QString::number(exercise.solution),
+                exercise.solution,
                 outcome::germanName(exercise.outcome),
                 QString::number(exercise.retries),
                 german.toString(exercise.seconds, 'f', 1),

@@ -15,7 +15,7 @@ struct ExerciseRecord
     QDateTime posedAt;   // UTC
     QString text;        // as shown, e.g. "7 + 5 = "
     QStringList answers; // every answer typed, in order
-    int solution = 0;
+    QString solution;    // the answer as it is typed: "12", or ">" of a comparison
     ExerciseOutcome outcome = ExerciseOutcome::Cancelled;
     int retries = 0;    // presses of "Nochmal"
     double seconds = 0; // from posing to the final answer

@@ -8,7 +8,7 @@
 struct LeitnerCard
 {
     QString text; // the exercise as shown, which identifies it within its kind
-    int solution = 0;
+    QString solution;
     int box = 1;         // 1: missed, 2: right at the first try once since, 3: learned
     QString changedIn;   // the series in which its box last changed
     QDateTime updatedAt; // UTC

@@ -20,7 +20,7 @@ QList<LeitnerCard> LeitnerScheme::Due(int count) const
     return due;
 }
 
-void LeitnerScheme::Record(const QString &text, int solution, ExerciseOutcome outcome,
+void LeitnerScheme::Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
                            const QString &seriesId, const QDateTime &now)
 {
     auto card = std::find_if(m_cards.begin(), m_cards.end(),

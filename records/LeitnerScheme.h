@@ -24,8 +24,8 @@ public:
     // the longest unchanged first, at most MaxRepeats(count).
     QList<LeitnerCard> Due(int count) const;
     // Files the end of an exercise posed in the series seriesId.
-    void Record(const QString &text, int solution, ExerciseOutcome outcome, const QString &seriesId,
-                const QDateTime &now);
+    void Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
+                const QString &seriesId, const QDateTime &now);
 
     const QList<LeitnerCard> &Cards() const { return m_cards; }
 

@@ -36,7 +36,7 @@ constexpr std::array kVersion1{
         posed_at TEXT NOT NULL,
         text TEXT NOT NULL,
         answers TEXT NOT NULL,
-        solution INTEGER NOT NULL,
+        solution TEXT NOT NULL,
         outcome TEXT NOT NULL
             CHECK (outcome IN ('first_try', 'after_retry', 'solution_shown', 'cancelled')),
         retries INTEGER NOT NULL,
@@ -51,7 +51,7 @@ constexpr std::array kVersion1{
         child_id TEXT NOT NULL,
         kind TEXT NOT NULL,
         text TEXT NOT NULL,
-        solution INTEGER NOT NULL,
+        solution TEXT NOT NULL,
         box INTEGER NOT NULL,
         changed_in TEXT NOT NULL,
         updated_at TEXT NOT NULL,

@@ -137,7 +137,7 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series)
         exercise.addBindValue(isoTime(record.posedAt));
         exercise.addBindValue(notNull(record.text));
         exercise.addBindValue(answersJson(record.answers));
-        exercise.addBindValue(record.solution);
+        exercise.addBindValue(notNull(record.solution));
         exercise.addBindValue(outcome::storedName(record.outcome));
         exercise.addBindValue(record.retries);
         exercise.addBindValue(record.seconds);
@@ -164,7 +164,7 @@ bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
         insert.addBindValue(notNull(childId));
         insert.addBindValue(notNull(kind));
         insert.addBindValue(notNull(card.text));
-        insert.addBindValue(card.solution);
+        insert.addBindValue(notNull(card.solution));
         insert.addBindValue(card.box);
         insert.addBindValue(notNull(card.changedIn));
         insert.addBindValue(isoTime(card.updatedAt));
@@ -339,7 +339,7 @@ QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kin
     if (!query.exec())
         return cards;
     while (query.next()) {
-        cards.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(),
+        cards.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
                       query.value(3).toString(), fromIso(query.value(4).toString())});
     }
     return cards;
@@ -421,7 +421,7 @@ bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visi
             record.posedAt = fromIso(exercises.value(3).toString());
             record.text = exercises.value(4).toString();
             record.answers = answersFromJson(exercises.value(5).toString());
-            record.solution = exercises.value(6).toInt();
+            record.solution = exercises.value(6).toString();
             record.outcome =
                 outcome::fromStoredName(exercises.value(7).toString()).value_or(ExerciseOutcome::Cancelled);
             record.retries = exercises.value(8).toInt();

@@ -52,7 +52,7 @@ inline SeriesRecord series(int version)
         exercise.posedAt = record.startedAt.addSecs(seq * 10);
         exercise.text = QStringLiteral("%1 + %2 = ").arg(version % 5).arg(seq);
         exercise.answers = {QString::number(version % 5 + seq)};
-        exercise.solution = version % 5 + seq;
+        exercise.solution = QString::number(version % 5 + seq);
         exercise.outcome = ExerciseOutcome::FirstTry;
         exercise.seconds = 2.5;
         record.exercises.append(exercise);

@@ -72,7 +72,7 @@ TEST_P(LeitnerHistoryTest, BoxAndReturn)
     QDateTime time(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
     for (const Answer &answer : history.answers) {
         time = time.addSecs(60);
-        scheme.Record(text, 15, answer.outcome, QString::number(answer.series), time);
+        scheme.Record(text, QStringLiteral("15"), answer.outcome, QString::number(answer.series), time);
     }
     if (history.box == 0) {
         EXPECT_TRUE(scheme.Cards().isEmpty());
@@ -93,10 +93,10 @@ TEST(LeitnerSchemeTest, DueOrderAndLimit)
 {
     const QDateTime day(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
     LeitnerScheme scheme({
-        {QStringLiteral("a"), 1, 2, QStringLiteral("s1"), day},
-        {QStringLiteral("b"), 2, 1, QStringLiteral("s2"), day.addDays(2)},
-        {QStringLiteral("c"), 3, 1, QStringLiteral("s1"), day.addDays(1)},
-        {QStringLiteral("d"), 4, 3, QStringLiteral("s1"), day},
+        {QStringLiteral("a"), QStringLiteral("1"), 2, QStringLiteral("s1"), day},
+        {QStringLiteral("b"), QStringLiteral("2"), 1, QStringLiteral("s2"), day.addDays(2)},
+        {QStringLiteral("c"), QStringLiteral("3"), 1, QStringLiteral("s1"), day.addDays(1)},
+        {QStringLiteral("d"), QStringLiteral("4"), 3, QStringLiteral("s1"), day},
     });
     auto texts = [](const QList<LeitnerCard> &cards) {
         QStringList list;

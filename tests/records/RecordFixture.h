@@ -55,7 +55,7 @@ inline SeriesRecord series(const QString &childId, const QString &childName, con
         exercise.seq = ++seq;
         exercise.posedAt = start.addSecs(seq * 10);
         exercise.text = QString::fromUtf8(p.text);
-        exercise.solution = p.solution;
+        exercise.solution = QString::number(p.solution);
         exercise.outcome = p.outcome;
         exercise.answers = p.answers;
         exercise.retries = p.outcome == ExerciseOutcome::AfterRetry ? int(p.answers.size()) - 1 : 0;
