@@ -37,11 +37,13 @@ public:
     static int ActiveChild();
     static QString ChildSection(int number);
     static QString Read(const ChildKey &key, int child, const QString &file = ProfileName);
-    static bool Write(const ChildKey &key, int child, const QString &value, const QString &file = ProfileName);
+    static bool Write(const ChildKey &key, int child, const QString &value,
+                      const QString &file = ProfileName);
     // A child's own value of a per-child key; nothing when the child uses the shared one.
     static std::optional<int> ReadOwn(const IntKey &key, int child, const QString &file = ProfileName);
     // Nothing makes the child use the shared value again.
-    static bool WriteOwn(const IntKey &key, int child, std::optional<int> value, const QString &file = ProfileName);
+    static bool WriteOwn(const IntKey &key, int child, std::optional<int> value,
+                         const QString &file = ProfileName);
 
     // A colour from three keys, each component the low 8 bits of its number (Red=300 reads as 44).
     static QColor Colour(int red, int green, int blue);
