@@ -19,5 +19,6 @@ constexpr int CM_HELPCONTENTS = 2001;
 constexpr int CM_HELPUSING = 2002;
 constexpr int CM_ABOUT = 2009;
 constexpr int CM_EXERCISECOUNT = 9006;
+constexpr int CM_WORKSHEET = 6003;
 constexpr int CM_ENTERJOKE = 11111;
 } // namespace commands

@@ -15,6 +15,7 @@
 #include "platform/TListBoxData.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
+#include "views/WorksheetDialog.h"
 
 #include <QColorDialog>
 
@@ -57,6 +58,7 @@ SettingsCommands::SettingsCommands(pimoApp &app) : App(app)
     App.BindCommand(CM_REWARDKIND, [this] { CmRewardKind(); });
     App.BindCommand(CM_OWNPRAISE, [this] { CmOwnPraise(); });
     App.BindCommand(CM_ENTERJOKE, [this] { CmEnterJoke(); });
+    App.BindCommand(CM_WORKSHEET, [this] { CmWorksheet(); });
 }
 
 std::function<void(bool)> SettingsCommands::HelpUsed() const
@@ -175,4 +177,10 @@ void SettingsCommands::CmEnterJoke()
     // The next number after the jokes in use; it takes part once the joke count has been raised.
     JokeInput dialog(App.GetMainWindow(), kJokeTemplate, App.GetSettings()->GetJokeCount() + 1);
     dialog.Execute();
+}
+
+void SettingsCommands::CmWorksheet()
+{
+    WorksheetDialog dialog(App.GetMainWindow(), HelpUsed());
+    dialog.exec();
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/Installer.h"
 #include "rewards/RewardPreview.h"
@@ -7,10 +8,22 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTextStream>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
+    QStringList options;
+    for (int i = 1; i < argc; ++i)
+        options.append(QString::fromLocal8Bit(argv[i]));
+    // Jobs of the command line open no window, so they need no display.
+    if (WorksheetCommandLine::Wants(options)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return WorksheetCommandLine::Run(options, out, err);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -26,4 +27,24 @@ inline QStringList PdfPages(const QByteArray &bytes)
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         return {};
     return PdfPages(file.fileName());
+}
+
+// The numbered exercises of pages as a reader sees them: "n. text", the two lines of an exercise with
+// unknowns joined by " / ".
+inline QStringList PdfExercises(const QStringList &pages)
+{
+    QStringList found;
+    static const QRegularExpression numbered(QStringLiteral("^\\d+\\. "));
+    for (const QString &page : pages) {
+        const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!numbered.match(lines[i]).hasMatch())
+                continue;
+            QString text = lines[i];
+            if (i + 1 < lines.size() && lines[i + 1].startsWith(QStringLiteral("dann ")))
+                text += QStringLiteral(" / ") + lines[++i];
+            found.append(text);
+        }
+    }
+    return found;
 }

@@ -52,26 +52,6 @@ Worksheet sheet(Shape shape, int count, bool key = true)
     return s;
 }
 
-// The exercises of a page set as the reader sees them: "n. text", a two-line exercise joined by " / ".
-QStringList exercises(const QStringList &pages)
-{
-    QStringList found;
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\. (.*)$"));
-    for (const QString &page : pages) {
-        const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (int i = 0; i < lines.size(); ++i) {
-            const QRegularExpressionMatch match = numbered.match(lines[i]);
-            if (!match.hasMatch())
-                continue;
-            QString text = match.captured(1) + QStringLiteral(". ") + match.captured(2);
-            if (i + 1 < lines.size() && lines[i + 1].startsWith(QStringLiteral("dann")))
-                text += QStringLiteral(" / ") + lines[++i];
-            found.append(text);
-        }
-    }
-    return found;
-}
-
 QString expected(const WorksheetItem &it, int number, bool key)
 {
     const QString q = SheetTypography::Typeset(it.question);
@@ -115,8 +95,8 @@ TEST_P(SheetTest, EveryExerciseOnceInOrderAndTheKeyWithTheSameNumbers)
     const QStringList pages = PdfPages(*pdf);
     ASSERT_EQ(pages.size(), 2 * row.exercisePages);
 
-    const QStringList sheetPart = exercises(pages.mid(0, row.exercisePages));
-    const QStringList keyPart = exercises(pages.mid(row.exercisePages));
+    const QStringList sheetPart = PdfExercises(pages.mid(0, row.exercisePages));
+    const QStringList keyPart = PdfExercises(pages.mid(row.exercisePages));
     ASSERT_EQ(sheetPart.size(), row.count);
     ASSERT_EQ(keyPart.size(), row.count);
     for (int i = 0; i < row.count; ++i) {
@@ -145,7 +125,7 @@ TEST(WorksheetPdf, WithoutKeyOnlyTheExercisePages)
     ASSERT_TRUE(pdf);
     const QStringList pages = PdfPages(*pdf);
     ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(exercises(pages).size(), 40);
+    EXPECT_EQ(PdfExercises(pages).size(), 40);
     EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("Lösungen")));
 }
 
