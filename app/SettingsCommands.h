@@ -6,8 +6,8 @@
 class pimoApp;
 
 // The commands of the menu "&Einstellungen": fonts, exercise colour, exercise and joke counts, background
-// picture, sound, reward kind, own praise, a new joke and worksheets. Each runs its dialog modally and stores what it
-// returns, through the settings object or straight into pimo.ini.
+// picture, sound, reward kind, own praise, a new joke and worksheets. Each runs its dialog modally and stores
+// what it returns, through the settings object or straight into pimo.ini.
 class SettingsCommands
 {
 public:

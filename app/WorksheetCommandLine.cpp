@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WorksheetCommandLine.h"
 
+#include "app/CommandLine.h"
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
 #include "settings/Profile.h"
@@ -11,10 +12,17 @@
 #include <QDateTime>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
 const QString ListOption = QStringLiteral("--list-kinds");
 const QString WorksheetOption = QStringLiteral("--worksheet");
+const QString LimitOption = QStringLiteral("--limit");
+const QString CountOption = QStringLiteral("--count");
+const QString SeedOption = QStringLiteral("--seed");
+const QString NoKeyOption = QStringLiteral("--no-key");
+const QString OutputOption = QStringLiteral("--output");
 
 QString kindNames(bool onlyAskingLimit)
 {
@@ -26,7 +34,7 @@ QString kindNames(bool onlyAskingLimit)
     return names.join(QStringLiteral(", "));
 }
 
-// The number after an option, or nothing when it is missing or not a number in the range.
+// A decimal number within the range, or nothing.
 std::optional<qint64> number(const QString &text, qint64 low, qint64 high)
 {
     bool ok = false;
@@ -38,16 +46,21 @@ std::optional<qint64> number(const QString &text, qint64 low, qint64 high)
 
 } // namespace
 
-bool WorksheetCommandLine::Wants(const QStringList &arguments)
+bool WorksheetCommandLine::Wants(const CommandLine &command)
 {
-    return arguments.contains(ListOption) || arguments.contains(WorksheetOption);
+    for (const QString &option :
+         {ListOption, WorksheetOption, LimitOption, CountOption, SeedOption, NoKeyOption, OutputOption}) {
+        if (command.IsSet(option))
+            return true;
+    }
+    return false;
 }
 
-int WorksheetCommandLine::Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int WorksheetCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStream &err)
 {
-    if (arguments.contains(WorksheetOption))
-        return WriteWorksheet(arguments, out, err);
-    return ListKinds(out);
+    if (command.IsSet(ListOption) && !command.IsSet(WorksheetOption))
+        return ListKinds(out);
+    return WriteWorksheet(command, err);
 }
 
 int WorksheetCommandLine::ListKinds(QTextStream &out)
@@ -58,7 +71,7 @@ int WorksheetCommandLine::ListKinds(QTextStream &out)
     return Done;
 }
 
-int WorksheetCommandLine::WriteWorksheet(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream &err)
 {
     const auto refuse = [&err](const QString &message) {
         err << "pimo: " << message << '\n';
@@ -67,64 +80,50 @@ int WorksheetCommandLine::WriteWorksheet(const QStringList &arguments, QTextStre
     };
 
     WorksheetRequest request;
-    request.seed = Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch());
-    request.fontFamily = settings::Profile::Read(settings::key::ExerciseFont);
-    QString output;
-    bool limitGiven = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &option = arguments[i];
-        if (option == QStringLiteral("--no-key")) {
-            request.answerKey = false;
-            continue;
-        }
-        if (option != WorksheetOption && option != QStringLiteral("--limit") && option != QStringLiteral("--count") &&
-            option != QStringLiteral("--seed") && option != QStringLiteral("--output"))
-            return refuse(QStringLiteral("Unbekannte Option „%1“. Möglich sind --worksheet ART, --limit N, "
-                                         "--count N, --seed N, --no-key und --output DATEI.pdf.")
-                              .arg(option));
-        if (i + 1 >= arguments.size())
-            return refuse(QStringLiteral("Nach %1 fehlt ein Wert.").arg(option));
-        const QString value = arguments[++i];
-        if (option == WorksheetOption) {
-            request.kind = ExerciseKinds::ByName(value);
-            if (!request.kind)
-                return refuse(QStringLiteral("Unbekannte Aufgabenart „%1“. Gültig sind: %2.").arg(value, kindNames(false)));
-        } else if (option == QStringLiteral("--limit")) {
-            // Out of range or not a number: the check below names the limits that would do.
-            request.limit = qint16(number(value, 0, 32767).value_or(-1));
-            limitGiven = true;
-        } else if (option == QStringLiteral("--count")) {
-            request.count = int(number(value, 0, 1000000).value_or(0));
-        } else if (option == QStringLiteral("--seed")) {
-            const std::optional<qint64> seed = number(value, 0, 0xFFFFFFFFLL);
-            if (!seed)
-                return refuse(QStringLiteral("--seed erwartet eine Zahl von 0 bis 4294967295."));
-            request.seed = quint32(*seed);
-        } else {
-            output = value;
-        }
+    if (!command.IsSet(WorksheetOption))
+        return refuse(QStringLiteral("--worksheet ART fehlt. Gültige Arten: %1.").arg(kindNames(false)));
+    const QString kind = command.Value(WorksheetOption);
+    request.kind = ExerciseKinds::ByName(kind);
+    if (!request.kind)
+        return refuse(
+            QStringLiteral("Unbekannte Aufgabenart „%1“. Gültig sind: %2.").arg(kind, kindNames(false)));
+    if (command.IsSet(LimitOption)) {
+        if (!request.kind->AsksLimit())
+            return refuse(
+                QStringLiteral("Die Aufgabenart „%1“ hat eine feste Grenze. --limit gilt nur für: %2.")
+                    .arg(kind, kindNames(true)));
+        // Not a number: below every smallest limit, so the check below names the limits that would do.
+        request.limit = qint16(number(command.Value(LimitOption), 0, 32767).value_or(-1));
     }
-    if (limitGiven && !request.kind->AsksLimit())
-        return refuse(QStringLiteral("Die Aufgabenart „%1“ hat eine feste Grenze. --limit gilt nur für: %2.")
-                          .arg(request.kind->ShortName(), kindNames(true)));
+    if (command.IsSet(CountOption))
+        request.count = int(number(command.Value(CountOption), 0, 1000000).value_or(0));
     if (const std::optional<QString> problem = WorksheetBuilder::Check(request)) {
         QString message = *problem;
         if (request.kind->AsksLimit())
             message += QStringLiteral(" Gültige Grenzen für „%1“: %2 bis %3.")
-                           .arg(request.kind->ShortName())
+                           .arg(kind)
                            .arg(GeneratorTable::SmallestLimit(request.kind->Generator))
-                           .arg(WorksheetRequest::MaxLimit);
+                           .arg(TypedLimit::Largest);
         return refuse(message);
     }
+    request.seed = Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch());
+    if (command.IsSet(SeedOption)) {
+        const std::optional<qint64> seed = number(command.Value(SeedOption), 0, 0xFFFFFFFFLL);
+        if (!seed)
+            return refuse(QStringLiteral("--seed erwartet eine Zahl von 0 bis 4294967295."));
+        request.seed = quint32(*seed);
+    }
+    request.answerKey = !command.IsSet(NoKeyOption);
+    request.fontFamily = settings::Profile::Read(settings::key::ExerciseFont);
+    const QString output = command.Value(OutputOption);
     if (output.isEmpty())
         return refuse(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"));
 
-    const Worksheet sheet = WorksheetBuilder::Build(request);
-    if (const std::optional<QString> failure = WorksheetPdf::Write(sheet, output)) {
+    if (const std::optional<QString> failure =
+            WorksheetPdf::Write(WorksheetBuilder::Build(request), output)) {
         err << "pimo: " << *failure << '\n';
         err.flush();
         return Failed;
     }
-    out.flush();
     return Done;
 }

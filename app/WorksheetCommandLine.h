@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringList>
-
+class CommandLine;
 class QTextStream;
 
 // "pimo --list-kinds" and "pimo --worksheet KIND [--limit N] [--count N] [--seed N] [--no-key]
@@ -14,12 +13,12 @@ public:
     static constexpr int Failed = 1;     // the sheet could not be written
     static constexpr int BadRequest = 2; // an option or its value is wrong
 
-    // Whether the arguments (without the program's name) ask for one of the two.
-    static bool Wants(const QStringList &arguments);
+    // Whether the command asks for either, or names an option that only a worksheet takes.
+    static bool Wants(const CommandLine &command);
     // Needs a QGuiApplication, which may run on the offscreen platform. Returns the exit code.
-    static int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+    static int Run(const CommandLine &command, QTextStream &out, QTextStream &err);
 
 private:
     static int ListKinds(QTextStream &out);
-    static int WriteWorksheet(const QStringList &arguments, QTextStream &out, QTextStream &err);
+    static int WriteWorksheet(const CommandLine &command, QTextStream &err);
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/Installer.h"
+#include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
 
@@ -13,18 +15,24 @@
 
 int main(int argc, char *argv[])
 {
-    QStringList options;
-    for (int i = 1; i < argc; ++i)
-        options.append(QString::fromLocal8Bit(argv[i]));
-    // Jobs of the command line open no window, so they need no display.
-    if (WorksheetCommandLine::Wants(options)) {
+    // Answered before Qt looks for a display, so that they work on a console too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine command(arguments);
+    if (const std::optional<int> answered = command.AnswerWithoutDisplay())
+        return *answered;
+    // Worksheets are drawn with fonts, which want a GUI application, but never on a screen.
+    if (WorksheetCommandLine::Wants(command)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return WorksheetCommandLine::Run(options, out, err);
+        return WorksheetCommandLine::Run(command, out, err);
     }
+
     QApplication application(argc, argv);
+    win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -8,6 +8,7 @@
 #include "app/TDateGadget.h"
 #include "app/TTimeGadget.h"
 #include "dialogs/DialogHelp.h"
+#include "exercises/core/ExerciseKinds.h"
 #include "platform/HelpSystem.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
@@ -33,8 +34,6 @@ constexpr int kIcon = 1001;
 constexpr int kCheckedBitmap = 2675;
 constexpr int kUncheckedBitmap = 2676;
 constexpr int kHelpCursor = 24000;
-constexpr int kFirstExercise = 5001;
-constexpr int kLastExercise = 5034;
 constexpr int kFrameWidth = 620;
 constexpr int kFrameHeight = 440;
 
@@ -106,8 +105,8 @@ void pimoApp::InitInstance()
     for (int position = 0; position < 3; ++position)
         systemMenu.DeleteMenu(position, win::MF_BYPOSITION);
 
-    for (int command = kFirstExercise; command <= kLastExercise; ++command)
-        frame->SetMenuItemBitmaps(command, UncheckedBitmap, CheckedBitmap);
+    for (const ExerciseKind &kind : ExerciseKinds::All())
+        frame->SetMenuItemBitmaps(kind.Command, UncheckedBitmap, CheckedBitmap);
 
     // Commands whose work is not part of the program yet are shown, but cannot be chosen.
     const QList<int> commands = frame->MenuCommands();

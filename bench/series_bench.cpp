@@ -11,9 +11,10 @@
 #include "app/pimoApp.h"
 #include "bench/BenchSummary.h"
 #include "exercises/LearnDialog.h"
+#include "exercises/core/Draw.h"
+#include "exercises/core/GeneratorTable.h"
 #include "platform/SoundSystem.h"
 #include "platform/TDecoratedFrame.h"
-#include "platform/random.h"
 #include "settings/Inits.h"
 
 #include <QApplication>
@@ -195,12 +196,9 @@ BENCHMARK(MenuCommandToSeriesShown)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void Generator(benchmark::State &state)
 {
-    Environment environment;
-    Inits settings(QStringLiteral("pimo.ini"));
     const qint16 generator = qint16(state.range(0));
     const qint16 limit = qint16(state.range(1));
-    SeriesUnderTest series(QStringLiteral("pimo.bmp"), 3315, limit, 5, generator, &settings, nullptr);
-    win::srand(1);
+    Draw draw(1);
     constexpr int batch = 1000;
     qint64 baseline = 0;
     qint64 measured = 0;
@@ -208,7 +206,7 @@ void Generator(benchmark::State &state)
     for (auto _ : state) {
         timer.start();
         for (int i = 0; i < batch; ++i)
-            series.GenerateExercise();
+            benchmark::DoNotOptimize(GeneratorTable::Make(generator, limit, draw));
         const qint64 made = timer.nsecsElapsed();
         timer.start();
         for (int i = 0; i < batch; ++i)

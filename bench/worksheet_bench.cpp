@@ -38,7 +38,8 @@ qint64 timeBaseline()
         if (page > 0)
             writer.newPage();
         for (int line = 0; line < 200 / pages; ++line)
-            painter.drawText(QPointF(300, 300 + line * 100), QStringLiteral("%1. %2 + %3 =").arg(line).arg(line % 9).arg(3));
+            painter.drawText(QPointF(300, 300 + line * 100),
+                             QStringLiteral("%1. %2 + %3 =").arg(line).arg(line % 9).arg(3));
     }
     painter.end();
     benchmark::DoNotOptimize(bytes.size());
@@ -68,7 +69,8 @@ void Worksheet(benchmark::State &state)
     }
     state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    BenchSummary::RecordTime(std::string("worksheet of 100, ") + kind, double(measured) / n, double(baseline) / n);
+    BenchSummary::RecordTime(std::string("worksheet of 100, ") + kind, double(measured) / n,
+                             double(baseline) / n);
 }
 BENCHMARK(Worksheet)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/LearEqualDialog.h"
 
-#include "exercises/Draw.h"
 #include "exercises/IconButton.h"
 
 namespace {
@@ -125,75 +124,7 @@ QString LearEqualDialog::TracedExercise() const
     return DisplayText + (Solution == 1 ? QStringLiteral(" >") : QStringLiteral(" <"));
 }
 
-// --- Generators ------------------------------------------------------------------------------------
-
 void LearEqualDialog::GenerateExercise()
 {
-    switch (GeneratorNumber) {
-    case 21:
-        MakeTwoNumbers(Limit, 1);
-        break;
-    case 22:
-        MakeTwoNumbers(Limit, 10);
-        break;
-    case 23:
-        MakeTwoSums(Limit, false);
-        break;
-    case 24:
-        MakeTwoSums(Limit, true);
-        break;
-    default:
-        PoseNothing();
-        break;
-    }
-    GenerateOnSetup = false;
-}
-
-void LearEqualDialog::MakeTwoNumbers(qint16 limit, qint16 multiplier)
-{
-    qint16 x = 0;
-    qint16 y = 0;
-    const bool found = DrawUntil([&] {
-        x = qint16(Draw1(qint16(limit - 1)) * multiplier);
-        y = qint16(Draw1(limit) * multiplier);
-        return x != y;
-    });
-    if (found)
-        PoseComparison(QString::number(x), QString::number(y), x >= y);
-    else
-        PoseNothing();
-}
-
-void LearEqualDialog::MakeTwoSums(qint16 limit, bool difference)
-{
-    qint16 p = 0;
-    qint16 q = 0;
-    qint16 s = 0;
-    qint16 t = 0;
-    qint16 right = 0;
-    const bool found = DrawUntil([&] {
-        p = Draw1(qint16(limit - 1));
-        q = Draw1(limit);
-        s = Draw1(limit);
-        t = Draw1(limit);
-        right = difference ? qint16(s - t) : qint16(s + t);
-        return qint16(p + q) != right && p != q && s != t && !(difference && s < t);
-    });
-    if (!found) {
-        PoseNothing();
-        return;
-    }
-    const QChar sign = difference ? u'-' : u'+';
-    PoseComparison(QString::asprintf("%d+%d", p, q), QString::number(s) + sign + QString::number(t),
-                   qint16(p + q) >= right);
-}
-
-void LearEqualDialog::PoseComparison(const QString &left, const QString &right, bool leftGreater)
-{
-    SolvedText = left + QStringLiteral(" ?");
-    DisplayText = SolvedText + u' ' + right;
-    Solution = leftGreater ? 1 : 0;
-    AnswerLength = 1;
-    TypedCount = 0;
-    TraceExercise();
+    SetExercise(MakeExercise(Exercise::Line::Comparison));
 }

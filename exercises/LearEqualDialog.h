@@ -35,12 +35,6 @@ protected:
     void ShowComparisonSolution();
 
 private:
-    // Two numbers: left from 1 to limit − 2, right from 1 to limit − 1, times the multiplier.
-    void MakeTwoNumbers(qint16 limit, qint16 multiplier);
-    // Two sums "p+q ? s+t"; with a difference the right side is "s-t" with s greater than t.
-    void MakeTwoSums(qint16 limit, bool difference);
-    void PoseComparison(const QString &left, const QString &right, bool leftGreater);
-
     void CmSymbol(QChar symbol);
     void CmBackspace();
     // Puts the symbol into the slot and into TypedAnswer, then redraws the line.

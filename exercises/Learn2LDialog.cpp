@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/Learn2LDialog.h"
 
-#include "exercises/Draw.h"
 #include "settings/Profile.h"
 
 namespace {
@@ -10,8 +9,6 @@ namespace {
 constexpr int kFirstLineAbove = 25;
 // The erased rectangle of a line is this high.
 constexpr int kLineHeight = 40;
-// Texts are fixed-size fields: so many characters besides the terminator.
-constexpr int kTextField = 39;
 
 } // namespace
 
@@ -75,52 +72,7 @@ QString Learn2LDialog::TracedExercise() const
 
 void Learn2LDialog::GenerateExercise()
 {
-    const qint16 L = Limit;
-    const qint16 n = GeneratorNumber;
-    GenerateOnSetup = false;
-    if (n < 15 || n > 20) {
-        FirstLineText.clear();
-        PoseNothing();
-        return;
-    }
-    // 15, 17 and 19 add, 16, 18 and 20 subtract.
-    const bool plus = n % 2 == 1;
-    qint16 x = 0;
-    qint16 y = 0;
-    const bool found = DrawUntil([&] {
-        x = Draw1(qint16(L - 1));
-        y = Draw1(L);
-        return plus ? qint16(x + y) < L : x > y;
-    });
-    if (!found) {
-        FirstLineText.clear();
-        PoseNothing();
-        return;
-    }
-    const qint16 sum = qint16(x + y);
-    const qint16 difference = qint16(x - y);
-    QString text;
-    qint16 solution = 0;
-    switch (n) {
-    case 15:
-    case 16:
-        FirstLineText = QString::asprintf("sei a=%d und b=%d", x, y);
-        text = plus ? QStringLiteral("dann a + b = ") : QStringLiteral("dann a - b = ");
-        solution = plus ? sum : difference;
-        break;
-    case 17:
-    case 18:
-        FirstLineText = QString::asprintf("sei a = %d", x);
-        text = QString::asprintf(plus ? "dann a + %d = " : "dann a - %d = ", y);
-        solution = plus ? sum : difference;
-        break;
-    default:
-        FirstLineText = plus ? QString::asprintf(" sei a + %d = %d", y, sum)
-                             : QString::asprintf("sei a - %d = %d", y, difference);
-        text = QStringLiteral("dann a = ");
-        solution = x;
-        break;
-    }
-    FirstLineText.truncate(kTextField);
-    SetExercise(text, solution);
+    const Exercise exercise = MakeExercise(Exercise::Line::Two);
+    FirstLineText = exercise.FirstLineText;
+    SetExercise(exercise);
 }

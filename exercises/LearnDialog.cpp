@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/LearnDialog.h"
 
-#include "exercises/Draw.h"
 #include "exercises/IconButton.h"
 #include "exercises/NotCorrect.h"
 #include "exercises/SeriesSound.h"
+#include "exercises/core/GeneratorTable.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TDib.h"
-#include "platform/random.h"
 #include "platform/resource.h"
 #include "rewards/JokeFile.h"
 #include "rewards/ShowJoke.h"
@@ -62,13 +61,12 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
       BackgroundBrush(palette().color(QPalette::Base)), Limit(limit), ExerciseCount(exerciseCount),
       GeneratorNumber(generatorNumber),
       PraiseCount(qint16(settings::Profile::Read(settings::key::PraiseCount))),
-      JokeFileName(QStringLiteral("witz")), Settings(settings)
+      JokeFileName(QStringLiteral("witz")), Settings(settings),
+      SeriesDraw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch()))
 {
     // A true-colour screen reports -1 colours; only a real two-colour screen shows the picture inverted.
     const int colours = win::GetDeviceCaps(win::NUMCOLORS);
     RasterOp = (colours >= 0 && colours < 3) ? win::NOTSRCCOPY : win::SRCCOPY;
-
-    win::srand(quint16(win::Clock::current().now().toSecsSinceEpoch()));
 
     win::LoadString(kNextTextId, NextText, kButtonTextField + 1);
     win::LoadString(titleId, TitleText, kStringLength + 1);
@@ -91,21 +89,6 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
 }
 
 LearnDialog::~LearnDialog() = default;
-
-qint16 LearnDialog::SmallestLimit(qint16 generatorNumber)
-{
-    switch (generatorNumber) {
-    case 2:
-    case 8:
-        return 3;
-    case 4:
-        return 4;
-    case 10:
-        return 6;
-    default:
-        return 1;
-    }
-}
 
 void LearnDialog::SetupWindow()
 {
@@ -338,7 +321,7 @@ void LearnDialog::EndSeries()
             reward = Reward::Joke;
             break;
         case 2:
-            reward = Draw(2) == 0 ? Reward::Joke : Reward::Picture;
+            reward = SeriesDraw(2) == 0 ? Reward::Joke : Reward::Picture;
             break;
         default:
             break;
@@ -363,12 +346,12 @@ QString LearnDialog::PickPicture()
 {
     namespace key = settings::key;
     const qint16 count = qint16(settings::Profile::Read(key::PictureCount));
-    return settings::Profile::Read(key::Picture, Draw(count) + 1);
+    return settings::Profile::Read(key::Picture, SeriesDraw(count) + 1);
 }
 
 bool LearnDialog::LoadJoke()
 {
-    const int number = Draw(Settings->GetJokeCount()) + 1;
+    const int number = SeriesDraw(Settings->GetJokeCount()) + 1;
     JokeFileName = JokeFile::FileName(number);
     auto joke = std::make_unique<::JokeText>();
     switch (JokeFile::Read(JokeFileName, *joke)) {
@@ -389,7 +372,7 @@ void LearnDialog::ShowPraise()
 {
     // The praise is chosen once per right answer; a repaint shows the same text again.
     if (PraiseIndex < 0)
-        PraiseIndex = qint16(Draw(PraiseCount) + 1);
+        PraiseIndex = qint16(SeriesDraw(PraiseCount) + 1);
     PraiseText = settings::Profile::Read(settings::key::Praise, PraiseIndex, kTextField + 1);
     SetDlgItemText(kPraiseControl, PraiseText);
 }
@@ -401,64 +384,30 @@ void LearnDialog::ClearPraise()
     PraiseIndex = -1;
 }
 
-// --- Generators ------------------------------------------------------------------------------------
-
 void LearnDialog::GenerateExercise()
 {
-    const qint16 L = Limit;
-    switch (GeneratorNumber) {
-    case 0:
-        MakeMultiplication(L);
-        break;
-    case 1:
-        MakeDivision(10, L);
-        break;
-    case 2:
-        MakeAddition(1, L, 1);
-        break;
-    case 3:
-        MakeSuccessor(L);
-        break;
-    case 4:
-        MakeLongAddition(L);
-        break;
-    case 5:
-        MakeAddition(10, 20, 1);
-        break;
-    case 6:
-        MakeAddition(1, 100, 10);
-        break;
-    case 8:
-        MakeSubtraction(1, L, 1);
-        break;
-    case 9:
-        MakePredecessor(L);
-        break;
-    case 10:
-        MakeLongSubtraction(L);
-        break;
-    case 11:
-        MakeSubtraction(10, 20, 1);
-        break;
-    case 12:
-        MakeSubtraction(1, 100, 10);
-        break;
-    default:
-        PoseNothing();
-        break;
-    }
-    GenerateOnSetup = false;
+    SetExercise(MakeExercise(Exercise::Line::One));
 }
 
-void LearnDialog::SetExercise(const QString &text, qint16 solution)
+Exercise LearnDialog::MakeExercise(Exercise::Line kind)
 {
-    ExerciseText = text.left(kTextField);
-    Solution = solution;
-    DisplayText = ExerciseText;
-    AnswerLength = qint16(QString::number(Solution).size());
+    GenerateOnSetup = false;
+    const GeneratorTable::Generator *generator = GeneratorTable::Find(GeneratorNumber);
+    if (!generator || generator->Kind != kind)
+        return {};
+    return GeneratorTable::Make(GeneratorNumber, Limit, SeriesDraw);
+}
+
+void LearnDialog::SetExercise(const Exercise &exercise)
+{
+    ExerciseText = exercise.DisplayText;
+    Solution = exercise.Solution;
+    DisplayText = exercise.DisplayText;
+    AnswerLength = exercise.AnswerLength;
     TypedCount = 0;
-    SolvedText = (DisplayText + QString::number(Solution)).left(kTextField);
-    TraceExercise();
+    SolvedText = exercise.SolvedText;
+    if (exercise.IsPosed())
+        TraceExercise();
 }
 
 QString LearnDialog::TracedExercise() const
@@ -473,113 +422,4 @@ void LearnDialog::TraceExercise() const
     static const bool trace = qEnvironmentVariableIntValue("PIMO_TRACE_SOLUTIONS") == 1;
     if (trace)
         std::fprintf(stderr, "pimo: %s\n", qUtf8Printable(TracedExercise()));
-}
-
-void LearnDialog::PoseNothing()
-{
-    ExerciseText.clear();
-    Solution = 0;
-    DisplayText.clear();
-    AnswerLength = 0;
-    TypedCount = 0;
-    SolvedText.clear();
-}
-
-bool LearnDialog::DrawUntil(const std::function<bool()> &attempt)
-{
-    // Far more than needed: at the smallest limits the rarest kind accepts one draw in 36.
-    for (int i = 0; i < MaxAttempts; ++i) {
-        if (attempt())
-            return true;
-    }
-    return false;
-}
-
-void LearnDialog::MakeMultiplication(qint16 factor)
-{
-    const qint16 f = Draw1(10);
-    SetExercise(QString::asprintf("%d X %d = ", f, factor), qint16(f * factor));
-}
-
-void LearnDialog::MakeDivision(qint16 range, qint16 divisor)
-{
-    const qint16 quotient = Draw1(range);
-    SetExercise(QString::asprintf("%d : %d = ", qint16(divisor * quotient), divisor), quotient);
-}
-
-void LearnDialog::MakeAddition(qint16 low, qint16 high, qint16 step)
-{
-    qint16 x = 0;
-    qint16 y = 0;
-    const bool found = DrawUntil([&] {
-        x = qint16(Draw1(qint16(high - 1)) * step);
-        y = qint16(Draw1(high) * step);
-        const qint16 sum = qint16(x + y);
-        return low < sum && sum < qint16(high * step);
-    });
-    if (found)
-        SetExercise(QString::asprintf("%d + %d = ", x, y), qint16(x + y));
-    else
-        PoseNothing();
-}
-
-void LearnDialog::MakeSuccessor(qint16 limit)
-{
-    const qint16 b = Draw1(qint16(limit - 1));
-    SetExercise(QString::asprintf("%d + 1 = ", b), qint16(b + 1));
-}
-
-void LearnDialog::MakeLongAddition(qint16 limit)
-{
-    qint16 x = 0;
-    qint16 y = 0;
-    qint16 z = 0;
-    const bool found = DrawUntil([&] {
-        x = Draw1(qint16(limit - 2));
-        y = Draw1(limit);
-        z = Draw1(limit);
-        return qint16(x + y + z) < limit;
-    });
-    if (found)
-        SetExercise(QString::asprintf("%d+%d+%d = ", x, y, z), qint16(x + y + z));
-    else
-        PoseNothing();
-}
-
-void LearnDialog::MakeSubtraction(qint16 low, qint16 high, qint16 step)
-{
-    qint16 x = 0;
-    qint16 y = 0;
-    const bool found = DrawUntil([&] {
-        x = qint16(Draw1(high) * step);
-        y = qint16(Draw1(high) * step);
-        return x > y && qint16(x - y) >= low;
-    });
-    if (found)
-        SetExercise(QString::asprintf("%d - %d = ", x, y), qint16(x - y));
-    else
-        PoseNothing();
-}
-
-void LearnDialog::MakePredecessor(qint16 limit)
-{
-    const qint16 b = Draw1(qint16(limit - 1));
-    SetExercise(QString::asprintf("%d - 1 = ", b), qint16(b - 1));
-}
-
-void LearnDialog::MakeLongSubtraction(qint16 limit)
-{
-    qint16 x = 0;
-    qint16 y = 0;
-    qint16 z = 0;
-    const bool found = DrawUntil([&] {
-        x = Draw1(qint16(limit - 2));
-        y = Draw1(limit);
-        z = Draw1(limit);
-        return qint16(x - y - z) > 0;
-    });
-    if (found)
-        SetExercise(QString::asprintf("%d-%d-%d = ", x, y, z), qint16(x - y - z));
-    else
-        PoseNothing();
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/TCenterDialog.h"
+#include "exercises/core/Draw.h"
+#include "exercises/core/Exercise.h"
 #include "platform/TFont.h"
 
 #include <QColor>
@@ -29,9 +31,6 @@ public:
     LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                 qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = 3030);
     ~LearnDialog() override;
-
-    // The smallest limit with which the generator can pose an exercise at all.
-    static qint16 SmallestLimit(qint16 generatorNumber);
 
 protected:
     void SetupWindow() override;
@@ -72,22 +71,11 @@ protected:
     // After the last exercise: the reward the settings choose when every exercise was answered right.
     void EndSeries();
 
-    // The common ending of every generator: fills the exercise fields from text and solution.
-    void SetExercise(const QString &text, qint16 solution);
-    // Leaves the line empty: a generator number without a generator, or no draw accepted.
-    void PoseNothing();
-    // Runs one attempt of draws until it is accepted, at most MaxAttempts times; false when none was.
-    static bool DrawUntil(const std::function<bool()> &attempt);
-    static constexpr int MaxAttempts = 10000;
-
-    void MakeMultiplication(qint16 factor);
-    void MakeDivision(qint16 range, qint16 divisor);
-    void MakeAddition(qint16 low, qint16 high, qint16 step);
-    void MakeSuccessor(qint16 limit);
-    void MakeLongAddition(qint16 limit);
-    void MakeSubtraction(qint16 low, qint16 high, qint16 step);
-    void MakePredecessor(qint16 limit);
-    void MakeLongSubtraction(qint16 limit);
+    // The next exercise of the generator, or none when the generator does not make exercises of the
+    // series' kind.
+    Exercise MakeExercise(Exercise::Line kind);
+    // Fills the exercise fields from what a generator made.
+    void SetExercise(const Exercise &exercise);
 
     QString PictureFile;
     win::TFont ExerciseLineFont;
@@ -126,6 +114,8 @@ protected:
     QString TypedAnswer;
     QString JokeFileName;
     Inits *Settings;
+    // Exercises, praise and rewards of the series all draw from it.
+    Draw SeriesDraw;
 
 private:
     void CmDigit(int digit);

@@ -117,7 +117,11 @@ std::optional<QString> ProfileFile::value(const QString &section, const QString 
     if (foundKey == found.keys.cend())
         return std::nullopt;
     const QByteArrayView line = found.lines[*foundKey];
-    return FromAnsi(line.sliced(line.indexOf('=') + 1).trimmed());
+    QByteArrayView text = line.sliced(line.indexOf('=') + 1).trimmed();
+    // Hand-edited files quote names (Hintergrund="katze.bmp"); a lone quote is part of the text.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.sliced(1, text.size() - 2);
+    return FromAnsi(text);
 }
 
 bool ProfileFile::setValue(const QString &section, const QString &key, const QString &value)
@@ -169,14 +173,16 @@ void ProfileFile::parse(QByteArrayView bytes)
     m_firstSection.clear();
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0)
-            end = bytes.size();
-        else if (end > start && bytes[end - 1] == '\r')
-            --end; // the CR of a CRLF line end
+        // A line ends at CR LF, LF or a lone CR (files from old Macintosh editors).
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
         const QByteArrayView line = bytes.sliced(start, end - start);
-        start = next;
+        start = end;
+        if (start < bytes.size() && bytes[start] == '\r')
+            ++start;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
 
         const QByteArrayView text = withoutLeadingBlanks(line);
         if (text.startsWith('[')) {
@@ -200,12 +206,7 @@ void ProfileFile::apply(const QString &section, const QString &key, const QStrin
     const QString sectionName = indexNameOf(section);
     auto foundSection = m_firstSection.constFind(sectionName);
     if (foundSection == m_firstSection.cend()) {
-        Section &last = m_sections.last();
-        const bool fileIsEmpty = m_sections.size() == 1 && last.lines.isEmpty();
-        const QByteArrayView lastLine =
-            last.lines.isEmpty() ? QByteArrayView(last.header) : last.lines.last();
-        if (!fileIsEmpty && !isBlank(lastLine))
-            last.lines.append(QByteArray());
+        // Directly after the last line, as the profile functions of old installations add it.
         foundSection = m_firstSection.insert(sectionName, m_sections.size());
         m_sections.append(Section{'[' + ToAnsi(section) + ']', {}, {}});
     }

@@ -5,6 +5,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <clocale>
+#include <cstring>
+
+#include <langinfo.h>
 
 namespace win {
 
@@ -94,6 +98,12 @@ bool IsOemRepresentable(const QString &text)
     // The encoder converts only when its result is taken.
     const QByteArray encoded = encoder.encode(text);
     return !encoder.hasError();
+}
+
+void UseUtf8CharacterSet()
+{
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 } // namespace win

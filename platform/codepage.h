@@ -20,4 +20,9 @@ QByteArray AnsiToOem(const QString &text);
 QString OemToAnsiBuff(const QByteArray &oem);
 bool IsOemRepresentable(const QString &text);
 
+// Qt hands window titles to the X server's older name property through the C library's character set;
+// in the POSIX locale of a bare shell that turns "für" into "fÃ¼r" for window managers and tools that
+// read it. Call once the application object exists (it sets the locale from the environment).
+void UseUtf8CharacterSet();
+
 } // namespace win

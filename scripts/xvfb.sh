@@ -26,3 +26,10 @@ pimo_start_xvfb() {
     done
     return 1
 }
+
+# Window names such as "Pimo für Windows V1.75" are UTF-8; xdotool matches its name patterns in the
+# locale it runs in, and the POSIX locale of a bare root shell knows no UTF-8. The program itself keeps
+# the caller's locale, so the tests also show it works in any locale.
+xdotool() {
+    LC_ALL=C.UTF-8 command xdotool "$@"
+}

@@ -73,8 +73,8 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     Kind->setCurrentIndex(1);
     Kind->setMaxVisibleItems(20);
 
-    Limit->setRange(0, WorksheetRequest::MaxLimit);
-    Limit->setValue(WorksheetRequest::LimitPreset);
+    Limit->setRange(0, TypedLimit::Largest);
+    Limit->setValue(TypedLimit::Preset);
     Limit->setSpecialValueText(QStringLiteral("–"));
     Count->setRange(1, WorksheetRequest::MaxCount);
     Count->setValue(WorksheetRequest::DefaultCount);
@@ -91,7 +91,8 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
 
     auto *buttons = new QDialogButtonBox;
     QPushButton *print = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::AcceptRole);
-    QPushButton *save = buttons->addButton(QStringLiteral("Als &PDF speichern..."), QDialogButtonBox::AcceptRole);
+    QPushButton *save =
+        buttons->addButton(QStringLiteral("Als &PDF speichern..."), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     QPushButton *help = buttons->addButton(QStringLiteral("&Hilfe"), QDialogButtonBox::HelpRole);
     print->setDefault(true);
@@ -133,7 +134,7 @@ void WorksheetDialog::KindChanged()
     if (!kind->AsksLimit())
         Limit->setValue(0);
     else if (Limit->value() == 0)
-        Limit->setValue(WorksheetRequest::LimitPreset);
+        Limit->setValue(TypedLimit::Preset);
     if (!TitleEdited)
         Title->setText(WorksheetKinds::Title(*kind, qint16(Limit->value())));
 }
@@ -142,7 +143,8 @@ QString WorksheetDialog::ProposedFile() const
 {
     const ExerciseKind *kind = kindAt(Kind, Kind->currentIndex());
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(QStringLiteral("arbeitsblatt-%1.pdf").arg(kind ? kind->ShortName() : QString()));
+    return QDir(folder).filePath(
+        QStringLiteral("arbeitsblatt-%1.pdf").arg(kind ? kind->ShortName() : QString()));
 }
 
 std::optional<Worksheet> WorksheetDialog::Sheet()
@@ -182,8 +184,8 @@ bool WorksheetDialog::PrintOn(QPrinter &printer)
 
 void WorksheetDialog::Save()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Arbeitsblatt speichern"), ProposedFile(),
-                                                QStringLiteral("PDF-Dokumente (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Arbeitsblatt speichern"),
+                                                ProposedFile(), QStringLiteral("PDF-Dokumente (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

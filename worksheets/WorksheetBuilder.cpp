@@ -26,14 +26,10 @@ std::optional<QString> WorksheetBuilder::Check(const WorksheetRequest &request)
     if (!request.kind)
         return QStringLiteral("Unbekannte Aufgabenart.");
     if (request.count < 1 || request.count > WorksheetRequest::MaxCount)
-        return QStringLiteral("Die Anzahl der Aufgaben muss zwischen 1 und %1 liegen.").arg(WorksheetRequest::MaxCount);
-    if (request.kind->AsksLimit()) {
-        const qint16 smallest = GeneratorTable::SmallestLimit(request.kind->Generator);
-        if (request.limit < smallest)
-            return QStringLiteral("Die Grenze muss mindestens %1 sein.").arg(smallest);
-        if (request.limit > WorksheetRequest::MaxLimit)
-            return QStringLiteral("Die Grenze darf höchstens %1 sein.").arg(WorksheetRequest::MaxLimit);
-    }
+        return QStringLiteral("Die Anzahl der Aufgaben muss zwischen 1 und %1 liegen.")
+            .arg(WorksheetRequest::MaxCount);
+    if (request.kind->AsksLimit())
+        return TypedLimit::Problem(*request.kind, request.limit);
     return std::nullopt;
 }
 
@@ -41,9 +37,14 @@ WorksheetItem WorksheetBuilder::Item(const Exercise &exercise)
 {
     switch (exercise.Kind) {
     case Exercise::Line::Two:
-        return {WorksheetItem::Shape::TwoLines, exercise.FirstLineText, exercise.DisplayText, {}, exercise.Answer()};
+        return {WorksheetItem::Shape::TwoLines,
+                exercise.FirstLineText,
+                exercise.DisplayText,
+                {},
+                exercise.Answer()};
     case Exercise::Line::Comparison:
-        return {WorksheetItem::Shape::Comparison, {}, exercise.LeftSide, exercise.RightSide, exercise.Answer()};
+        return {
+            WorksheetItem::Shape::Comparison, {}, exercise.LeftSide, exercise.RightSide, exercise.Answer()};
     case Exercise::Line::One:
         break;
     }

@@ -20,7 +20,8 @@ void collect(const QList<win::MenuItem> &items, const QString &menu, std::vector
         if (item.kind == win::MenuItem::Kind::Popup)
             collect(item.items, withoutMnemonic(item.text), into);
         else if (const ExerciseKind *kind = ExerciseKinds::ByCommand(item.id))
-            into.push_back({kind, menu, withoutMnemonic(item.text).split(QLatin1Char('\t')).front().trimmed()});
+            into.push_back(
+                {kind, menu, withoutMnemonic(item.text).split(QLatin1Char('\t')).front().trimmed()});
     }
 }
 

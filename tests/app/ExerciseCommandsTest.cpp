@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise commands from the menu: the series they open, the limit query of the open kinds, the
 // check marks and the closing sound.
-#include "app/ExerciseCommands.h"
 #include "app/AppHarness.h"
 #include "exercises/ModalAnswerer.h"
+#include "exercises/core/ExerciseKinds.h"
 #include "platform/ResourceScript.h"
 #include "platform/TDialog.h"
 #include "platform/resource.h"
@@ -41,17 +41,16 @@ ModalAnswerer::Action typeLimit(const QString &text)
 TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
 {
     std::set<int> commands;
-    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
-        SCOPED_TRACE(kind.command);
-        EXPECT_TRUE(commands.insert(kind.command).second) << "twice in the table";
-        ASSERT_NE(frame().MenuAction(kind.command), nullptr);
+    for (const ExerciseKind &kind : ExerciseKinds::All()) {
+        SCOPED_TRACE(kind.Command);
+        EXPECT_TRUE(commands.insert(kind.Command).second) << "twice in the table";
+        ASSERT_NE(frame().MenuAction(kind.Command), nullptr);
         QString title;
-        EXPECT_GT(win::LoadString(kind.title, title, 256), 0);
-        EXPECT_TRUE(frame().MenuAction(kind.command)->isEnabled());
-        EXPECT_TRUE(app->HandlesCommand(kind.command));
+        EXPECT_GT(win::LoadString(kind.Title, title, 256), 0);
+        EXPECT_TRUE(frame().MenuAction(kind.Command)->isEnabled());
+        EXPECT_TRUE(app->HandlesCommand(kind.Command));
         // Asked limits are exactly the items that end in "?".
-        EXPECT_EQ(kind.limit == ExerciseCommands::AskedLimit,
-                  frame().MenuAction(kind.command)->text().contains(QLatin1Char('?')));
+        EXPECT_EQ(kind.AsksLimit(), frame().MenuAction(kind.Command)->text().contains(QLatin1Char('?')));
     }
     EXPECT_EQ(commands.size(), 34u);
     EXPECT_EQ(*commands.begin(), 5001);
@@ -94,11 +93,7 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         SCOPED_TRACE(row.name);
         sounds.played.clear();
         boxes.shown.clear();
-        const bool asked =
-            std::any_of(ExerciseCommands::Kinds.begin(), ExerciseCommands::Kinds.end(),
-                        [&row](const ExerciseCommands::Kind &k) {
-                            return k.command == row.command && k.limit == ExerciseCommands::AskedLimit;
-                        });
+        const bool asked = ExerciseKinds::ByCommand(row.command)->AsksLimit();
         QString caption;
         QWidget *parent = nullptr;
         bool symbolKeys = false;
@@ -142,16 +137,16 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
 
 TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
 {
-    const QHash<ExerciseCommands::Series, QString> classes = {
-        {ExerciseCommands::Series::Learn, QStringLiteral("LearnDialog")},
-        {ExerciseCommands::Series::LearEqual, QStringLiteral("LearEqualDialog")},
-        {ExerciseCommands::Series::Learn2L, QStringLiteral("Learn2LDialog")},
+    const QHash<Exercise::Line, QString> classes = {
+        {Exercise::Line::One, QStringLiteral("LearnDialog")},
+        {Exercise::Line::Comparison, QStringLiteral("LearEqualDialog")},
+        {Exercise::Line::Two, QStringLiteral("Learn2LDialog")},
     };
-    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
-        SCOPED_TRACE(kind.command);
-        const bool asked = kind.limit == ExerciseCommands::AskedLimit;
+    for (const ExerciseKind &kind : ExerciseKinds::All()) {
+        SCOPED_TRACE(kind.Command);
+        const bool asked = kind.AsksLimit();
         QString title;
-        win::LoadString(kind.title, title, 256);
+        win::LoadString(kind.Title, title, 256);
         ModalAnswerer modals;
         if (asked)
             modals.thenKey(Qt::Key_Return); // the preset 21
@@ -160,8 +155,8 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
             caption = series->windowTitle();
             QTest::keyClick(series, Qt::Key_Escape);
         });
-        app->Command(kind.command);
-        QStringList expected{classes.value(kind.series)};
+        app->Command(kind.Command);
+        QStringList expected{classes.value(kind.Series())};
         if (asked)
             expected.prepend(QStringLiteral("EqualDialog"));
         EXPECT_EQ(modals.seen, expected);
@@ -174,6 +169,6 @@ TEST_F(CommandFixture, ChecksMarkOnlyTheItemsUsed)
     ModalAnswerer modals;
     modals.thenKey(Qt::Key_Escape);
     app->Command(5034);
-    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds)
-        EXPECT_EQ(frame().IsMenuItemChecked(kind.command), kind.command == 5034) << kind.command;
+    for (const ExerciseKind &kind : ExerciseKinds::All())
+        EXPECT_EQ(frame().IsMenuItemChecked(kind.Command), kind.Command == 5034) << kind.Command;
 }

@@ -194,19 +194,19 @@ TEST_P(KindSheetTest, TwentyExercisesEachWithItsRightSolutionOnTheKeyPage)
 {
     const KindRow &row = GetParam();
     const QString pdf = home.filePath(QStringLiteral("blatt.pdf"));
-    QStringList arguments{QStringLiteral("--worksheet"), QString::fromLatin1(row.kind), QStringLiteral("--seed"),
-                          QStringLiteral("4711"), QStringLiteral("--output"), pdf};
+    QStringList arguments{QStringLiteral("--worksheet"), QString::fromLatin1(row.kind),
+                          QStringLiteral("--seed"),      QStringLiteral("4711"),
+                          QStringLiteral("--output"),    pdf};
     if (row.limit)
         arguments << QStringLiteral("--limit") << QString::fromLatin1(row.limit);
     const Outcome run = pimo(arguments, home);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
     const QStringList pages = PdfPages(pdf);
-    const qsizetype keyStart = std::find_if(pages.begin(), pages.end(),
-                                            [](const QString &page) {
-                                                return page.startsWith(QStringLiteral("Lösungen"));
-                                            }) -
-                               pages.begin();
+    const qsizetype keyStart =
+        std::find_if(pages.begin(), pages.end(),
+                     [](const QString &page) { return page.startsWith(QStringLiteral("Lösungen")); }) -
+        pages.begin();
     ASSERT_LT(keyStart, pages.size()) << "no key page";
     const QStringList sheet = PdfExercises(pages.mid(0, keyStart));
     const QStringList key = PdfExercises(pages.mid(keyStart));
@@ -228,9 +228,9 @@ TEST_P(KindSheetTest, TwentyExercisesEachWithItsRightSolutionOnTheKeyPage)
 
         const std::optional<QString> solution = workedOut(question);
         ASSERT_TRUE(solution) << "cannot work out " << question.toStdString();
-        const QString expectedKey =
-            question.contains(QChar(0x25CB)) ? QString(question).replace(QChar(0x25CB), *solution)
-                                             : question + QLatin1Char(' ') + *solution;
+        const QString expectedKey = question.contains(QChar(0x25CB))
+                                        ? QString(question).replace(QChar(0x25CB), *solution)
+                                        : question + QLatin1Char(' ') + *solution;
         EXPECT_EQ(onKey.captured(2), expectedKey);
         for (const int number : numbers(question + QLatin1Char(' ') + *solution)) {
             EXPECT_GE(number, row.smallest) << question.toStdString();
@@ -264,7 +264,8 @@ TEST_F(CommandLineTest, ListsEveryKindOfTheMenusOnceWithItsMenuText)
     for (const QString &line : lines) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         ASSERT_EQ(fields.size(), 2) << line.toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$")).match(fields[0]).hasMatch());
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$")).match(fields[0]).hasMatch());
         EXPECT_FALSE(fields[1].isEmpty());
         names.insert(fields[0]);
     }
@@ -296,8 +297,9 @@ TEST_F(CommandLineTest, RefusesBadRequestsWithExitTwoNamingWhatWouldDo)
         {"count_not_a_number", {"--worksheet", "plus-10", "--count", "viele"}, "zwischen 1 und 100"},
         {"seed_not_a_number", {"--worksheet", "plus-10", "--seed", "-1"}, "--seed"},
         {"no_output", {"--worksheet", "plus-10"}, "--output", false},
-        {"value_missing", {"--worksheet", "plus-10", "--output"}, "Nach --output fehlt ein Wert", false},
+        {"value_missing", {"--worksheet", "plus-10", "--output"}, "--output braucht einen Wert", false},
         {"unknown_option", {"--worksheet", "plus-10", "--farbe", "rot"}, "--farbe"},
+        {"worksheet_options_without_a_kind", {"--count", "5"}, "--worksheet ART fehlt"},
     };
     for (const auto &row : rows) {
         QStringList arguments = row.arguments;
@@ -305,7 +307,8 @@ TEST_F(CommandLineTest, RefusesBadRequestsWithExitTwoNamingWhatWouldDo)
             arguments << QStringLiteral("--output") << pdf();
         const Outcome run = pimo(arguments, home);
         EXPECT_EQ(run.exitCode, 2) << row.name;
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.named))) << row.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.named)))
+            << row.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf())) << row.name;
     }
 }
@@ -313,9 +316,10 @@ TEST_F(CommandLineTest, RefusesBadRequestsWithExitTwoNamingWhatWouldDo)
 TEST_F(CommandLineTest, TheSameSeedGivesTheSameSheetAndNoKeyLeavesTheKeyOut)
 {
     const auto sheet = [this](const char *seed, bool key) {
-        QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("minus-tens"), QStringLiteral("--count"),
-                              QStringLiteral("12"), QStringLiteral("--seed"), QString::fromLatin1(seed),
-                              QStringLiteral("--output"), pdf()};
+        QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("minus-tens"),
+                              QStringLiteral("--count"),     QStringLiteral("12"),
+                              QStringLiteral("--seed"),      QString::fromLatin1(seed),
+                              QStringLiteral("--output"),    pdf()};
         if (!key)
             arguments << QStringLiteral("--no-key");
         EXPECT_EQ(pimo(arguments, home).exitCode, 0);
@@ -337,9 +341,9 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenExitsOneWithAMessage)
     QFile blocker(home.filePath(QStringLiteral("ordner")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const Outcome run = pimo({QStringLiteral("--worksheet"), QStringLiteral("plus-10"), QStringLiteral("--output"),
-                          home.filePath(QStringLiteral("ordner/blatt.pdf"))},
-                         home);
+    const Outcome run = pimo({QStringLiteral("--worksheet"), QStringLiteral("plus-10"),
+                              QStringLiteral("--output"), home.filePath(QStringLiteral("ordner/blatt.pdf"))},
+                             home);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("nicht unter"))) << run.err.toStdString();
 }

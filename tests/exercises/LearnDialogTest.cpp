@@ -3,7 +3,6 @@
 // wrong-answer dialog, the solution, praise, the end of the series and its reward.
 #include "exercises/SeriesHarness.h"
 #include "exercises/SeriesProbe.h"
-#include "platform/random.h"
 #include "rewards/JokeFile.h"
 
 #include <QLabel>
@@ -13,13 +12,13 @@ namespace {
 
 struct SeriesFixture : SeriesHarness<SeriesProbe>
 {
-    // Seeds the generator so that its next draw from n gives value.
-    static void seedForDraw(int n, int value)
+    // Seeds the series' draw so that its next draw from n gives value.
+    void seedForDraw(qint16 n, qint16 value)
     {
-        unsigned seed = 1;
-        for (win::srand(seed); (n * win::rand()) / 32768 != value; win::srand(seed))
+        quint32 seed = 1;
+        while (Draw(seed)(n) != value)
             ++seed;
-        win::srand(seed);
+        dialog->SeriesDraw = Draw(seed);
     }
     // Under the title of " Aufgaben < 10" unless told otherwise.
     void start(qint16 generator, qint16 limit, qint16 count = 5, int title = 3315,
@@ -242,7 +241,7 @@ TEST_F(SeriesFixture, RewardFollowsTheRewardKind)
         type(right());
         enter();
         if (row.draw >= 0)
-            seedForDraw(2, row.draw);
+            seedForDraw(2, qint16(row.draw));
         ModalAnswerer modals(dialog.get());
         modals.thenKey(Qt::Key_Return);
         enter();
@@ -482,5 +481,27 @@ TEST_F(SeriesFixture, PictureProblems)
         } else {
             EXPECT_TRUE(boxes.shown.empty());
         }
+    }
+}
+
+TEST_F(SeriesFixture, DialogsMadeInTheSameSecondPoseTheSameFirstExercise)
+{
+    if (qEnvironmentVariableIsSet("PIMO_SEED"))
+        GTEST_SKIP() << "PIMO_SEED fixes every seed";
+    start(6, 10);
+    const QString first = dialog->ExerciseText;
+    start(6, 10);
+    EXPECT_EQ(dialog->ExerciseText, first);
+}
+
+TEST_F(SeriesFixture, GeneratorsOfTheOtherSeriesPoseNothingHere)
+{
+    // Their exercises need a first line or a comparison slot, which this series does not draw.
+    for (const qint16 generator : {qint16(15), qint16(21), qint16(7)}) {
+        SCOPED_TRACE(generator);
+        start(generator, 100);
+        EXPECT_TRUE(dialog->ExerciseText.isEmpty());
+        EXPECT_EQ(dialog->AnswerLength, 0);
+        EXPECT_FALSE(dialog->GenerateOnSetup);
     }
 }

@@ -20,6 +20,7 @@ public:
     using LearnDialog::InputLocked;
     using LearnDialog::LineTop;
     using LearnDialog::RightCount;
+    using LearnDialog::SeriesDraw;
     using LearnDialog::Solution;
     using LearnDialog::SolvedText;
     using LearnDialog::TypedAnswer;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Paths.h"
 #include "platform/Installer.h"
-#include "platform/random.h"
+#include "platform/profile.h"
 #include "platform/sound.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,29 @@ TEST(Installer, FirstStartCopiesTheShippedProfileAndNeverOverwrites)
     EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=9\r\n"));
 }
 
+// A child on a fresh install is praised from the first right answer on: the shipped file brings praise
+// texts that the series shows whole (39 characters) and the praise editor can edit whole (34).
+TEST(Installer, ShippedProfileBringsPraise)
+{
+    TestDirectories dirs;
+    ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
+    const QString ini = QStringLiteral("pimo.ini");
+    const int count = win::GetPrivateProfileInt(QStringLiteral("Lobe"), QStringLiteral("Anzahl"), 0, ini);
+    EXPECT_GE(count, 12);
+    QSet<QString> texts;
+    for (int i = 1; i <= count; ++i) {
+        SCOPED_TRACE(i);
+        QString text;
+        win::GetPrivateProfileString(QStringLiteral("Lobe"), QStringLiteral("Lob%1").arg(i), QString(), text,
+                                     100, ini);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_LE(text.size(), 34);
+        EXPECT_FALSE(text.contains(QLatin1Char('?'))) << "a letter outside the file's code page";
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), count) << "every praise text differs";
+}
+
 TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
 {
     struct Row
@@ -80,33 +105,4 @@ TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
         EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.sound), row.flags), row.found);
         EXPECT_EQ(sounds.names(), row.played);
     }
-}
-
-TEST(Random, ValuesStayInRangeAndASeedRepeatsTheSequence)
-{
-    qunsetenv("PIMO_SEED");
-    win::srand(1234);
-    QList<int> first;
-    for (int i = 0; i < 1000; ++i) {
-        const int value = win::rand();
-        ASSERT_GE(value, 0);
-        ASSERT_LE(value, win::RandMax);
-        first.append(value);
-    }
-    win::srand(1234);
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_EQ(win::rand(), first[i]);
-}
-
-TEST(Random, PimoSeedReplacesEverySeed)
-{
-    qputenv("PIMO_SEED", "7");
-    win::srand(1);
-    const int a = win::rand();
-    win::srand(99999);
-    const int b = win::rand();
-    qunsetenv("PIMO_SEED");
-    EXPECT_EQ(a, b);
-    win::srand(1);
-    EXPECT_NE(win::rand(), a) << "without the variable the seed counts again";
 }

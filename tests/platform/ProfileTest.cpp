@@ -73,17 +73,17 @@ template <qsizetype N> QByteArray bytes(const char (&text)[N])
 }
 
 // The lines of a file without their line ends: LF, or CR LF.
+// The lines of a file as a reader sees them: each ends at CR LF, LF or a lone CR.
 QList<QByteArray> linesOf(const QByteArray &file)
 {
-    if (file.isEmpty())
-        return {};
-    QList<QByteArray> lines = file.split('\n');
-    const bool lastLineEnded = file.endsWith('\n');
-    if (lastLineEnded)
-        lines.removeLast();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if ((i + 1 < lines.size() || lastLineEnded) && lines[i].endsWith('\r'))
-            lines[i].chop(1);
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < file.size()) {
+        qsizetype end = start;
+        while (end < file.size() && file[end] != '\r' && file[end] != '\n')
+            ++end;
+        lines.append(file.sliced(start, end - start));
+        start = end + (file.sliced(end).startsWith("\r\n") ? 2 : 1);
     }
     return lines;
 }
@@ -159,7 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bytes_without_1252_letter", "[A]\r\nk=\x81\x8D\r\n", "A", "k",
                  QString(QChar(0x81)) + QChar(0x8D)},
         ReadCase{"nul_byte_in_value", bytes("[A]\r\nk=a\0b\r\n"), "A", "k", QString::fromUtf16(u"a\0b", 3)},
-        ReadCase{"lone_cr_inside_value", "[A]\r\nk=a\rb\r\n", "A", "k", "a\rb"},
+        ReadCase{"lone_cr_ends_the_line", "[A]\r\nk=a\rb\r\n", "A", "k", "a"},
+        ReadCase{"cr_only_line_ends", "[A]\rj=1\rk=v\r[B]\rk=w\r", "A", "k", "v"},
+        ReadCase{"cr_only_line_ends_later_section", "[A]\rj=1\r[B]\rk=w", "B", "k", "w"},
+        ReadCase{"quoted_value", "[A]\r\nk=\"katze.bmp\"\r\n", "A", "k", "katze.bmp"},
+        ReadCase{"quoted_value_with_blanks", "[A]\r\nk= \" a b \" \r\n", "A", "k", " a b "},
+        ReadCase{"empty_quotes", "[A]\r\nk=\"\"\r\n", "A", "k", ""},
+        ReadCase{"lone_quote", "[A]\r\nk=\"\r\n", "A", "k", "\""},
+        ReadCase{"opening_quote_only", "[A]\r\nk=\"katze.bmp\r\n", "A", "k", "\"katze.bmp"},
+        ReadCase{"closing_quote_only", "[A]\r\nk=katze.bmp\"\r\n", "A", "k", "katze.bmp\""},
+        ReadCase{"single_quotes_stay", "[A]\r\nk='x'\r\n", "A", "k", "'x'"},
+        ReadCase{"quotes_inside_stay", "[A]\r\nk=a \"b\" c\r\n", "A", "k", "a \"b\" c"},
         ReadCase{"garbage_around_the_key",
                  bytes("\x00\xFF\xFEjunk\r\n[A]\r\n\xFE=\x01\r\n]]]\r\nk=v\r\n\x00"), "A", "k", "v"}),
     caseName<ReadCase>);
@@ -296,8 +306,18 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"adds_key_below_comment", "[A]\r\nj=1\r\n; note\r\n[B]\r\n", "A", "k", "v",
                   "[A]\r\nj=1\r\n; note\r\nk=v\r\n[B]\r\n", "v"},
         WriteCase{"adds_key_to_empty_section", "[A]\r\n[B]\r\n", "A", "k", "v", "[A]\r\nk=v\r\n[B]\r\n", "v"},
-        WriteCase{"adds_section_after_a_blank_line", "[A]\r\nj=1\r\n", "B", "k", "v",
-                  "[A]\r\nj=1\r\n\r\n[B]\r\nk=v\r\n", "v"},
+        WriteCase{"adds_section_directly_after_the_last_line", "[A]\r\nj=1\r\n", "B", "k", "v",
+                  "[A]\r\nj=1\r\n[B]\r\nk=v\r\n", "v"},
+        WriteCase{"adds_section_after_text_without_section", "; Pimo\r\n", "A", "k", "v",
+                  "; Pimo\r\n[A]\r\nk=v\r\n", "v"},
+        WriteCase{"ends_text_without_final_line_break", "; Pimo", "A", "k", "v", "; Pimo\r\n[A]\r\nk=v\r\n",
+                  "v"},
+        WriteCase{"adds_section_after_last_key_without_line_break", "[A]\r\nj=1", "B", "k", "v",
+                  "[A]\r\nj=1\r\n[B]\r\nk=v\r\n", "v"},
+        WriteCase{"cr_only_file_gets_crlf", "[A]\rj=1\r[B]\rk=2\r", "A", "k", "v",
+                  "[A]\r\nj=1\r\nk=v\r\n[B]\r\nk=2\r\n", "v"},
+        WriteCase{"quotes_replaced_by_the_new_value", "[A]\r\nk=\"old\"\r\n", "A", "k", "new",
+                  "[A]\r\nk=new\r\n", "new"},
         WriteCase{"adds_section_without_second_blank_line", "[A]\r\nj=1\r\n\r\n", "B", "k", "v",
                   "[A]\r\nj=1\r\n\r\n[B]\r\nk=v\r\n", "v"},
         WriteCase{"lf_file_gets_crlf", "[A]\nj=1\nk=2\n", "A", "k", "v", "[A]\r\nj=1\r\nk=v\r\n", "v"},
@@ -307,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
             bytes("\xFF\xFE\x00junk \t\r\n[A]\r\n\x81\x8D\x90=\x9D\r\nno equals sign\r\nj=a\rb\r\r\n[x\r\n"),
             "A", "k", "v",
             bytes("\xFF\xFE\x00junk \t\r\n[A]\r\n\x81\x8D\x90=\x9D\r\nno equals "
-                  "sign\r\nj=a\rb\r\r\nk=v\r\n[x\r\n"),
+                  "sign\r\nj=a\r\nb\r\nk=v\r\n\r\n[x\r\n"),
             "v"},
         WriteCase{"empty_value", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n", ""},
         WriteCase{"blanks_of_value_stored_but_not_read", "[A]\r\n", "A", "k", " v ", "[A]\r\nk= v \r\n", "v"},

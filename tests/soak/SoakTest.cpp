@@ -5,11 +5,12 @@
 // pile up (the heap the program holds and the resident size at the end against those after a warm-up).
 //
 // PIMO_SOAK_SERIES sets the number of series (default 500).
-#include "app/ExerciseCommands.h"
 #include "app/pimoApp.h"
 #include "exercises/LearEqualDialog.h"
 #include "exercises/Learn2LDialog.h"
 #include "exercises/ModalAnswerer.h"
+#include "exercises/core/ExerciseKinds.h"
+#include "exercises/core/GeneratorTable.h"
 #include "platform/TDecoratedFrame.h"
 #include "settings/Inits.h"
 #include "support/Fakes.h"
@@ -145,23 +146,23 @@ struct Soak : ::testing::Test
         app->Start();
     }
 
-    Outcome play(const ExerciseCommands::Kind &kind, qint16 limit, const Plan &plan)
+    Outcome play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
         app->GetSettings()->SetRewardKind(qint16(plan.rewardKind));
-        switch (kind.series) {
-        case ExerciseCommands::Series::Learn:
+        switch (kind.Series()) {
+        case Exercise::Line::One:
             return play<LearnDialog>(kind, limit, plan);
-        case ExerciseCommands::Series::LearEqual:
+        case Exercise::Line::Comparison:
             return play<LearEqualDialog>(kind, limit, plan);
-        case ExerciseCommands::Series::Learn2L:
+        case Exercise::Line::Two:
             return play<Learn2LDialog>(kind, limit, plan);
         }
         return {};
     }
 
-    template <class Series> Outcome play(const ExerciseCommands::Kind &kind, qint16 limit, const Plan &plan)
+    template <class Series> Outcome play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
-        Answering<Series> series(QStringLiteral("pimo.bmp"), kind.title, limit, kExercises, kind.generator,
+        Answering<Series> series(QStringLiteral("pimo.bmp"), kind.Title, limit, kExercises, kind.Generator,
                                  app->GetSettings(), app->GetMainWindow());
         series.Create();
         series.show();
@@ -239,16 +240,16 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
 {
     struct Entry
     {
-        const ExerciseCommands::Kind *kind;
+        const ExerciseKind *kind;
         qint16 limit;
     };
     std::vector<Entry> kinds;
-    for (const ExerciseCommands::Kind &kind : ExerciseCommands::Kinds) {
-        ASSERT_TRUE(app->HandlesCommand(kind.command)) << kind.command;
+    for (const ExerciseKind &kind : ExerciseKinds::All()) {
+        ASSERT_TRUE(app->HandlesCommand(kind.Command)) << kind.Command;
         // The open kinds get limits from their smallest up to 99, in turn, as a child might type them.
-        const qint16 smallest = LearnDialog::SmallestLimit(kind.generator);
+        const qint16 smallest = GeneratorTable::SmallestLimit(kind.Generator);
         const qint16 typed = qint16(smallest + (kinds.size() * 13) % (100 - smallest));
-        kinds.push_back({&kind, kind.limit == ExerciseCommands::AskedLimit ? typed : kind.limit});
+        kinds.push_back({&kind, kind.AsksLimit() ? typed : kind.Limit});
     }
     const int count = seriesCount();
     const int warmUp = std::min<int>(count, int(kinds.size()));
@@ -259,7 +260,7 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
         const Entry &entry = kinds[number % kinds.size()];
         // The reward kind changes once per round of kinds, so that every kind meets every reward.
         const Plan plan{int(number / kinds.size()) % 4, number % 5 == 4, number % 9 == 8};
-        SCOPED_TRACE(testing::Message() << "series " << number << ", command " << entry.kind->command);
+        SCOPED_TRACE(testing::Message() << "series " << number << ", command " << entry.kind->Command);
         sounds.played.clear();
         const Outcome outcome = play(*entry.kind, entry.limit, plan);
         EXPECT_FALSE(outcome.stillShown) << "the series ended";

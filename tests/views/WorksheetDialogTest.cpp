@@ -24,7 +24,10 @@ namespace {
 class WorksheetDialogTest : public testing::Test
 {
 protected:
-    template <typename T> T *control(const char *name) { return dialog.findChild<T *>(QString::fromLatin1(name)); }
+    template <typename T> T *control(const char *name)
+    {
+        return dialog.findChild<T *>(QString::fromLatin1(name));
+    }
     // Chooses the kind by its menu text, as the user sees it.
     void choose(const QString &text)
     {
@@ -60,7 +63,8 @@ TEST_F(WorksheetDialogTest, OffersEveryKindUnderItsMenuAndOnlyKindsCanBeChosen)
         else
             headings.append(kinds->itemText(i));
     }
-    EXPECT_EQ(headings, (QStringList{QStringLiteral("Plus"), QStringLiteral("Minus"), QStringLiteral("Vergleiche")}));
+    EXPECT_EQ(headings,
+              (QStringList{QStringLiteral("Plus"), QStringLiteral("Minus"), QStringLiteral("Vergleiche")}));
     EXPECT_EQ(choosable, qsizetype(ExerciseKinds::All().size()));
     EXPECT_EQ(kinds->currentText(), QStringLiteral("    Aufgaben < 6"));
     EXPECT_EQ(control<QSpinBox>("count")->value(), 20);

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/random.h"
-#include "settings/Inits.h"
-#include "support/Fakes.h"
-#include "support/QtPrinters.h"
-#include "support/TestDirectories.h"
+#include "exercises/core/Draw.h"
+#include "exercises/core/GeneratorTable.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// Settings of the test's own for series dialogs that are made but never shown, and the thousands of draws
-// by which their generators are judged.
-struct GeneratorHarness
+// The thousands of draws by which a generator is judged, and the helpers of the generator tests' tables.
+struct GeneratorDraws
 {
     // The values from low to high, both included.
     struct Range
@@ -31,19 +27,14 @@ struct GeneratorHarness
         qint16 limit;
     };
 
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
-    Inits settings{QStringLiteral("pimo.ini")};
-
-    // Has the dialog pose 4000 exercises from each of three seeds and calls check after each one; stops at
-    // the first fatal failure.
-    template <class Dialog, class Check> static void everyDraw(Dialog &dialog, const Check &check)
+    // Has the generator pose 4000 exercises from each of three seeds and calls check with each one; stops
+    // at the first fatal failure.
+    template <class Check> static void everyDraw(qint16 generator, qint16 limit, const Check &check)
     {
-        for (const unsigned seed : {1u, 4711u, 65535u}) {
-            win::srand(seed);
-            for (int draw = 0; draw < 4000; ++draw) {
-                dialog.GenerateExercise();
-                check();
+        for (const quint32 seed : {1u, 4711u, 65535u}) {
+            Draw draw(seed);
+            for (int i = 0; i < 4000; ++i) {
+                check(GeneratorTable::Make(generator, limit, draw));
                 if (::testing::Test::HasFatalFailure())
                     return;
             }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise generators with the limits the commands pass and the smallest limits a child may type:
 // thousands of draws per seed, each checked against what its kind may pose.
-#include "exercises/GeneratorHarness.h"
-#include "exercises/SeriesProbe.h"
+#include "exercises/core/GeneratorDraws.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -11,7 +10,7 @@
 
 namespace {
 
-using Range = GeneratorHarness::Range;
+using Range = GeneratorDraws::Range;
 
 struct GeneratorRow
 {
@@ -132,16 +131,7 @@ std::string rowName(const ::testing::TestParamInfo<GeneratorRow> &info)
     return std::string(info.param.name) + "Limit" + std::to_string(info.param.limit);
 }
 
-struct GeneratorFixture : ::testing::Test, GeneratorHarness
-{
-    std::unique_ptr<SeriesProbe> series(qint16 generator, qint16 limit)
-    {
-        return std::make_unique<SeriesProbe>(QStringLiteral("pimo.bmp"), 3315, limit, qint16(5), generator,
-                                             &settings, nullptr);
-    }
-};
-
-struct Generators : GeneratorFixture, ::testing::WithParamInterface<GeneratorRow>
+struct Generators : ::testing::TestWithParam<GeneratorRow>, GeneratorDraws
 {
 };
 
@@ -150,31 +140,29 @@ struct Generators : GeneratorFixture, ::testing::WithParamInterface<GeneratorRow
 TEST_P(Generators, PoseOnlyWhatTheirKindAllows)
 {
     const GeneratorRow &row = GetParam();
-    const std::unique_ptr<SeriesProbe> dialog = series(row.generator, row.limit);
     const QRegularExpression pattern(QString::fromLatin1(row.pattern));
     std::set<int> posed;
-    everyDraw(*dialog, [&] {
-        const QRegularExpressionMatch match = pattern.match(dialog->ExerciseText);
-        ASSERT_TRUE(match.hasMatch()) << "text \"" << dialog->ExerciseText.toStdString() << "\"";
+    everyDraw(row.generator, row.limit, [&](const Exercise &exercise) {
+        const std::string text = exercise.DisplayText.toStdString();
+        const QRegularExpressionMatch match = pattern.match(exercise.DisplayText);
+        ASSERT_TRUE(match.hasMatch()) << "text \"" << text << "\"";
         const std::vector<int> operands = numbers(match);
         ASSERT_EQ(operands.size(), row.operands.size());
         for (size_t i = 0; i < operands.size(); ++i) {
-            EXPECT_GE(operands[i], row.operands[i].low) << dialog->ExerciseText.toStdString();
-            EXPECT_LE(operands[i], row.operands[i].high) << dialog->ExerciseText.toStdString();
-            EXPECT_EQ(operands[i] % row.operandStep, 0) << dialog->ExerciseText.toStdString();
+            EXPECT_GE(operands[i], row.operands[i].low) << text;
+            EXPECT_LE(operands[i], row.operands[i].high) << text;
+            EXPECT_EQ(operands[i] % row.operandStep, 0) << text;
         }
-        const int solution = dialog->Solution;
-        ASSERT_EQ(solution, row.value(operands)) << dialog->ExerciseText.toStdString();
-        ASSERT_GE(solution, row.solutions.low) << dialog->ExerciseText.toStdString();
-        ASSERT_LE(solution, row.solutions.high) << dialog->ExerciseText.toStdString();
-        ASSERT_EQ((solution - row.solutions.low) % row.step, 0) << dialog->ExerciseText.toStdString();
+        const int solution = exercise.Solution;
+        ASSERT_EQ(solution, row.value(operands)) << text;
+        ASSERT_GE(solution, row.solutions.low) << text;
+        ASSERT_LE(solution, row.solutions.high) << text;
+        ASSERT_EQ((solution - row.solutions.low) % row.step, 0) << text;
         posed.insert(solution);
 
-        EXPECT_EQ(dialog->SolvedText, dialog->ExerciseText + QString::number(solution));
-        EXPECT_EQ(dialog->DisplayText, dialog->ExerciseText);
-        EXPECT_EQ(dialog->AnswerLength, QString::number(solution).size());
-        EXPECT_EQ(dialog->TypedCount, 0);
-        EXPECT_FALSE(dialog->GenerateOnSetup);
+        EXPECT_EQ(exercise.SolvedText, exercise.DisplayText + QString::number(solution));
+        EXPECT_EQ(exercise.AnswerLength, QString::number(solution).size());
+        EXPECT_EQ(exercise.Kind, Exercise::Line::One);
     });
     for (int value = row.solutions.low; row.everySolution && value <= row.solutions.high; value += row.step)
         EXPECT_TRUE(posed.count(value)) << "solution " << value << " never posed";
@@ -182,57 +170,14 @@ TEST_P(Generators, PoseOnlyWhatTheirKindAllows)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Generators, ::testing::ValuesIn(rows()), rowName);
 
-TEST_F(GeneratorFixture, TheSmallestLimitIsTheFirstThatPosesAnything)
-{
-    for (const qint16 generator : {qint16(2), qint16(4), qint16(8), qint16(10)}) {
-        SCOPED_TRACE(generator);
-        const qint16 smallest = LearnDialog::SmallestLimit(generator);
-        const std::unique_ptr<SeriesProbe> atSmallest = series(generator, smallest);
-        win::srand(1);
-        atSmallest->GenerateExercise();
-        EXPECT_FALSE(atSmallest->ExerciseText.isEmpty());
-
-        // One below, no draw can pass: the bounded search gives up and poses nothing.
-        const std::unique_ptr<SeriesProbe> below = series(generator, qint16(smallest - 1));
-        below->GenerateExercise();
-        EXPECT_TRUE(below->ExerciseText.isEmpty());
-        EXPECT_TRUE(below->SolvedText.isEmpty());
-        EXPECT_EQ(below->AnswerLength, 0);
-        EXPECT_FALSE(below->GenerateOnSetup);
-    }
-}
-
-TEST_F(GeneratorFixture, NumbersWithoutAGeneratorPoseNothing)
-{
-    for (const qint16 generator : {qint16(7), qint16(13), qint16(14), qint16(21), qint16(-1)}) {
-        SCOPED_TRACE(generator);
-        const std::unique_ptr<SeriesProbe> dialog = series(generator, 10);
-        dialog->GenerateExercise();
-        EXPECT_TRUE(dialog->ExerciseText.isEmpty());
-        EXPECT_EQ(dialog->AnswerLength, 0);
-        EXPECT_FALSE(dialog->GenerateOnSetup);
-    }
-}
-
-TEST_F(GeneratorFixture, SolvedTextFollowsTheExerciseDirectly)
+TEST(NumberExercises, SolvedTextFollowsTheExerciseDirectly)
 {
     // Find 7 + 5 among the draws of "Plusaufgaben bis 20".
-    const std::unique_ptr<SeriesProbe> dialog = series(2, 20);
-    for (int draw = 0; draw < 10000 && dialog->ExerciseText != QStringLiteral("7 + 5 = "); ++draw)
-        dialog->GenerateExercise();
-    ASSERT_EQ(dialog->ExerciseText, QStringLiteral("7 + 5 = "));
-    EXPECT_EQ(dialog->SolvedText, QStringLiteral("7 + 5 = 12"));
-    EXPECT_EQ(dialog->AnswerLength, 2);
-}
-
-TEST_F(GeneratorFixture, DialogsMadeInTheSameSecondPoseTheSameFirstExercise)
-{
-    if (qEnvironmentVariableIsSet("PIMO_SEED"))
-        GTEST_SKIP() << "PIMO_SEED fixes every seed";
-    FakeClock clock(QDateTime(QDate(2024, 3, 1), QTime(8, 15, 30)));
-    const std::unique_ptr<SeriesProbe> first = series(6, 10);
-    first->GenerateExercise();
-    const std::unique_ptr<SeriesProbe> second = series(6, 10);
-    second->GenerateExercise();
-    EXPECT_EQ(first->ExerciseText, second->ExerciseText);
+    Draw draw(1);
+    Exercise exercise;
+    for (int i = 0; i < 10000 && exercise.DisplayText != QStringLiteral("7 + 5 = "); ++i)
+        exercise = GeneratorTable::Make(2, 20, draw);
+    ASSERT_EQ(exercise.DisplayText, QStringLiteral("7 + 5 = "));
+    EXPECT_EQ(exercise.SolvedText, QStringLiteral("7 + 5 = 12"));
+    EXPECT_EQ(exercise.AnswerLength, 2);
 }

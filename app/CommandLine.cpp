@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
+
+#include "app/ProjectRCVersion.h"
+#include "platform/ResourceScript.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+struct Option
+{
+    const char *name;
+    const char *valueName; // nullptr: the option takes no value
+    const char *help;
+};
+
+// Pimo's own options, in the order of the usage text.
+constexpr Option kOptions[] = {
+    {"--help", nullptr, "zeigt diese Hilfe und endet"},
+    {"--version", nullptr, "zeigt die Version und endet"},
+    {"--minimized", nullptr, "startet das Hauptfenster als Symbol"},
+    {"-iconic", nullptr, "wie --minimized"},
+    {"--maximized", nullptr, "wird angenommen; das Hauptfenster startet in normaler Größe"},
+    {"--show-joke", "N", "zeigt nur den Witz aus Witzdatei N"},
+    {"--show-picture", "DATEI", "zeigt nur das Belohnungsbild DATEI"},
+    {"--list-kinds", nullptr, "zeigt alle Aufgabenarten: Kurzname, Tabulator, Menütext"},
+    {"--worksheet", "ART", "schreibt ein Arbeitsblatt der Aufgabenart ART (ohne Fenster)"},
+    {"--limit", "N", "die Grenze einer Aufgabenart mit „?...“ (vorgegeben 21)"},
+    {"--count", "N", "die Zahl der Aufgaben, 1 bis 100 (vorgegeben 20)"},
+    {"--seed", "N", "macht das Arbeitsblatt wiederholbar"},
+    {"--no-key", nullptr, "ohne Lösungsblatt"},
+    {"--output", "DATEI.pdf", "wohin das Arbeitsblatt geschrieben wird"},
+};
+
+// Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
+// unchecked, so that "pimo -platform offscreen" keeps working.
+constexpr const char *kQtOptionsWithValue[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "display",
+                                               "geometry",
+                                               "qwindowgeometry",
+                                               "qwindowicon",
+                                               "qwindowtitle",
+                                               "title",
+                                               "name",
+                                               "style",
+                                               "stylesheet",
+                                               "session",
+                                               "qmljsdebugger"};
+constexpr const char *kQtOptionsAlone[] = {"reverse", "widgetcount", "nograb",
+                                           "dograb",  "sync",        "testability"};
+
+constexpr int kExitDone = 0;
+constexpr int kExitUsage = 2;
+
+const Option *findOption(const QString &argument)
+{
+    const auto found =
+        std::find_if(std::begin(kOptions), std::end(kOptions),
+                     [&argument](const Option &option) { return argument == QLatin1String(option.name); });
+    return found == std::end(kOptions) ? nullptr : found;
+}
+
+// Qt accepts its options with one or two dashes; 0: no Qt option, 1: one alone, 2: one with a value.
+int qtOptionArity(const QString &argument)
+{
+    QStringView name(argument);
+    if (!name.startsWith(QLatin1Char('-')))
+        return 0;
+    name = name.sliced(name.startsWith(QLatin1String("--")) ? 2 : 1);
+    const auto is = [name](const char *qtName) { return name == QLatin1String(qtName); };
+    if (std::any_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), is))
+        return 2;
+    if (std::any_of(std::begin(kQtOptionsAlone), std::end(kQtOptionsAlone), is))
+        return 1;
+    return 0;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (const Option *option = findOption(argument)) {
+            if (!option->valueName) {
+                m_given.append({argument, QString()});
+                continue;
+            }
+            if (i + 1 >= arguments.size()) {
+                m_error = QStringLiteral("Die Option %1 braucht einen Wert (%2).")
+                              .arg(argument, QLatin1String(option->valueName));
+                return;
+            }
+            m_given.append({argument, arguments[++i]});
+            continue;
+        }
+        if (const int arity = qtOptionArity(argument)) {
+            i += arity - 1;
+            continue;
+        }
+        // Anything else that is not an option is ignored, as it always was.
+        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+            m_error = QStringLiteral("Unbekannte Option: %1").arg(argument);
+            return;
+        }
+    }
+}
+
+std::optional<int> CommandLine::AnswerWithoutDisplay() const
+{
+    if (!m_error.isEmpty()) {
+        print(stderr,
+              QStringLiteral("pimo: %1\n\"pimo --help\" zeigt, welche Optionen es gibt.\n").arg(m_error));
+        return kExitUsage;
+    }
+    if (IsSet(QStringLiteral("--help"))) {
+        print(stdout, Usage());
+        return kExitDone;
+    }
+    if (IsSet(QStringLiteral("--version"))) {
+        print(stdout, Version() + QLatin1Char('\n'));
+        return kExitDone;
+    }
+    return std::nullopt;
+}
+
+bool CommandLine::IsSet(const QString &option) const
+{
+    return std::any_of(m_given.cbegin(), m_given.cend(),
+                       [&option](const Given &given) { return given.option == option; });
+}
+
+QString CommandLine::Value(const QString &option) const
+{
+    const auto found = std::find_if(m_given.cbegin(), m_given.cend(),
+                                    [&option](const Given &given) { return given.option == option; });
+    return found == m_given.cend() ? QString() : found->value;
+}
+
+QString CommandLine::Usage()
+{
+    QString text = QStringLiteral("Aufruf: pimo [OPTION]\n"
+                                  "Pimo, Rechenübungen für Kinder der ersten Schuljahre.\n"
+                                  "Ohne Option startet das Programm.\n\n"
+                                  "Optionen:\n");
+    for (const Option &option : kOptions) {
+        QString left = QLatin1String(option.name);
+        if (option.valueName)
+            left += QLatin1Char(' ') + QLatin1String(option.valueName);
+        text += QStringLiteral("  %1%2\n").arg(left, -22).arg(QString::fromUtf8(option.help));
+    }
+    return text;
+}
+
+QString CommandLine::Version()
+{
+    const ProjectRCVersion version(win::ResourceScript::application());
+    const QString *name = nullptr;
+    const QString *number = nullptr;
+    if (version.QueryProductName(name) && version.QueryProductVersion(number))
+        return QStringLiteral("%1 %2").arg(*name, *number);
+    return QStringLiteral("pimo");
+}

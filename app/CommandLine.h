@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The options of the pimo command, read before anything needs a display, so that --help and --version
+// answer on a console without X and a mistyped option is reported instead of ignored.
+//
+// To add an option, add a row to the table in CommandLine.cpp; its value is then found with value().
+class CommandLine
+{
+public:
+    explicit CommandLine(const QStringList &arguments);
+
+    // The exit code when the command is answered without starting the program (--help, --version, an
+    // unknown option or a missing value); nullopt when the program is to start.
+    std::optional<int> AnswerWithoutDisplay() const;
+
+    // Whether the option was given, and its value (the first one when given more than once).
+    bool IsSet(const QString &option) const;
+    QString Value(const QString &option) const;
+
+    static QString Usage();
+    static QString Version();
+
+private:
+    struct Given
+    {
+        QString option;
+        QString value;
+    };
+
+    QList<Given> m_given;
+    QString m_error;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exercises/core/Exercise.h"
+
+#include <QStringView>
+#include <span>
+
+// One kind of exercise series that a menu command starts.
+struct ExerciseKind
+{
+    // A limit the child types before the series begins.
+    static constexpr qint16 AskedLimit = -1;
+
+    // Stable short name ("plus-10", "compare-two-sums"), for the command line, worksheets and the
+    // learning record; never changes once a kind has shipped.
+    const char *Name;
+    int Command;
+    // String 3300 to 3333 that names the series; the menu item's text is that of Command in the menu.
+    int Title;
+    qint16 Limit; // AskedLimit: the child types it
+    qint16 Generator;
+
+    // How its exercises are shown, which tells the series dialog that poses them.
+    Exercise::Line Series() const;
+    bool AsksLimit() const { return Limit == AskedLimit; }
+    QString ShortName() const { return QString::fromLatin1(Name); }
+};
+
+// The exercise kinds of the menus, in menu order; further kinds are appended to the table.
+class ExerciseKinds
+{
+public:
+    static std::span<const ExerciseKind> All();
+    // nullptr when no kind has the command or the name.
+    static const ExerciseKind *ByCommand(int command);
+    static const ExerciseKind *ByName(QStringView name);
+};

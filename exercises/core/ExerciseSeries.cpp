@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/core/ExerciseSeries.h"
+
+#include "exercises/core/Draw.h"
+#include "exercises/core/GeneratorTable.h"
+
+ExerciseSeries::ExerciseSeries(const Setup &setup, Draw &draw, QObject *parent)
+    : QObject(parent), Rules(setup), Random(draw), ExerciseCount(setup.Count)
+{
+}
+
+void ExerciseSeries::Begin()
+{
+    ExerciseNumber = 0;
+    Right = 0;
+    Pose();
+}
+
+void ExerciseSeries::Pose()
+{
+    CurrentExercise = GeneratorTable::Make(Rules.Generator, Rules.Limit, Random);
+    ++ExerciseNumber;
+    CurrentState = State::Answering;
+    TypedAnswer.clear();
+    TypedLength = 0;
+    Praise = -1;
+    RetryCount = 0;
+    JudgedAnswers.clear();
+    Q_EMIT Posed(CurrentExercise);
+}
+
+bool ExerciseSeries::AwaitsNext() const
+{
+    return CurrentState == State::AnsweredRight || CurrentState == State::Solved;
+}
+
+bool ExerciseSeries::PlaysSounds() const
+{
+    const GeneratorTable::Generator *generator = GeneratorTable::Find(Rules.Generator);
+    return !generator || generator->Kind != Exercise::Line::Two;
+}
+
+bool ExerciseSeries::TakesInput() const
+{
+    return CurrentState == State::Answering || CurrentState == State::AnsweredRight;
+}
+
+bool ExerciseSeries::Type(QChar character)
+{
+    const bool comparison = CurrentExercise.Kind == Exercise::Line::Comparison;
+    const bool valid = comparison ? (character == u'<' || character == u'>' || character == u'=')
+                                  : (character >= u'0' && character <= u'9');
+    if (!valid || TypedLength >= CurrentExercise.AnswerLength || !TakesInput())
+        return false;
+    TypedAnswer = TypedAnswer.left(TypedLength) + character;
+    ++TypedLength;
+    return true;
+}
+
+bool ExerciseSeries::Erase()
+{
+    if (TypedLength <= 0 || !TakesInput())
+        return false;
+    --TypedLength;
+    if (CurrentExercise.Kind == Exercise::Line::Comparison)
+        TypedAnswer = QStringLiteral("?");
+    else
+        TypedAnswer.truncate(TypedLength);
+    return true;
+}
+
+ExerciseSeries::Verdict ExerciseSeries::Check()
+{
+    if (CurrentState != State::Answering)
+        return CurrentState == State::AnsweredRight ? Verdict::Right : Verdict::Wrong;
+    const Verdict verdict = CurrentExercise.IsAnsweredBy(TypedAnswer) ? Verdict::Right : Verdict::Wrong;
+    JudgedAnswers << TypedAnswer;
+    if (verdict == Verdict::Right) {
+        CurrentState = State::AnsweredRight;
+        ++Right;
+        // Chosen once per right answer, from the same draw as the exercises.
+        Praise = qint16(Random(Rules.PraiseCount) + 1);
+    }
+    Q_EMIT Answered(TypedAnswer, verdict);
+    if (verdict == Verdict::Right)
+        Q_EMIT Finished(RetryCount == 0 ? Outcome::FirstTry : Outcome::AfterRetry, RetryCount);
+    return verdict;
+}
+
+ExerciseSeries::Sound ExerciseSeries::TryAgain()
+{
+    if (CurrentState != State::Answering)
+        return Sound::None;
+    ++RetryCount;
+    return Played(Sound::TryAgain);
+}
+
+ExerciseSeries::Sound ExerciseSeries::ShowSolution()
+{
+    if (CurrentState != State::Answering)
+        return Sound::None;
+    CurrentState = State::Solved;
+    Q_EMIT Finished(Outcome::SolutionShown, RetryCount);
+    return Played(Sound::Solution);
+}
+
+bool ExerciseSeries::Next()
+{
+    if (!AwaitsNext())
+        return CurrentState != State::Ended && CurrentState != State::Cancelled;
+    if (ExerciseNumber < ExerciseCount) {
+        Pose();
+        return true;
+    }
+    CurrentState = State::Ended;
+    Q_EMIT Ended(EarnedReward());
+    return false;
+}
+
+void ExerciseSeries::Cancel()
+{
+    if (CurrentState == State::Ended || CurrentState == State::Cancelled)
+        return;
+    if (CurrentState == State::Answering)
+        Q_EMIT Finished(Outcome::Cancelled, RetryCount);
+    CurrentState = State::Cancelled;
+    Q_EMIT Cancelled();
+}
+
+bool ExerciseSeries::EarnedReward() const
+{
+    // Every exercise posed, which is the count but at least the one every series poses.
+    return CurrentState == State::Ended && Right == ExerciseNumber;
+}
+
+ExerciseSeries::Reward ExerciseSeries::ChooseReward(int rewardKind)
+{
+    if (!EarnedReward())
+        return Reward::None;
+    switch (rewardKind) {
+    case 0:
+        return Reward::Picture;
+    case 1:
+        return Reward::Joke;
+    case 2:
+        return Random(2) == 0 ? Reward::Joke : Reward::Picture;
+    default:
+        return Reward::None;
+    }
+}
+
+ExerciseSeries::Sound ExerciseSeries::SoundOf(Reward reward) const
+{
+    switch (reward) {
+    case Reward::Picture:
+        return Played(Sound::PictureReward);
+    case Reward::Joke:
+        return Played(Sound::JokeReward);
+    case Reward::None:
+        break;
+    }
+    return Sound::None;
+}
+
+ExerciseSeries::Sound ExerciseSeries::Played(Sound sound) const
+{
+    return PlaysSounds() ? sound : Sound::None;
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/core/GeneratorTable.h"
+
+#include "exercises/core/ComparisonExercises.h"
+#include "exercises/core/NumberExercises.h"
+#include "exercises/core/UnknownsExercises.h"
+
+#include <algorithm>
+
+namespace {
+
+using N = NumberExercises;
+using C = ComparisonExercises;
+using U = UnknownsExercises;
+using Line = Exercise::Line;
+using G = GeneratorTable::Generator;
+
+// Some kinds do not read their limit (5, 6, 11, 12): their ranges are fixed.
+const G kGenerators[] = {
+    {0, [](Draw &d, qint16 L) { return N::MakeMultiplication(d, L); }, 1, Line::One},
+    {1, [](Draw &d, qint16 L) { return N::MakeDivision(d, 10, L); }, 1, Line::One},
+    {2, [](Draw &d, qint16 L) { return N::MakeAddition(d, 1, L, 1); }, 3, Line::One},
+    {3, [](Draw &d, qint16 L) { return N::MakeSuccessor(d, L); }, 1, Line::One},
+    {4, [](Draw &d, qint16 L) { return N::MakeLongAddition(d, L); }, 4, Line::One},
+    {5, [](Draw &d, qint16) { return N::MakeAddition(d, 10, 20, 1); }, 1, Line::One},
+    {6, [](Draw &d, qint16) { return N::MakeAddition(d, 1, 100, 10); }, 1, Line::One},
+    {7, nullptr, 1, Line::One},
+    {8, [](Draw &d, qint16 L) { return N::MakeSubtraction(d, 1, L, 1); }, 3, Line::One},
+    {9, [](Draw &d, qint16 L) { return N::MakePredecessor(d, L); }, 1, Line::One},
+    {10, [](Draw &d, qint16 L) { return N::MakeLongSubtraction(d, L); }, 6, Line::One},
+    {11, [](Draw &d, qint16) { return N::MakeSubtraction(d, 10, 20, 1); }, 1, Line::One},
+    {12, [](Draw &d, qint16) { return N::MakeSubtraction(d, 1, 100, 10); }, 1, Line::One},
+    {13, nullptr, 1, Line::One},
+    {14, nullptr, 1, Line::One},
+    {15, [](Draw &d, qint16 L) { return U::MakeTwoUnknowns(d, L, true); }, 3, Line::Two},
+    {16, [](Draw &d, qint16 L) { return U::MakeTwoUnknowns(d, L, false); }, 4, Line::Two},
+    {17, [](Draw &d, qint16 L) { return U::MakeOneUnknown(d, L, true); }, 3, Line::Two},
+    {18, [](Draw &d, qint16 L) { return U::MakeOneUnknown(d, L, false); }, 4, Line::Two},
+    {19, [](Draw &d, qint16 L) { return U::MakeEquation(d, L, true); }, 3, Line::Two},
+    {20, [](Draw &d, qint16 L) { return U::MakeEquation(d, L, false); }, 4, Line::Two},
+    {21, [](Draw &d, qint16 L) { return C::MakeTwoNumbers(d, L, 1); }, 3, Line::Comparison},
+    {22, [](Draw &d, qint16 L) { return C::MakeTwoNumbers(d, L, 10); }, 3, Line::Comparison},
+    {23, [](Draw &d, qint16 L) { return C::MakeTwoSums(d, L); }, 4, Line::Comparison},
+    {24, [](Draw &d, qint16 L) { return C::MakeSumWithDifference(d, L); }, 3, Line::Comparison},
+};
+
+} // namespace
+
+std::span<const GeneratorTable::Generator> GeneratorTable::All()
+{
+    return kGenerators;
+}
+
+const GeneratorTable::Generator *GeneratorTable::Find(qint16 number)
+{
+    const auto found = std::find_if(std::begin(kGenerators), std::end(kGenerators),
+                                    [number](const Generator &g) { return g.Number == number; });
+    return found == std::end(kGenerators) ? nullptr : &*found;
+}
+
+Exercise GeneratorTable::Make(qint16 number, qint16 limit, Draw &draw)
+{
+    const Generator *generator = Find(number);
+    return generator && generator->Make ? generator->Make(draw, limit) : Exercise();
+}
+
+qint16 GeneratorTable::SmallestLimit(qint16 number)
+{
+    const Generator *generator = Find(number);
+    return generator ? generator->SmallestLimit : qint16(1);
+}

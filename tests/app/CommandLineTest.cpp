@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+TEST(CommandLine, TellsOptionsValuesAndMistakesApart)
+{
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        std::optional<int> answer; // nullopt: the program starts
+        QString option;            // an option of Pimo's that must be seen ...
+        QString value;             // ... with this value
+    } table[] = {
+        {"no arguments", {}, std::nullopt, {}, {}},
+        {"window state of a desktop shortcut",
+         {"-iconic", "--minimized", "--maximized"},
+         std::nullopt,
+         "-iconic",
+         {}},
+        {"a file name is ignored", {"brief.txt"}, std::nullopt, {}, {}},
+        {"help", {"--help"}, 0, "--help", {}},
+        {"version", {"--version"}, 0, "--version", {}},
+        {"help wins over starting", {"--show-joke", "3", "--help"}, 0, "--show-joke", "3"},
+        {"value taken", {"--show-picture", "pokal.bmp"}, std::nullopt, "--show-picture", "pokal.bmp"},
+        {"value that looks like an option",
+         {"--show-picture", "--help"},
+         std::nullopt,
+         "--show-picture",
+         "--help"},
+        {"value missing", {"--show-joke"}, 2, {}, {}},
+        {"unknown long option", {"--hilfe"}, 2, {}, {}},
+        {"unknown short option", {"-h"}, 2, {}, {}},
+        {"option with equals sign", {"--show-joke=3"}, 2, {}, {}},
+        {"Qt option with its value",
+         {"-platform", "offscreen", "--show-joke", "1"},
+         std::nullopt,
+         "--show-joke",
+         "1"},
+        {"Qt option with two dashes", {"--platform", "offscreen"}, std::nullopt, {}, {}},
+        {"Qt option alone", {"-reverse"}, std::nullopt, {}, {}},
+        {"Qt option's value is not checked", {"-style", "--bogus"}, std::nullopt, {}, {}},
+        {"unknown after a good one", {"--version", "--bogus"}, 2, {}, {}},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.name);
+        const CommandLine line(QStringList{QStringLiteral("pimo")} + row.arguments);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(line.AnswerWithoutDisplay(), row.answer);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out.empty(), row.answer != 0);
+        EXPECT_EQ(err.empty(), row.answer != 2);
+        if (!row.option.isEmpty()) {
+            EXPECT_TRUE(line.IsSet(row.option));
+            EXPECT_EQ(line.Value(row.option), row.value);
+        }
+    }
+}
