@@ -3,6 +3,7 @@
 
 #include "app/ProjectRCVersion.h"
 #include "platform/ResourceScript.h"
+#include "speech/SpeakToFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@ struct Option
     const char *name;
     const char *valueName; // nullptr: the option takes no value
     const char *help;
+    int valueCount = 1; // the words that follow it, when it takes a value
 };
 
 // Pimo's own options, in the order of the usage text.
@@ -26,6 +28,7 @@ constexpr Option kOptions[] = {
     {"--maximized", nullptr, "wird angenommen; das Hauptfenster startet in normaler Größe"},
     {"--show-joke", "N", "zeigt nur den Witz aus Witzdatei N"},
     {"--show-picture", "DATEI", "zeigt nur das Belohnungsbild DATEI"},
+    {"--speak-to", "DATEI.wav TEXT", "schreibt TEXT, wie Pimo ihn vorliest, in DATEI.wav und endet", 2},
     {"--list-kinds", nullptr, "zeigt alle Aufgabenarten: Kurzname, Tabulator, Menütext"},
     {"--worksheet", "ART", "schreibt ein Arbeitsblatt der Aufgabenart ART (ohne Fenster)"},
     {"--limit", "N", "die Grenze einer Aufgabenart mit „?...“ (vorgegeben 21)"},
@@ -95,15 +98,16 @@ CommandLine::CommandLine(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (const Option *option = findOption(argument)) {
             if (!option->valueName) {
-                m_given.append({argument, QString()});
+                m_given.append({argument, {}});
                 continue;
             }
-            if (i + 1 >= arguments.size()) {
+            if (i + option->valueCount >= arguments.size()) {
                 m_error = QStringLiteral("Die Option %1 braucht einen Wert (%2).")
                               .arg(argument, QLatin1String(option->valueName));
                 return;
             }
-            m_given.append({argument, arguments[++i]});
+            m_given.append({argument, arguments.mid(i + 1, option->valueCount)});
+            i += option->valueCount;
             continue;
         }
         if (const int arity = qtOptionArity(argument)) {
@@ -133,6 +137,10 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         print(stdout, Version() + QLatin1Char('\n'));
         return kExitDone;
     }
+    if (IsSet(QStringLiteral("--speak-to"))) {
+        const QStringList values = Values(QStringLiteral("--speak-to"));
+        return speech::SpeakToFile::Run(values[0], values[1]);
+    }
     return std::nullopt;
 }
 
@@ -144,9 +152,14 @@ bool CommandLine::IsSet(const QString &option) const
 
 QString CommandLine::Value(const QString &option) const
 {
+    return Values(option).value(0);
+}
+
+QStringList CommandLine::Values(const QString &option) const
+{
     const auto found = std::find_if(m_given.cbegin(), m_given.cend(),
                                     [&option](const Given &given) { return given.option == option; });
-    return found == m_given.cend() ? QString() : found->value;
+    return found == m_given.cend() ? QStringList() : found->values;
 }
 
 QString CommandLine::Usage()
@@ -159,7 +172,7 @@ QString CommandLine::Usage()
         QString left = QLatin1String(option.name);
         if (option.valueName)
             left += QLatin1Char(' ') + QLatin1String(option.valueName);
-        text += QStringLiteral("  %1%2\n").arg(left, -22).arg(QString::fromUtf8(option.help));
+        text += QStringLiteral("  %1%2\n").arg(left, -27).arg(QString::fromUtf8(option.help));
     }
     return text;
 }

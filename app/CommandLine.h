@@ -22,6 +22,8 @@ public:
     // Whether the option was given, and its value (the first one when given more than once).
     bool IsSet(const QString &option) const;
     QString Value(const QString &option) const;
+    // All the words an option takes (--speak-to: the file and the text).
+    QStringList Values(const QString &option) const;
 
     static QString Usage();
     static QString Version();
@@ -30,7 +32,7 @@ private:
     struct Given
     {
         QString option;
-        QString value;
+        QStringList values;
     };
 
     QList<Given> m_given;

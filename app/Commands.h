@@ -18,6 +18,7 @@ constexpr int CM_REWARDKIND = 118;
 constexpr int CM_HELPCONTENTS = 2001;
 constexpr int CM_HELPUSING = 2002;
 constexpr int CM_ABOUT = 2009;
+constexpr int CM_EXTRAS = 6004;
 constexpr int CM_EXERCISECOUNT = 9006;
 constexpr int CM_WORKSHEET = 6003;
 constexpr int CM_ENTERJOKE = 11111;

@@ -15,6 +15,7 @@
 #include "platform/TListBoxData.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
+#include "views/ExtrasDialog.h"
 #include "views/WorksheetDialog.h"
 
 #include <QColorDialog>
@@ -59,6 +60,7 @@ SettingsCommands::SettingsCommands(pimoApp &app) : App(app)
     App.BindCommand(CM_OWNPRAISE, [this] { CmOwnPraise(); });
     App.BindCommand(CM_ENTERJOKE, [this] { CmEnterJoke(); });
     App.BindCommand(CM_WORKSHEET, [this] { CmWorksheet(); });
+    App.BindCommand(CM_EXTRAS, [this] { CmExtras(); });
 }
 
 std::function<void(bool)> SettingsCommands::HelpUsed() const
@@ -182,5 +184,11 @@ void SettingsCommands::CmEnterJoke()
 void SettingsCommands::CmWorksheet()
 {
     WorksheetDialog dialog(App.GetMainWindow(), HelpUsed());
+    dialog.exec();
+}
+
+void SettingsCommands::CmExtras()
+{
+    ExtrasDialog dialog(App.GetMainWindow(), HelpUsed());
     dialog.exec();
 }

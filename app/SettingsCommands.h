@@ -28,6 +28,7 @@ private:
     void CmOwnPraise();
     void CmEnterJoke();
     void CmWorksheet();
+    void CmExtras();
     // What the dialogs' help buttons report to: the application's record that help is open.
     std::function<void(bool)> HelpUsed() const;
 

@@ -3,9 +3,11 @@
 #include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/Installer.h"
+#include "platform/ScaleFactor.h"
 #include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
+#include "settings/Profile.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
         QTextStream err(stderr);
         return WorksheetCommandLine::Run(command, out, err);
     }
+    // The size of the whole program is fixed before Qt opens the display.
+    win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
     QApplication application(argc, argv);
     win::UseUtf8CharacterSet();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/IconButton.h"
 
+#include "platform/DeviceImage.h"
 #include "platform/ResourceScript.h"
 #include "platform/TDialog.h"
 
@@ -24,8 +25,8 @@ void IconButton::SetupWindow()
 void IconButton::Layout()
 {
     // What lies under a button that was never drawn is the grey of the dialog behind it.
-    if (surface_.size() != size().expandedTo(QSize(1, 1))) {
-        surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (!win::DeviceImage::Fits(surface_, *this)) {
+        surface_ = win::DeviceImage::For(*this);
         surface_.fill(FaceBrush);
     }
     laidOutText_ = text();
@@ -79,7 +80,7 @@ QImage IconButton::Render()
 
 void IconButton::CatchUp()
 {
-    if (surface_.size() != size().expandedTo(QSize(1, 1)) || laidOutText_ != text())
+    if (!win::DeviceImage::Fits(surface_, *this) || laidOutText_ != text())
         Layout();
     if (entireDue_) {
         entireDue_ = false;
@@ -137,7 +138,7 @@ void IconButton::DrawItem(Action action)
 
 void IconButton::ODADrawEntire(win::TDC &dc, unsigned state)
 {
-    const int l = 0, t = 0, r = surface_.width(), b = surface_.height();
+    const int l = 0, t = 0, r = dc.Bounds().width(), b = dc.Bounds().height();
     Frame(dc, l, t, r, b, FaceBrush);
     Frame(dc, l + 1, t + 1, r - 1, b - 1, FrameBrush);
     Fill(dc, l + 2, b - 4, r - 4, b - 2, ShadowBrush);
@@ -154,7 +155,7 @@ void IconButton::ODADrawEntire(win::TDC &dc, unsigned state)
 
 void IconButton::ODASelect(win::TDC &dc, unsigned state)
 {
-    const int l = 0, t = 0, r = surface_.width(), b = surface_.height();
+    const int l = 0, t = 0, r = dc.Bounds().width(), b = dc.Bounds().height();
     if (state & ODS_SELECTED) {
         // Pressed: a flat edge, two black pixels, then two grey; the text stays as it is.
         for (int i = 0; i < 2; ++i) {
@@ -177,7 +178,7 @@ void IconButton::ODASelect(win::TDC &dc, unsigned state)
 
 void IconButton::ODAFocus(win::TDC &dc, unsigned state)
 {
-    const int l = 0, t = 0, r = surface_.width(), b = surface_.height();
+    const int l = 0, t = 0, r = dc.Bounds().width(), b = dc.Bounds().height();
     dc.SetBkColor(FaceBrush);
     if (state & ODS_FOCUS) {
         for (int i = 0; i < 2; ++i)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/BackingStore.h"
 
+#include "platform/DeviceImage.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -14,7 +16,7 @@ BackingStore::BackingStore(QWidget &owner) : owner_(owner)
 
 void BackingStore::invalidate(const QRect &rect, bool erase)
 {
-    const QRect clipped = rect.intersected(image_.rect());
+    const QRect clipped = rect.intersected(logicalRect());
     if (clipped.isEmpty())
         return;
     invalid_ += clipped;
@@ -29,18 +31,21 @@ TDC BackingStore::clientDC()
 
 void BackingStore::resize()
 {
-    const QSize size = owner_.size().expandedTo(QSize(1, 1));
-    if (size == image_.size())
+    if (DeviceImage::Fits(image_, owner_))
         return;
-    QImage grown(size, QImage::Format_RGB32);
+    QImage grown = DeviceImage::For(owner_);
     grown.fill(owner_.palette().color(QPalette::Window));
-    if (!image_.isNull()) {
+    // Moved to a screen of another ratio, the old picture is no longer of use: all of it is drawn anew.
+    const bool sameRatio =
+        !image_.isNull() && qFuzzyCompare(grown.devicePixelRatio(), image_.devicePixelRatio());
+    if (sameRatio) {
         QPainter painter(&grown);
         painter.drawImage(0, 0, image_);
     }
-    const QRegion exposed = QRegion(grown.rect()) - QRegion(image_.rect());
+    const QRect kept = sameRatio ? logicalRect() : QRect();
     image_ = std::move(grown);
-    invalid_ &= QRegion(image_.rect());
+    const QRegion exposed = QRegion(logicalRect()) - QRegion(kept);
+    invalid_ &= QRegion(kept);
     for (const QRect &rect : exposed)
         invalidate(rect, true);
 }
@@ -60,12 +65,20 @@ void BackingStore::update(const PaintFunction &paint)
     paint(dc, erase, region.boundingRect());
 }
 
+QRect BackingStore::logicalRect() const
+{
+    return QRect(QPoint(0, 0), DeviceImage::LogicalSize(image_));
+}
+
 void BackingStore::show(QPaintEvent *event, const PaintFunction &paint)
 {
     resize();
     update(paint);
     QPainter screen(&owner_);
-    screen.drawImage(event->rect(), image_, event->rect());
+    const QRect rect = event->rect();
+    const qreal ratio = image_.devicePixelRatio();
+    screen.drawImage(QRectF(rect), image_,
+                     QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 } // namespace win

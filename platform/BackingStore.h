@@ -35,6 +35,8 @@ public:
     void show(QPaintEvent *event, const PaintFunction &paint);
 
 private:
+    QRect logicalRect() const;
+
     QWidget &owner_;
     QImage image_;
     QRegion invalid_;

@@ -9,6 +9,8 @@ TDC::TDC(QImage &target, QWidget *showOnEnd)
     : target_(&target), showOnEnd_(showOnEnd), painter_(std::make_unique<QPainter>(&target))
 {
     painter_->setRenderHint(QPainter::TextAntialiasing);
+    // On an enlarged screen pictures are stretched smoothly; at their own size they stay pixel for pixel.
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, target.devicePixelRatio() > 1);
 }
 
 TDC::TDC(TDC &&other) noexcept = default;

@@ -69,7 +69,8 @@ public:
         drawnAll_ = true;
         return *painter_;
     }
-    QRect Bounds() const { return target_->rect(); }
+    // In logical pixels, whatever the image's device pixel ratio.
+    QRect Bounds() const { return QRect(QPoint(0, 0), target_->deviceIndependentSize().toSize()); }
 
 private:
     QImage *target_;

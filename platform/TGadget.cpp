@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TGadget.h"
 
+#include "platform/DeviceImage.h"
+
 #include <QPainter>
 
 namespace win {
@@ -57,7 +59,7 @@ void TGadget::Paint(TDC &dc)
 
 QImage TGadget::Render()
 {
-    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage image = DeviceImage::For(*this);
     image.fill(palette().color(QPalette::Window));
     {
         TDC dc(image);

@@ -65,6 +65,12 @@ inline constexpr NumberedTextKey Praise{"Lobe", "Lob", "", 49};
 // [Bilder]
 inline constexpr IntKey PictureCount{"Bilder", "Anzahl", 0};
 inline constexpr NumberedTextKey Picture{"Bilder", "Bild", "", 80};
+// [Extras]: what Pimo offers beyond its keyboard series; written only by the "Erweiterungen..." dialog.
+inline constexpr IntKey NumberPad{"Extras", "Ziffernfeld", 1};
+inline constexpr IntKey Progress{"Extras", "Fortschritt", 1};
+inline constexpr IntKey ReadAloud{"Extras", "Vorlesen", 0};
+// Percent, 100 to 300; 0 follows the desktop's scale factor.
+inline constexpr IntKey Zoom{"Extras", "Zoom", 0};
 } // namespace key
 
 } // namespace settings

@@ -32,6 +32,7 @@ TEST(CommandLine, TellsOptionsValuesAndMistakesApart)
          "--show-picture",
          "--help"},
         {"value missing", {"--show-joke"}, 2, {}, {}},
+        {"speech without its text", {"--speak-to", "probe.wav"}, 2, {}, {}},
         {"unknown long option", {"--hilfe"}, 2, {}, {}},
         {"unknown short option", {"-h"}, 2, {}, {}},
         {"option with equals sign", {"--show-joke=3"}, 2, {}, {}},
@@ -60,4 +61,16 @@ TEST(CommandLine, TellsOptionsValuesAndMistakesApart)
             EXPECT_EQ(line.Value(row.option), row.value);
         }
     }
+}
+
+// --speak-to takes the file and the text, whatever they look like.
+TEST(CommandLine, OptionWithTwoValues)
+{
+    const CommandLine line({"pimo", "--speak-to", "probe.wav", "-7 + 5 = ?", "--bogus-is-no-value"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(line.AnswerWithoutDisplay(), 2) << "the word after both values is checked as an option";
+    testing::internal::GetCapturedStderr();
+    const CommandLine good({"pimo", "--speak-to", "probe.wav", "-7 + 5 = ?"});
+    EXPECT_EQ(good.Values(QStringLiteral("--speak-to")), QStringList({"probe.wav", "-7 + 5 = ?"}));
+    EXPECT_EQ(good.Value(QStringLiteral("--speak-to")), QStringLiteral("probe.wav"));
 }

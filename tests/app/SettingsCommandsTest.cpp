@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -439,12 +441,31 @@ TEST_F(SettingsCommandsTest, SettingsItemsCanBeChosen)
 {
     start("");
     for (const int command : {CM_FONTS, CM_EXERCISECOLOUR, CM_EXERCISECOUNT, CM_JOKECOUNT, CM_BACKGROUND,
-                              CM_SOUND, CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE}) {
+                              CM_SOUND, CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE, CM_EXTRAS}) {
         SCOPED_TRACE(command);
         const QAction *item = app->GetMainWindow()->MenuAction(command);
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isEnabled());
     }
+}
+
+// The extras dialog over the main window; its help reaches the application's record of help in use.
+TEST_F(SettingsCommandsTest, ExtrasCommandOpensItsDialogWithHelp)
+{
+    start("[Extras]\r\nVorlesen=1\r\n");
+    app->SetHelpUsed(false);
+    runDialog(CM_EXTRAS, [](QWidget &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Erweiterungen"));
+        const QList<QCheckBox *> boxes = dialog.findChildren<QCheckBox *>();
+        ASSERT_EQ(boxes.size(), 3);
+        EXPECT_TRUE(boxes[2]->isChecked()) << "Vorlesen=1 shown";
+        boxes[0]->setChecked(false);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(app->GetHelpUsed());
+    EXPECT_EQ(fileValue("Extras", "Ziffernfeld"), QStringLiteral("0"));
+    EXPECT_EQ(fileValue("Extras", "Vorlesen"), QStringLiteral("1"));
 }
 
 TEST_F(SettingsCommandsTest, EditorsWriteTheSettingsFileThemselves)

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Seam.h"
+#include "speech/Pcm.h"
+
+namespace speech {
+
+// Plays synthesised speech without blocking; play cuts what is playing.
+class AudioOutput : public win::Seam<AudioOutput>
+{
+public:
+    virtual ~AudioOutput() = default;
+    virtual void play(const Pcm &pcm) = 0;
+    virtual void stop() = 0;
+
+    static AudioOutput &real();
+};
+
+} // namespace speech

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/SpeakToFile.h"
+
+#include "speech/EspeakSynthesizer.h"
+#include "speech/WaveFile.h"
+
+#include <cstdio>
+
+namespace speech {
+
+namespace {
+
+int fail(const QString &message, int code)
+{
+    std::fputs(QStringLiteral("pimo: %1\n").arg(message).toUtf8().constData(), stderr);
+    return code;
+}
+
+} // namespace
+
+int SpeakToFile::Run(const QString &path, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return fail(QStringLiteral("--speak-to braucht nach dem Dateinamen einen Text zum Vorlesen."), 2);
+    const std::optional<Pcm> pcm = EspeakSynthesizer::Synthesize(text);
+    if (!pcm)
+        return fail(QStringLiteral("Die deutsche Stimme von espeak-ng fehlt (Paket espeak-ng-data)."), 1);
+    if (!WaveFile::Write(path, *pcm))
+        return fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path), 1);
+    return 0;
+}
+
+} // namespace speech

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/SpeechWorker.h"
+
+#include "speech/EspeakSynthesizer.h"
+
+namespace speech {
+
+SpeechWorker::SpeechWorker(std::shared_ptr<const std::atomic<quint64>> newest, Delivery deliver)
+    : newest_(std::move(newest)), deliver_(std::move(deliver))
+{
+}
+
+void SpeechWorker::synthesize(const QString &text, quint64 utterance)
+{
+    const auto outdated = [this, utterance] { return newest_->load() != utterance; };
+    if (outdated())
+        return;
+    if (const std::optional<Pcm> pcm = EspeakSynthesizer::Synthesize(text, outdated))
+        deliver_(*pcm, utterance);
+}
+
+} // namespace speech

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/Keys.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+
+// "Erweiterungen...": what Pimo offers beyond the keyboard series (number pad, progress, reading aloud,
+// size). Shows the keys of [Extras] and writes, on OK, only those the parent changed, so a hand-written
+// key that stays as it was is left alone.
+class ExtrasDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // helpUsed hears the result of the help button's call, as the settings dialogs report it.
+    ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed);
+
+    static constexpr unsigned long HelpContext = 7001;
+
+    void accept() override;
+
+private:
+    struct Switch
+    {
+        const settings::IntKey *key;
+        QCheckBox *box;
+    };
+
+    void addSwitch(const settings::IntKey &key, const QString &text, const QString &hint);
+    void addZoom();
+    void tryVoice();
+
+    std::function<void(bool)> helpUsed_;
+    std::vector<Switch> switches_;
+    QComboBox *zoom_ = nullptr;
+};
