@@ -3,7 +3,11 @@
 
 #include "app/ProjectRCVersion.h"
 #include "platform/ResourceScript.h"
+#include "records/school/SchoolDatabaseInit.h"
 #include "speech/SpeakToFile.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +40,8 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "macht das Arbeitsblatt wiederholbar"},
     {"--no-key", nullptr, "ohne Lösungsblatt"},
     {"--output", "DATEI.pdf", "wohin das Arbeitsblatt geschrieben wird"},
+    {"--init-school-database", nullptr,
+     "richtet die Schul-Datenbank ein ([Schule] Datenbank= oder PIMO_DATABASE) und endet"},
 };
 
 // Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
@@ -140,6 +146,18 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
     if (IsSet(QStringLiteral("--speak-to"))) {
         const QStringList values = Values(QStringLiteral("--speak-to"));
         return speech::SpeakToFile::Run(values[0], values[1]);
+    }
+    if (IsSet(QStringLiteral("--init-school-database"))) {
+        // Qt SQL loads its drivers only with an application object; a console one needs no display.
+        int argc = 1;
+        char name[] = "pimo";
+        char *argv[] = {name, nullptr};
+        std::optional<QCoreApplication> application;
+        if (!QCoreApplication::instance())
+            application.emplace(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return SchoolDatabaseInit::Run(out, err);
     }
     return std::nullopt;
 }

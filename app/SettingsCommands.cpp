@@ -15,6 +15,7 @@
 #include "platform/TListBoxData.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
+#include "settings/SaveFailure.h"
 #include "views/ExtrasDialog.h"
 #include "views/WorksheetDialog.h"
 
@@ -90,42 +91,45 @@ void SettingsCommands::CmExerciseColour()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QColor chosen = dialog.selectedColor();
-    Profile::Write(key::Red, chosen.red());
-    Profile::Write(key::Green, chosen.green());
-    Profile::Write(key::Blue, chosen.blue());
+    bool written = Profile::Write(key::Red, chosen.red());
+    written = Profile::Write(key::Green, chosen.green()) && written;
+    written = Profile::Write(key::Blue, chosen.blue()) && written;
     // The custom colours persist, so that a parent finds the colours they mixed the next time; only those
     // that changed are written.
     for (int i = 0; i < kCustomColours; ++i) {
         const QColor colour = QColorDialog::customColor(i);
         if (colour.rgb() == custom[i].rgb())
             continue;
-        Profile::Write(key::CustomRed, i, colour.red());
-        Profile::Write(key::CustomGreen, i, colour.green());
-        Profile::Write(key::CustomBlue, i, colour.blue());
+        written = Profile::Write(key::CustomRed, i, colour.red()) && written;
+        written = Profile::Write(key::CustomGreen, i, colour.green()) && written;
+        written = Profile::Write(key::CustomBlue, i, colour.blue()) && written;
     }
+    SaveFailure::Check(written, App.GetMainWindow());
 }
 
 void SettingsCommands::CmExerciseCount()
 {
-    qint16 count = App.GetExerciseCount();
+    const qint16 before = App.GetExerciseCount();
+    qint16 count = before;
     {
         InputCount dialog(App.GetMainWindow(), count, kCountTemplate);
         dialog.Execute();
     }
-    // After "Abbruch" too: the unchanged count is written again.
+    // After "Abbruch" too: the unchanged count is written again; only a change that is lost is told.
     App.SetExerciseCount(count);
-    App.GetSettings()->SetExerciseCount(count);
+    SaveFailure::Check(App.GetSettings()->SetExerciseCount(count) || count == before, App.GetMainWindow());
 }
 
 void SettingsCommands::CmJokeCount()
 {
-    qint16 count = App.GetSettings()->GetJokeCount();
+    const qint16 before = App.GetSettings()->GetJokeCount();
+    qint16 count = before;
     {
         InputCount dialog(App.GetMainWindow(), count, kCountTemplate);
         dialog.setWindowTitle(QStringLiteral("Anzahl der Witze ändern"));
         dialog.Execute();
     }
-    App.GetSettings()->SetJokeCount(count);
+    SaveFailure::Check(App.GetSettings()->SetJokeCount(count) || count == before, App.GetMainWindow());
 }
 
 void SettingsCommands::CmBackground()
@@ -149,17 +153,18 @@ void SettingsCommands::CmBackground()
     view->hide();
     view->show();
     // Stored even when the view could not load it.
-    App.GetSettings()->SetBackgroundFile(name);
+    SaveFailure::Check(App.GetSettings()->SetBackgroundFile(name), App.GetMainWindow());
 }
 
 void SettingsCommands::CmSound()
 {
-    qint16 soundOn = App.GetSettings()->GetSoundOn();
+    const qint16 before = App.GetSettings()->GetSoundOn();
+    qint16 soundOn = before;
     {
         TSoundDialog dialog(App.GetMainWindow(), soundOn, kSoundTemplate);
         dialog.Execute();
     }
-    App.GetSettings()->SetSoundOn(soundOn);
+    SaveFailure::Check(App.GetSettings()->SetSoundOn(soundOn) || soundOn == before, App.GetMainWindow());
 }
 
 void SettingsCommands::CmRewardKind()

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
+#include "platform/GuiStartup.h"
 #include "platform/Installer.h"
 #include "platform/ScaleFactor.h"
 #include "platform/codepage.h"
@@ -15,8 +16,14 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A write beyond a file-size limit then fails like one onto a full disk, and the old file stays whole,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Answered before Qt looks for a display, so that they work on a console too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -35,7 +42,7 @@ int main(int argc, char *argv[])
     // The size of the whole program is fixed before Qt opens the display.
     win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = win::GuiStartup::CreateApplication(argc, argv);
     win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));

@@ -36,14 +36,6 @@ public:
     void play(const QString &) override {}
 };
 
-// The series dialog with its generator open to the benchmark.
-class SeriesUnderTest : public LearnDialog
-{
-public:
-    using LearnDialog::GenerateExercise;
-    using LearnDialog::LearnDialog;
-};
-
 // Asks for a repaint on every key, as the least a window that shows typing does.
 class PlainWidget : public QWidget
 {
@@ -143,7 +135,7 @@ void DigitToRedrawnAnswer(benchmark::State &state)
     Environment environment;
     Inits settings(QStringLiteral("pimo.ini"));
     // Sums of two digits: the answer part has room for both keys of each round.
-    SeriesUnderTest series(QStringLiteral("pimo.bmp"), 3325, 0, 5, 5, &settings, nullptr);
+    LearnDialog series(QStringLiteral("pimo.bmp"), 3325, 0, 5, 5, &settings, nullptr);
     series.Create();
     showOnScreen(series);
     PlainWidget plain;

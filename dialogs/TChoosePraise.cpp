@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogHelp.h"
 #include "settings/Inits.h"
+#include "settings/SaveFailure.h"
 
 #include <QRadioButton>
 
@@ -33,8 +34,10 @@ void TChoosePraise::SetupWindow()
 void TChoosePraise::CmOk()
 {
     for (qint16 kind = 0; kind < qint16(Kinds.size()); ++kind) {
-        if (Kinds[kind] && Kinds[kind]->isChecked())
-            Settings.SetRewardKind(kind);
+        // The choice stays in the dialog when it cannot be stored; the parent may try again or cancel.
+        if (Kinds[kind] && Kinds[kind]->isChecked() &&
+            !SaveFailure::Check(Settings.SetRewardKind(kind), this))
+            return;
     }
     EndDialog(1);
 }

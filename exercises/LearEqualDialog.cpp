@@ -1,34 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/LearEqualDialog.h"
 
-#include "exercises/IconButton.h"
-
-namespace {
-
-constexpr int kLessControl = 120;
-constexpr int kGreaterControl = 123;
-constexpr int kEqualControl = 126;
-constexpr int kBackspaceControl = 10011;
-
-} // namespace
+#include "resources/ResourceIds.h"
 
 LearEqualDialog::LearEqualDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                                  qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId)
-    : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId)
+    : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId,
+                  Exercise::Line::Comparison)
 {
-    BindCommand(kLessControl, [this] { CmSymbol(u'<'); });
-    BindCommand(kGreaterControl, [this] { CmSymbol(u'>'); });
-    BindCommand(kEqualControl, [this] { CmSymbol(u'='); });
+    BindCommand(res::IDC_LESS, [this] { CmSymbol(u'<'); });
+    BindCommand(res::IDC_GREATER, [this] { CmSymbol(u'>'); });
+    BindCommand(res::IDC_EQUAL, [this] { CmSymbol(u'='); });
     // In place of the digit series' Backspace.
-    BindCommand(kBackspaceControl, [this] { CmBackspace(); });
+    BindCommand(res::IDC_BACKSPACE, [this] { CmBackspace(); });
+}
+
+int LearEqualDialog::InputControl(QChar key) const
+{
+    switch (key.unicode()) {
+    case u'<':
+        return res::IDC_LESS;
+    case u'>':
+        return res::IDC_GREATER;
+    case u'=':
+        return res::IDC_EQUAL;
+    default:
+        return key == QChar(8) ? res::IDC_BACKSPACE : 0;
+    }
 }
 
 void LearEqualDialog::Paint(win::TDC &dc, bool, const QRect &)
 {
     PaintPicture(dc);
     DrawExercise(dc);
-    OkButton->EvActivate();
-    CancelButton->EvActivate();
+    PaintButtons();
 }
 
 void LearEqualDialog::DrawExercise(win::TDC &dc)
@@ -58,18 +63,14 @@ void LearEqualDialog::EraseExercise()
 
 void LearEqualDialog::CmSymbol(QChar symbol)
 {
-    if (TypedCount >= AnswerLength || InputLocked)
-        return;
-    EnterSymbol(symbol);
-    TypedCount = 1;
+    if (Rules.Type(symbol))
+        EnterSymbol(symbol);
 }
 
 void LearEqualDialog::CmBackspace()
 {
-    if (TypedCount <= 0 || InputLocked)
-        return;
-    TypedCount = 0;
-    EnterSymbol(u'?');
+    if (Rules.Erase())
+        EnterSymbol(u'?');
 }
 
 void LearEqualDialog::EnterSymbol(QChar symbol)
@@ -78,7 +79,6 @@ void LearEqualDialog::EnterSymbol(QChar symbol)
         return;
     SolvedText[Slot()] = symbol;
     DisplayText[Slot()] = symbol;
-    TypedAnswer = TypedAnswer.left(TypedCount) + symbol;
     RedrawLine();
 }
 
@@ -96,13 +96,6 @@ void LearEqualDialog::RedrawLine()
     dc.TextOut(AnswerLeft, LineTop, DisplayText);
 }
 
-bool LearEqualDialog::AnswerIsRight() const
-{
-    // Only the first character counts; "=", "?" after Backspace and nothing at all are wrong.
-    const QChar symbol = TypedAnswer.isEmpty() ? QChar() : TypedAnswer.front();
-    return (symbol == u'<' && Solution == 0) || (symbol == u'>' && Solution == 1);
-}
-
 void LearEqualDialog::ShowSolution()
 {
     ShowComparisonSolution();
@@ -111,20 +104,9 @@ void LearEqualDialog::ShowSolution()
 void LearEqualDialog::ShowComparisonSolution()
 {
     if (Slot() >= 0) {
-        const QChar symbol = Solution == 1 ? u'>' : u'<';
+        const QChar symbol = Rules.Current().Answer().front();
         SolvedText[Slot()] = symbol;
         DisplayText[Slot()] = symbol;
         RedrawLine();
     }
-    InputLocked = true;
-}
-
-QString LearEqualDialog::TracedExercise() const
-{
-    return DisplayText + (Solution == 1 ? QStringLiteral(" >") : QStringLiteral(" <"));
-}
-
-void LearEqualDialog::GenerateExercise()
-{
-    SetExercise(MakeExercise(Exercise::Line::Comparison));
 }

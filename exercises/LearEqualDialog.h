@@ -5,12 +5,10 @@
 
 // The comparison series: two numbers or two small sums with a question mark between them ("7 ? 3",
 // "12+40 ? 30+25"), answered with "<" or ">". The two sides never are equal, so "=" is always wrong.
-// Everything that is not about the exercise itself is that of the series dialog.
+// Everything that is not about drawing the exercise is that of the series dialog.
 //
-// Its fields of the series dialog: Solution is 1 when the left side is the greater (">"), 0 otherwise;
 // SolvedText is the left side and " ?", its last character the answer slot; DisplayText is SolvedText, a
-// blank and the right side; AnswerLength is 1; TypedAnswer holds the symbol entered; AnswerLeft is the x
-// where the line begins once it is drawn.
+// blank and the right side; AnswerLeft is the x where the line begins once it is drawn.
 class LearEqualDialog : public LearnDialog
 {
     Q_OBJECT
@@ -22,14 +20,11 @@ public:
 protected:
     // The background, then the comparison line; the buttons draw their faces in full.
     void Paint(win::TDC &dc, bool erase, const QRect &rect) override;
-    void GenerateExercise() override;
     void DrawExercise(win::TDC &dc) override;
     // The whole old line goes, however long the symbol entered made it.
     void EraseExercise() override;
-    bool AnswerIsRight() const override;
     void ShowSolution() override;
-    // The line with the answer symbol after it ("7 ? 3 >").
-    QString TracedExercise() const override;
+    int InputControl(QChar key) const override;
 
     void DrawComparisonLine(win::TDC &dc);
     void ShowComparisonSolution();
@@ -37,7 +32,7 @@ protected:
 private:
     void CmSymbol(QChar symbol);
     void CmBackspace();
-    // Puts the symbol into the slot and into TypedAnswer, then redraws the line.
+    // Puts the symbol into the slot, then redraws the line.
     void EnterSymbol(QChar symbol);
     void RedrawLine();
     // The index of the slot in SolvedText and DisplayText; -1 while no exercise is posed.

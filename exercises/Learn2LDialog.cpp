@@ -14,7 +14,8 @@ constexpr int kLineHeight = 40;
 
 Learn2LDialog::Learn2LDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                              qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId)
-    : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId)
+    : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId,
+                  Exercise::Line::Two)
 {
 }
 
@@ -60,19 +61,8 @@ void Learn2LDialog::EraseFirstLine()
                 Qt::black);
 }
 
-void Learn2LDialog::PlaySound(const QString &)
+void Learn2LDialog::TakeExercise(const Exercise &exercise)
 {
-    // Silent whatever the sound switch says: neither a wrong answer, the solution nor a reward sounds.
-}
-
-QString Learn2LDialog::TracedExercise() const
-{
-    return FirstLineText + QStringLiteral(" / ") + SolvedText;
-}
-
-void Learn2LDialog::GenerateExercise()
-{
-    const Exercise exercise = MakeExercise(Exercise::Line::Two);
     FirstLineText = exercise.FirstLineText;
-    SetExercise(exercise);
+    LearnDialog::TakeExercise(exercise);
 }

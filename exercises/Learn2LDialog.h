@@ -6,7 +6,7 @@
 // The unknowns series: a first line states what the letters stand for ("sei a=12 und b=7"), the second
 // asks for a value ("dann a + b = ??"), which the child types as a number. Digits, Backspace, the answer
 // line, the solution and the rewards are those of the series dialog; both lines are in a smaller font,
-// and the series plays no sound in any step.
+// and the series plays no sound in any step (its rules say so).
 class Learn2LDialog : public LearnDialog
 {
     Q_OBJECT
@@ -17,13 +17,10 @@ public:
 
 protected:
     void SetupWindow() override;
-    void GenerateExercise() override;
+    void TakeExercise(const Exercise &exercise) override;
     // Both lines.
     void DrawExercise(win::TDC &dc) override;
     void EraseExercise() override;
-    void PlaySound(const QString &waveFile) override;
-    // Both lines, parted by " / " (" sei a + 7 = 19 / dann a = 12").
-    QString TracedExercise() const override;
 
     void DrawFirstLine(win::TDC &dc);
     void EraseFirstLine();

@@ -4,13 +4,13 @@
 #include "exercises/IconButton.h"
 #include "exercises/NotCorrect.h"
 #include "exercises/SeriesSound.h"
-#include "exercises/core/GeneratorTable.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TDib.h"
 #include "platform/resource.h"
+#include "resources/ResourceIds.h"
 #include "rewards/JokeFile.h"
 #include "rewards/ShowJoke.h"
 #include "rewards/ShowPict.h"
@@ -21,23 +21,11 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace {
 
-constexpr int kPraiseControl = 4356;
-constexpr int kBackspaceControl = 10011;
-constexpr int kOkIcon = 7779;
-constexpr int kCancelIcon = 7780;
-constexpr int kNextTextId = 3400;
-constexpr int kNotCorrectTemplate = 3033;
-constexpr int kJokeTemplate = 1009;
-constexpr int kPictureTemplate = 3031;
 // Strings are loaded with at most this many characters.
 constexpr int kStringLength = 255;
-// The hidden buttons of digits 0 to 9, in this order.
-constexpr std::array<int, 10> kDigitControls = {9050,  9040,  9030,  9020,  9010,
-                                                10006, 10007, 10008, 10009, 10010};
 // The kinds whose limit the child typed show it in their title.
 constexpr std::array<int, 6> kTypedLimitTitles = {3302, 3305, 3308, 3316, 3319, 3324};
 // Texts are fixed-size fields: so many characters besides the terminator.
@@ -45,7 +33,6 @@ constexpr int kTextField = 39;
 constexpr int kButtonTextField = 9;
 // The erased rectangle of the exercise line is this high.
 constexpr int kLineHeight = 40;
-
 // File names keep at most 79 characters, as their fields do.
 constexpr int kFileNameLength = 79;
 
@@ -55,51 +42,79 @@ const QColor PraiseColor(0, 255, 0);
 
 LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                          qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId)
+    : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId,
+                  Exercise::Line::One)
+{
+}
+
+LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
+                         qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId,
+                         Exercise::Line kind)
     : TCenterDialog(parent, templateId), PictureFile(pictureFile.left(kFileNameLength)),
       ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont), 30, 25),
       PraiseLineFont(settings::Profile::Read(settings::key::PraiseFont), 15, 12),
-      BackgroundBrush(palette().color(QPalette::Base)), Limit(limit), ExerciseCount(exerciseCount),
-      GeneratorNumber(generatorNumber),
-      PraiseCount(qint16(settings::Profile::Read(settings::key::PraiseCount))),
-      JokeFileName(QStringLiteral("witz")), Settings(settings),
-      SeriesDraw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch()))
+      BackgroundBrush(palette().color(QPalette::Base)), JokeFileName(QStringLiteral("witz")),
+      Settings(settings), SeriesDraw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch())),
+      Rules({generatorNumber, limit, exerciseCount,
+             qint16(settings::Profile::Read(settings::key::PraiseCount)), kind},
+            SeriesDraw)
 {
     // A true-colour screen reports -1 colours; only a real two-colour screen shows the picture inverted.
     const int colours = win::GetDeviceCaps(win::NUMCOLORS);
     RasterOp = (colours >= 0 && colours < 3) ? win::NOTSRCCOPY : win::SRCCOPY;
 
-    win::LoadString(kNextTextId, NextText, kButtonTextField + 1);
+    win::LoadString(res::IDS_NEXT, NextText, kButtonTextField + 1);
     win::LoadString(titleId, TitleText, kStringLength + 1);
     if (std::find(kTypedLimitTitles.begin(), kTypedLimitTitles.end(), titleId) != kTypedLimitTitles.end())
-        TitleText = QStringLiteral("%1 %2").arg(TitleText).arg(Limit);
+        TitleText = QStringLiteral("%1 %2").arg(TitleText).arg(limit);
     TitleText.truncate(kTextField);
     CaptionText = TitleText;
 
-    OkButton = new IconButton(this, 1, kOkIcon);
-    CancelButton = new IconButton(this, 2, kCancelIcon);
+    OkButton = new IconButton(this, 1, res::IDI_OK);
+    CancelButton = new IconButton(this, 2, res::IDI_CANCEL);
 
     using settings::Profile;
     namespace key = settings::key;
     ExerciseColor =
         Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue));
 
-    for (int digit = 0; digit < int(kDigitControls.size()); ++digit)
-        BindCommand(kDigitControls[digit], [this, digit] { CmDigit(digit); });
-    BindCommand(kBackspaceControl, [this] { CmBackspace(); });
+    for (int digit = 0; digit < 10; ++digit)
+        BindCommand(res::IDC_DIGITS[digit], [this, digit] { CmDigit(digit); });
+    BindCommand(res::IDC_BACKSPACE, [this] { CmBackspace(); });
 }
 
 LearnDialog::~LearnDialog() = default;
+
+void LearnDialog::Input(QChar key)
+{
+    if (key == QChar(13)) {
+        Command(1);
+        return;
+    }
+    if (const int control = InputControl(key))
+        Command(control);
+}
+
+int LearnDialog::InputControl(QChar key) const
+{
+    if (key == QChar(8))
+        return res::IDC_BACKSPACE;
+    return key.isDigit() && key.unicode() <= u'9' ? res::IDC_DIGITS[key.unicode() - u'0'] : 0;
+}
 
 void LearnDialog::SetupWindow()
 {
     TCenterDialog::SetupWindow();
     LoadPicture();
     setWindowTitle(CaptionText);
-    if (GenerateOnSetup)
-        GenerateExercise();
-    SetDlgItemText(kBackspaceControl, QStringLiteral("&") + QChar(8));
+    if (GenerateOnSetup) {
+        GenerateOnSetup = false;
+        Rules.Begin();
+        TakeExercise(Rules.Current());
+    }
+    SetDlgItemText(res::IDC_BACKSPACE, QStringLiteral("&") + QChar(8));
     OkButton->setFocus();
-    if (QWidget *praise = Control(kPraiseControl))
+    if (QWidget *praise = Control(res::IDC_PRAISE))
         praise->setFont(PraiseLineFont);
     ColorControls();
 }
@@ -129,7 +144,7 @@ void LearnDialog::ColorControls()
         if (!qobject_cast<QLabel *>(child) && !qobject_cast<QLineEdit *>(child))
             continue;
         QPalette colours = black;
-        const QColor text = child == Control(kPraiseControl) ? PraiseColor : ExerciseColor;
+        const QColor text = child == Control(res::IDC_PRAISE) ? PraiseColor : ExerciseColor;
         colours.setColor(QPalette::WindowText, text);
         colours.setColor(QPalette::Text, text);
         child->setPalette(colours);
@@ -141,12 +156,11 @@ void LearnDialog::Paint(win::TDC &dc, bool, const QRect &)
 {
     PaintPicture(dc);
     DrawExercise(dc);
-    // The OK button shows as the focused one after every repaint, and both draw their faces in full.
+    // The OK button shows as the focused one after every repaint.
     CancelButton->EvKillFocus();
     OkButton->EvKillFocus();
     OkButton->EvSetFocus();
-    OkButton->EvActivate();
-    CancelButton->EvActivate();
+    PaintButtons();
 }
 
 void LearnDialog::PaintPicture(win::TDC &dc)
@@ -160,6 +174,19 @@ void LearnDialog::PaintPicture(win::TDC &dc)
     dc.StretchBlt(client, Picture->Image(), QRect(0, 0, PictureWidth, PictureHeight), RasterOp);
 }
 
+void LearnDialog::PaintButtons()
+{
+    // Both buttons draw face and icon in full the next time.
+    OkButton->EvActivate();
+    CancelButton->EvActivate();
+}
+
+void LearnDialog::TakeExercise(const Exercise &exercise)
+{
+    DisplayText = exercise.DisplayText;
+    SolvedText = exercise.SolvedText;
+}
+
 void LearnDialog::DrawExercise(win::TDC &dc)
 {
     DrawExerciseLine(dc);
@@ -168,12 +195,6 @@ void LearnDialog::DrawExercise(win::TDC &dc)
 void LearnDialog::EraseExercise()
 {
     EraseExerciseLine();
-}
-
-void LearnDialog::DrawExerciseLine()
-{
-    win::TDC dc = GetClientDC();
-    DrawExerciseLine(dc);
 }
 
 void LearnDialog::DrawExerciseLine(win::TDC &dc)
@@ -185,7 +206,7 @@ void LearnDialog::DrawExerciseLine(win::TDC &dc)
     dc.SetTextColor(ExerciseColor);
     if (AnswerLeft < 0) {
         AnswerLeft = qint16(x + dc.GetTextExtent(DisplayText).width());
-        DisplayText += QStringLiteral("?????").left(AnswerLength);
+        DisplayText += QStringLiteral("?????").left(Rules.Current().AnswerLength);
     }
     dc.TextOut(x, LineTop, DisplayText);
 }
@@ -201,8 +222,15 @@ void LearnDialog::EraseExerciseLine()
 
 void LearnDialog::EnsureLineDrawn()
 {
-    if (AnswerLeft < 0)
-        DrawExerciseLine();
+    if (AnswerLeft < 0) {
+        win::TDC dc = GetClientDC();
+        DrawExerciseLine(dc);
+    }
+}
+
+qsizetype LearnDialog::AnswerSlot(int typed) const
+{
+    return DisplayText.size() - (Rules.Current().AnswerLength - typed);
 }
 
 void LearnDialog::RedrawAnswer(const std::function<void()> &change)
@@ -220,30 +248,21 @@ void LearnDialog::RedrawAnswer(const std::function<void()> &change)
 
 void LearnDialog::CmDigit(int digit)
 {
-    if (TypedCount >= AnswerLength || InputLocked)
+    const QChar character = QChar(char16_t(u'0' + digit));
+    if (!Rules.Type(character))
         return;
     EnsureLineDrawn();
-    EnterDigit(digit);
-}
-
-void LearnDialog::EnterDigit(int digit)
-{
-    const QChar character = QChar(char16_t(u'0' + digit));
-    RedrawAnswer([this, character] {
-        TypedAnswer += character;
-        DisplayText[DisplayText.size() - (AnswerLength - TypedCount)] = character;
-    });
-    ++TypedCount;
+    const qsizetype slot = AnswerSlot(Rules.TypedCount() - 1);
+    RedrawAnswer([this, slot, character] { DisplayText[slot] = character; });
 }
 
 void LearnDialog::CmBackspace()
 {
-    if (TypedCount <= 0 || InputLocked)
+    if (!Rules.Erase())
         return;
     EnsureLineDrawn();
-    --TypedCount;
-    TypedAnswer.truncate(TypedCount);
-    RedrawAnswer([this] { DisplayText[DisplayText.size() - (AnswerLength - TypedCount)] = u'?'; });
+    const qsizetype slot = AnswerSlot(Rules.TypedCount());
+    RedrawAnswer([this, slot] { DisplayText[slot] = u'?'; });
 }
 
 void LearnDialog::ShowSolution()
@@ -252,92 +271,67 @@ void LearnDialog::ShowSolution()
     RedrawAnswer([this] { DisplayText = SolvedText; });
 }
 
-bool LearnDialog::AnswerIsRight() const
+void LearnDialog::PlaySound(ExerciseSeries::Sound sound)
 {
-    // Digits only, at most five: the number fits; its low 16 bits are compared.
-    return qint16(TypedAnswer.toInt()) == Solution;
-}
-
-void LearnDialog::PlaySound(const QString &waveFile)
-{
-    SeriesSound::Play(Settings, waveFile);
+    SeriesSound::Play(Settings, sound);
 }
 
 void LearnDialog::CmOk()
 {
-    const QString buttonText = GetDlgItemText(1).left(kButtonTextField);
-    if (buttonText != NextText) {
-        if (AnswerIsRight()) {
+    if (!Rules.AwaitsNext()) {
+        if (Rules.Check() == ExerciseSeries::Verdict::Right) {
             ShowPraise();
             SetDlgItemText(1, NextText);
-            ++RightCount;
             return;
         }
-        NotCorrect wrong(this, kNotCorrectTemplate);
+        NotCorrect wrong(this, res::IDD_NOTCORRECT);
         if (wrong.Execute() == 2) {
-            PlaySound(QStringLiteral("tusch.wav"));
+            PlaySound(Rules.ShowSolution());
             ShowSolution();
             SetDlgItemText(1, NextText);
-            InputLocked = true;
         } else {
-            PlaySound(QStringLiteral("gemein.wav"));
+            PlaySound(Rules.TryAgain());
         }
         return;
     }
-    if (CurrentExercise < ExerciseCount)
-        NextExercise();
+    if (Rules.Next())
+        ShowNextExercise();
     else
         EndSeries();
 }
 
-void LearnDialog::NextExercise()
+void LearnDialog::done(int result)
+{
+    Rules.Cancel();
+    TCenterDialog::done(result);
+}
+
+void LearnDialog::ShowNextExercise()
 {
     SetDlgItemText(1, QStringLiteral("&OK"));
     EraseExercise();
-    TypedCount = 0;
     AnswerLeft = -1;
-    GenerateExercise();
-    InputLocked = false;
-    TypedAnswer.clear();
+    TakeExercise(Rules.Current());
     ClearPraise();
     win::TDC dc = GetClientDC();
     DrawExercise(dc);
-    ++CurrentExercise;
 }
 
 void LearnDialog::EndSeries()
 {
     // The reward is shown over the series, which still stands as its parent; the series ends after it,
-    // as a close request ends it. Every exercise posed must have been answered right: that is the
-    // exercise count, but at least the one exercise every series poses.
-    if (RightCount == CurrentExercise) {
-        enum class Reward { None, Picture, Joke };
-        Reward reward = Reward::None;
-        switch (Settings->GetRewardKind()) {
-        case 0:
-            reward = Reward::Picture;
-            break;
-        case 1:
-            reward = Reward::Joke;
-            break;
-        case 2:
-            reward = SeriesDraw(2) == 0 ? Reward::Joke : Reward::Picture;
-            break;
-        default:
-            break;
+    // as a close request ends it.
+    const ExerciseSeries::Reward reward = Rules.ChooseReward(Settings->GetRewardKind());
+    PlaySound(Rules.SoundOf(reward));
+    if (reward == ExerciseSeries::Reward::Joke) {
+        if (LoadJoke()) {
+            ShowJoke joke(JokeText.get(), JokeLineCount, this, res::IDD_JOKE);
+            joke.Execute();
         }
-        if (reward == Reward::Joke) {
-            PlaySound(QStringLiteral("nananana.wav"));
-            if (LoadJoke()) {
-                ShowJoke joke(JokeText.get(), JokeLineCount, this, kJokeTemplate);
-                joke.Execute();
-            }
-            JokeText.reset();
-        } else if (reward == Reward::Picture) {
-            PlaySound(QStringLiteral("beifall.wav"));
-            ShowPict picture(PickPicture(), this, kPictureTemplate);
-            picture.Execute();
-        }
+        JokeText.reset();
+    } else if (reward == ExerciseSeries::Reward::Picture) {
+        ShowPict picture(PickPicture(), this, res::IDD_PICTURE);
+        picture.Execute();
     }
     EndDialog(2);
 }
@@ -371,55 +365,12 @@ bool LearnDialog::LoadJoke()
 void LearnDialog::ShowPraise()
 {
     // The praise is chosen once per right answer; a repaint shows the same text again.
-    if (PraiseIndex < 0)
-        PraiseIndex = qint16(SeriesDraw(PraiseCount) + 1);
-    PraiseText = settings::Profile::Read(settings::key::Praise, PraiseIndex, kTextField + 1);
-    SetDlgItemText(kPraiseControl, PraiseText);
+    PraiseText = settings::Profile::Read(settings::key::Praise, Rules.PraiseKey(), kTextField + 1);
+    SetDlgItemText(res::IDC_PRAISE, PraiseText);
 }
 
 void LearnDialog::ClearPraise()
 {
     PraiseText.clear();
-    SetDlgItemText(kPraiseControl, PraiseText);
-    PraiseIndex = -1;
-}
-
-void LearnDialog::GenerateExercise()
-{
-    SetExercise(MakeExercise(Exercise::Line::One));
-}
-
-Exercise LearnDialog::MakeExercise(Exercise::Line kind)
-{
-    GenerateOnSetup = false;
-    const GeneratorTable::Generator *generator = GeneratorTable::Find(GeneratorNumber);
-    if (!generator || generator->Kind != kind)
-        return {};
-    return GeneratorTable::Make(GeneratorNumber, Limit, SeriesDraw);
-}
-
-void LearnDialog::SetExercise(const Exercise &exercise)
-{
-    ExerciseText = exercise.DisplayText;
-    Solution = exercise.Solution;
-    DisplayText = exercise.DisplayText;
-    AnswerLength = exercise.AnswerLength;
-    TypedCount = 0;
-    SolvedText = exercise.SolvedText;
-    if (exercise.IsPosed())
-        TraceExercise();
-}
-
-QString LearnDialog::TracedExercise() const
-{
-    return SolvedText;
-}
-
-void LearnDialog::TraceExercise() const
-{
-    // PIMO_TRACE_SOLUTIONS=1 writes each exercise with its answer to stderr, so that the end-to-end
-    // tests can answer a series by keyboard.
-    static const bool trace = qEnvironmentVariableIntValue("PIMO_TRACE_SOLUTIONS") == 1;
-    if (trace)
-        std::fprintf(stderr, "pimo: %s\n", qUtf8Printable(TracedExercise()));
+    SetDlgItemText(res::IDC_PRAISE, PraiseText);
 }

@@ -3,7 +3,7 @@
 
 #include "app/TCenterDialog.h"
 #include "exercises/core/Draw.h"
-#include "exercises/core/Exercise.h"
+#include "exercises/core/ExerciseSeries.h"
 #include "platform/TFont.h"
 
 #include <QColor>
@@ -19,10 +19,11 @@ namespace win {
 class TDib;
 }
 
-// One exercise series: a fixed number of exercises of one kind, posed one after another over a picture.
-// The child types the answer, OK checks it; a right answer is praised and the button becomes "&Nächste",
-// a wrong one offers another try or the solution. A series without a solution shown ends in a reward.
-// The comparison and unknowns series derive from it and replace GenerateExercise.
+// One exercise series on the screen: a fixed number of exercises of one kind, posed one after another
+// over a picture. What is posed, judged and rewarded is the ExerciseSeries it shows; the dialog draws
+// what the series says and forwards keys and buttons to it. A right answer is praised and the button
+// becomes "&Nächste", a wrong one offers another try or the solution. A series without a solution shown
+// ends in a reward. The comparison and unknowns series derive from it and draw their exercises their way.
 class LearnDialog : public TCenterDialog
 {
     Q_OBJECT
@@ -32,50 +33,46 @@ public:
                 qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = 3030);
     ~LearnDialog() override;
 
+    // The rules behind the dialog: the exercise posed, its number, the count and the right answers so
+    // far, and the signals that tell an observer when an exercise is posed, answered or the series ends.
+    const ExerciseSeries &Series() const { return Rules; }
+    // Input as from the keyboard, for a number pad: a digit, "<", ">", "=", Backspace (8) or Enter (13).
+    void Input(QChar key);
+
 protected:
+    // For the derived series: the kind of exercise line they draw.
+    LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
+                qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId,
+                Exercise::Line kind);
+
     void SetupWindow() override;
-    // The picture stretched over the client area, then the exercise line.
+    // The picture stretched over the client area, then the exercise; the buttons draw their faces in full.
     void Paint(win::TDC &dc, bool erase, const QRect &rect) override;
     void CmOk() override;
+    // However the dialog ends, the series ends with it.
+    void done(int result) override;
 
-    // Makes the next exercise with the generator that GeneratorNumber selects.
-    virtual void GenerateExercise();
-
-    // The steps of paint and CmOk that a derived series poses, judges and solves in its own way.
+    // Takes the exercise the series posed into the texts that are drawn.
+    virtual void TakeExercise(const Exercise &exercise);
     // Draws what the exercise shows: here the exercise line.
     virtual void DrawExercise(win::TDC &dc);
-    // Erases the exercise just finished, before the next one is made: here the exercise line.
+    // Erases the exercise just finished, before the next one is drawn: here the exercise line.
     virtual void EraseExercise();
-    // Whether the answer entered is right: here TypedAnswer read as a number equals Solution.
-    virtual bool AnswerIsRight() const;
     // Shows the solution after "&Lösen": here in the answer part of the line.
     virtual void ShowSolution();
-    // A sound of the series, under the sound rule.
-    virtual void PlaySound(const QString &waveFile);
-    // The exercise as PIMO_TRACE_SOLUTIONS writes it to stderr: "pimo: " and this text, whose last
-    // blank-separated word is the answer to type. Here the solved exercise ("3 + 4 = 7").
-    virtual QString TracedExercise() const;
-    void TraceExercise() const;
+    // The hidden button a key of Input presses; 0 for none.
+    virtual int InputControl(QChar key) const;
 
-    // The steps a derived series builds its own handlers from.
+    // The steps a derived series draws with.
     void PaintPicture(win::TDC &dc);
-    void DrawExerciseLine();
+    void PaintButtons();
     void DrawExerciseLine(win::TDC &dc);
     void EraseExerciseLine();
     void ShowPraise();
     void ClearPraise();
     QString PickPicture();
     bool LoadJoke();
-    // Erases the finished exercise and poses the next one.
-    void NextExercise();
-    // After the last exercise: the reward the settings choose when every exercise was answered right.
-    void EndSeries();
-
-    // The next exercise of the generator, or none when the generator does not make exercises of the
-    // series' kind.
-    Exercise MakeExercise(Exercise::Line kind);
-    // Fills the exercise fields from what a generator made.
-    void SetExercise(const Exercise &exercise);
+    void PlaySound(ExerciseSeries::Sound sound);
 
     QString PictureFile;
     win::TFont ExerciseLineFont;
@@ -90,18 +87,8 @@ protected:
     qint16 PictureHeight = 0;
     qint16 LineTop = 130;
     qint16 AnswerLeft = -1;
-    qint16 TypedCount = 0;
-    qint16 Limit;
     qint16 JokeLineCount = 0;
-    qint16 AnswerLength = 0;
     bool GenerateOnSetup = true;
-    bool InputLocked = false;
-    qint16 PraiseIndex = -1;
-    qint16 CurrentExercise = 1;
-    qint16 RightCount = 0;
-    qint16 ExerciseCount;
-    qint16 GeneratorNumber;
-    qint16 PraiseCount;
     QString TitleText;
     QString SolvedText;
     QString DisplayText;
@@ -109,23 +96,26 @@ protected:
     QString NextText;
     QString CaptionText;
     std::unique_ptr<::JokeText> JokeText;
-    qint16 Solution = 0;
-    QString ExerciseText;
-    QString TypedAnswer;
     QString JokeFileName;
     Inits *Settings;
     // Exercises, praise and rewards of the series all draw from it.
     Draw SeriesDraw;
+    ExerciseSeries Rules;
 
 private:
     void CmDigit(int digit);
     void CmBackspace();
-    void EnterDigit(int digit);
     // The first exercise is drawn by the first paint; a key that comes before it draws the line first.
     void EnsureLineDrawn();
-    QString AnswerPart() const { return DisplayText.right(AnswerLength); }
+    QString AnswerPart() const { return DisplayText.right(Rules.Current().AnswerLength); }
+    // The place in DisplayText of the answer character typed as number typed (from 0).
+    qsizetype AnswerSlot(int typed) const;
     // Blacks out the answer part, lets change alter the line, draws the answer part again.
     void RedrawAnswer(const std::function<void()> &change);
+    // Erases the finished exercise and draws the next one the series posed.
+    void ShowNextExercise();
+    // After the last exercise: the reward the settings choose when every exercise was answered right.
+    void EndSeries();
     void LoadPicture();
     void ColorControls();
 };

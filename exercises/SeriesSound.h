@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exercises/core/ExerciseSeries.h"
+
 #include <QString>
 
 class Inits;
@@ -11,4 +13,6 @@ class SeriesSound
 {
 public:
     static void Play(const Inits *settings, const QString &waveFile);
+    // The wave file of a step of the series; nothing for None.
+    static void Play(const Inits *settings, ExerciseSeries::Sound sound);
 };

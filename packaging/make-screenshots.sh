@@ -26,7 +26,7 @@ mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR" "$tmp/shots"
 
 # start ARGS...: the program with these arguments, from the scratch folder.
 start() {
-    (cd "$tmp" && PIMO_TRACE_SOLUTIONS=1 exec "$pimo" "$@" >"$tmp/pimo.log" 2>&1) &
+    (cd "$tmp" && QT_LOGGING_RULES=pimo.series.info=true QT_FORCE_STDERR_LOGGING=1 exec "$pimo" "$@" >"$tmp/pimo.log" 2>&1) &
     pimo_pid=$!
 }
 stop() {
@@ -63,7 +63,7 @@ sleep 0.5
 xdotool key Down Return
 series=$(window 'Plusaufgaben bis 10')
 sleep 0.5
-answer=$(grep -m 1 '^pimo: ' "$tmp/pimo.log")
+answer=$(grep -m 1 '^pimo.series: ' "$tmp/pimo.log")
 xdotool windowfocus --sync "$series"
 xdotool type --delay 60 "${answer##*= }"
 xdotool key Return

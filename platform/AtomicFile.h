@@ -7,7 +7,9 @@
 namespace win {
 
 // Replaces the file with bytes, whole or not at all: a crash, a full disk or a file-size limit leaves
-// the old file as it was. Creates the directory when missing. Returns whether the new file is in place.
+// the old file as it was. Creates the directory when missing. Only a regular file (through links) is
+// replaced, or a new one made where nothing is; anything else fails untouched. Returns whether the new
+// file is in place.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace win

@@ -3,12 +3,12 @@
 
 #include "platform/HelpSystem.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/profile.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -33,6 +33,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Pimo-Hilfe");
 constexpr int kTargetSize = 260;
+// Help pages are a few kilobytes; the bound only keeps a stray file from filling the memory.
+constexpr qint64 kMaxPageSize = 4 * 1024 * 1024;
 
 QPointer<HelpWindow> &sharedWindow()
 {
@@ -288,15 +290,16 @@ const QList<HelpWindow::Page> &HelpWindow::pages()
     const QDir dir(index_.isEmpty() ? Paths::helpDirectory() : QFileInfo(index_).path());
     const QStringList files = dir.entryList({QStringLiteral("*.html")}, QDir::Files);
     for (const QString &name : files) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        const QString path = dir.filePath(name);
+        const RegularFile::Contents file = RegularFile::Read(path, kMaxPageSize);
+        if (file.status != RegularFile::Status::Ok)
             continue;
         QTextDocument document;
-        document.setHtml(QString::fromUtf8(file.readAll()));
+        document.setHtml(QString::fromUtf8(file.bytes));
         QString title = document.metaInformation(QTextDocument::DocumentTitle);
         if (title.isEmpty())
             title = name;
-        pages_.append({QUrl::fromLocalFile(file.fileName()), title, document.toPlainText()});
+        pages_.append({QUrl::fromLocalFile(path), title, document.toPlainText()});
     }
     std::sort(pages_.begin(), pages_.end(),
               [](const Page &a, const Page &b) { return QString::localeAwareCompare(a.title, b.title) < 0; });

@@ -3,21 +3,29 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace win {
+
+namespace {
+// The shipped profile is a few hundred bytes, a school's not much more.
+constexpr qint64 kMaxShippedSize = 1024 * 1024;
+} // namespace
 
 bool InstallDefaultProfile(const QString &file)
 {
     const QString target = Paths::profilePath(file);
     if (QFileInfo::exists(target))
         return true;
-    QFile shipped(Paths::findInDirectory(Paths::shippedDataDirectory(), file));
-    if (!shipped.open(QIODevice::ReadOnly))
-        return false;
-    return WriteFileAtomically(target, shipped.readAll());
+    for (const QString &dir : Paths::systemConfigDirectories() + QStringList{Paths::shippedDataDirectory()}) {
+        const RegularFile::Contents source =
+            RegularFile::Read(Paths::findInDirectory(dir, file), kMaxShippedSize);
+        if (source.status == RegularFile::Status::Ok)
+            return WriteFileAtomically(target, source.bytes);
+    }
+    return false;
 }
 
 } // namespace win

@@ -24,6 +24,31 @@ QString besideBinary(const char *subdir)
                            QString::fromUtf8(subdir));
 }
 
+// The user's base directory of that kind. By the XDG rules a relative value is ignored: it would put the
+// files wherever the program happened to be started.
+QString xdgHome(const char *variable, QStandardPaths::StandardLocation location, const char *underHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty() || QDir::isAbsolutePath(value))
+        return QStandardPaths::writableLocation(location);
+    return QDir::homePath() + QLatin1Char('/') + QLatin1String(underHome);
+}
+
+// "pimo" in each directory of a colon-separated XDG list; relative entries do not count, as the XDG rules
+// say.
+QStringList pimoDirectoriesOf(const char *variable, const QString &fallback)
+{
+    QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty())
+        value = fallback;
+    QStringList dirs;
+    for (const QString &dir : value.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            dirs << QDir::cleanPath(dir + QStringLiteral("/pimo"));
+    }
+    return dirs;
+}
+
 } // namespace
 
 QString Paths::windowsDirectory()
@@ -31,7 +56,8 @@ QString Paths::windowsDirectory()
     const QString dir = fromEnvironment("PIMO_WINDIR");
     if (!dir.isEmpty())
         return dir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/pimo");
+    return xdgHome("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, ".config") +
+           QStringLiteral("/pimo");
 }
 
 QString Paths::userDataDirectory()
@@ -39,7 +65,8 @@ QString Paths::userDataDirectory()
     const QString dir = fromEnvironment("PIMO_DATADIR");
     if (!dir.isEmpty())
         return dir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pimo");
+    return xdgHome("XDG_DATA_HOME", QStandardPaths::GenericDataLocation, ".local/share") +
+           QStringLiteral("/pimo");
 }
 
 QString Paths::shippedDataDirectory()
@@ -51,6 +78,16 @@ QString Paths::shippedDataDirectory()
         return QStringLiteral(PIMO_SOURCE_DATADIR);
     }();
     return dir;
+}
+
+QStringList Paths::systemDataDirectories()
+{
+    return pimoDirectoriesOf("XDG_DATA_DIRS", QStringLiteral("/usr/local/share/:/usr/share/"));
+}
+
+QStringList Paths::systemConfigDirectories()
+{
+    return pimoDirectoriesOf("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
 }
 
 QString Paths::helpDirectory()
@@ -88,7 +125,9 @@ QString Paths::findInDirectory(const QString &dir, const QString &name)
         return {};
     const QStringList entries = QDir(dir).entryList(QDir::Files);
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        // The listing also names links to pipes and devices.
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
+            QFileInfo(dir + QLatin1Char('/') + entry).isFile())
             return dir + QLatin1Char('/') + entry;
     }
     return {};
@@ -98,10 +137,13 @@ QString Paths::findDataFile(const QString &name)
 {
     if (QFileInfo(name).isAbsolute())
         return QFileInfo(name).isFile() ? name : QString();
-    QString found = findInDirectory(userDataDirectory(), name);
-    if (found.isEmpty())
-        found = findInDirectory(shippedDataDirectory(), name);
-    return found;
+    for (const QString &dir :
+         QStringList{userDataDirectory()} + systemDataDirectories() + QStringList{shippedDataDirectory()}) {
+        const QString found = findInDirectory(dir, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 QString Paths::userDataPath(const QString &name)

@@ -2,6 +2,7 @@
 #include "platform/ProfileFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/codepage.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@ namespace {
 // Linux stamps files from a coarse clock that advances once per timer tick (4 ms on Debian); two changes
 // within one tick can carry the same time stamp. A generous bound for that tick:
 constexpr qint64 timestampGranularityNs = 100'000'000;
+// Far above any real profile; a larger file is read as if it could not be read at all.
+constexpr qint64 maxProfileSize = 16 * 1024 * 1024;
 
 qint64 nanoseconds(const timespec &time)
 {
@@ -129,6 +132,9 @@ bool ProfileFile::setValue(const QString &section, const QString &key, const QSt
     if (!storable(section, key, value))
         return false;
     refresh();
+    // A file that is there but could not be read would be replaced by one holding only this key.
+    if (!m_readable)
+        return false;
     // Change a copy, so that after a failed write this object still describes the file on disk.
     ProfileFile next = *this;
     next.apply(section, key, value);
@@ -147,10 +153,12 @@ void ProfileFile::refresh()
     if (m_settled && stamp == m_stamp)
         return;
     const qint64 readStartNs = nowNs();
-    QByteArray bytes;
-    QFile file(m_path);
-    if (stamp.exists && file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    RegularFile::Contents contents;
+    if (stamp.exists)
+        contents = RegularFile::Read(m_path, maxProfileSize);
+    m_readable =
+        contents.status == RegularFile::Status::Ok || contents.status == RegularFile::Status::Missing;
+    const QByteArray &bytes = contents.bytes;
     // A file that is still unsettled is parsed again only when its bytes differ.
     if (stamp != m_stamp || qHash(bytes) != m_contentHash)
         parse(bytes);

@@ -27,7 +27,8 @@ public:
     std::optional<QString> value(const QString &section, const QString &key);
     // Replaces the value of the key, or adds the key at the end of its section, creating section, file
     // and directory when missing; the file is replaced atomically. Returns false, with nothing changed,
-    // when the names or the value cannot be stored as one line or the file cannot be written.
+    // when the names or the value cannot be stored as one line, the file is there but cannot be read
+    // (not a regular file, too large, no permission), or it cannot be written.
     bool setValue(const QString &section, const QString &key, const QString &value);
 
 private:
@@ -67,6 +68,8 @@ private:
     // False until the file was read, and while it is so new that a change of the same size could still
     // carry the same time stamp.
     bool m_settled = false;
+    // False while the file is there but could not be read: it then reads as empty and takes no write.
+    bool m_readable = true;
 };
 
 } // namespace win

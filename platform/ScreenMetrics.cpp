@@ -18,12 +18,21 @@ ScreenMetrics::Values ScreenMetrics::current()
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         values.width = screen->geometry().width();
         values.height = screen->geometry().height();
+        values.availableWidth = screen->availableGeometry().width();
+        values.availableHeight = screen->availableGeometry().height();
         if (screen->depth() <= 1)
             values.colors = 2;
         else if (screen->depth() <= 8)
             values.colors = 1 << screen->depth();
     }
     return values;
+}
+
+QSize ScreenMetrics::available()
+{
+    const Values values = current();
+    return {values.availableWidth > 0 ? values.availableWidth : values.width,
+            values.availableHeight > 0 ? values.availableHeight : values.height};
 }
 
 void ScreenMetrics::setOverride(std::optional<Values> values)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
+
 #include <optional>
 
 namespace win {
@@ -23,9 +25,13 @@ public:
         int border = 1;
         int caption = 20;
         int colors = -1; // -1: more than 256 colours, as a true-colour display reports
+        // What windows may cover, without the desktop's panels; 0: the whole screen.
+        int availableWidth = 0;
+        int availableHeight = 0;
     };
 
     static Values current();
+    static QSize available();
     static void setOverride(std::optional<Values> values);
 };
 

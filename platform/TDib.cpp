@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TDib.h"
 
+#include "platform/RegularFile.h"
+
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <bit>
@@ -275,22 +275,20 @@ TDib::TDib(QImage image, QVector<QRgb> colors) : image_(std::move(image)), color
 
 std::unique_ptr<TDib> TDib::FromFile(const QString &path, QString *error)
 {
-    // Only regular files: a device or a pipe could be read forever.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    const RegularFile::Contents file = RegularFile::Read(path, kMaxFileSize);
+    switch (file.status) {
+    case RegularFile::Status::Ok:
+        return FromData(file.bytes, error);
+    case RegularFile::Status::TooLarge:
+        fail(error, QStringLiteral("%1 is too large for a picture").arg(path));
+        return nullptr;
+    case RegularFile::Status::Unreadable:
+        fail(error, QStringLiteral("cannot read %1").arg(path));
+        return nullptr;
+    default:
         fail(error, QStringLiteral("%1 is missing or not a file").arg(path));
         return nullptr;
     }
-    if (info.size() > kMaxFileSize) {
-        fail(error, QStringLiteral("%1 is too large for a picture").arg(path));
-        return nullptr;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-        return nullptr;
-    }
-    return FromData(file.readAll(), error);
 }
 
 std::unique_ptr<TDib> TDib::FromData(const QByteArray &bytes, QString *error)

@@ -13,7 +13,7 @@ int GetPrivateProfileInt(const QString &section, const QString &key, int default
 int GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
                             QString &out, int size, const QString &file);
 // Returns false when the file could not be written; the file on disk is then unchanged.
-bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
-                               const QString &file);
+[[nodiscard]] bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
+                                             const QString &file);
 
 } // namespace win

@@ -3,9 +3,8 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/codepage.h"
-
-#include <QFile>
 
 namespace {
 
@@ -29,18 +28,17 @@ JokeFile::Result JokeFile::Read(const QString &fileName, JokeText &out)
 {
     out = JokeText();
     const QString path = win::Paths::findDataFile(fileName);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const win::RegularFile::Contents file = win::RegularFile::Read(path, kMaxFileSize);
+    if (file.status == win::RegularFile::Status::TooLarge)
+        return Result::Damaged;
+    if (file.status != win::RegularFile::Status::Ok)
         return Result::Missing;
     // The header is skipped unread; a file that ends with it holds no joke.
-    const qint64 length = file.size();
-    if (length <= HeaderSize || length > kMaxFileSize || !file.seek(HeaderSize))
-        return Result::Damaged;
-    const QByteArray block = file.read(length - HeaderSize);
-    if (block.size() != length - HeaderSize)
+    const qint64 length = file.bytes.size();
+    if (length <= HeaderSize)
         return Result::Damaged;
     // Code page 850 is one character per byte, so record i stays at offset 50 * i.
-    out.text = win::OemToAnsiBuff(block);
+    out.text = win::OemToAnsiBuff(file.bytes.sliced(HeaderSize));
     out.lineCount = qint16(length / RecordSize);
     return Result::Ok;
 }

@@ -28,8 +28,9 @@ public:
     static QString FileName(int number);
 
     enum class Result { Ok, Missing, Damaged };
-    // Missing: the file cannot be opened (the caller says so). Damaged: no joke to show (too short to
-    // hold anything after the header, longer than 64 KiB, or a read error); the caller stays silent.
+    // Missing: the file cannot be opened, or is no regular file (the caller says so). Damaged: no joke to
+    // show (too short to hold anything after the header, longer than 64 KiB, or a read error); the caller
+    // stays silent.
     static Result Read(const QString &fileName, JokeText &out);
     // Record index up to its first zero, at most 50 characters; empty past the end of the text.
     static QString Line(const JokeText &joke, int index);

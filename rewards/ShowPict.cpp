@@ -8,6 +8,8 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QResizeEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -37,8 +39,10 @@ bool isPaletteScreen()
 } // namespace
 
 ShowPict::ShowPict(const QString &fileName, QWidget *parent, int templateId)
-    : TDialog(parent, templateId), PictureFile(fileName), BackgroundBrush(palette().color(QPalette::Base))
+    : TDialog(parent, templateId), PictureFile(fileName), BackgroundBrush(palette().color(QPalette::Base)),
+      Scroller(new win::TScroller(this))
 {
+    connect(Scroller, &win::TScroller::Scrolled, this, [this] { Invalidate(false); });
     // A true-colour screen reports -1 colours; only a real two-colour screen draws the picture inverted.
     const int colours = win::GetDeviceCaps(win::NUMCOLORS);
     RasterOp = (colours >= 0 && colours < 3) ? win::NOTSRCCOPY : win::SRCCOPY;
@@ -50,8 +54,11 @@ void ShowPict::SetupWindow()
     const QString description = displayDescription();
     if (!LoadPicture())
         return;
-    if (description == kSquarePixels)
-        setFixedSize(PictureWidth, PictureHeight);
+    QSize size = description == kSquarePixels ? QSize(PictureWidth, PictureHeight) : this->size();
+    // A window larger than the screen would put its "OK" out of reach; the picture scrolls instead.
+    size = size.boundedTo(win::ScreenMetrics::available());
+    setFixedSize(size);
+    AdjustScroller();
     // 16-bit arithmetic, truncating towards zero: a picture larger than the screen gets a negative place.
     const qint16 x = qint16((win::GetSystemMetrics(win::SM_CXSCREEN) - width()) / 2);
     const qint16 y = qint16((win::GetSystemMetrics(win::SM_CYSCREEN) - height()) / 2);
@@ -99,14 +106,38 @@ void ShowPict::changeEvent(QEvent *event)
         UpdatePalette();
 }
 
+void ShowPict::resizeEvent(QResizeEvent *event)
+{
+    TDialog::resizeEvent(event);
+    if (!isMinimized())
+        AdjustScroller();
+}
+
+void ShowPict::wheelEvent(QWheelEvent *event)
+{
+    if (!Scroller->Wheel(event))
+        TDialog::wheelEvent(event);
+}
+
+void ShowPict::AdjustScroller()
+{
+    if (PictureLoaded)
+        Scroller->AdjustTo(QSize(PictureWidth, PictureHeight));
+    Invalidate(false);
+}
+
 void ShowPict::Paint(win::TDC &dc, bool, const QRect &)
 {
     if (!PictureLoaded)
         return;
+    // The client rectangle moved by the scroll position: the picture's part from there on, at the origin.
+    const QPoint scrolled = Scroller->Position();
+    const int right = PictureWidth - scrolled.x();
+    const int bottom = PictureHeight - scrolled.y();
     const int w = width();
     const int h = height();
     dc.SelectBrush(BackgroundBrush);
-    dc.BitBlt(QPoint(0, 0), PictureBitmap, QRect(0, 0, PictureWidth, PictureHeight), RasterOp);
-    dc.PatBlt(QRect(PictureWidth, 0, w - PictureWidth, h));
-    dc.PatBlt(QRect(0, PictureHeight, w, h - PictureHeight));
+    dc.BitBlt(QPoint(0, 0), PictureBitmap, QRect(scrolled, QSize(right, bottom)), RasterOp);
+    dc.PatBlt(QRect(right, 0, w - right, h));
+    dc.PatBlt(QRect(0, bottom, w, h - bottom));
 }

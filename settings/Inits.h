@@ -16,11 +16,11 @@ public:
     const QString &GetBackgroundFile() const { return BackgroundFile; }
 
     // Each returns whether the file took the value; the value in memory changes either way.
-    bool SetExerciseCount(qint16 value);
-    bool SetJokeCount(qint16 value);
-    bool SetSoundOn(qint16 value);
-    bool SetRewardKind(qint16 value);
-    bool SetBackgroundFile(const QString &file);
+    [[nodiscard]] bool SetExerciseCount(qint16 value);
+    [[nodiscard]] bool SetJokeCount(qint16 value);
+    [[nodiscard]] bool SetSoundOn(qint16 value);
+    [[nodiscard]] bool SetRewardKind(qint16 value);
+    [[nodiscard]] bool SetBackgroundFile(const QString &file);
 
 private:
     QString FileName;

@@ -71,6 +71,13 @@ inline constexpr IntKey Progress{"Extras", "Fortschritt", 1};
 inline constexpr IntKey ReadAloud{"Extras", "Vorlesen", 0};
 // Percent, 100 to 300; 0 follows the desktop's scale factor.
 inline constexpr IntKey Zoom{"Extras", "Zoom", 0};
+// [Schule]: the school's shared record. A libpq connection string or a service name, never a password.
+inline constexpr TextKey SchoolDatabase{"Schule", "Datenbank", "", 512};
+// The teachers' connection of the class view; the school database when empty.
+inline constexpr TextKey SchoolTeacherDatabase{"Schule", "Lehrerzugang", "", 512};
+// The class this computer's children belong to, and the name the computer reports (the host name when empty).
+inline constexpr TextKey SchoolClass{"Schule", "Klasse", "", 41};
+inline constexpr TextKey SchoolComputer{"Schule", "Rechner", "", 65};
 } // namespace key
 
 } // namespace settings

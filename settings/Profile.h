@@ -20,11 +20,13 @@ public:
                         const QString &file = ProfileName);
 
     // Returns false when the file could not be written.
-    static bool Write(const IntKey &key, int value, const QString &file = ProfileName);
-    static bool Write(const TextKey &key, const QString &value, const QString &file = ProfileName);
-    static bool Write(const NumberedIntKey &key, int number, int value, const QString &file = ProfileName);
-    static bool Write(const NumberedTextKey &key, int number, const QString &value,
-                      const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const IntKey &key, int value, const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const TextKey &key, const QString &value,
+                                    const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const NumberedIntKey &key, int number, int value,
+                                    const QString &file = ProfileName);
+    [[nodiscard]] static bool Write(const NumberedTextKey &key, int number, const QString &value,
+                                    const QString &file = ProfileName);
 
     // A colour from three keys, each component the low 8 bits of its number (Red=300 reads as 44).
     static QColor Colour(int red, int green, int blue);

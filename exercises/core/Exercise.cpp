@@ -15,6 +15,19 @@ QString Exercise::Answer() const
     return QString::number(Solution);
 }
 
+QString Exercise::WithAnswer() const
+{
+    switch (Kind) {
+    case Line::Comparison:
+        return DisplayText + u' ' + Answer();
+    case Line::Two:
+        return FirstLineText + QStringLiteral(" / ") + SolvedText;
+    case Line::One:
+        break;
+    }
+    return SolvedText;
+}
+
 bool Exercise::IsAnsweredBy(const QString &typed) const
 {
     if (Kind == Line::Comparison) {

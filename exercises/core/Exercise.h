@@ -34,6 +34,9 @@ struct Exercise
     bool IsPosed() const { return AnswerLength > 0; }
     // The answer as the child types it: the solution's digits, or "<" or ">".
     QString Answer() const;
+    // The exercise with its answer on one line, the answer its last word: "3 + 4 = 7", "7 ? 3 >",
+    // " sei a + 7 = 19 / dann a = 12".
+    QString WithAnswer() const;
     // Whether typed is the right answer. A number is read as decimal digits, nothing typed as 0, and its
     // low 16 bits compared; of a comparison only the first character counts, so "=", "?" and nothing are
     // wrong.

@@ -4,6 +4,14 @@
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
 
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSeries, "pimo.series", QtWarningMsg)
+
+} // namespace
+
 ExerciseSeries::ExerciseSeries(const Setup &setup, Draw &draw, QObject *parent)
     : QObject(parent), Rules(setup), Random(draw), ExerciseCount(setup.Count)
 {
@@ -18,7 +26,10 @@ void ExerciseSeries::Begin()
 
 void ExerciseSeries::Pose()
 {
-    CurrentExercise = GeneratorTable::Make(Rules.Generator, Rules.Limit, Random);
+    const GeneratorTable::Generator *generator = GeneratorTable::Find(Rules.Generator);
+    CurrentExercise = generator && generator->Kind == Rules.Kind
+                          ? GeneratorTable::Make(Rules.Generator, Rules.Limit, Random)
+                          : Exercise();
     ++ExerciseNumber;
     CurrentState = State::Answering;
     TypedAnswer.clear();
@@ -26,6 +37,8 @@ void ExerciseSeries::Pose()
     Praise = -1;
     RetryCount = 0;
     JudgedAnswers.clear();
+    if (CurrentExercise.IsPosed())
+        qCInfo(lcSeries).noquote() << CurrentExercise.WithAnswer();
     Q_EMIT Posed(CurrentExercise);
 }
 
@@ -36,8 +49,7 @@ bool ExerciseSeries::AwaitsNext() const
 
 bool ExerciseSeries::PlaysSounds() const
 {
-    const GeneratorTable::Generator *generator = GeneratorTable::Find(Rules.Generator);
-    return !generator || generator->Kind != Exercise::Line::Two;
+    return Rules.Kind != Exercise::Line::Two;
 }
 
 bool ExerciseSeries::TakesInput() const

@@ -15,7 +15,9 @@ class Draw;
 //
 // Each exercise is Answering until it is answered right (AnsweredRight) or its solution is shown
 // (Solved); then Next poses the next one, or ends the series after the last. Cancel ends it at any
-// moment. The signals tell observers (a learning record, speech) what happened.
+// moment. The signals tell observers (a learning record, speech) what happened. Each exercise posed is
+// written with its answer to the logging category "pimo.series" (off unless enabled), so that a test can
+// answer a series by keyboard.
 class ExerciseSeries : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
         qint16 Count;
         // Praise texts to choose from (keys 1 to PraiseCount).
         qint16 PraiseCount;
+        // The kind of exercise the series shows; a generator of another kind poses nothing in it.
+        Exercise::Line Kind = Exercise::Line::One;
     };
 
     // The series draws its exercises and choices from draw, which must outlive it.

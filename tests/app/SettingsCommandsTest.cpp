@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -179,6 +180,43 @@ TEST_F(SettingsCommandsTest, SoundCommandWritesTheFlagBackEitherWay)
         EXPECT_EQ(shown, row.shown);
         EXPECT_EQ(fileValue("Parameter", "Sound"), row.written);
         EXPECT_EQ(app->GetSettings()->GetSoundOn(), qint16(row.written.toInt()));
+    }
+}
+
+// A full or read-only disk: what a parent just chose and could not be stored is told, in one message;
+// a value written again unchanged after "Abbruch" loses nothing and is not.
+TEST_F(SettingsCommandsTest, AChoiceThatCannotBeStoredIsTold)
+{
+    struct Row
+    {
+        const char *name;
+        int command;
+        Action act;
+        bool told;
+    };
+    const std::vector<Row> rows = {
+        {"exercise count changed", CM_EXERCISECOUNT, then(type(9001, "3"), click(1)), true},
+        {"exercise count Abbruch", CM_EXERCISECOUNT, then(type(9001, "3"), click(2)), false},
+        {"joke count changed", CM_JOKECOUNT, then(type(9001, "3"), click(1)), true},
+        {"sound switched", CM_SOUND, then(click(101), click(1)), true},
+        {"sound Abbruch", CM_SOUND, then(click(101), click(2)), false},
+        // The reward dialog stays open with the choice; Abbruch then ends it.
+        {"reward kind", CM_REWARDKIND, then(click(105), then(click(1), click(2))), true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        start("[Parameter]\r\nAufgaben=5\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n");
+        // A folder in the place of the file: every write fails, and nothing on disk changes.
+        ASSERT_TRUE(QFile::remove(dirs.profile()));
+        ASSERT_TRUE(QDir(dirs.windows()).mkdir(QStringLiteral("pimo.ini")));
+        boxes.shown.clear();
+        runTemplateDialog(row.command, row.act);
+        ASSERT_EQ(boxes.shown.size(), row.told ? 1u : 0u);
+        if (row.told) {
+            EXPECT_EQ(boxes.shown[0].text,
+                      QStringLiteral("Die Einstellung kann nicht in pimo.ini gespeichert werden."));
+        }
+        ASSERT_TRUE(QDir(dirs.windows()).rmdir(QStringLiteral("pimo.ini")));
     }
 }
 

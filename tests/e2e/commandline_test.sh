@@ -18,7 +18,7 @@ run() {
 run --help
 [ "$RC" = 0 ] || fail "--help ended with $RC: $ERR"
 [[ "$OUT" == "Aufruf: pimo "* ]] || fail "--help printed: $OUT"
-for option in --help --version --show-joke --show-picture; do
+for option in --help --version --show-joke --show-picture --init-school-database; do
     [[ "$OUT" == *"  $option"* ]] || fail "--help does not name $option: $OUT"
 done
 [ -z "$ERR" ] || fail "--help complained: $ERR"

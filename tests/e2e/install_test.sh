@@ -102,7 +102,7 @@ quit_pimo
 # Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
 # right from the solutions the program traces, without a reward so the series simply ends.
 sed -i 's/^Belohnungsart=.*/Belohnungsart=3\r/' "$PIMO_WINDIR/pimo.ini"
-PIMO_TRACE_SOLUTIONS=1 start_pimo "$prefix/bin/pimo"
+QT_LOGGING_RULES=$TRACE_RULES QT_FORCE_STDERR_LOGGING=1 start_pimo "$prefix/bin/pimo"
 open_series p 0 "Plusaufgaben bis 6"
 count=$(sed -n 's/^Aufgaben=\([0-9]*\).*/\1/p' "$PIMO_WINDIR/pimo.ini")
 answer_all "$count"

@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests that work through a whole series by keyboard (source it after lib.sh).
 #
-# With PIMO_TRACE_SOLUTIONS=1 the program writes every exercise it poses to stderr, one line each:
-# "pimo: " followed by the exercise as posed and its answer, the answer being the line's last
-# blank-separated word. Numeric series: "pimo: 3 + 4 = 7"; comparisons: "pimo: 12+40 ? 30+25 >";
-# unknowns, both lines parted by " / ": "pimo:  sei a + 7 = 19 / dann a = 12".
+# With the logging category pimo.series on (TRACE_RULES) the program writes every exercise it poses to
+# stderr, one line each: "pimo.series: " followed by the exercise as posed and its answer, the answer
+# being the line's last blank-separated word. Numeric series: "pimo.series: 3 + 4 = 7"; comparisons:
+# "pimo.series: 12+40 ? 30+25 >"; unknowns, both lines parted by " / ":
+# "pimo.series:  sei a + 7 = 19 / dann a = 12".
+TRACE_RULES="pimo.series.info=true"
+TRACE_PREFIX="pimo.series: "
 
 # start_traced BINARY LINE...: a 640 x 480 display, fresh directories with a pimo.ini of these lines, and
 # the program started from E2E_TMP with its trace on (see start_pimo).
@@ -15,15 +18,15 @@ start_traced() {
     prepare_dirs
     write_ini "$@"
     cd "$E2E_TMP" || fail "no directory $E2E_TMP"
-    PIMO_TRACE_SOLUTIONS=1 start_pimo "$binary"
+    QT_LOGGING_RULES=$TRACE_RULES QT_FORCE_STDERR_LOGGING=1 start_pimo "$binary"
 }
 
-# exercise N: the N-th exercise traced in E2E_LOG, without "pimo: ", once the program has written it.
+# exercise N: the N-th exercise traced in E2E_LOG, without its prefix, once the program has written it.
 exercise() {
     local line
     for _ in $(seq 1 100); do
-        line=$(grep '^pimo: ' "$E2E_LOG" | sed -n "${1}p")
-        [ -n "$line" ] && { echo "${line#pimo: }"; return 0; }
+        line=$(grep "^$TRACE_PREFIX" "$E2E_LOG" | sed -n "${1}p")
+        [ -n "$line" ] && { echo "${line#"$TRACE_PREFIX"}"; return 0; }
         sleep 0.05
     done
     fail "exercise $1 was not posed"
@@ -36,12 +39,12 @@ answer() {
 
 # posed_count: how many exercises the program has traced so far.
 posed_count() {
-    grep -c '^pimo: ' "$E2E_LOG" || true
+    grep -c "^$TRACE_PREFIX" "$E2E_LOG" || true
 }
 
 # expect_posed COUNT: fails unless exactly COUNT exercises were posed.
 expect_posed() {
-    [ "$(posed_count)" = "$1" ] || fail "not $1 exercises: $(grep '^pimo: ' "$E2E_LOG")"
+    [ "$(posed_count)" = "$1" ] || fail "not $1 exercises: $(grep "^$TRACE_PREFIX" "$E2E_LOG")"
 }
 
 # open_series KEY DOWNS TITLE: the item of the main window's menu (see menu_item) that starts a series; the

@@ -44,7 +44,7 @@ start_xvfb 1600x1200
 prepare_dirs
 write_ini '[Parameter]' 'Aufgaben=2' 'Belohnungsart=3' '[Extras]' 'Zoom=200'
 cd "$E2E_TMP" || fail "no directory $E2E_TMP"
-PIMO_TRACE_SOLUTIONS=1 start_pimo "$pimo"
+QT_LOGGING_RULES=$TRACE_RULES QT_FORCE_STDERR_LOGGING=1 start_pimo "$pimo"
 [ "$(width "$MAIN")" = 1240 ] || fail "the main window is $(width "$MAIN") pixels wide, not 2 x 620"
 open_series p 1 "Plusaufgaben bis 10"
 type_answer "$(answer "$(exercise 1)")"

@@ -16,17 +16,9 @@ public:
     using LearEqualDialog::LearEqualDialog;
 
     using LearEqualDialog::AnswerLeft;
-    using LearEqualDialog::AnswerLength;
-    using LearEqualDialog::CurrentExercise;
     using LearEqualDialog::DisplayText;
-    using LearEqualDialog::GenerateExercise;
     using LearEqualDialog::GenerateOnSetup;
-    using LearEqualDialog::InputLocked;
-    using LearEqualDialog::RightCount;
-    using LearEqualDialog::Solution;
     using LearEqualDialog::SolvedText;
-    using LearEqualDialog::TypedAnswer;
-    using LearEqualDialog::TypedCount;
 };
 
 } // namespace
@@ -40,8 +32,8 @@ struct ComparisonSeries : SeriesHarness<ComparisonProbe>
     {
         SeriesHarness::start(generator, limit, count, 3328);
     }
-    QChar rightSymbol() const { return dialog->Solution == 1 ? u'>' : u'<'; }
-    QChar wrongSymbol() const { return dialog->Solution == 1 ? u'<' : u'>'; }
+    QChar rightSymbol() const { return dialog->Series().Current().Solution == 1 ? u'>' : u'<'; }
+    QChar wrongSymbol() const { return dialog->Series().Current().Solution == 1 ? u'<' : u'>'; }
     QChar slot() const { return dialog->SolvedText.back(); }
     // The exercise line's band cut to the red of the line's text.
     static QImage ink(const QImage &image)
@@ -105,7 +97,7 @@ TEST_F(ComparisonSeries, SymbolKeysFillTheSlotAndOkJudgesIt)
         ModalAnswerer modals(dialog.get());
         modals.thenKey(Qt::Key_Return); // "&Nochmal"
         enter();
-        EXPECT_EQ(dialog->RightCount, row.right ? 1 : 0);
+        EXPECT_EQ(dialog->Series().RightCount(), row.right ? 1 : 0);
         EXPECT_EQ(okText(), row.right ? Next : QStringLiteral("OK"));
         EXPECT_EQ(modals.seen, row.right ? QStringList() : QStringList{QStringLiteral("NotCorrect")});
         EXPECT_EQ(sounds.names(), row.right ? QStringList() : QStringList{QStringLiteral("gemein.wav")});
@@ -124,7 +116,7 @@ TEST_F(ComparisonSeries, SolveShowsTheRightSymbolLocksTheKeysAndSurvivesARepaint
     EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("tusch.wav")});
     EXPECT_EQ(slot(), rightSymbol());
     EXPECT_EQ(dialog->DisplayText[dialog->SolvedText.size() - 1], rightSymbol());
-    EXPECT_TRUE(dialog->InputLocked);
+    EXPECT_TRUE(dialog->Series().InputLocked());
     EXPECT_EQ(okText(), Next);
 
     const QString line = dialog->DisplayText;
@@ -135,7 +127,7 @@ TEST_F(ComparisonSeries, SolveShowsTheRightSymbolLocksTheKeysAndSurvivesARepaint
     // A repaint centres the line anew on its width with the symbol in it, which may move it by a pixel.
     EXPECT_EQ(ink(repainted()), ink(shown)) << "a repaint shows the same line with the right symbol";
     EXPECT_EQ(dialog->DisplayText, line);
-    EXPECT_EQ(dialog->RightCount, 0);
+    EXPECT_EQ(dialog->Series().RightCount(), 0);
 }
 
 TEST_F(ComparisonSeries, AfterARightAnswerBackspaceStillWorksAndOkMovesOn)
@@ -149,13 +141,13 @@ TEST_F(ComparisonSeries, AfterARightAnswerBackspaceStillWorksAndOkMovesOn)
     ModalAnswerer modals(dialog.get());
     enter();
     EXPECT_TRUE(modals.seen.isEmpty()) << "the answer is not judged again";
-    EXPECT_EQ(dialog->CurrentExercise, 2);
-    EXPECT_EQ(dialog->RightCount, 1);
+    EXPECT_EQ(dialog->Series().Number(), 2);
+    EXPECT_EQ(dialog->Series().RightCount(), 1);
     EXPECT_EQ(okText(), QStringLiteral("&OK"));
     EXPECT_EQ(slot(), u'?');
-    EXPECT_EQ(dialog->TypedCount, 0);
-    EXPECT_TRUE(dialog->TypedAnswer.isEmpty());
-    EXPECT_FALSE(dialog->InputLocked);
+    EXPECT_EQ(dialog->Series().TypedCount(), 0);
+    EXPECT_TRUE(dialog->Series().Typed().isEmpty());
+    EXPECT_FALSE(dialog->Series().InputLocked());
 }
 
 TEST_F(ComparisonSeries, NextExerciseErasesTheWholeOldLine)

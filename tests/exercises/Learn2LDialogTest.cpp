@@ -13,20 +13,12 @@ namespace {
 class UnknownsProbe : public Learn2LDialog
 {
 public:
-    using Learn2LDialog::Learn2LDialog;
-
-    using Learn2LDialog::AnswerLength;
-    using Learn2LDialog::CurrentExercise;
     using Learn2LDialog::DisplayText;
     using Learn2LDialog::ExerciseLineFont;
-    using Learn2LDialog::ExerciseText;
     using Learn2LDialog::FirstLineText;
     using Learn2LDialog::FirstLineTop;
-    using Learn2LDialog::GenerateExercise;
     using Learn2LDialog::GenerateOnSetup;
-    using Learn2LDialog::InputLocked;
-    using Learn2LDialog::RightCount;
-    using Learn2LDialog::Solution;
+    using Learn2LDialog::Learn2LDialog;
     using Learn2LDialog::SolvedText;
 };
 
@@ -75,11 +67,11 @@ TEST_F(UnknownsSeries, PlaysNoSoundInAnyStep)
             enter();
             if (row.wrongTry == Qt::Key_Escape) {
                 EXPECT_EQ(dialog->DisplayText, dialog->SolvedText) << "the solution is shown";
-                EXPECT_TRUE(dialog->InputLocked);
+                EXPECT_TRUE(dialog->Series().InputLocked());
                 EXPECT_EQ(okText(), Next);
             } else {
                 EXPECT_EQ(answerPart(), wrong()) << "the digits stay";
-                for (int digit = 0; digit < dialog->AnswerLength; ++digit)
+                for (int digit = 0; digit < dialog->Series().Current().AnswerLength; ++digit)
                     key(Qt::Key_Backspace);
             }
         }
@@ -101,13 +93,13 @@ TEST_F(UnknownsSeries, OkOnANewExerciseJudgesAnEmptyAnswer)
     type(right());
     enter();
     enter();
-    ASSERT_EQ(dialog->CurrentExercise, 2);
-    EXPECT_EQ(answerPart(), QString(dialog->AnswerLength, u'?'));
+    ASSERT_EQ(dialog->Series().Number(), 2);
+    EXPECT_EQ(answerPart(), QString(dialog->Series().Current().AnswerLength, u'?'));
     ModalAnswerer modals(dialog.get());
     modals.thenKey(Qt::Key_Return);
     enter();
     EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")}) << "never the answer of the last one";
-    EXPECT_EQ(dialog->RightCount, 1);
+    EXPECT_EQ(dialog->Series().RightCount(), 1);
 }
 
 TEST_F(UnknownsSeries, AnswerShowsOneQuestionMarkPerDigitAndOtherKeysChangeNothing)
@@ -115,10 +107,11 @@ TEST_F(UnknownsSeries, AnswerShowsOneQuestionMarkPerDigitAndOtherKeysChangeNothi
     start(200);
     std::set<int> lengths;
     for (int exercise = 0; exercise < 40; ++exercise) {
-        EXPECT_EQ(dialog->DisplayText, QStringLiteral("dann a = ") + QString(dialog->AnswerLength, u'?'));
-        lengths.insert(dialog->AnswerLength);
+        EXPECT_EQ(dialog->DisplayText,
+                  QStringLiteral("dann a = ") + QString(dialog->Series().Current().AnswerLength, u'?'));
+        lengths.insert(dialog->Series().Current().AnswerLength);
         type(QStringLiteral("x<+ "));
-        EXPECT_EQ(answerPart(), QString(dialog->AnswerLength, u'?'));
+        EXPECT_EQ(answerPart(), QString(dialog->Series().Current().AnswerLength, u'?'));
         type(right());
         enter();
         enter();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series dialog driven by keys, as a child works through a series: answer entry, checking, the
 // wrong-answer dialog, the solution, praise, the end of the series and its reward.
+#include "exercises/LearnDialog.h"
 #include "exercises/SeriesHarness.h"
-#include "exercises/SeriesProbe.h"
 #include "rewards/JokeFile.h"
 
 #include <QLabel>
@@ -10,7 +10,22 @@
 
 namespace {
 
-struct SeriesFixture : SeriesHarness<SeriesProbe>
+// The drawing state and the draw of the series dialog open to the tests.
+class NumbersProbe : public LearnDialog
+{
+public:
+    using LearnDialog::LearnDialog;
+
+    using LearnDialog::AnswerLeft;
+    using LearnDialog::DisplayText;
+    using LearnDialog::ExerciseLineFont;
+    using LearnDialog::GenerateOnSetup;
+    using LearnDialog::LineTop;
+    using LearnDialog::SeriesDraw;
+    using LearnDialog::SolvedText;
+};
+
+struct SeriesFixture : SeriesHarness<NumbersProbe>
 {
     // Seeds the series' draw so that its next draw from n gives value.
     void seedForDraw(qint16 n, qint16 value)
@@ -42,16 +57,16 @@ TEST_F(SeriesFixture, RightAnswerIsPraisedAndTheButtonMovesOn)
     EXPECT_TRUE(modals.seen.isEmpty());
     EXPECT_EQ(praise(), QStringLiteral("Super gemacht!"));
     EXPECT_EQ(okText(), Next);
-    EXPECT_EQ(dialog->RightCount, 1);
+    EXPECT_EQ(dialog->Series().RightCount(), 1);
     EXPECT_TRUE(sounds.played.isEmpty()) << "a right answer plays no sound";
 
     enter();
     EXPECT_EQ(okText(), QStringLiteral("&OK"));
-    EXPECT_EQ(dialog->CurrentExercise, 2);
+    EXPECT_EQ(dialog->Series().Number(), 2);
     EXPECT_TRUE(praise().isEmpty());
     EXPECT_EQ(answerPart(), QStringLiteral("?"));
-    EXPECT_EQ(dialog->TypedCount, 0);
-    EXPECT_TRUE(dialog->TypedAnswer.isEmpty());
+    EXPECT_EQ(dialog->Series().TypedCount(), 0);
+    EXPECT_TRUE(dialog->Series().Typed().isEmpty());
 }
 
 TEST_F(SeriesFixture, WrongAnswerAgainKeepsTheDigitsUntilBackspaceRemovesThem)
@@ -72,12 +87,12 @@ TEST_F(SeriesFixture, WrongAnswerAgainKeepsTheDigitsUntilBackspaceRemovesThem)
     EXPECT_EQ(answerPart(), QStringLiteral("??"));
     key(Qt::Key_Backspace);
     EXPECT_EQ(answerPart(), QStringLiteral("??")) << "Backspace with nothing typed changes nothing";
-    EXPECT_EQ(dialog->TypedCount, 0);
+    EXPECT_EQ(dialog->Series().TypedCount(), 0);
 
     type(right());
     enter();
     EXPECT_EQ(okText(), Next);
-    EXPECT_EQ(dialog->RightCount, 1) << "right at the second try still counts";
+    EXPECT_EQ(dialog->Series().RightCount(), 1) << "right at the second try still counts";
 }
 
 TEST_F(SeriesFixture, SolveShowsTheSolutionAndLocksTheKeys)
@@ -91,15 +106,15 @@ TEST_F(SeriesFixture, SolveShowsTheSolutionAndLocksTheKeys)
     EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("tusch.wav")});
     EXPECT_EQ(dialog->DisplayText, dialog->SolvedText);
     EXPECT_EQ(okText(), Next);
-    EXPECT_TRUE(dialog->InputLocked);
+    EXPECT_TRUE(dialog->Series().InputLocked());
 
     key(Qt::Key_Backspace);
     type(QStringLiteral("7"));
     EXPECT_EQ(dialog->DisplayText, dialog->SolvedText) << "keys are ignored while the solution is shown";
-    EXPECT_EQ(dialog->TypedAnswer, wrong());
+    EXPECT_EQ(dialog->Series().Typed(), wrong());
 
     // The series ends with this exercise, but without a reward even though one is configured.
-    settings->SetRewardKind(0);
+    ASSERT_TRUE(settings->SetRewardKind(0));
     enter();
     EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
     EXPECT_FALSE(dialog->isVisible());
@@ -138,7 +153,7 @@ TEST_F(SeriesFixture, AnswersAreCheckedAsTyped)
         modals.thenKey(Qt::Key_Return);
         enter();
         EXPECT_EQ(modals.seen.isEmpty(), row.right);
-        EXPECT_EQ(dialog->RightCount, row.right ? 1 : 0);
+        EXPECT_EQ(dialog->Series().RightCount(), row.right ? 1 : 0);
         EXPECT_EQ(okText() == Next, row.right);
     }
 }
@@ -154,8 +169,8 @@ TEST_F(SeriesFixture, AfterARightAnswerTheNextPressMovesOnWithoutChecking)
     ModalAnswerer modals(dialog.get());
     enter();
     EXPECT_TRUE(modals.seen.isEmpty());
-    EXPECT_EQ(dialog->CurrentExercise, 2);
-    EXPECT_EQ(dialog->RightCount, 1);
+    EXPECT_EQ(dialog->Series().Number(), 2);
+    EXPECT_EQ(dialog->Series().RightCount(), 1);
 }
 
 TEST_F(SeriesFixture, TheLastExerciseNeedsOneMorePressBeforeTheReward)
@@ -171,7 +186,7 @@ TEST_F(SeriesFixture, TheLastExerciseNeedsOneMorePressBeforeTheReward)
         if (exercise < 2)
             enter();
     }
-    EXPECT_EQ(dialog->CurrentExercise, 2);
+    EXPECT_EQ(dialog->Series().Number(), 2);
     EXPECT_TRUE(modals.seen.isEmpty());
     EXPECT_TRUE(dialog->isVisible());
     enter();
@@ -489,9 +504,9 @@ TEST_F(SeriesFixture, DialogsMadeInTheSameSecondPoseTheSameFirstExercise)
     if (qEnvironmentVariableIsSet("PIMO_SEED"))
         GTEST_SKIP() << "PIMO_SEED fixes every seed";
     start(6, 10);
-    const QString first = dialog->ExerciseText;
+    const QString first = dialog->Series().Current().DisplayText;
     start(6, 10);
-    EXPECT_EQ(dialog->ExerciseText, first);
+    EXPECT_EQ(dialog->Series().Current().DisplayText, first);
 }
 
 TEST_F(SeriesFixture, GeneratorsOfTheOtherSeriesPoseNothingHere)
@@ -500,8 +515,8 @@ TEST_F(SeriesFixture, GeneratorsOfTheOtherSeriesPoseNothingHere)
     for (const qint16 generator : {qint16(15), qint16(21), qint16(7)}) {
         SCOPED_TRACE(generator);
         start(generator, 100);
-        EXPECT_TRUE(dialog->ExerciseText.isEmpty());
-        EXPECT_EQ(dialog->AnswerLength, 0);
+        EXPECT_TRUE(dialog->Series().Current().DisplayText.isEmpty());
+        EXPECT_EQ(dialog->Series().Current().AnswerLength, 0);
         EXPECT_FALSE(dialog->GenerateOnSetup);
     }
 }

@@ -67,9 +67,13 @@ template <class Probe> struct SeriesHarness : ::testing::Test
 
     // For the series whose answer is a number at the end of the line: the solution, a number of its length
     // that is not the solution, and what the line shows of the answer.
-    QString right() const { return QString::number(dialog->Solution); }
-    QString wrong() const { return QString(dialog->AnswerLength, dialog->Solution == 0 ? u'1' : u'0'); }
-    QString answerPart() const { return dialog->DisplayText.right(dialog->AnswerLength); }
+    QString right() const { return QString::number(dialog->Series().Current().Solution); }
+    QString wrong() const
+    {
+        return QString(dialog->Series().Current().AnswerLength,
+                       dialog->Series().Current().Solution == 0 ? u'1' : u'0');
+    }
+    QString answerPart() const { return dialog->DisplayText.right(dialog->Series().Current().AnswerLength); }
 
     // Covers and uncovers the dialog: everything is painted anew.
     void repaint()

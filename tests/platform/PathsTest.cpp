@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,17 @@ void touch(const QString &path, const QByteArray &content = "x")
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+// Sets an environment variable for a test's lifetime.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value) : name_(name) { qputenv(name, value); }
+    ~ScopedVariable() { qunsetenv(name_); }
+
+private:
+    const char *name_;
+};
 
 } // namespace
 
@@ -44,6 +56,84 @@ TEST(Paths, DataFilesComeFromTheUserFirstThenFromWhatIsShipped)
         << "the user's own copy wins, its name matched regardless of case";
     EXPECT_TRUE(win::Paths::findDataFile(QStringLiteral("gibtsnicht.bmp")).isEmpty());
     EXPECT_TRUE(win::Paths::findDataFile(QString()).isEmpty());
+}
+
+// A relative XDG home would put the settings and jokes wherever the program was started.
+TEST(Paths, RelativeXdgHomesAreIgnored)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray configHome;
+        QByteArray dataHome;
+        QString windows;
+        QString data;
+    };
+    const QString home = QDir::homePath();
+    const Row rows[] = {
+        {"absolute", "/srv/konf", "/srv/daten", QStringLiteral("/srv/konf/pimo"),
+         QStringLiteral("/srv/daten/pimo")},
+        {"relative", "konf", "./daten", home + QStringLiteral("/.config/pimo"),
+         home + QStringLiteral("/.local/share/pimo")},
+        {"unset",
+         {},
+         {},
+         home + QStringLiteral("/.config/pimo"),
+         home + QStringLiteral("/.local/share/pimo")},
+    };
+    qunsetenv("PIMO_WINDIR");
+    qunsetenv("PIMO_DATADIR");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        qputenv("XDG_CONFIG_HOME", row.configHome);
+        qputenv("XDG_DATA_HOME", row.dataHome);
+        EXPECT_EQ(win::Paths::windowsDirectory(), row.windows);
+        EXPECT_EQ(win::Paths::userDataDirectory(), row.data);
+    }
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("XDG_DATA_HOME", savedData);
+}
+
+// A school puts its pictures and jokes for every user into one of XDG_DATA_DIRS; the user's own files
+// still win, and what the school has not got comes from the shipped data.
+TEST(Paths, SchoolDataComesBetweenTheUserAndTheShippedFiles)
+{
+    TestDirectories dirs;
+    QTemporaryDir first, second;
+    const ScopedVariable dataDirs(
+        "XDG_DATA_DIRS", (first.path() + QStringLiteral(":relative/dir:") + second.path()).toLocal8Bit());
+    EXPECT_EQ(win::Paths::systemDataDirectories(),
+              QStringList({first.path() + QStringLiteral("/pimo"), second.path() + QStringLiteral("/pimo")}))
+        << "relative entries do not count";
+
+    touch(second.path() + QStringLiteral("/pimo/witz1.dat"));
+    touch(second.path() + QStringLiteral("/pimo/pokal.bmp"));
+    touch(first.path() + QStringLiteral("/pimo/POKAL.bmp"));
+    touch(dirs.data() + QStringLiteral("/witz1.dat"));
+    EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("pokal.bmp")),
+              first.path() + QStringLiteral("/pimo/POKAL.bmp"));
+    EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("witz1.dat")),
+              dirs.data() + QStringLiteral("/witz1.dat"));
+    EXPECT_TRUE(win::Paths::findDataFile(QStringLiteral("schueler.bmp"))
+                    .startsWith(win::Paths::shippedDataDirectory()));
+}
+
+TEST(Installer, FirstStartCopiesTheSchoolsProfileBeforeTheShippedOne)
+{
+    TestDirectories dirs;
+    QTemporaryDir empty, school;
+    const ScopedVariable configDirs("XDG_CONFIG_DIRS",
+                                    (empty.path() + QLatin1Char(':') + school.path()).toLocal8Bit());
+    touch(school.path() + QStringLiteral("/pimo/pimo.ini"), "[Parameter]\r\nAufgaben=10\r\n");
+    ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
+    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=10\r\n"));
+
+    touch(school.path() + QStringLiteral("/pimo/pimo.ini"), "[Parameter]\r\nAufgaben=20\r\n");
+    ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
+    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=10\r\n"))
+        << "an existing file is never changed";
 }
 
 TEST(Installer, FirstStartCopiesTheShippedProfileAndNeverOverwrites)

@@ -3,12 +3,14 @@
 #include "support/PictureFixture.h"
 #include "support/ScreenOverride.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +180,31 @@ TEST(ShowPict, OkEndsItWithOne)
     ShowPict window(f.save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
     QTimer::singleShot(0, &window, [&window] { window.ControlAs<QPushButton>(1)->click(); });
     EXPECT_EQ(runAlone(window), 1);
+}
+
+// The window never grows past the screen, so that "OK" stays reachable; the picture, still unscaled,
+// scrolls under it.
+TEST(ShowPict, PictureLargerThanTheScreenScrollsInsideIt)
+{
+    PictFixture f;
+    ScreenOverride screen(1024, 768);
+    ShowPict window(f.save(QStringLiteral("riesig.bmp"), pattern(4000, 3000)), nullptr);
+    window.Create();
+    EXPECT_EQ(window.size(), QSize(1024, 768));
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    const QPushButton *ok = window.ControlAs<QPushButton>(1);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(window.rect().contains(ok->geometry())) << "OK on the screen";
+    window.UpdateWindow();
+    EXPECT_EQ(window.BackingImage().pixelColor(0, 0), QColor(0, 0, 128)) << "starts at the origin";
+    EXPECT_EQ(window.BackingImage().pixelColor(1000, 700), QColor(1000 % 256, 700 % 256, 128)) << "unscaled";
+
+    QWheelEvent down(QPointF(500, 300), window.mapToGlobal(QPointF(500, 300)), QPoint(),
+                     QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &down);
+    window.UpdateWindow();
+    const QColor topLeft = window.BackingImage().pixelColor(0, 0);
+    EXPECT_EQ(topLeft.red(), 0);
+    EXPECT_GT(topLeft.green(), 0) << "a turn of the wheel scrolls the picture down";
 }

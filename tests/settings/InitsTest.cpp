@@ -53,12 +53,12 @@ TEST(Inits, SettersWriteThroughOneKeyEach)
         QByteArray expectedLine;
     };
     const std::vector<Row> rows = {
-        {"exercise count", [](Inits &i) { i.SetExerciseCount(12); }, "Aufgaben=12"},
-        {"joke count", [](Inits &i) { i.SetJokeCount(30); }, "Witze=30"},
-        {"sound off", [](Inits &i) { i.SetSoundOn(0); }, "Sound=0"},
-        {"reward kind", [](Inits &i) { i.SetRewardKind(7); }, "Belohnungsart=7"},
-        {"negative count", [](Inits &i) { i.SetExerciseCount(-3); }, "Aufgaben=-3"},
-        {"background", [](Inits &i) { i.SetBackgroundFile(QStringLiteral("tiere.bmp")); },
+        {"exercise count", [](Inits &i) { EXPECT_TRUE(i.SetExerciseCount(12)); }, "Aufgaben=12"},
+        {"joke count", [](Inits &i) { EXPECT_TRUE(i.SetJokeCount(30)); }, "Witze=30"},
+        {"sound off", [](Inits &i) { EXPECT_TRUE(i.SetSoundOn(0)); }, "Sound=0"},
+        {"reward kind", [](Inits &i) { EXPECT_TRUE(i.SetRewardKind(7)); }, "Belohnungsart=7"},
+        {"negative count", [](Inits &i) { EXPECT_TRUE(i.SetExerciseCount(-3)); }, "Aufgaben=-3"},
+        {"background", [](Inits &i) { EXPECT_TRUE(i.SetBackgroundFile(QStringLiteral("tiere.bmp"))); },
          "Hintergrund=tiere.bmp"},
     };
     const QByteArray before =
@@ -89,7 +89,7 @@ TEST(Inits, BackgroundFileKeepsSeventyNineCharacters)
     const QString exact(79, QLatin1Char('b'));
     {
         Inits inits(QStringLiteral("pimo.ini"));
-        inits.SetBackgroundFile(exact);
+        EXPECT_TRUE(inits.SetBackgroundFile(exact));
     }
     EXPECT_EQ(Inits(QStringLiteral("pimo.ini")).GetBackgroundFile(), exact);
 
@@ -119,7 +119,7 @@ TEST(Profile, ColourTakesTheLowEightBitsOfEachComponent)
 TEST(Profile, PraiseWrittenAsLob2IsFoundAsLob2InAnyCase)
 {
     TestDirectories dirs;
-    settings::Profile::Write(settings::key::Praise, 2, QStringLiteral("Super gemacht!"));
+    ASSERT_TRUE(settings::Profile::Write(settings::key::Praise, 2, QStringLiteral("Super gemacht!")));
     dirs.writeProfile(dirs.readProfile().replace("Lob2", "lob2"));
     EXPECT_EQ(settings::Profile::Read(settings::key::Praise, 2, 40), QStringLiteral("Super gemacht!"));
 }

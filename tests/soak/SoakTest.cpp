@@ -92,23 +92,24 @@ int seriesCount()
 }
 
 // A series dialog of any of the three classes, with the answers a child could give.
-template <class Series> class Answering : public Series
+template <class Dialog> class Answering : public Dialog
 {
 public:
-    using Series::AnswerLength;
-    using Series::RightCount;
-    using Series::Series;
+    using Dialog::Dialog;
 
-    static constexpr bool Comparison = std::is_base_of_v<LearEqualDialog, Series>;
+    static constexpr bool Comparison = std::is_base_of_v<LearEqualDialog, Dialog>;
 
     QString right() const
     {
-        return Comparison ? QString(this->Solution == 1 ? u'>' : u'<') : QString::number(this->Solution);
+        return Comparison ? QString(this->Series().Current().Solution == 1 ? u'>' : u'<')
+                          : QString::number(this->Series().Current().Solution);
     }
     QString wrong() const
     {
         // "=" is never right: the two sides of a comparison always differ.
-        return Comparison ? QStringLiteral("=") : QString(AnswerLength, this->Solution == 0 ? u'1' : u'0');
+        return Comparison ? QStringLiteral("=")
+                          : QString(this->Series().Current().AnswerLength,
+                                    this->Series().Current().Solution == 0 ? u'1' : u'0');
     }
 };
 
@@ -148,7 +149,7 @@ struct Soak : ::testing::Test
 
     Outcome play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
-        app->GetSettings()->SetRewardKind(qint16(plan.rewardKind));
+        EXPECT_TRUE(app->GetSettings()->SetRewardKind(qint16(plan.rewardKind)));
         switch (kind.Series()) {
         case Exercise::Line::One:
             return play<LearnDialog>(kind, limit, plan);
@@ -185,13 +186,13 @@ struct Soak : ::testing::Test
         type(series.wrong());
         modals.thenKey(Qt::Key_N);
         key(Qt::Key_Return);
-        for (int i = 0; i < series.AnswerLength; ++i)
+        for (int i = 0; i < series.Series().Current().AnswerLength; ++i)
             key(Qt::Key_Backspace);
         type(series.right());
         key(Qt::Key_Return);
         if (plan.cancelAfterSecond) {
             key(Qt::Key_Escape);
-            return {modals.seen, series.RightCount, series.isVisible()};
+            return {modals.seen, series.Series().RightCount(), series.isVisible()};
         }
         key(Qt::Key_Return);
 
@@ -210,7 +211,7 @@ struct Soak : ::testing::Test
         key(Qt::Key_Return);
         modals.thenKey(Qt::Key_Return); // the reward's OK
         key(Qt::Key_Return);
-        return {modals.seen, series.RightCount, series.isVisible()};
+        return {modals.seen, series.Series().RightCount(), series.isVisible()};
     }
 };
 

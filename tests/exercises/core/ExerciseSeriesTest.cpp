@@ -3,6 +3,7 @@
 // right answers, the reward, the sounds each step asks for, and what observers are told.
 #include "exercises/core/ExerciseSeries.h"
 #include "exercises/core/Draw.h"
+#include "exercises/core/GeneratorTable.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ struct SeriesFixture : ::testing::Test
 
     void start(qint16 generator, qint16 limit = 10, qint16 count = 3, qint16 praiseCount = 4)
     {
-        series = std::make_unique<Series>(Series::Setup{generator, limit, count, praiseCount}, draw);
+        const Exercise::Line kind = GeneratorTable::Find(generator)->Kind;
+        series = std::make_unique<Series>(Series::Setup{generator, limit, count, praiseCount, kind}, draw);
         series->Begin();
     }
     void type(const QString &text)
@@ -298,4 +300,17 @@ TEST_F(SeriesFixture, ASeedReplaysTheSameSeries)
             EXPECT_EQ(posed, first);
     }
     EXPECT_EQ(first.size(), 10);
+}
+
+TEST_F(SeriesFixture, GeneratorsOfAnotherKindPoseNothingAndTakeNoInput)
+{
+    // A series of one-line exercises cannot show a comparison or a first line.
+    for (const qint16 generator : {qint16(15), qint16(21)}) {
+        SCOPED_TRACE(generator);
+        series = std::make_unique<Series>(Series::Setup{generator, 100, 3, 0, Exercise::Line::One}, draw);
+        series->Begin();
+        EXPECT_FALSE(series->Current().IsPosed());
+        EXPECT_FALSE(series->Type(u'1'));
+        EXPECT_FALSE(series->Type(u'<'));
+    }
 }

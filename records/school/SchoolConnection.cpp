@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/SchoolConnection.h"
+
+#include "settings/Keys.h"
+#include "settings/Profile.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace {
+
+QString Quoted(const QString &value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+bool IsUri(const QString &setting)
+{
+    return setting.startsWith(QLatin1String("postgresql://")) ||
+           setting.startsWith(QLatin1String("postgres://"));
+}
+
+} // namespace
+
+SchoolConnection::SchoolConnection()
+{
+    static std::atomic<int> counter{0};
+    name_ = QStringLiteral("pimo-school-%1").arg(++counter);
+}
+
+SchoolConnection::~SchoolConnection()
+{
+    if (QSqlDatabase::contains(name_)) {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+}
+
+QString SchoolConnection::Configured()
+{
+    const QString fromEnvironment = qEnvironmentVariable("PIMO_DATABASE").trimmed();
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return settings::Profile::Read(settings::key::SchoolDatabase).trimmed();
+}
+
+QString SchoolConnection::ConfiguredForTeachers()
+{
+    const QString teachers = settings::Profile::Read(settings::key::SchoolTeacherDatabase).trimmed();
+    return teachers.isEmpty() ? Configured() : teachers;
+}
+
+SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString &out)
+{
+    const QString trimmed = setting.trimmed();
+    if (trimmed.isEmpty())
+        return SchoolResult::Failure(QStringLiteral("Es ist keine Schul-Datenbank eingestellt."));
+    // A bare word is the name of a service, as psql and the other libpq programs take it.
+    const bool service = !trimmed.contains(QLatin1Char('=')) && !IsUri(trimmed);
+    const QByteArray conninfo = (service ? QStringLiteral("service=") + Quoted(trimmed) : trimmed).toUtf8();
+
+    char *error = nullptr;
+    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
+        PQconninfoParse(conninfo.constData(), &error), &PQconninfoFree);
+    if (!options) {
+        const QString reason = error ? QString::fromUtf8(error).trimmed() : QString();
+        PQfreemem(error);
+        return SchoolResult::Failure(
+            QStringLiteral("Die Einstellung der Schul-Datenbank ist nicht lesbar: %1").arg(reason));
+    }
+
+    // Our bounds first, so that what the school wrote overrides them. A server that vanishes from the
+    // network mid-statement is noticed by TCP within seconds instead of never.
+    QStringList parts{QStringLiteral("connect_timeout=%1").arg(TimeoutSeconds),
+                      QStringLiteral("fallback_application_name=pimo"),
+                      QStringLiteral("keepalives_idle=5 keepalives_interval=2 keepalives_count=2"),
+                      QStringLiteral("tcp_user_timeout=%1").arg(TimeoutSeconds * 3000)};
+    for (const PQconninfoOption *option = options.get(); option->keyword; ++option) {
+        if (!option->val)
+            continue;
+        const QString keyword = QString::fromUtf8(option->keyword);
+        if (keyword == QLatin1String("password") || keyword == QLatin1String("sslpassword"))
+            return SchoolResult::Failure(
+                QStringLiteral("Die Einstellung der Schul-Datenbank enthält ein Passwort. Passwörter gehören "
+                               "in die Datei .pgpass oder pg_service.conf, nie in pimo.ini oder "
+                               "PIMO_DATABASE."));
+        parts << keyword + QLatin1Char('=') + Quoted(QString::fromUtf8(option->val));
+    }
+    out = parts.join(QLatin1Char(' '));
+    return {};
+}
+
+SchoolResult SchoolConnection::open(const QString &setting, int statementSeconds)
+{
+    QString conninfo;
+    if (SchoolResult parsed = ConnectionString(setting, conninfo); !parsed.ok())
+        return parsed;
+    // Qt's driver splits its options at semicolons; inside a quoted value one would be cut apart.
+    if (conninfo.contains(QLatin1Char(';')))
+        return SchoolResult::Failure(
+            QStringLiteral("Die Einstellung der Schul-Datenbank darf kein Semikolon enthalten."));
+
+    QSqlDatabase db = QSqlDatabase::contains(name_)
+                          ? QSqlDatabase::database(name_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    if (!db.isValid())
+        return SchoolResult::Failure(
+            QStringLiteral("Der PostgreSQL-Treiber fehlt (Debian-Paket libqt6sql6-psql)."));
+    db.setConnectOptions(conninfo);
+    if (!db.open())
+        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: %1")
+                                         .arg(db.lastError().databaseText().trimmed()));
+    QSqlQuery bound(db);
+    if (!bound.exec(QStringLiteral("SET statement_timeout = %1").arg(statementSeconds * 1000)))
+        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht: %1")
+                                         .arg(bound.lastError().databaseText().trimmed()));
+    return {};
+}
+
+QSqlDatabase SchoolConnection::database() const
+{
+    return QSqlDatabase::database(name_, false);
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/school/SchoolResult.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One connection to the school's PostgreSQL database, for the thread that opens it; closed and
+// forgotten with the object. The address comes from the school's setting: a libpq connection string or
+// the name of a service of pg_service.conf. Passwords never stand in it: libpq finds them in .pgpass or
+// the service file, or the server trusts the login by peer, certificate or Kerberos. TLS is libpq's
+// default ("prefer") and sslmode=verify-full works as the setting says.
+class SchoolConnection
+{
+public:
+    // No connection takes longer than this to open or to answer one statement: a school server that is
+    // slower counts as unreachable for the moment.
+    static constexpr int TimeoutSeconds = 2;
+
+    SchoolConnection();
+    ~SchoolConnection();
+    SchoolConnection(const SchoolConnection &) = delete;
+    SchoolConnection &operator=(const SchoolConnection &) = delete;
+
+    // PIMO_DATABASE, else [Schule] Datenbank of pimo.ini; empty when this computer uploads nowhere.
+    static QString Configured();
+    // [Schule] Lehrerzugang, else the upload setting: the teachers' login for the class view.
+    static QString ConfiguredForTeachers();
+    // The libpq connection string for a setting; a single word names a service. Refuses a setting that
+    // holds a password or that libpq cannot read.
+    static SchoolResult ConnectionString(const QString &setting, QString &out);
+
+    // statementSeconds bounds every statement of this connection (0: no bound, for the administrator).
+    SchoolResult open(const QString &setting, int statementSeconds = TimeoutSeconds);
+    QSqlDatabase database() const;
+
+private:
+    QString name_;
+};

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/SchoolConnection.h"
+#include "support/TestDirectories.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SettingCase
+{
+    const char *name;
+    const char *setting;
+    // What the connection string must hold; empty when the setting is refused.
+    const char *contains;
+    const char *refusal;
+};
+
+void PrintTo(const SettingCase &c, std::ostream *os)
+{
+    *os << c.setting;
+}
+
+class ConnectionStringTest : public ::testing::TestWithParam<SettingCase>
+{
+};
+
+TEST_P(ConnectionStringTest, ReadsTheSettingAsLibpqDoes)
+{
+    const SettingCase &c = GetParam();
+    QString conninfo;
+    const SchoolResult result = SchoolConnection::ConnectionString(QString::fromUtf8(c.setting), conninfo);
+    if (*c.refusal) {
+        EXPECT_TRUE(result.message().contains(QString::fromUtf8(c.refusal)))
+            << result.message().toStdString();
+        EXPECT_TRUE(conninfo.isEmpty());
+        return;
+    }
+    ASSERT_TRUE(result.ok()) << result.message().toStdString();
+    EXPECT_TRUE(conninfo.contains(QString::fromUtf8(c.contains))) << conninfo.toStdString();
+    EXPECT_TRUE(conninfo.startsWith(QLatin1String("connect_timeout=2 "))) << conninfo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ConnectionStringTest,
+    ::testing::Values(SettingCase{"ServiceName", "pimo", "service='pimo'", ""},
+                      SettingCase{"ServiceNameWithQuote", "o'brien", "service='o\\'brien'", ""},
+                      SettingCase{"KeyValues", "host=db.schule.example dbname=pimo sslmode=verify-full",
+                                  "sslmode='verify-full'", ""},
+                      SettingCase{"Uri", "postgresql://raum12@db.schule.example/pimo", "user='raum12'", ""},
+                      SettingCase{"OwnTimeoutWins", "service=pimo connect_timeout=5", "connect_timeout='5'",
+                                  ""},
+                      SettingCase{"Password", "host=db user=raum12 password=geheim", "", "Passwort"},
+                      SettingCase{"PasswordInUri", "postgresql://raum12:geheim@db/pimo", "", "Passwort"},
+                      SettingCase{"KeyPassword", "service=pimo sslpassword=geheim", "", "Passwort"},
+                      SettingCase{"UnknownKey", "host=db colour=red", "", "nicht lesbar"},
+                      SettingCase{"Empty", "  ", "", "keine Schul-Datenbank"}),
+    [](const ::testing::TestParamInfo<SettingCase> &info) { return info.param.name; });
+
+TEST(SchoolConnectionTest, EnvironmentOverridesTheProfile)
+{
+    TestDirectories dirs;
+    dirs.writeProfile("[Schule]\r\nDatenbank=aus-der-ini\r\n");
+    qunsetenv("PIMO_DATABASE");
+    EXPECT_EQ(SchoolConnection::Configured(), QStringLiteral("aus-der-ini"));
+    EXPECT_EQ(SchoolConnection::ConfiguredForTeachers(), QStringLiteral("aus-der-ini"));
+    qputenv("PIMO_DATABASE", "aus-der-umgebung");
+    EXPECT_EQ(SchoolConnection::Configured(), QStringLiteral("aus-der-umgebung"));
+    qunsetenv("PIMO_DATABASE");
+}
+
+// An unreachable server is a message after the bounded wait, not a hang.
+TEST(SchoolConnectionTest, NoServerIsAMessage)
+{
+    QTemporaryDir empty;
+    SchoolConnection connection;
+    const SchoolResult result =
+        connection.open(QStringLiteral("host=%1 dbname=pimo user=niemand").arg(empty.path()));
+    EXPECT_TRUE(result.message().startsWith(QLatin1String("Die Schul-Datenbank ist nicht erreichbar")))
+        << result.message().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A PostgreSQL server of the test's own (pg-server.sh), on a Unix socket in a temporary directory, with
+// a database "pimo"; stopped and removed with the object. Logins other than the superuser use
+// scram-sha-256 with their passwords in a password file of the server's directory, as a school's
+// computers would.
+class PgTestServer
+{
+public:
+    PgTestServer();
+    ~PgTestServer();
+    PgTestServer(const PgTestServer &) = delete;
+    PgTestServer &operator=(const PgTestServer &) = delete;
+
+    [[nodiscard]] bool start();
+    [[nodiscard]] bool stop();
+    // SIGKILL of the server and its backends, as a power cut would end them.
+    [[nodiscard]] bool kill();
+
+    // A libpq connection string for a login (no password in it: the password file is named instead).
+    QString connectionString(const QString &user, const QString &database = QStringLiteral("pimo")) const;
+    // Runs statements as the superuser; the server's error when they fail.
+    [[nodiscard]] QString superuserSql(const QString &sql,
+                                       const QString &database = QStringLiteral("pimo")) const;
+    // A login with these role options (e.g. "IN ROLE pimo_schueler"), its password in the password file.
+    [[nodiscard]] bool addLogin(const QString &login, const QString &options);
+
+    QString directory() const { return dir_.path(); }
+    QString passwordFile() const { return dir_.path() + QStringLiteral("/pgpass"); }
+    // The script itself, for shell tests.
+    static QString script();
+
+private:
+    [[nodiscard]] bool run(const QString &action) const;
+    QTemporaryDir dir_;
+    bool created_ = false;
+};
