@@ -5,6 +5,7 @@
 #include "exercises/core/Draw.h"
 #include "platform/MessageBoxes.h"
 #include "settings/Profile.h"
+#include "views/KindComboBox.h"
 #include "worksheets/WorksheetBuilder.h"
 #include "worksheets/WorksheetKinds.h"
 #include "worksheets/WorksheetLayout.h"
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -28,18 +30,16 @@
 
 namespace {
 
-constexpr int kKindRole = Qt::UserRole + 1;
-
 const ExerciseKind *kindAt(const QComboBox *box, int index)
 {
-    const QString name = box->itemData(index, kKindRole).toString();
+    const QString name = box->itemData(index, KindComboBox::KindRole).toString();
     return name.isEmpty() ? nullptr : ExerciseKinds::ByName(name);
 }
 
 } // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), Kind(new QComboBox), Limit(new QSpinBox), Count(new QSpinBox), Title(new QLineEdit),
+    : QDialog(parent), Kind(new KindComboBox), Limit(new QSpinBox), Count(new QSpinBox), Title(new QLineEdit),
       NameAndDate(new QCheckBox(QStringLiteral("Zeile für &Name und Datum"))),
       AnswerKey(new QCheckBox(QStringLiteral("&Lösungsblatt anhängen"))),
       Seed(Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch())), HelpUsed(std::move(helpUsed))
@@ -66,7 +66,8 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
             model->appendRow(heading);
         }
         auto *item = new QStandardItem(QStringLiteral("    ") + entry.text);
-        item->setData(entry.kind->ShortName(), kKindRole);
+        item->setData(entry.kind->ShortName(), KindComboBox::KindRole);
+        item->setData(entry.menu, KindComboBox::MenuRole);
         model->appendRow(item);
     }
     Kind->setModel(model);
@@ -142,7 +143,10 @@ void WorksheetDialog::KindChanged()
 QString WorksheetDialog::ProposedFile() const
 {
     const ExerciseKind *kind = kindAt(Kind, Kind->currentIndex());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A documents folder that was never made would send the file dialog to the working directory.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     return QDir(folder).filePath(
         QStringLiteral("arbeitsblatt-%1.pdf").arg(kind ? kind->ShortName() : QString()));
 }

@@ -28,7 +28,8 @@ public:
 
     // What the controls ask for.
     WorksheetRequest Request() const;
-    // Where "Als PDF speichern..." proposes to save: arbeitsblatt-<kind>.pdf in the documents folder.
+    // Where "Als PDF speichern..." proposes to save: arbeitsblatt-<kind>.pdf in the documents folder
+    // (the home folder when there is none).
     QString ProposedFile() const;
     // Saves or prints the sheet the controls ask for; on failure tells the user why and returns false.
     bool SaveTo(const QString &path);

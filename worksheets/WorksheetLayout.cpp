@@ -27,7 +27,8 @@ constexpr qreal kGap = 2.5;          // between a text and its writing space or 
 constexpr qreal kWritingSpace = 26;  // after "=": room for a child's three or four digits
 constexpr qreal kLinePitch = 15;     // smallest row of a one-line exercise
 constexpr qreal kTwoLinePitch = 23;  // smallest row of a two-line exercise
-constexpr qreal kSecondLine = 1.45;  // from the first line to the second, in exercise font heights
+constexpr qreal kSecondLine =
+    1.25; // from the first line to the second, in exercise font heights: closer than the next exercise
 constexpr qreal kMaxStretch = 1.5;   // the rows of a sheet of one page grow up to this much
 constexpr qreal kSlotScale = 2.5;    // the comparison slot: a circle large enough to write in
 constexpr qreal kSmallestFont = 0.5; // long texts shrink the exercise font at most to this share
