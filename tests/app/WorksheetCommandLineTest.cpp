@@ -40,8 +40,10 @@ Outcome pimo(const QStringList &arguments, const QTemporaryDir &home)
 }
 
 const QString Minus = QString(QChar(0x2212));
+const QString Times = QString(QChar(0x00B7));
 
-// Works a printed expression out from left to right: "12 + 40", "9 − 3 − 2", with letters from values.
+// Works a printed expression out from left to right: "12 + 40", "9 − 3 − 2", "3 · 4", "21 : 7", with
+// letters from values.
 std::optional<int> evaluate(const QString &expression, const std::map<QString, int> &values = {})
 {
     const QStringList tokens = expression.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -64,6 +66,10 @@ std::optional<int> evaluate(const QString &expression, const std::map<QString, i
             *value += *next;
         else if (tokens[i] == Minus)
             *value -= *next;
+        else if (tokens[i] == Times)
+            *value *= *next;
+        else if (tokens[i] == QStringLiteral(":") && *next != 0 && *value % *next == 0)
+            *value /= *next;
         else
             return std::nullopt;
     }
