@@ -9,11 +9,13 @@
 #include "app/TTimeGadget.h"
 #include "dialogs/DialogHelp.h"
 #include "exercises/core/ExerciseKinds.h"
+#include "platform/FirstFrame.h"
 #include "platform/HelpSystem.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ResourceScript.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/StartupTrace.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TDib.h"
 #include "platform/TFont.h"
@@ -55,6 +57,7 @@ pimoApp::pimoApp()
     Exercises = std::make_unique<ExerciseCommands>(*this);
     Help = std::make_unique<HelpCommands>(*this);
     Preferences = std::make_unique<SettingsCommands>(*this);
+    win::StartupTrace::Step("settings, resource script, menu pictures");
 }
 
 pimoApp::~pimoApp() = default;
@@ -74,6 +77,7 @@ void pimoApp::InitMainWindow()
     frame->SetIcon(kIcon);
     frame->AssignMenu(kMenu);
     frame->SetAcceleratorTable(kAccelerators);
+    win::StartupTrace::Step("frame, menu, accelerators");
 
     auto *statusBar = new win::TStatusBar(frame, win::TFont::FromPoints(QStringLiteral("MS Sans Serif"), 10));
     using Border = win::TGadget::Border;
@@ -84,6 +88,7 @@ void pimoApp::InitMainWindow()
     statusBar->Insert(
         new win::TTextGadget(0, Border::Recessed, win::TTextGadget::Align::Center, 17, CopyrightLine()));
     frame->InsertStatusBar(statusBar);
+    win::StartupTrace::Step("status bar and gadgets");
 
     frame->resize(kFrameWidth, kFrameHeight);
     const int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - kFrameWidth) / 2;
@@ -98,7 +103,13 @@ void pimoApp::InitInstance()
     win::TDecoratedFrame *frame = GetMainWindow();
     if (!frame)
         return;
-    win::sndPlaySound(QStringLiteral("hihoo.wav"), win::SND_ASYNC);
+    // The greeting plays as soon as the window is on screen; loading the audio stack for it before
+    // would only keep the child waiting for the window.
+    win::FirstFrame::Then(frame, [] {
+        win::StartupTrace::Step("first frame");
+        win::sndPlaySound(QStringLiteral("hihoo.wav"), win::SND_ASYNC);
+        win::StartupTrace::Step("greeting started, audio stack loaded");
+    });
 
     // Leaves Move, Minimize and Close: the frame can be neither resized nor maximised.
     win::SystemMenu &systemMenu = frame->GetSystemMenu();
@@ -107,6 +118,7 @@ void pimoApp::InitInstance()
 
     for (const ExerciseKind &kind : ExerciseKinds::All())
         frame->SetMenuItemBitmaps(kind.Command, UncheckedBitmap, CheckedBitmap);
+    win::StartupTrace::Step("system menu, menu faces");
 
     // Commands whose work is not part of the program yet are shown, but cannot be chosen.
     const QList<int> commands = frame->MenuCommands();

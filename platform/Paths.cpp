@@ -49,6 +49,18 @@ QStringList pimoDirectoriesOf(const char *variable, const QString &fallback)
     return dirs;
 }
 
+// The directory named by the environment, else lib/pimo beside the binary, else the build tree's.
+QString installedDirectory(const char *variable, const QString &buildTree)
+{
+    const QString dir = fromEnvironment(variable);
+    if (!dir.isEmpty())
+        return dir;
+    const QString installed = besideBinary(PIMO_TOOL_SUBDIR);
+    if (!installed.isEmpty() && QFileInfo(installed).isDir())
+        return installed;
+    return buildTree;
+}
+
 } // namespace
 
 QString Paths::windowsDirectory()
@@ -98,13 +110,12 @@ QString Paths::helpDirectory()
 
 QString Paths::toolDirectory()
 {
-    const QString dir = fromEnvironment("PIMO_TOOLDIR");
-    if (!dir.isEmpty())
-        return dir;
-    const QString installed = besideBinary(PIMO_TOOL_SUBDIR);
-    if (!installed.isEmpty() && QFileInfo(installed).isDir())
-        return installed;
-    return QStringLiteral(PIMO_BUILD_TOOLDIR);
+    return installedDirectory("PIMO_TOOLDIR", QStringLiteral(PIMO_BUILD_TOOLDIR));
+}
+
+QString Paths::moduleDirectory()
+{
+    return installedDirectory("PIMO_MODULEDIR", QStringLiteral(PIMO_BUILD_MODULEDIR));
 }
 
 QString Paths::profilePath(const QString &file)
