@@ -38,11 +38,27 @@ TEST_F(AppFixture, MainWindowIsCentredOnTheScreenAtItsFixedSize)
     EXPECT_FALSE(frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(frame().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(frame().isVisible());
+    EXPECT_FALSE(frame().windowIcon().isNull()) << "set once the first frame is out";
 }
 
 TEST_F(AppFixture, SystemMenuLosesRestoreSizeAndMaximize)
 {
+    // Trimmed after the window is shown; it must stay on the screen meanwhile, not be taken off and
+    // mapped a second time.
+    struct HideCounter : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide && qobject_cast<win::TDecoratedFrame *>(watched))
+                ++hides;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
     start();
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.hides, 0);
     using M = win::SystemMenu;
     EXPECT_EQ(frame().GetSystemMenu().Items(),
               QStringList({M::Move, M::Minimize, M::Separator, M::Close, M::Separator, M::SwitchTo}));
