@@ -18,10 +18,13 @@ QString fromEnvironment(const char *name)
 
 QString besideBinary(const char *subdir)
 {
-    if (!QCoreApplication::instance())
+    // Options answered before the application object exists (--speak-to) need the modules as well.
+    const QString binaryDir = QCoreApplication::instance()
+                                  ? QCoreApplication::applicationDirPath()
+                                  : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (binaryDir.isEmpty())
         return {};
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
-                           QString::fromUtf8(subdir));
+    return QDir::cleanPath(binaryDir + QStringLiteral("/../") + QString::fromUtf8(subdir));
 }
 
 // The user's base directory of that kind. By the XDG rules a relative value is ignored: it would put the

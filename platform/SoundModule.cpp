@@ -2,28 +2,22 @@
 #include "platform/SoundModule.h"
 
 #include <QCoreApplication>
-#include <QPluginLoader>
 
 namespace win {
 
-SoundModule::SoundModule(const QString &file) : file_(file) {}
+SoundModule::SoundModule(const QString &file) : module_(file) {}
 
 void SoundModule::play(const QString &path)
 {
-    if (!tried_) {
-        tried_ = true;
-        QPluginLoader loader(file_);
-        QObject *instance = loader.instance();
-        if (instance && qobject_cast<SoundSystem *>(instance)) {
-            // The player and its decoded sounds go with the application, as every other window does.
+    if (!player_) {
+        QObject *instance = module_.instance();
+        player_ = qobject_cast<SoundSystem *>(instance);
+        // The player and its decoded sounds go with the application, as every window does.
+        if (player_)
             instance->setParent(QCoreApplication::instance());
-            player_ = instance;
-        } else {
-            qWarning("Pimo: Die Tonausgabe ist nicht verfügbar (%s).", qPrintable(loader.errorString()));
-        }
     }
     if (player_)
-        qobject_cast<SoundSystem *>(player_.data())->play(path);
+        player_->play(path);
 }
 
 } // namespace win

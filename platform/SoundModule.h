@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/PluginModule.h"
 #include "platform/SoundSystem.h"
-
-#include <QPointer>
-
-class QObject;
 
 namespace win {
 
 // The sound system as the program sees it: loads the audio module (Qt Multimedia and its sound-server
 // client, a good part of the program's libraries) on the first sound instead of at start. A module that
-// cannot be loaded leaves the program silent, as a machine without sound would be, and says so once.
+// cannot be loaded leaves the program silent, as a machine without sound would be.
 class SoundModule : public SoundSystem
 {
 public:
@@ -19,12 +16,11 @@ public:
 
     void play(const QString &path) override;
     // Whether the module has been loaded and plays the sounds.
-    bool loaded() const { return !player_.isNull(); }
+    bool loaded() const { return player_ != nullptr; }
 
 private:
-    QString file_;
-    bool tried_ = false;
-    QPointer<QObject> player_;
+    PluginModule module_;
+    SoundSystem *player_ = nullptr;
 };
 
 } // namespace win

@@ -101,7 +101,7 @@ colours=$(import -window "$MAIN" png:- | /usr/bin/convert png:- -format %k info:
 [ "$colours" -gt 100 ] || fail "the main window shows no background picture ($colours colours)"
 quit_pimo
 # The greeting has loaded the audio module from the installed tree.
-! grep -q "Tonausgabe" "$E2E_LOG" || fail "the installed program could not load its audio module: $(cat "$E2E_LOG")"
+! grep -q "nicht verfügbar" "$E2E_LOG" || fail "the installed program could not load a module: $(cat "$E2E_LOG")"
 
 # Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
 # right from the solutions the program traces, without a reward so the series simply ends.
