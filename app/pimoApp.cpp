@@ -23,6 +23,7 @@
 #include "platform/TTextGadget.h"
 #include "platform/cursor.h"
 #include "platform/sound.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
 
@@ -30,12 +31,6 @@
 
 namespace {
 
-constexpr int kMenu = 100;
-constexpr int kAccelerators = 100;
-constexpr int kIcon = 1001;
-constexpr int kCheckedBitmap = 2675;
-constexpr int kUncheckedBitmap = 2676;
-constexpr int kHelpCursor = 24000;
 constexpr int kFrameWidth = 620;
 constexpr int kFrameHeight = 440;
 
@@ -52,8 +47,8 @@ pimoApp::pimoApp()
     : TApplication(win::ApplicationName()), Settings(std::make_unique<Inits>(settings::ProfileName))
 {
     ExerciseCount = Settings->GetExerciseCount();
-    CheckedBitmap = bitmapResource(kCheckedBitmap);
-    UncheckedBitmap = bitmapResource(kUncheckedBitmap);
+    CheckedBitmap = bitmapResource(res::IDB_CHECKED);
+    UncheckedBitmap = bitmapResource(res::IDB_UNCHECKED);
     Exercises = std::make_unique<ExerciseCommands>(*this);
     Help = std::make_unique<HelpCommands>(*this);
     Preferences = std::make_unique<SettingsCommands>(*this);
@@ -74,9 +69,9 @@ void pimoApp::InitMainWindow()
     // The window never starts maximised or hidden.
     if (CmdShow() != win::SW_SHOWMINIMIZED)
         SetCmdShow(win::SW_SHOWNORMAL);
-    frame->SetIcon(kIcon);
-    frame->AssignMenu(kMenu);
-    frame->SetAcceleratorTable(kAccelerators);
+    frame->SetIcon(res::IDI_PIMO);
+    frame->AssignMenu(res::IDM_MAIN);
+    frame->SetAcceleratorTable(res::IDA_MAIN);
     win::StartupTrace::Step("frame, menu, accelerators");
 
     auto *statusBar = new win::TStatusBar(frame, win::TFont::FromPoints(QStringLiteral("MS Sans Serif"), 10));
@@ -144,7 +139,7 @@ bool pimoApp::ProcessAppMsg(win::MSG &msg)
         if (msg.wParam == win::VK_F1) {
             if (win::GetKeyState(win::VK_SHIFT) < 0) {
                 HelpMode = true;
-                HelpModeCursor = win::LoadCursor(kHelpCursor);
+                HelpModeCursor = win::LoadCursor(res::IDCUR_HELP);
                 win::SetCursor(HelpModeCursor.get());
             } else {
                 win::WinHelp(owner, HelpFile, win::HELP_CONTENTS, 0);
