@@ -11,14 +11,12 @@
 #include "platform/MessageBoxes.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/sound.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
 namespace {
 
-constexpr int kSeriesTemplate = 3030;
-constexpr int kComparisonTemplate = 4444;
-constexpr int kLimitTemplate = 3100;
 const QString SeriesPicture = QStringLiteral("pimo.bmp");
 
 } // namespace
@@ -39,7 +37,7 @@ void ExerciseCommands::CmExercise(const ExerciseKind &kind)
         qint16 limit = TypedLimit::Preset;
         qint16 flag = 1;
         {
-            EqualDialog query(frame, limit, flag, kLimitTemplate);
+            EqualDialog query(frame, limit, flag, res::IDD_LIMIT);
             query.Execute();
         }
         if (flag == 1 && limit != 0) {
@@ -61,15 +59,15 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
     switch (kind.Series()) {
     case Exercise::Line::One:
         series = std::make_unique<LearnDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                               settings, parent, kSeriesTemplate);
+                                               settings, parent, res::IDD_SERIES);
         break;
     case Exercise::Line::Comparison:
         series = std::make_unique<LearEqualDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                                   settings, parent, kComparisonTemplate);
+                                                   settings, parent, res::IDD_COMPARISON);
         break;
     case Exercise::Line::Two:
         series = std::make_unique<Learn2LDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                                 settings, parent, kSeriesTemplate);
+                                                 settings, parent, res::IDD_SERIES);
         break;
     }
     series->Execute();

@@ -5,6 +5,7 @@
 #include "platform/GuiStartup.h"
 #include "platform/Installer.h"
 #include "platform/ScaleFactor.h"
+#include "platform/StartupTrace.h"
 #include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     // instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    win::StartupTrace::Step("main");
     // Answered before Qt looks for a display, so that they work on a console too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -43,6 +45,7 @@ int main(int argc, char *argv[])
     win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
     const std::unique_ptr<QApplication> application = win::GuiStartup::CreateApplication(argc, argv);
+    win::StartupTrace::Step("QApplication, platform plugin connected");
     win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
@@ -58,6 +61,7 @@ int main(int argc, char *argv[])
     // --show-joke N, --show-picture FILE: one reward on its own, for screenshots and tests.
     if (const std::optional<int> shown = RewardPreview::Run(QApplication::arguments()))
         return *shown;
+    win::StartupTrace::Step("style, translations, profile");
     pimoApp app;
     return app.Run();
 }
