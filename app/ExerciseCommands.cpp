@@ -7,19 +7,16 @@
 #include "exercises/Learn2LDialog.h"
 #include "exercises/LearnDialog.h"
 #include "exercises/core/ExerciseKinds.h"
-#include "exercises/core/GeneratorTable.h"
+#include "exercises/core/TypedLimit.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/sound.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
 namespace {
 
-constexpr int kSeriesTemplate = 3030;
-constexpr int kComparisonTemplate = 4444;
-constexpr int kLimitTemplate = 3100;
-constexpr qint16 kLimitPreset = 21;
 const QString SeriesPicture = QStringLiteral("pimo.bmp");
 
 } // namespace
@@ -37,17 +34,15 @@ void ExerciseCommands::CmExercise(const ExerciseKind &kind)
     if (!kind.AsksLimit()) {
         RunSeries(kind, kind.Limit);
     } else {
-        qint16 limit = kLimitPreset;
+        qint16 limit = TypedLimit::Preset;
         qint16 flag = 1;
         {
-            EqualDialog query(frame, limit, flag, kLimitTemplate);
+            EqualDialog query(frame, limit, flag, res::IDD_LIMIT);
             query.Execute();
         }
         if (flag == 1 && limit != 0) {
-            // Below its smallest limit a generator finds no exercise at all.
-            const qint16 smallest = GeneratorTable::SmallestLimit(kind.Generator);
-            if (limit < smallest)
-                win::MessageBox(frame, QStringLiteral("Die Grenze muss mindestens %1 sein.").arg(smallest));
+            if (const std::optional<QString> problem = TypedLimit::Problem(kind, limit))
+                win::MessageBox(frame, *problem);
             else
                 RunSeries(kind, limit);
         }
@@ -64,15 +59,15 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
     switch (kind.Series()) {
     case Exercise::Line::One:
         series = std::make_unique<LearnDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                               settings, parent, kSeriesTemplate);
+                                               settings, parent, res::IDD_SERIES);
         break;
     case Exercise::Line::Comparison:
         series = std::make_unique<LearEqualDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                                   settings, parent, kComparisonTemplate);
+                                                   settings, parent, res::IDD_COMPARISON);
         break;
     case Exercise::Line::Two:
         series = std::make_unique<Learn2LDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                                 settings, parent, kSeriesTemplate);
+                                                 settings, parent, res::IDD_SERIES);
         break;
     }
     series->Execute();

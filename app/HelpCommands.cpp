@@ -9,11 +9,10 @@
 #include "platform/HelpSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/exec.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 using namespace commands;
-constexpr int kContactTemplate = 7800;
-constexpr int kAboutTemplate = 22000;
 } // namespace
 
 HelpCommands::HelpCommands(pimoApp &app) : App(app)
@@ -58,12 +57,12 @@ void HelpCommands::CmHelpOnHelp()
 
 void HelpCommands::CmContact()
 {
-    TCenterDialog dialog(App.GetMainWindow(), kContactTemplate);
+    TCenterDialog dialog(App.GetMainWindow(), res::IDD_CONTACT);
     dialog.Execute();
 }
 
 void HelpCommands::CmAbout()
 {
-    pimoAboutDlg dialog(App.GetMainWindow(), kAboutTemplate);
+    pimoAboutDlg dialog(App.GetMainWindow(), res::IDD_ABOUT);
     dialog.Execute();
 }

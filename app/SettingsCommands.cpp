@@ -13,10 +13,12 @@
 #include "dialogs/TSoundDialog.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TListBoxData.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 #include "settings/SaveFailure.h"
 #include "views/ExtrasDialog.h"
+#include "views/WorksheetDialog.h"
 
 #include <QColorDialog>
 
@@ -26,14 +28,6 @@
 namespace {
 
 using namespace commands;
-
-constexpr int kFontsTemplate = 3098;
-constexpr int kPraiseTemplate = 99;
-constexpr int kCountTemplate = 3032;
-constexpr int kBackgroundTemplate = 2200;
-constexpr int kSoundTemplate = 8505;
-constexpr int kRewardKindTemplate = 4567;
-constexpr int kJokeTemplate = 7838;
 
 constexpr int kCustomColours = 16;
 
@@ -59,6 +53,7 @@ SettingsCommands::SettingsCommands(pimoApp &app) : App(app)
     App.BindCommand(CM_REWARDKIND, [this] { CmRewardKind(); });
     App.BindCommand(CM_OWNPRAISE, [this] { CmOwnPraise(); });
     App.BindCommand(CM_ENTERJOKE, [this] { CmEnterJoke(); });
+    App.BindCommand(CM_WORKSHEET, [this] { CmWorksheet(); });
     App.BindCommand(CM_EXTRAS, [this] { CmExtras(); });
 }
 
@@ -69,7 +64,7 @@ std::function<void(bool)> SettingsCommands::HelpUsed() const
 
 void SettingsCommands::CmFonts()
 {
-    TFonts dialog(App.GetMainWindow(), kFontsTemplate, HelpUsed());
+    TFonts dialog(App.GetMainWindow(), res::IDD_FONTS, HelpUsed());
     dialog.Execute();
 }
 
@@ -110,7 +105,7 @@ void SettingsCommands::CmExerciseCount()
     const qint16 before = App.GetExerciseCount();
     qint16 count = before;
     {
-        InputCount dialog(App.GetMainWindow(), count, kCountTemplate);
+        InputCount dialog(App.GetMainWindow(), count, res::IDD_COUNT);
         dialog.Execute();
     }
     // After "Abbruch" too: the unchanged count is written again; only a change that is lost is told.
@@ -123,7 +118,7 @@ void SettingsCommands::CmJokeCount()
     const qint16 before = App.GetSettings()->GetJokeCount();
     qint16 count = before;
     {
-        InputCount dialog(App.GetMainWindow(), count, kCountTemplate);
+        InputCount dialog(App.GetMainWindow(), count, res::IDD_COUNT);
         dialog.setWindowTitle(QStringLiteral("Anzahl der Witze ändern"));
         dialog.Execute();
     }
@@ -139,7 +134,7 @@ void SettingsCommands::CmBackground()
     pictures.AddString(QStringLiteral("schueler.bmp"));
     pictures.Select(0);
     {
-        ChooseDialog dialog(App.GetMainWindow(), pictures, kBackgroundTemplate, HelpUsed());
+        ChooseDialog dialog(App.GetMainWindow(), pictures, res::IDD_BACKGROUND, HelpUsed());
         if (dialog.Execute() != 1)
             return;
     }
@@ -159,7 +154,7 @@ void SettingsCommands::CmSound()
     const qint16 before = App.GetSettings()->GetSoundOn();
     qint16 soundOn = before;
     {
-        TSoundDialog dialog(App.GetMainWindow(), soundOn, kSoundTemplate);
+        TSoundDialog dialog(App.GetMainWindow(), soundOn, res::IDD_SOUND);
         dialog.Execute();
     }
     SaveFailure::Check(App.GetSettings()->SetSoundOn(soundOn) || soundOn == before, App.GetMainWindow());
@@ -167,21 +162,27 @@ void SettingsCommands::CmSound()
 
 void SettingsCommands::CmRewardKind()
 {
-    TChoosePraise dialog(App.GetMainWindow(), *App.GetSettings(), kRewardKindTemplate, HelpUsed());
+    TChoosePraise dialog(App.GetMainWindow(), *App.GetSettings(), res::IDD_REWARDKIND, HelpUsed());
     dialog.Execute();
 }
 
 void SettingsCommands::CmOwnPraise()
 {
-    TPraiseDialog dialog(App.GetMainWindow(), kPraiseTemplate, HelpUsed());
+    TPraiseDialog dialog(App.GetMainWindow(), res::IDD_PRAISE, HelpUsed());
     dialog.Execute();
 }
 
 void SettingsCommands::CmEnterJoke()
 {
     // The next number after the jokes in use; it takes part once the joke count has been raised.
-    JokeInput dialog(App.GetMainWindow(), kJokeTemplate, App.GetSettings()->GetJokeCount() + 1);
+    JokeInput dialog(App.GetMainWindow(), res::IDD_JOKEINPUT, App.GetSettings()->GetJokeCount() + 1);
     dialog.Execute();
+}
+
+void SettingsCommands::CmWorksheet()
+{
+    WorksheetDialog dialog(App.GetMainWindow(), HelpUsed());
+    dialog.exec();
 }
 
 void SettingsCommands::CmExtras()

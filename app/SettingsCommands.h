@@ -6,8 +6,8 @@
 class pimoApp;
 
 // The commands of the menu "&Einstellungen": fonts, exercise colour, exercise and joke counts, background
-// picture, sound, reward kind, own praise and a new joke. Each runs its dialog modally and stores what it
-// returns, through the settings object or straight into pimo.ini.
+// picture, sound, reward kind, own praise, a new joke and worksheets. Each runs its dialog modally and stores
+// what it returns, through the settings object or straight into pimo.ini.
 class SettingsCommands
 {
 public:
@@ -27,6 +27,7 @@ private:
     void CmRewardKind();
     void CmOwnPraise();
     void CmEnterJoke();
+    void CmWorksheet();
     void CmExtras();
     // What the dialogs' help buttons report to: the application's record that help is open.
     std::function<void(bool)> HelpUsed() const;

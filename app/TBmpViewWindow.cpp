@@ -2,7 +2,7 @@
 #include "app/TBmpViewWindow.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
+#include "platform/PictureLoader.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QResizeEvent>
@@ -32,13 +32,9 @@ void TBmpViewWindow::SetPictureName(const QString &fileName)
 
 bool TBmpViewWindow::LoadPicture()
 {
-    const QString path = win::Paths::findDataFile(PictureFile);
-    std::unique_ptr<win::TDib> dib = path.isEmpty() ? nullptr : win::TDib::FromFile(path);
-    if (!dib) {
-        win::MessageBox(this, QStringLiteral("Kann Bitmap-Datei nicht öffnen"), win::ApplicationName(),
-                        win::MB_OK);
+    std::unique_ptr<win::TDib> dib = win::PictureLoader::Load(PictureFile, this);
+    if (!dib)
         return false;
-    }
     UsePicture(std::move(dib));
     return true;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/GuiStartup.h"
 #include "platform/Installer.h"
 #include "platform/ScaleFactor.h"
+#include "platform/StartupTrace.h"
 #include "platform/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTextStream>
 #include <QTranslator>
 
 #include <csignal>
@@ -22,16 +25,27 @@ int main(int argc, char *argv[])
     // instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    win::StartupTrace::Step("main");
     // Answered before Qt looks for a display, so that they work on a console too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const std::optional<int> answered = CommandLine(arguments).AnswerWithoutDisplay())
+    const CommandLine command(arguments);
+    if (const std::optional<int> answered = command.AnswerWithoutDisplay())
         return *answered;
+    // Worksheets are drawn with fonts, which want a GUI application, but never on a screen.
+    if (WorksheetCommandLine::Wants(command)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return WorksheetCommandLine::Run(command, out, err);
+    }
     // The size of the whole program is fixed before Qt opens the display.
     win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
     const std::unique_ptr<QApplication> application = win::GuiStartup::CreateApplication(argc, argv);
+    win::StartupTrace::Step("QApplication, platform plugin connected");
     win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
@@ -47,6 +61,7 @@ int main(int argc, char *argv[])
     // --show-joke N, --show-picture FILE: one reward on its own, for screenshots and tests.
     if (const std::optional<int> shown = RewardPreview::Run(QApplication::arguments()))
         return *shown;
+    win::StartupTrace::Step("style, translations, profile");
     pimoApp app;
     return app.Run();
 }

@@ -10,11 +10,13 @@
 #include "app/TTimeGadget.h"
 #include "dialogs/DialogHelp.h"
 #include "exercises/core/ExerciseKinds.h"
+#include "platform/FirstFrame.h"
 #include "platform/HelpSystem.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ResourceScript.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/StartupTrace.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TDib.h"
 #include "platform/TFont.h"
@@ -22,6 +24,7 @@
 #include "platform/TTextGadget.h"
 #include "platform/cursor.h"
 #include "platform/sound.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
 
@@ -30,12 +33,6 @@
 
 namespace {
 
-constexpr int kMenu = 100;
-constexpr int kAccelerators = 100;
-constexpr int kIcon = 1001;
-constexpr int kCheckedBitmap = 2675;
-constexpr int kUncheckedBitmap = 2676;
-constexpr int kHelpCursor = 24000;
 constexpr int kFrameWidth = 620;
 constexpr int kFrameHeight = 440;
 
@@ -52,12 +49,13 @@ pimoApp::pimoApp()
     : TApplication(win::ApplicationName()), Settings(std::make_unique<Inits>(settings::ProfileName))
 {
     ExerciseCount = Settings->GetExerciseCount();
-    CheckedBitmap = bitmapResource(kCheckedBitmap);
-    UncheckedBitmap = bitmapResource(kUncheckedBitmap);
+    CheckedBitmap = bitmapResource(res::IDB_CHECKED);
+    UncheckedBitmap = bitmapResource(res::IDB_UNCHECKED);
     Exercises = std::make_unique<ExerciseCommands>(*this);
     Help = std::make_unique<HelpCommands>(*this);
     Preferences = std::make_unique<SettingsCommands>(*this);
     Records = std::make_unique<RecordCommands>(*this);
+    win::StartupTrace::Step("settings, resource script, menu pictures");
 }
 
 pimoApp::~pimoApp() = default;
@@ -74,9 +72,10 @@ void pimoApp::InitMainWindow()
     // The window never starts maximised or hidden.
     if (CmdShow() != win::SW_SHOWMINIMIZED)
         SetCmdShow(win::SW_SHOWNORMAL);
-    frame->SetIcon(kIcon);
-    frame->AssignMenu(kMenu);
-    frame->SetAcceleratorTable(kAccelerators);
+    frame->SetIcon(res::IDI_PIMO);
+    frame->AssignMenu(res::IDM_MAIN);
+    frame->SetAcceleratorTable(res::IDA_MAIN);
+    win::StartupTrace::Step("frame, menu, accelerators");
 
     auto *statusBar = new win::TStatusBar(frame, win::TFont::FromPoints(QStringLiteral("MS Sans Serif"), 10));
     using Border = win::TGadget::Border;
@@ -87,6 +86,7 @@ void pimoApp::InitMainWindow()
     statusBar->Insert(
         new win::TTextGadget(0, Border::Recessed, win::TTextGadget::Align::Center, 17, CopyrightLine()));
     frame->InsertStatusBar(statusBar);
+    win::StartupTrace::Step("status bar and gadgets");
 
     frame->resize(kFrameWidth, kFrameHeight);
     const int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - kFrameWidth) / 2;
@@ -101,7 +101,13 @@ void pimoApp::InitInstance()
     win::TDecoratedFrame *frame = GetMainWindow();
     if (!frame)
         return;
-    win::sndPlaySound(QStringLiteral("hihoo.wav"), win::SND_ASYNC);
+    // The greeting plays as soon as the window is on screen; loading the audio stack for it before
+    // would only keep the child waiting for the window.
+    win::FirstFrame::Then(frame, [] {
+        win::StartupTrace::Step("first frame");
+        win::sndPlaySound(QStringLiteral("hihoo.wav"), win::SND_ASYNC);
+        win::StartupTrace::Step("greeting started, audio stack loaded");
+    });
 
     // Leaves Move, Minimize and Close: the frame can be neither resized nor maximised.
     win::SystemMenu &systemMenu = frame->GetSystemMenu();
@@ -110,6 +116,7 @@ void pimoApp::InitInstance()
 
     for (const ExerciseKind &kind : ExerciseKinds::All())
         frame->SetMenuItemBitmaps(kind.Command, UncheckedBitmap, CheckedBitmap);
+    win::StartupTrace::Step("system menu, menu faces");
 
     // Commands whose work is not part of the program yet are shown, but cannot be chosen.
     const QList<int> commands = frame->MenuCommands();
@@ -140,7 +147,7 @@ bool pimoApp::ProcessAppMsg(win::MSG &msg)
         if (msg.wParam == win::VK_F1) {
             if (win::GetKeyState(win::VK_SHIFT) < 0) {
                 HelpMode = true;
-                HelpModeCursor = win::LoadCursor(kHelpCursor);
+                HelpModeCursor = win::LoadCursor(res::IDCUR_HELP);
                 win::SetCursor(HelpModeCursor.get());
             } else {
                 win::WinHelp(owner, HelpFile, win::HELP_CONTENTS, 0);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up to mapped window (the median of RUNS starts), resident memory 3 s later and CPU over 30 s of
-# idling, for Pimo and for the minimal Qt window of the same build (the baseline), in one run on one
-# Xvfb; one line per figure:
-# "name: value, baseline value, ratio X", the ratio being Pimo's figure divided by the baseline's.
+# Start-up from exec to the mapped window, resident memory 3 s later and CPU over 30 s of idling, for
+# Pimo and for the minimal Qt window of the same build (the baseline), in one run on one Xvfb; one line
+# per figure: "name: value, baseline value, ratio X", the ratio being Pimo's figure divided by the
+# baseline's. The map is the X server's own event, heard by bench/map_watch; start-up is the median of
+# RUNS starts of each, taken in turns, with the spread (lowest-highest) beside it.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?build directory}
@@ -13,7 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 tmp=$(mktemp -d)
 XVFB_PID=
+running=()
 cleanup() {
+    for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$tmp"
 }
@@ -24,9 +27,8 @@ source "$root/scripts/xvfb.sh"
 pimo_start_xvfb 1024x768x24 "$tmp/xvfb.log"
 export QT_QPA_PLATFORM=xcb
 export PIMO_WINDIR="$tmp/windows" PIMO_DATADIR="$tmp/data"
-mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR"
+mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR" "$tmp/no-modules"
 
-now_ms() { date +%s%3N; }
 # CPU time of all the threads of a process in nanoseconds: the scheduler's own count, far finer than
 # the clock ticks of /proc/PID/stat, which would round an idle program's few milliseconds away.
 cpu_ns() {
@@ -37,39 +39,40 @@ cpu_ns() {
     echo "$total"
 }
 
-# start TITLE COMMAND...: starts the program, waits until its window is mapped and prints
-# "milliseconds pid".
+# start TITLE COMMAND...: starts the program and prints "milliseconds pid" once its window is mapped.
 start() {
-    local title=$1 t0 pid
+    local title=$1
     shift
-    t0=$(now_ms)
-    "$@" >>"$tmp/programs.log" 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null || [ $(($(now_ms) - t0)) -gt 20000 ]; then
-            echo "startup.sh: $1 showed no window \"$title\"; its output:" >&2
-            cat "$tmp/programs.log" >&2
-            exit 1
-        fi
-        sleep 0.005
-    done
-    echo "$(($(now_ms) - t0)) $pid"
+    if ! "$build/bench/map_watch" "$title" "$@" 2>>"$tmp/programs.log"; then
+        echo "startup.sh: $1 showed no window \"$title\"; its output:" >&2
+        cat "$tmp/programs.log" >&2
+        exit 1
+    fi
 }
 stop() {
     kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    # Not our child (map_watch started it): wait until it is gone, so the next start has the machine.
+    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
 }
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+spread() { printf '%s\n' "$@" | sort -g | awk 'NR==1 {lo=$1} {hi=$1} END {print lo "-" hi}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.3g", a / b; else print "n/a"}'; }
 
 base=("$build/bench/minimal_window" "$root/resources/data/schueler.bmp")
 base_title=Minimal
 pimo=("$build/pimo")
 pimo_title="Pimo für Windows V1.75"
 
+# Once each, unmeasured, so that the first measured start does not pay for a cold file cache alone.
+read -r _ pid < <(start "$base_title" "${base[@]}")
+stop "$pid"
+read -r _ pid < <(start "$pimo_title" "${pimo[@]}")
+stop "$pid"
+
 # The two programs take turns, so that whatever else the machine does weighs on both alike.
 base_times=()
 pimo_times=()
-for i in $(seq 1 "$runs"); do
+for _ in $(seq 1 "$runs"); do
     read -r ms pid < <(start "$base_title" "${base[@]}")
     base_times+=("$ms")
     stop "$pid"
@@ -79,13 +82,26 @@ for i in $(seq 1 "$runs"); do
 done
 base_ms=$(median "${base_times[@]}")
 pimo_ms=$(median "${pimo_times[@]}")
+echo "startup to mapped window: ${pimo_ms} ms (spread $(spread "${pimo_times[@]}")), baseline ${base_ms} ms (spread $(spread "${base_times[@]}")), ratio $(ratio "$pimo_ms" "$base_ms") (medians of $runs starts each; target <= 1.3)"
 
-# Memory and idle CPU of both, side by side over the same seconds.
+# Resident memory 3 s after the map, side by side: Pimo as it runs (the greeting has loaded the audio
+# stack), and Pimo without its audio module (silent, as a machine without sound), whose figure shows
+# what the program costs before its first sound.
 read -r _ base_pid < <(start "$base_title" "${base[@]}")
+running+=("$base_pid")
 read -r _ pimo_pid < <(start "$pimo_title" "${pimo[@]}")
+running+=("$pimo_pid")
+read -r _ silent_pid < <(PIMO_MODULEDIR="$tmp/no-modules" start "$pimo_title" "${pimo[@]}")
+running+=("$silent_pid")
 sleep 3
-base_rss=$(awk '/VmRSS/ {print $2}' "/proc/$base_pid/status")
-pimo_rss=$(awk '/VmRSS/ {print $2}' "/proc/$pimo_pid/status")
+rss() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+base_rss=$(rss "$base_pid")
+pimo_rss=$(rss "$pimo_pid")
+silent_rss=$(rss "$silent_pid")
+stop "$silent_pid"
+echo "memory with sound (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.3)"
+echo "memory without sound (resident, 3 s after start): ${silent_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$silent_rss" "$base_rss") (target <= 1.15)"
+
 base_before=$(cpu_ns "$base_pid")
 pimo_before=$(cpu_ns "$pimo_pid")
 sleep "$idle"
@@ -94,8 +110,5 @@ pimo_cpu=$(($(cpu_ns "$pimo_pid") - pimo_before))
 stop "$base_pid"
 stop "$pimo_pid"
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.3g", a / b; else print "n/a"}'; }
-echo "startup to mapped window: ${pimo_ms} ms, baseline ${base_ms} ms, ratio $(ratio "$pimo_ms" "$base_ms") (target <= 1.3)"
-echo "memory (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.3)"
 percent() { awk -v ns="$1" -v s="$idle" 'BEGIN {printf "%.4f", 100 * ns / 1e9 / s}'; }
 echo "idle cpu (over ${idle} s, of one core): $(percent "$pimo_cpu") %, baseline $(percent "$base_cpu") %, ratio $(ratio "$pimo_cpu" "$base_cpu") (target: below 0.1 %)"

@@ -2,12 +2,12 @@
 #include "dialogs/ChooseDialog.h"
 
 #include "dialogs/DialogHelp.h"
+#include "resources/ResourceIds.h"
 
 #include <QListWidget>
 
 namespace {
 constexpr int PictureList = 9003;
-constexpr int HelpButton = 998;
 constexpr unsigned long HelpContext = 113;
 } // namespace
 
@@ -15,7 +15,7 @@ ChooseDialog::ChooseDialog(QWidget *parent, win::TListBoxData &data, int templat
                            std::function<void(bool)> helpUsed)
     : TCenterDialog(parent, templateId), Data(data), HelpUsed(std::move(helpUsed))
 {
-    BindCommand(HelpButton, [this] { CmHelp(); });
+    BindCommand(res::IDC_HELP, [this] { CmHelp(); });
 }
 
 void ChooseDialog::SetupWindow()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/TCenterDialog.h"
+#include "resources/ResourceIds.h"
 
 // Asks for the limit of an exercise kind, up to two digits. OK writes the typed number into the caller's
 // limit; "Abbruch" (or Escape) sets the caller's flag to 2 and leaves the limit. Either way the dialog ends
@@ -11,7 +12,7 @@ class EqualDialog : public TCenterDialog
     Q_OBJECT
 
 public:
-    EqualDialog(QWidget *parent, qint16 &limit, qint16 &flag, int templateId = 3100);
+    EqualDialog(QWidget *parent, qint16 &limit, qint16 &flag, int templateId = res::IDD_LIMIT);
 
 protected:
     void SetupWindow() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/TCenterDialog.h"
+#include "resources/ResourceIds.h"
 
 // Asks for a count of up to three digits: the exercises of a series, or the jokes in use. OK writes the
 // typed number into the caller's value; "Abbruch" leaves it as it was. Either way the dialog ends with 2.
@@ -10,7 +11,7 @@ class InputCount : public TCenterDialog
     Q_OBJECT
 
 public:
-    InputCount(QWidget *parent, qint16 &value, int templateId = 3032);
+    InputCount(QWidget *parent, qint16 &value, int templateId = res::IDD_COUNT);
 
 protected:
     void SetupWindow() override;

@@ -2,13 +2,13 @@
 #include "dialogs/TChoosePraise.h"
 
 #include "dialogs/DialogHelp.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/SaveFailure.h"
 
 #include <QRadioButton>
 
 namespace {
-constexpr int HelpButton = 998;
 constexpr unsigned long HelpContext = 118;
 } // namespace
 
@@ -19,7 +19,7 @@ TChoosePraise::TChoosePraise(QWidget *parent, Inits &settings, int templateId,
                                 ControlAs<QRadioButton>(104), ControlAs<QRadioButton>(105)},
       HelpUsed(std::move(helpUsed))
 {
-    BindCommand(HelpButton, [this] { CmHelp(); });
+    BindCommand(res::IDC_HELP, [this] { CmHelp(); });
 }
 
 void TChoosePraise::SetupWindow()

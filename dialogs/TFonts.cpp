@@ -4,6 +4,7 @@
 #include "dialogs/DialogHelp.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TListBoxData.h"
+#include "resources/ResourceIds.h"
 #include "settings/Profile.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@ constexpr int KindBox = 102;
 constexpr int SetButton = 106;
 constexpr int FontField = 125;
 constexpr int FaceList = 201;
-constexpr int HelpButton = 998;
 constexpr unsigned long HelpContext = 3;
 } // namespace
 
@@ -29,7 +29,7 @@ TFonts::TFonts(QWidget *parent, int templateId, std::function<void(bool)> helpUs
     : TDialog(parent, templateId), HelpUsed(std::move(helpUsed))
 {
     BindCommand(SetButton, [this] { AssignFont(); });
-    BindCommand(HelpButton, [this] { CmHelp(); });
+    BindCommand(res::IDC_HELP, [this] { CmHelp(); });
     connect(ControlAs<QListWidget>(FaceList), &QListWidget::itemDoubleClicked, this,
             [this] { AssignFont(); });
     connect(ControlAs<QComboBox>(KindBox), &QComboBox::currentIndexChanged, this, [this] { ShowKind(); });

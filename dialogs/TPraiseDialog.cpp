@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogHelp.h"
 #include "platform/MessageBoxes.h"
+#include "resources/ResourceIds.h"
 #include "settings/Profile.h"
 
 #include <QListWidget>
@@ -13,7 +14,6 @@ constexpr int NewPraiseFrame = 102;
 constexpr int NewPraise = 103;
 constexpr int AddButton = 104;
 constexpr int DeleteButton = 105;
-constexpr int HelpButton = 998;
 constexpr int NewPraiseLength = 34;
 constexpr unsigned long HelpContext = 4;
 } // namespace
@@ -23,7 +23,7 @@ TPraiseDialog::TPraiseDialog(QWidget *parent, int templateId, std::function<void
 {
     BindCommand(DeleteButton, [this] { CmDelete(); });
     BindCommand(AddButton, [this] { CmAdd(); });
-    BindCommand(HelpButton, [this] { CmHelp(); });
+    BindCommand(res::IDC_HELP, [this] { CmHelp(); });
 }
 
 void TPraiseDialog::SetupWindow()

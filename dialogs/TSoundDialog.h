@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/TCenterDialog.h"
+#include "resources/ResourceIds.h"
 
 class QCheckBox;
 
@@ -14,7 +15,7 @@ class TSoundDialog : public TCenterDialog
     Q_OBJECT
 
 public:
-    TSoundDialog(QWidget *parent, qint16 &soundOn, int templateId = 8505);
+    TSoundDialog(QWidget *parent, qint16 &soundOn, int templateId = res::IDD_SOUND);
 
 protected:
     void SetupWindow() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/LearnDialog.h"
+#include "resources/ResourceIds.h"
 
 // The comparison series: two numbers or two small sums with a question mark between them ("7 ? 3",
 // "12+40 ? 30+25"), answered with "<" or ">". The two sides never are equal, so "=" is always wrong.
@@ -15,7 +16,8 @@ class LearEqualDialog : public LearnDialog
 
 public:
     LearEqualDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
-                    qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = 4444);
+                    qint16 generatorNumber, Inits *settings, QWidget *parent,
+                    int templateId = res::IDD_COMPARISON);
 
 protected:
     // The background, then the comparison line; the buttons draw their faces in full.

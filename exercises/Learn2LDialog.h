@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/LearnDialog.h"
+#include "resources/ResourceIds.h"
 
 // The unknowns series: a first line states what the letters stand for ("sei a=12 und b=7"), the second
 // asks for a value ("dann a + b = ??"), which the child types as a number. Digits, Backspace, the answer
@@ -13,7 +14,7 @@ class Learn2LDialog : public LearnDialog
 
 public:
     Learn2LDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
-                  qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = 3030);
+                  qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = res::IDD_SERIES);
 
 protected:
     void SetupWindow() override;

@@ -6,7 +6,7 @@
 #include "exercises/SeriesSound.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
+#include "platform/PictureLoader.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TDib.h"
 #include "platform/resource.h"
@@ -121,13 +121,9 @@ void LearnDialog::SetupWindow()
 
 void LearnDialog::LoadPicture()
 {
-    const QString path = win::Paths::findDataFile(PictureFile);
-    std::unique_ptr<win::TDib> dib = path.isEmpty() ? nullptr : win::TDib::FromFile(path);
-    if (!dib) {
-        win::MessageBox(this, QStringLiteral("Kann Bitmap-Datei nicht öffnen"), win::ApplicationName(),
-                        win::MB_OK);
+    std::unique_ptr<win::TDib> dib = win::PictureLoader::Load(PictureFile, this);
+    if (!dib)
         return;
-    }
     Picture = std::move(dib);
     PictureWidth = qint16(Picture->Width());
     PictureHeight = qint16(Picture->Height());

@@ -5,6 +5,7 @@
 #include "exercises/core/Draw.h"
 #include "exercises/core/ExerciseSeries.h"
 #include "platform/TFont.h"
+#include "resources/ResourceIds.h"
 
 #include <QColor>
 #include <QString>
@@ -30,7 +31,7 @@ class LearnDialog : public TCenterDialog
 
 public:
     LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
-                qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = 3030);
+                qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = res::IDD_SERIES);
     ~LearnDialog() override;
 
     // The rules behind the dialog: the exercise posed, its number, the count and the right answers so

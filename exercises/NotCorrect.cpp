@@ -4,12 +4,13 @@
 #include "exercises/IconButton.h"
 #include "platform/ResourceScript.h"
 #include "platform/colors.h"
+#include "resources/ResourceIds.h"
 
 NotCorrect::NotCorrect(QWidget *parent, int templateId)
     : TCenterDialog(parent, templateId),
       FaceBitmap(win::TDib::FromFile(
-          win::ResourceScript::application().resourceFile(QStringLiteral("BITMAP"), 997))),
-      RetryButton(new IconButton(this, 1, 7779)), SolveButton(new IconButton(this, 2, 7780))
+          win::ResourceScript::application().resourceFile(QStringLiteral("BITMAP"), res::IDB_SAD))),
+      RetryButton(new IconButton(this, 1, res::IDI_OK)), SolveButton(new IconButton(this, 2, res::IDI_CANCEL))
 {
 }
 

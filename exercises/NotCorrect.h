@@ -3,6 +3,7 @@
 
 #include "app/TCenterDialog.h"
 #include "platform/TDib.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class NotCorrect : public TCenterDialog
     Q_OBJECT
 
 public:
-    explicit NotCorrect(QWidget *parent, int templateId = 3033);
+    explicit NotCorrect(QWidget *parent, int templateId = res::IDD_NOTCORRECT);
 
 protected:
     void Paint(win::TDC &dc, bool erase, const QRect &rect) override;

@@ -18,10 +18,13 @@ QString fromEnvironment(const char *name)
 
 QString besideBinary(const char *subdir)
 {
-    if (!QCoreApplication::instance())
+    // Options answered before the application object exists (--speak-to) need the modules as well.
+    const QString binaryDir = QCoreApplication::instance()
+                                  ? QCoreApplication::applicationDirPath()
+                                  : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (binaryDir.isEmpty())
         return {};
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
-                           QString::fromUtf8(subdir));
+    return QDir::cleanPath(binaryDir + QStringLiteral("/../") + QString::fromUtf8(subdir));
 }
 
 // The user's base directory of that kind. By the XDG rules a relative value is ignored: it would put the
@@ -47,6 +50,18 @@ QStringList pimoDirectoriesOf(const char *variable, const QString &fallback)
             dirs << QDir::cleanPath(dir + QStringLiteral("/pimo"));
     }
     return dirs;
+}
+
+// The directory named by the environment, else lib/pimo beside the binary, else the build tree's.
+QString installedDirectory(const char *variable, const QString &buildTree)
+{
+    const QString dir = fromEnvironment(variable);
+    if (!dir.isEmpty())
+        return dir;
+    const QString installed = besideBinary(PIMO_TOOL_SUBDIR);
+    if (!installed.isEmpty() && QFileInfo(installed).isDir())
+        return installed;
+    return buildTree;
 }
 
 } // namespace
@@ -98,13 +113,12 @@ QString Paths::helpDirectory()
 
 QString Paths::toolDirectory()
 {
-    const QString dir = fromEnvironment("PIMO_TOOLDIR");
-    if (!dir.isEmpty())
-        return dir;
-    const QString installed = besideBinary(PIMO_TOOL_SUBDIR);
-    if (!installed.isEmpty() && QFileInfo(installed).isDir())
-        return installed;
-    return QStringLiteral(PIMO_BUILD_TOOLDIR);
+    return installedDirectory("PIMO_TOOLDIR", QStringLiteral(PIMO_BUILD_TOOLDIR));
+}
+
+QString Paths::moduleDirectory()
+{
+    return installedDirectory("PIMO_MODULEDIR", QStringLiteral(PIMO_BUILD_MODULEDIR));
 }
 
 QString Paths::profilePath(const QString &file)

@@ -28,6 +28,9 @@ public:
     // The directory of the small programs that WinExec starts: $PIMO_TOOLDIR, else lib/pimo beside the
     // binary, else the build tree.
     static QString toolDirectory();
+    // The directory of the modules loaded on first use (the audio stack): $PIMO_MODULEDIR, else lib/pimo
+    // beside the binary, else the build tree.
+    static QString moduleDirectory();
 
     // A bare profile name lives in the Windows directory; a name with a directory part is used as given.
     static QString profilePath(const QString &file);

@@ -107,15 +107,15 @@ ProfileFile &ProfileFile::at(const QString &path)
     return files.try_emplace(key, key).first->second;
 }
 
-ProfileFile::ProfileFile(const QString &path) : m_path(path) {}
+ProfileFile::ProfileFile(const QString &path) : path_(path) {}
 
 std::optional<QString> ProfileFile::value(const QString &section, const QString &key)
 {
     refresh();
-    const auto foundSection = m_firstSection.constFind(indexNameOf(section));
-    if (foundSection == m_firstSection.cend())
+    const auto foundSection = firstSection_.constFind(indexNameOf(section));
+    if (foundSection == firstSection_.cend())
         return std::nullopt;
-    const Section &found = m_sections[*foundSection];
+    const Section &found = sections_[*foundSection];
     const auto foundKey = found.keys.constFind(indexNameOf(key));
     if (foundKey == found.keys.cend())
         return std::nullopt;
@@ -133,7 +133,7 @@ bool ProfileFile::setValue(const QString &section, const QString &key, const QSt
         return false;
     refresh();
     // A file that is there but could not be read would be replaced by one holding only this key.
-    if (!m_readable)
+    if (!readable_)
         return false;
     // Change a copy, so that after a failed write this object still describes the file on disk.
     ProfileFile next = *this;
@@ -143,42 +143,41 @@ bool ProfileFile::setValue(const QString &section, const QString &key, const QSt
     if (!save(bytes))
         return false;
     *this = std::move(next);
-    remember(Stamp::of(m_path), bytes, writeStartNs);
+    remember(Stamp::of(path_), bytes, writeStartNs);
     return true;
 }
 
 void ProfileFile::refresh()
 {
-    const Stamp stamp = Stamp::of(m_path);
-    if (m_settled && stamp == m_stamp)
+    const Stamp stamp = Stamp::of(path_);
+    if (settled_ && stamp == stamp_)
         return;
     const qint64 readStartNs = nowNs();
     RegularFile::Contents contents;
     if (stamp.exists)
-        contents = RegularFile::Read(m_path, maxProfileSize);
-    m_readable =
-        contents.status == RegularFile::Status::Ok || contents.status == RegularFile::Status::Missing;
+        contents = RegularFile::Read(path_, maxProfileSize);
+    readable_ = contents.status == RegularFile::Status::Ok || contents.status == RegularFile::Status::Missing;
     const QByteArray &bytes = contents.bytes;
     // A file that is still unsettled is parsed again only when its bytes differ.
-    if (stamp != m_stamp || qHash(bytes) != m_contentHash)
+    if (stamp != stamp_ || qHash(bytes) != contentHash_)
         parse(bytes);
     remember(stamp, bytes, readStartNs);
 }
 
 void ProfileFile::remember(const Stamp &stamp, QByteArrayView bytes, qint64 readStartNs)
 {
-    m_stamp = stamp;
-    m_contentHash = qHash(bytes);
+    stamp_ = stamp;
+    contentHash_ = qHash(bytes);
     // A later change gets a later time stamp only once the file's own stamp is a granule older than the
     // moment it was read.
-    m_settled =
+    settled_ =
         !stamp.exists || std::max(stamp.modifiedNs, stamp.changedNs) + timestampGranularityNs < readStartNs;
 }
 
 void ProfileFile::parse(QByteArrayView bytes)
 {
-    m_sections = {Section{}};
-    m_firstSection.clear();
+    sections_ = {Section{}};
+    firstSection_.clear();
     qsizetype start = 0;
     while (start < bytes.size()) {
         // A line ends at CR LF, LF or a lone CR (files from old Macintosh editors).
@@ -196,11 +195,11 @@ void ProfileFile::parse(QByteArrayView bytes)
         if (text.startsWith('[')) {
             const QByteArrayView inner = text.sliced(1);
             const qsizetype close = inner.indexOf(']');
-            keepFirst(m_firstSection, indexName(close < 0 ? inner : inner.first(close)), m_sections.size());
-            m_sections.append(Section{line.toByteArray(), {}, {}});
+            keepFirst(firstSection_, indexName(close < 0 ? inner : inner.first(close)), sections_.size());
+            sections_.append(Section{line.toByteArray(), {}, {}});
             continue;
         }
-        Section &section = m_sections.last();
+        Section &section = sections_.last();
         const qsizetype equals = line.indexOf('=');
         if (equals >= 0 && !text.startsWith(';'))
             keepFirst(section.keys, indexName(line.first(equals)), section.lines.size());
@@ -212,13 +211,13 @@ void ProfileFile::apply(const QString &section, const QString &key, const QStrin
 {
     const QByteArray valueBytes = ToAnsi(value);
     const QString sectionName = indexNameOf(section);
-    auto foundSection = m_firstSection.constFind(sectionName);
-    if (foundSection == m_firstSection.cend()) {
+    auto foundSection = firstSection_.constFind(sectionName);
+    if (foundSection == firstSection_.cend()) {
         // Directly after the last line, as the profile functions of old installations add it.
-        foundSection = m_firstSection.insert(sectionName, m_sections.size());
-        m_sections.append(Section{'[' + ToAnsi(section) + ']', {}, {}});
+        foundSection = firstSection_.insert(sectionName, sections_.size());
+        sections_.append(Section{'[' + ToAnsi(section) + ']', {}, {}});
     }
-    Section &target = m_sections[*foundSection];
+    Section &target = sections_[*foundSection];
     const QString keyName = indexNameOf(key);
     const auto foundKey = target.keys.constFind(keyName);
     if (foundKey != target.keys.cend()) {
@@ -246,10 +245,10 @@ QByteArray ProfileFile::serialized() const
         bytes += line;
         bytes += "\r\n";
     };
-    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+    for (qsizetype i = 0; i < sections_.size(); ++i) {
         if (i > 0)
-            add(m_sections[i].header);
-        for (const QByteArray &line : m_sections[i].lines)
+            add(sections_[i].header);
+        for (const QByteArray &line : sections_[i].lines)
             add(line);
     }
     return bytes;
@@ -257,7 +256,7 @@ QByteArray ProfileFile::serialized() const
 
 bool ProfileFile::save(const QByteArray &bytes) const
 {
-    return WriteFileAtomically(m_path, bytes);
+    return WriteFileAtomically(path_, bytes);
 }
 
 } // namespace win

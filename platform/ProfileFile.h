@@ -60,16 +60,16 @@ private:
     QByteArray serialized() const;
     bool save(const QByteArray &bytes) const;
 
-    QString m_path;
-    QList<Section> m_sections{Section{}};     // [0] holds the lines before the first section
-    QHash<QString, qsizetype> m_firstSection; // index name of a section -> its first occurrence
-    Stamp m_stamp;
-    size_t m_contentHash = 0;
+    QString path_;
+    QList<Section> sections_{Section{}};     // [0] holds the lines before the first section
+    QHash<QString, qsizetype> firstSection_; // index name of a section -> its first occurrence
+    Stamp stamp_;
+    size_t contentHash_ = 0;
     // False until the file was read, and while it is so new that a change of the same size could still
     // carry the same time stamp.
-    bool m_settled = false;
+    bool settled_ = false;
     // False while the file is there but could not be read: it then reads as empty and takes no write.
-    bool m_readable = true;
+    bool readable_ = true;
 };
 
 } // namespace win

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SoundSystem.h"
 
-#include "platform/QtSoundSystem.h"
+#include "platform/Paths.h"
+#include "platform/SoundModule.h"
 
 namespace win {
 
 SoundSystem &SoundSystem::real()
 {
-    static QtSoundSystem system;
+    static SoundModule system(Paths::moduleDirectory() + QStringLiteral("/pimo_audio.so"));
     return system;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Seam.h"
 
 #include <QString>
+#include <QtPlugin>
 
 namespace win {
 
@@ -18,3 +19,7 @@ public:
 };
 
 } // namespace win
+
+// The interface that the audio module implements (platform/audio); the version part changes with it.
+#define PIMO_SOUND_SYSTEM_IID "localhost.pimo.SoundSystem/1"
+Q_DECLARE_INTERFACE(win::SoundSystem, PIMO_SOUND_SYSTEM_IID)

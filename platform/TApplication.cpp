@@ -2,6 +2,7 @@
 #include "platform/TApplication.h"
 
 #include "platform/KeyState.h"
+#include "platform/StartupTrace.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TWindow.h"
 
@@ -44,12 +45,14 @@ void TApplication::InitInstance()
         return;
     if (TWindow *client = mainWindow_->GetClientWindow())
         client->Create();
+    StartupTrace::Step("background picture");
     if (cmdShow_ == SW_SHOWMINIMIZED)
         mainWindow_->showMinimized();
     else if (cmdShow_ == SW_SHOWMAXIMIZED)
         mainWindow_->showMaximized();
     else
         mainWindow_->show();
+    StartupTrace::Step("shown");
 }
 
 int TApplication::Run()

@@ -109,9 +109,4 @@ void TDC::DrawText(const QString &text, const QRect &rect, unsigned format)
     drawnOn(rect | bounds);
 }
 
-void TDC::SetClipRect(const QRect &rect)
-{
-    painter_->setClipRect(rect);
-}
-
 } // namespace win

@@ -45,8 +45,6 @@ public:
     void SetTextColor(const QColor &color) { textColor_ = color; }
     void SetBkColor(const QColor &color) { bkColor_ = color; }
     void SetBkMode(int mode) { bkMode_ = mode; }
-    QColor GetTextColor() const { return textColor_; }
-    QColor GetBkColor() const { return bkColor_; }
 
     // PATCOPY fills with the selected brush.
     void PatBlt(const QRect &rect, quint32 rop = PATCOPY);
@@ -61,7 +59,6 @@ public:
     QSize GetTextExtent(const QString &text) const;
     void DrawText(const QString &text, const QRect &rect, unsigned format);
 
-    void SetClipRect(const QRect &rect);
     // Drawing straight through the painter escapes the bookkeeping of what was drawn on, so the window
     // then shows all of it.
     QPainter &painter()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TDecoratedFrame.h"
 
+#include "platform/FirstFrame.h"
 #include "platform/ResourceScript.h"
 #include "platform/TStatusBar.h"
 #include "platform/TWindow.h"
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QWindow>
 
 namespace win {
 
@@ -24,7 +26,8 @@ TDecoratedFrame::TDecoratedFrame(const QString &caption, TWindow *client)
 
 void TDecoratedFrame::SetIcon(int iconId)
 {
-    setWindowIcon(QIcon(ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId)));
+    const QString file = ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId);
+    FirstFrame::Then(this, [this, file] { setWindowIcon(QIcon(file)); });
 }
 
 void TDecoratedFrame::AssignMenu(int menuId)
@@ -133,13 +136,13 @@ void TDecoratedFrame::applySystemMenu()
     flags.setFlag(Qt::WindowMinimizeButtonHint, systemMenu_.Has(SystemMenu::Minimize));
     flags.setFlag(Qt::WindowCloseButtonHint, systemMenu_.Has(SystemMenu::Close));
     if (flags != windowFlags()) {
-        // New flags take a window off the screen; it comes back as it was.
-        const bool visible = isVisible();
-        const Qt::WindowStates state = windowState();
-        setWindowFlags(flags);
-        if (visible) {
-            setWindowState(state);
-            show();
+        if (QWindow *handle = windowHandle(); handle && isVisible()) {
+            // Told to the window on the screen as it stands: setWindowFlags would take it off the
+            // screen and map it anew, a second start-up for the eye.
+            overrideWindowFlags(flags);
+            handle->setFlags(flags);
+        } else {
+            setWindowFlags(flags);
         }
     }
     if (systemMenu_.Has(SystemMenu::Size)) {

@@ -24,6 +24,7 @@ class TDecoratedFrame : public QMainWindow
 public:
     TDecoratedFrame(const QString &caption, TWindow *client);
 
+    // Read once the window is on screen (see FirstFrame).
     void SetIcon(int iconId);
     void AssignMenu(int menuId);
     void SetAcceleratorTable(int tableId);

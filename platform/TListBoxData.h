@@ -16,10 +16,8 @@ public:
     void AddString(const QString &text, bool isSelected = false);
     // Adds an index to the selection (a single-selection list box keeps the first).
     void Select(int index);
-    void ResetSelections() { selIndices_.clear(); }
 
     const QStringList &GetStrings() const { return strings_; }
-    const QList<int> &GetSelIndices() const { return selIndices_; }
     // The selected string (the index-th of several), at most size - 1 characters; empty without one.
     QString GetSelString(int size, int index = 0) const;
 

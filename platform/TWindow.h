@@ -19,7 +19,6 @@ public:
     // Runs SetupWindow once, as creating the window did on the original platform.
     void Create();
     void Invalidate(bool erase = true) { backing_.invalidateAll(erase); }
-    void InvalidateRect(const QRect &rect, bool erase = true) { backing_.invalidate(rect, erase); }
     TDC GetClientDC() { return backing_.clientDC(); }
     // Repaints invalid parts now (the pixels tests look at).
     void UpdateWindow();

@@ -38,6 +38,11 @@ constexpr int IDC_DIGITS[10] = {9050, 9040, 9030, 9020, 9010, 10006, 10007, 1000
 // Strings.
 constexpr int IDS_NEXT = 3400;
 
+// The main window's menu and accelerators, and the cursor of context help.
+constexpr int IDM_MAIN = 100;
+constexpr int IDA_MAIN = 100;
+constexpr int IDCUR_HELP = 24000;
+
 // Icons and bitmaps.
 constexpr int IDI_PIMO = 1001;
 constexpr int IDI_OK = 7779;

@@ -3,6 +3,7 @@
 
 #include "app/TCenterDialog.h"
 #include "platform/TFont.h"
+#include "resources/ResourceIds.h"
 
 #include <QImage>
 
@@ -15,7 +16,7 @@ class ShowJoke : public TCenterDialog
     Q_OBJECT
 
 public:
-    ShowJoke(const JokeText *joke, qint16 lineCount, QWidget *parent, int templateId = 1009);
+    ShowJoke(const JokeText *joke, qint16 lineCount, QWidget *parent, int templateId = res::IDD_JOKE);
 
 protected:
     void SetupWindow() override;

@@ -3,6 +3,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
+#include "platform/PictureLoader.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/profile.h"
 
@@ -67,11 +68,8 @@ void ShowPict::SetupWindow()
 
 bool ShowPict::LoadPicture()
 {
-    const QString path = win::Paths::findDataFile(PictureFile);
-    std::unique_ptr<win::TDib> dib = path.isEmpty() ? nullptr : win::TDib::FromFile(path);
+    std::unique_ptr<win::TDib> dib = win::PictureLoader::Load(PictureFile, this);
     if (!dib) {
-        win::MessageBox(this, QStringLiteral("Kann Bitmap-Datei nicht öffnen"), win::ApplicationName(),
-                        win::MB_OK);
         // As a close request sent to itself: the modal run ends as soon as it has begun.
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "platform/TDialog.h"
 #include "platform/TDib.h"
 #include "platform/TScroller.h"
+#include "resources/ResourceIds.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +19,7 @@ class ShowPict : public win::TDialog
     Q_OBJECT
 
 public:
-    ShowPict(const QString &fileName, QWidget *parent, int templateId = 3031);
+    ShowPict(const QString &fileName, QWidget *parent, int templateId = res::IDD_PICTURE);
 
     bool IsPictureLoaded() const { return PictureLoaded; }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/AudioOutput.h"
 
-#include "speech/QtAudioOutput.h"
+#include "speech/ModuleAudioOutput.h"
 
 namespace speech {
 
 AudioOutput &AudioOutput::real()
 {
-    static QtAudioOutput output;
+    static ModuleAudioOutput output;
     return output;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/SpeakToFile.h"
 
-#include "speech/EspeakSynthesizer.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SpeechModule.h"
 #include "speech/WaveFile.h"
 
 #include <cstdio>
@@ -22,7 +23,8 @@ int SpeakToFile::Run(const QString &path, const QString &text)
 {
     if (text.trimmed().isEmpty())
         return fail(QStringLiteral("--speak-to braucht nach dem Dateinamen einen Text zum Vorlesen."), 2);
-    const std::optional<Pcm> pcm = EspeakSynthesizer::Synthesize(text);
+    SpeechEngine *engine = SpeechModule::Engine();
+    const std::optional<Pcm> pcm = engine ? engine->synthesize(text, {}) : std::nullopt;
     if (!pcm)
         return fail(QStringLiteral("Die deutsche Stimme von espeak-ng fehlt (Paket espeak-ng-data)."), 1);
     if (!WaveFile::Write(path, *pcm))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/SpeechWorker.h"
 
-#include "speech/EspeakSynthesizer.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SpeechModule.h"
 
 namespace speech {
 
@@ -15,7 +16,10 @@ void SpeechWorker::synthesize(const QString &text, quint64 utterance)
     const auto outdated = [this, utterance] { return newest_->load() != utterance; };
     if (outdated())
         return;
-    if (const std::optional<Pcm> pcm = EspeakSynthesizer::Synthesize(text, outdated))
+    SpeechEngine *engine = SpeechModule::Engine();
+    if (!engine)
+        return;
+    if (const std::optional<Pcm> pcm = engine->synthesize(text, outdated))
         deliver_(*pcm, utterance);
 }
 

@@ -7,6 +7,7 @@
 #include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,12 +22,15 @@ struct AppHarness : ::testing::Test
     FakeHelpSystem help;
     std::unique_ptr<pimoApp> app;
 
-    // Starts the program; one already running ends first.
+    // Starts the program and waits for its greeting, which plays once the window is on screen; one
+    // already running ends first.
     void start()
     {
         app.reset();
+        sounds.played.clear();
         app = std::make_unique<pimoApp>();
         app->Start();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !sounds.played.isEmpty(); }, 5000)) << "no greeting";
     }
     win::TDecoratedFrame &frame() { return *app->GetMainWindow(); }
 };

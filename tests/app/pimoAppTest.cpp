@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,11 +38,27 @@ TEST_F(AppFixture, MainWindowIsCentredOnTheScreenAtItsFixedSize)
     EXPECT_FALSE(frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(frame().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(frame().isVisible());
+    EXPECT_FALSE(frame().windowIcon().isNull()) << "set once the first frame is out";
 }
 
 TEST_F(AppFixture, SystemMenuLosesRestoreSizeAndMaximize)
 {
+    // Trimmed after the window is shown; it must stay on the screen meanwhile, not be taken off and
+    // mapped a second time.
+    struct HideCounter : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide && qobject_cast<win::TDecoratedFrame *>(watched))
+                ++hides;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
     start();
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.hides, 0);
     using M = win::SystemMenu;
     EXPECT_EQ(frame().GetSystemMenu().Items(),
               QStringList({M::Move, M::Minimize, M::Separator, M::Close, M::Separator, M::SwitchTo}));
@@ -75,11 +92,39 @@ TEST_F(AppFixture, ShowStates)
     }
 }
 
-TEST_F(AppFixture, GreetsWithHihooWhateverTheSoundSetting)
+// The greeting waits for the first frame, so that loading the audio stack for it never delays the
+// window; but it must come at every start, also when no frame is drawn because the window is minimised.
+TEST_F(AppFixture, GreetsWithHihooOnceTheWindowIsOnScreenWhateverTheSoundSetting)
 {
-    dirs.writeProfile("[Parameter]\r\nSound=0\r\n");
-    start();
-    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("hihoo.wav")});
+    struct Row
+    {
+        const char *name;
+        const char *profile;
+        int cmdShow;
+    };
+    const Row rows[] = {{"sound on", "[Parameter]\r\nSound=1\r\n", win::SW_SHOWNORMAL},
+                        {"sound off", "[Parameter]\r\nSound=0\r\n", win::SW_SHOWNORMAL},
+                        {"started minimised", "", win::SW_SHOWMINIMIZED}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dirs.writeProfile(row.profile);
+        sounds.played.clear();
+        bool exposedAtPlay = false;
+        sounds.onPlay = [&](const QString &) {
+            exposedAtPlay = frame().windowHandle() && frame().windowHandle()->isExposed();
+        };
+        app = std::make_unique<pimoApp>();
+        app->SetCmdShow(row.cmdShow);
+        app->Start();
+        EXPECT_TRUE(sounds.played.isEmpty()) << "played before the window was drawn";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sounds.played.isEmpty(); }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("hihoo.wav")});
+        if (row.cmdShow == win::SW_SHOWNORMAL) {
+            EXPECT_TRUE(exposedAtPlay);
+        }
+        sounds.onPlay = nullptr;
+    }
 }
 
 TEST_F(AppFixture, ReadsTheExerciseCountOnce)

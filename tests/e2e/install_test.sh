@@ -53,10 +53,12 @@ while IFS= read -r -d '' file; do
     [ -f "$usr/share/pimo/${file#"$source_tree/resources/data/"}" ] || fail "$file was not installed"
 done < <(find "$source_tree/resources/data" -type f -print0)
 if [ -d "$usr/lib/pimo" ]; then
+    # Programs beside the modules that the program loads on first use, which are libraries, not programs.
     while IFS= read -r -d '' tool; do
         [ -x "$tool" ] || fail "tool $tool is not executable"
-    done < <(find "$usr/lib/pimo" -type f -print0)
+    done < <(find "$usr/lib/pimo" -type f ! -name '*.so' -print0)
 fi
+[ -f "$usr/lib/pimo/pimo_audio.so" ] || fail "the audio module was not installed"
 for page in man1 de/man1; do
     zcat "$usr/share/man/$page/pimo.1.gz" | grep -q '^\.TH PIMO 1 ' || fail "$page/pimo.1.gz is no manual page"
 done
@@ -98,6 +100,8 @@ sleep 1
 colours=$(import -window "$MAIN" png:- | /usr/bin/convert png:- -format %k info:)
 [ "$colours" -gt 100 ] || fail "the main window shows no background picture ($colours colours)"
 quit_pimo
+# The greeting has loaded the audio module from the installed tree.
+! grep -q "nicht verfügbar" "$E2E_LOG" || fail "the installed program could not load a module: $(cat "$E2E_LOG")"
 
 # Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
 # right from the solutions the program traces, without a reward so the series simply ends.

@@ -116,6 +116,7 @@ std::vector<ExpectedPopup> expectedMainMenu()
           separator,
           {"&Kinder...", 6001},
           {"&Lernstand...", 6002},
+          {"A&rbeitsblatt...", 6003},
           separator,
           {"Erwei&terungen...", 6004}}},
         {"&Hilfe",

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/Speaker.h"
 #include "speech/AudioOutput.h"
-#include "speech/EspeakSynthesizer.h"
+#include "speech/engine/EspeakSynthesizer.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -8,6 +8,7 @@
 #include "platform/SoundSystem.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // Fakes of the platform's side effects. Each installs itself for its lifetime.
@@ -17,11 +18,18 @@ class FakeSoundSystem : public win::SoundSystem
 public:
     FakeSoundSystem() { install(this); }
     ~FakeSoundSystem() override { install(nullptr); }
-    void play(const QString &path) override { played.append(path); }
+    void play(const QString &path) override
+    {
+        played.append(path);
+        if (onPlay)
+            onPlay(path);
+    }
     // The file names played, without their directories.
     QStringList names() const;
 
     QStringList played;
+    // Lets a test look at the program at the moment a sound starts.
+    std::function<void(const QString &)> onPlay;
 };
 
 class FakeMessageBoxes : public win::MessageBoxes

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech/QtAudioOutput.h"
+#include "speech/engine/QtAudioOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

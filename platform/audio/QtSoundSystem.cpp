@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/QtSoundSystem.h"
+#include "platform/audio/QtSoundSystem.h"
 
-#include <QCoreApplication>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -11,7 +10,7 @@ void QtSoundSystem::play(const QString &path)
 {
     QPointer<QSoundEffect> &effect = effects_[path];
     if (!effect) {
-        effect = new QSoundEffect(QCoreApplication::instance());
+        effect = new QSoundEffect(this);
         effect->setSource(QUrl::fromLocalFile(path));
     }
     // QSoundEffect plays once the file is loaded and never blocks the caller.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech/EspeakSynthesizer.h"
+#include "speech/engine/EspeakSynthesizer.h"
 
 #include <espeak-ng/speak_lib.h>
 

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WorksheetCommandLine.h"
+
+#include "app/CommandLine.h"
+#include "exercises/core/Draw.h"
+#include "exercises/core/GeneratorTable.h"
+#include "settings/Profile.h"
+#include "worksheets/WorksheetBuilder.h"
+#include "worksheets/WorksheetKinds.h"
+#include "worksheets/WorksheetPdf.h"
+
+#include <QDateTime>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+const QString ListOption = QStringLiteral("--list-kinds");
+const QString WorksheetOption = QStringLiteral("--worksheet");
+const QString LimitOption = QStringLiteral("--limit");
+const QString CountOption = QStringLiteral("--count");
+const QString SeedOption = QStringLiteral("--seed");
+const QString NoKeyOption = QStringLiteral("--no-key");
+const QString OutputOption = QStringLiteral("--output");
+
+QString kindNames(bool onlyAskingLimit)
+{
+    QStringList names;
+    for (const WorksheetKinds::Entry &entry : WorksheetKinds::All()) {
+        if (!onlyAskingLimit || entry.kind->AsksLimit())
+            names.append(entry.kind->ShortName());
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// A decimal number within the range, or nothing.
+std::optional<qint64> number(const QString &text, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+bool WorksheetCommandLine::Wants(const CommandLine &command)
+{
+    for (const QString &option :
+         {ListOption, WorksheetOption, LimitOption, CountOption, SeedOption, NoKeyOption, OutputOption}) {
+        if (command.IsSet(option))
+            return true;
+    }
+    return false;
+}
+
+int WorksheetCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStream &err)
+{
+    if (command.IsSet(ListOption) && !command.IsSet(WorksheetOption))
+        return ListKinds(out);
+    return WriteWorksheet(command, err);
+}
+
+int WorksheetCommandLine::ListKinds(QTextStream &out)
+{
+    for (const WorksheetKinds::Entry &entry : WorksheetKinds::All())
+        out << entry.kind->ShortName() << '\t' << entry.text << '\n';
+    out.flush();
+    return Done;
+}
+
+int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream &err)
+{
+    const auto refuse = [&err](const QString &message) {
+        err << "pimo: " << message << '\n';
+        err.flush();
+        return BadRequest;
+    };
+
+    WorksheetRequest request;
+    if (!command.IsSet(WorksheetOption))
+        return refuse(QStringLiteral("--worksheet ART fehlt. Gültige Arten: %1.").arg(kindNames(false)));
+    const QString kind = command.Value(WorksheetOption);
+    request.kind = ExerciseKinds::ByName(kind);
+    if (!request.kind)
+        return refuse(
+            QStringLiteral("Unbekannte Aufgabenart „%1“. Gültig sind: %2.").arg(kind, kindNames(false)));
+    if (command.IsSet(LimitOption)) {
+        if (!request.kind->AsksLimit())
+            return refuse(
+                QStringLiteral("Die Aufgabenart „%1“ hat eine feste Grenze. --limit gilt nur für: %2.")
+                    .arg(kind, kindNames(true)));
+        // Not a number: below every smallest limit, so the check below names the limits that would do.
+        request.limit = qint16(number(command.Value(LimitOption), 0, 32767).value_or(-1));
+    }
+    if (command.IsSet(CountOption))
+        request.count = int(number(command.Value(CountOption), 0, 1000000).value_or(0));
+    if (const std::optional<QString> problem = WorksheetBuilder::Check(request)) {
+        QString message = *problem;
+        if (request.kind->AsksLimit())
+            message += QStringLiteral(" Gültige Grenzen für „%1“: %2 bis %3.")
+                           .arg(kind)
+                           .arg(GeneratorTable::SmallestLimit(request.kind->Generator))
+                           .arg(TypedLimit::Largest);
+        return refuse(message);
+    }
+    request.seed = Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch());
+    if (command.IsSet(SeedOption)) {
+        const std::optional<qint64> seed = number(command.Value(SeedOption), 0, 0xFFFFFFFFLL);
+        if (!seed)
+            return refuse(QStringLiteral("--seed erwartet eine Zahl von 0 bis 4294967295."));
+        request.seed = quint32(*seed);
+    }
+    request.answerKey = !command.IsSet(NoKeyOption);
+    request.fontFamily = settings::Profile::Read(settings::key::ExerciseFont);
+    const QString output = command.Value(OutputOption);
+    if (output.isEmpty())
+        return refuse(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"));
+
+    if (const std::optional<QString> failure =
+            WorksheetPdf::Write(WorksheetBuilder::Build(request), output)) {
+        err << "pimo: " << *failure << '\n';
+        err.flush();
+        return Failed;
+    }
+    return Done;
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "speech/AudioOutput.h"
+
+#include <memory>
+
+namespace speech {
+
+// The program's audio output for speech: the speech module's, made on the first utterance. Stopping
+// before anything was said loads nothing.
+class ModuleAudioOutput : public AudioOutput
+{
+public:
+    ModuleAudioOutput();
+    ~ModuleAudioOutput() override;
+
+    void play(const Pcm &pcm) override;
+    void stop() override;
+
+private:
+    std::unique_ptr<AudioOutput> output_;
+};
+
+} // namespace speech

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/SpeechModule.h"
+
+#include "platform/Paths.h"
+#include "platform/PluginModule.h"
+#include "speech/SpeechEngine.h"
+
+namespace speech {
+
+SpeechEngine *SpeechModule::Engine()
+{
+    static win::PluginModule module(win::Paths::moduleDirectory() + QStringLiteral("/pimo_speech.so"));
+    return module.get<SpeechEngine>();
+}
+
+} // namespace speech

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/engine/EspeakEngine.h"
+
+#include "speech/engine/EspeakSynthesizer.h"
+#include "speech/engine/QtAudioOutput.h"
+
+namespace speech {
+
+std::optional<Pcm> EspeakEngine::synthesize(const QString &text, const std::function<bool()> &cancelled)
+{
+    return EspeakSynthesizer::Synthesize(text, cancelled);
+}
+
+AudioOutput *EspeakEngine::createOutput()
+{
+    return new QtAudioOutput;
+}
+
+} // namespace speech

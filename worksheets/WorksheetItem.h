@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// One exercise as a sheet prints it: what the child reads and, for the answer key, what belongs in the
+// writing space.
+struct WorksheetItem
+{
+    enum class Shape {
+        Line,       // "7 + 5 =" and a writing space
+        TwoLines,   // a statement, then "dann a + b =" and a writing space; never split
+        Comparison, // two sides with a slot for "<" or ">" between them
+    };
+
+    Shape shape = Shape::Line;
+    QString firstLine; // the statement of a two-line exercise
+    QString question;  // the text up to and including "=", or the left side of a comparison
+    QString right;     // the right side of a comparison
+    QString solution;  // the number, or "<" / ">"
+
+    friend bool operator==(const WorksheetItem &, const WorksheetItem &) = default;
+};

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheets/WorksheetKinds.h"
+
+#include "platform/ResourceScript.h"
+#include "platform/resource.h"
+
+namespace {
+
+constexpr int kMainMenu = 100;
+constexpr int kTitleLength = 60;
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+void collect(const QList<win::MenuItem> &items, const QString &menu, std::vector<WorksheetKinds::Entry> &into)
+{
+    for (const win::MenuItem &item : items) {
+        if (item.kind == win::MenuItem::Kind::Popup)
+            collect(item.items, withoutMnemonic(item.text), into);
+        else if (const ExerciseKind *kind = ExerciseKinds::ByCommand(item.id))
+            into.push_back(
+                {kind, menu, withoutMnemonic(item.text).split(QLatin1Char('\t')).front().trimmed()});
+    }
+}
+
+} // namespace
+
+std::vector<WorksheetKinds::Entry> WorksheetKinds::All()
+{
+    std::vector<Entry> entries;
+    if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(kMainMenu))
+        collect(*menu, QString(), entries);
+    return entries;
+}
+
+QString WorksheetKinds::Title(const ExerciseKind &kind, qint16 limit)
+{
+    QString title;
+    win::LoadString(kind.Title, title, kTitleLength);
+    if (kind.AsksLimit())
+        title = QStringLiteral("%1 %2").arg(title).arg(limit);
+    return title.simplified();
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exercises/core/ExerciseKinds.h"
+
+#include <QString>
+#include <vector>
+
+// The exercise kinds a sheet can be made of: every kind that a menu of the main window offers, in the
+// order of the menus, so that a kind added to a menu appears here by itself.
+class WorksheetKinds
+{
+public:
+    struct Entry
+    {
+        const ExerciseKind *kind;
+        QString menu; // the menu's title without its mnemonic: "Plus"
+        QString text; // the item's text without its leading blank: "Aufgaben < 6"
+    };
+
+    static std::vector<Entry> All();
+    // The title of the kind's series; a typed limit is part of it ("Plusaufgaben bis 21").
+    static QString Title(const ExerciseKind &kind, qint16 limit);
+};
