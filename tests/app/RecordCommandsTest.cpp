@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -104,16 +105,21 @@ TEST_F(RecordCommandsTest, ChildChosenAtStartGetsItsOwnCountAndItsNameShown)
     anna->exerciseCount = 3;
     ASSERT_TRUE(ChildProfiles::Update(*anna));
 
-    start();
-    // After the start's own timer, which opens the question.
+    // The question comes once the window is on the screen; the test answers it when it is there.
     bool asked = false;
-    QTimer::singleShot(0, qApp, [&] {
+    std::function<void()> answer = [&] {
         auto *picker = qobject_cast<ChildPicker *>(QApplication::activeModalWidget());
-        ASSERT_NE(picker, nullptr);
+        if (!picker) {
+            QTimer::singleShot(10, qApp, answer);
+            return;
+        }
         asked = true;
         picker->Buttons().first()->click();
-    });
-    QApplication::processEvents();
+    };
+    QTimer::singleShot(0, qApp, answer);
+    start();
+    for (int wait = 0; wait < 200 && !asked; ++wait)
+        QTest::qWait(10);
     ASSERT_TRUE(asked) << "\"Wer übt heute?\" was not asked";
     ASSERT_TRUE(app->GetRecords().Child());
     EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
