@@ -51,8 +51,10 @@ TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
         EXPECT_GT(win::LoadString(kind.Title, title, 256), 0);
         EXPECT_TRUE(frame().MenuAction(kind.Command)->isEnabled());
         EXPECT_TRUE(app->HandlesCommand(kind.Command));
-        // Asked limits are exactly the items that end in "?".
-        EXPECT_EQ(kind.AsksLimit(), frame().MenuAction(kind.Command)->text().contains(QLatin1Char('?')));
+        // Asked limits are exactly the items that end in "?.." or "?...".
+        EXPECT_EQ(kind.AsksLimit(),
+                  frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?..")) ||
+                      frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?...")));
     }
     EXPECT_EQ(commands.size(), 39u);
     EXPECT_EQ(*commands.begin(), 5001);

@@ -30,9 +30,9 @@ focus "$SERIES"
 answer_all 10 "$SHOTS/times.png" red
 take_joke "Einmaleins mit 7" 10
 
-factors=$(grep '^pimo: ' "$E2E_LOG" | sed -E 's/^pimo: ([0-9]+) · 7 = ([0-9]+)$/\1 \2/')
+factors=$(grep "^$TRACE_PREFIX" "$E2E_LOG" | sed -E "s/^$TRACE_PREFIX([0-9]+) · 7 = ([0-9]+)\$/\1 \2/")
 while read -r factor product; do
-    [ "$product" = $((factor * 7)) ] || fail "not a row of 7: $(grep '^pimo: ' "$E2E_LOG")"
+    [ "$product" = $((factor * 7)) ] || fail "not a row of 7: $factors"
 done <<<"$factors"
 [ "$(cut -d' ' -f1 <<<"$factors" | sort -n | tr '\n' ' ')" = "1 2 3 4 5 6 7 8 9 10 " ] ||
     fail "not every factor once: $factors"
