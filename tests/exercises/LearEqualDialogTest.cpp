@@ -243,3 +243,20 @@ TEST_F(ComparisonSeries, TemplateHasTheSymbolKeysHiddenAndTheTitleAsCaption)
     }
     EXPECT_EQ(dialog->GetDlgItemText(10011), QStringLiteral("&") + QChar(8));
 }
+
+// A number pad sends what the keys send: the same line, the same judging.
+TEST_F(ComparisonSeries, InputFromANumberPadActsAsTheKeys)
+{
+    start();
+    dialog->Input(u'=');
+    EXPECT_EQ(slot(), u'=');
+    dialog->Input(QChar(8));
+    EXPECT_EQ(slot(), u'?');
+    dialog->Input(u'7'); // no answer to a comparison
+    EXPECT_EQ(slot(), u'?');
+    dialog->Input(rightSymbol());
+    EXPECT_EQ(slot(), rightSymbol());
+    dialog->Input(QChar(13));
+    EXPECT_EQ(okText(), Next);
+    EXPECT_EQ(dialog->Series().RightCount(), 1);
+}

@@ -520,3 +520,29 @@ TEST_F(SeriesFixture, GeneratorsOfTheOtherSeriesPoseNothingHere)
         EXPECT_FALSE(dialog->GenerateOnSetup);
     }
 }
+
+// A number pad sends what the keys send; observers of the series hear each step.
+TEST_F(SeriesFixture, InputFromANumberPadActsAsTheKeysAndObserversHearIt)
+{
+    start(5, 0, 2); // two-digit sums
+    QStringList heard;
+    QObject::connect(&dialog->Series(), &ExerciseSeries::Answered,
+                     [&](const QString &answer, ExerciseSeries::Verdict) { heard << answer; });
+    QObject::connect(&dialog->Series(), &ExerciseSeries::Posed,
+                     [&](const Exercise &exercise) { heard << exercise.DisplayText; });
+    const QString answer = right();
+    dialog->Input(u'9');
+    dialog->Input(QChar(8));
+    EXPECT_EQ(answerPart(), QStringLiteral("??"));
+    dialog->Input(u'x'); // no key of this series
+    for (const QChar digit : answer)
+        dialog->Input(digit);
+    EXPECT_EQ(answerPart(), answer);
+    dialog->Input(QChar(13));
+    EXPECT_EQ(okText(), Next);
+    dialog->Input(QChar(13));
+    EXPECT_EQ(dialog->Series().Number(), 2);
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0], answer);
+    EXPECT_EQ(heard[1], dialog->Series().Current().DisplayText);
+}

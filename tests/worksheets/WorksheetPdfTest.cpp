@@ -165,6 +165,38 @@ TEST(WorksheetPdf, LongTextsStayOnThePaper)
     EXPECT_GT(words, 40);
 }
 
+// The exercise font of the settings is the sheet's; a face that is not installed must not leave the choice
+// to chance.
+TEST(WorksheetPdf, PrintsInTheExerciseFontOrLiberationSans)
+{
+    const struct
+    {
+        const char *face;
+        const char *embedded;
+    } rows[] = {
+        {"Liberation Serif", "LiberationSerif"},
+        {"Arial", "LiberationSans"},
+        {"Eine Schrift, die es nicht gibt", "LiberationSans"},
+    };
+    for (const auto &row : rows) {
+        Worksheet s = sheet(Shape::Line, 3);
+        s.fontFamily = QString::fromUtf8(row.face);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
+        ASSERT_FALSE(WorksheetPdf::Write(s, path));
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {path});
+        ASSERT_TRUE(fonts.waitForFinished(30000));
+        const QStringList lines =
+            QString::fromUtf8(fonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList names;
+        for (const QString &line : lines.mid(2))
+            names.append(line.section(u' ', 0, 0).section(u'+', -1).section(u'-', 0, 0));
+        names.removeDuplicates();
+        EXPECT_EQ(names, QStringList{QString::fromLatin1(row.embedded)}) << row.face;
+    }
+}
+
 TEST(WorksheetTypography, PrintTypography)
 {
     const struct
