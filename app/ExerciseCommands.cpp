@@ -34,7 +34,7 @@ void ExerciseCommands::CmExercise(const ExerciseKind &kind)
     if (!kind.AsksLimit()) {
         RunSeries(kind, kind.Limit);
     } else {
-        qint16 limit = TypedLimit::Preset;
+        qint16 limit = TypedLimit::PresetOf(kind);
         qint16 flag = 1;
         {
             EqualDialog query(frame, limit, flag, res::IDD_LIMIT);

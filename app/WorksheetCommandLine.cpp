@@ -103,7 +103,7 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
             message += QStringLiteral(" Gültige Grenzen für „%1“: %2 bis %3.")
                            .arg(kind)
                            .arg(GeneratorTable::SmallestLimit(request.kind->Generator))
-                           .arg(TypedLimit::Largest);
+                           .arg(TypedLimit::LargestOf(*request.kind));
         return refuse(message);
     }
     request.seed = Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch());

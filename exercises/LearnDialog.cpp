@@ -4,6 +4,7 @@
 #include "exercises/IconButton.h"
 #include "exercises/NotCorrect.h"
 #include "exercises/SeriesSound.h"
+#include "exercises/core/ExerciseKinds.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureLoader.h"
@@ -26,8 +27,6 @@ namespace {
 
 // Strings are loaded with at most this many characters.
 constexpr int kStringLength = 255;
-// The kinds whose limit the child typed show it in their title.
-constexpr std::array<int, 6> kTypedLimitTitles = {3302, 3305, 3308, 3316, 3319, 3324};
 // Texts are fixed-size fields: so many characters besides the terminator.
 constexpr int kTextField = 39;
 constexpr int kButtonTextField = 9;
@@ -65,7 +64,7 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
 
     win::LoadString(res::IDS_NEXT, NextText, kButtonTextField + 1);
     win::LoadString(titleId, TitleText, kStringLength + 1);
-    if (std::find(kTypedLimitTitles.begin(), kTypedLimitTitles.end(), titleId) != kTypedLimitTitles.end())
+    if (ExerciseKinds::TitleTakesLimit(titleId))
         TitleText = QStringLiteral("%1 %2").arg(TitleText).arg(limit);
     TitleText.truncate(kTextField);
     CaptionText = TitleText;

@@ -26,12 +26,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The Qt libraries, Qt Multimedia among them, come from dpkg-shlibdeps; added to them is what the
-# program loads by name: the fonts that "Arial" and "MS Sans Serif" map to and the German texts of Qt's
-# own dialogs. Recommended is what a desktop has anyway: a sound server for PulseAudio's client library
+# The Qt libraries, Qt Multimedia among them (its modules in lib/pimo), come from dpkg-shlibdeps; added
+# to them is what the program loads by name: the fonts that "Arial" and "MS Sans Serif" map to, the
+# German texts of Qt's own dialogs, and libpq, which reads a school's connection setting. Recommended is what a desktop has anyway: a sound server for PulseAudio's client library
 # (a dependency of Qt Multimedia; without one the program stays silent) and xdg-open for the manual.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libpq5")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, xdg-utils")
 
 set(CPACK_SOURCE_GENERATOR TXZ)

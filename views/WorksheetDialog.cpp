@@ -134,8 +134,8 @@ void WorksheetDialog::KindChanged()
     Limit->setEnabled(kind->AsksLimit());
     if (!kind->AsksLimit())
         Limit->setValue(0);
-    else if (Limit->value() == 0)
-        Limit->setValue(TypedLimit::Preset);
+    else if (Limit->value() == 0 || Limit->value() > TypedLimit::LargestOf(*kind))
+        Limit->setValue(TypedLimit::PresetOf(*kind));
     if (!TitleEdited)
         Title->setText(WorksheetKinds::Title(*kind, qint16(Limit->value())));
 }

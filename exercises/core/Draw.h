@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 // The random draw of one series, seeded once when the series begins. Its generator is the classic one of
 // the C library (values 0 to 32767), so that a seed always gives the same exercises and a series can be
@@ -22,6 +23,9 @@ public:
     qint16 operator()(qint16 n);
     // A draw raised to 1 when it is 0: 1 to n − 1 (always 1 for n ≤ 2), 1 twice as likely as the others.
     qint16 AtLeast1(qint16 n);
+    // 1 to n in an order shuffled with the generator, each once before any comes again: a table row
+    // practised from top to bottom in a new order every round.
+    qint16 Deal(qint16 n);
 
     // Repeats attempt, which draws all its values anew, until it accepts them; gives up after so many
     // attempts that only a limit without any acceptable draw gets there. False when it gave up.
@@ -30,4 +34,7 @@ public:
 
 private:
     quint32 State;
+    // What is left of the round Deal is in, last card first.
+    std::vector<qint16> Deck;
+    qint16 DeckSize = 0;
 };

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr qint16 Asked = ExerciseKind::AskedLimit;
+constexpr const char *kRowRange = "Die Reihe muss zwischen 1 und 10 liegen.";
+constexpr const char *kDivisorRange = "Die Zahl muss zwischen 1 und 10 liegen.";
 
 const ExerciseKind kKinds[] = {
     // "&Plus"
@@ -40,6 +42,12 @@ const ExerciseKind kKinds[] = {
     {"minus-10-20", 5009, 3311, 100, 11},
     {"minus-tens", 5008, 3312, 100, 12},
     {"minus-equation", 5007, 3313, 100, 20},
+    // "M&al"
+    {"times-row", 5035, 3500, Asked, 25, 10, kRowRange, 2},
+    {"times-mixed", 5036, 3501, 10, 26},
+    {"divide-by", 5037, 3502, Asked, 27, 10, kDivisorRange, 2},
+    {"divide-mixed", 5038, 3503, 10, 28},
+    {"times-or-divide", 5039, 3504, 10, 29},
     // "&Vergleiche"
     {"compare-10", 5006, 3328, 10, 21},
     {"compare-20", 5005, 3329, 20, 21},
@@ -74,4 +82,10 @@ const ExerciseKind *ExerciseKinds::ByName(QStringView name)
     const auto found = std::find_if(std::begin(kKinds), std::end(kKinds),
                                     [name](const ExerciseKind &k) { return name == QLatin1String(k.Name); });
     return found == std::end(kKinds) ? nullptr : &*found;
+}
+
+bool ExerciseKinds::TitleTakesLimit(int title)
+{
+    return std::any_of(std::begin(kKinds), std::end(kKinds),
+                       [title](const ExerciseKind &k) { return k.Title == title && k.AsksLimit(); });
 }

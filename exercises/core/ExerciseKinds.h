@@ -20,6 +20,12 @@ struct ExerciseKind
     int Title;
     qint16 Limit; // AskedLimit: the child types it
     qint16 Generator;
+    // A range of its own for the typed limit (a table row, a divisor), refused with RangeMessage outside;
+    // 0: the range and words that every typed limit has (TypedLimit).
+    qint16 LargestLimit = 0;
+    const char *RangeMessage = nullptr; // UTF-8
+    // What the limit query offers before anything is typed; 0: the common preset.
+    qint16 LimitPreset = 0;
 
     // How its exercises are shown, which tells the series dialog that poses them.
     Exercise::Line Series() const;
@@ -35,4 +41,6 @@ public:
     // nullptr when no kind has the command or the name.
     static const ExerciseKind *ByCommand(int command);
     static const ExerciseKind *ByName(QStringView name);
+    // Whether the series title of that string names the typed limit after it ("Plusaufgaben bis 25").
+    static bool TitleTakesLimit(int title);
 };

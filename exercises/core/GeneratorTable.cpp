@@ -3,6 +3,7 @@
 
 #include "exercises/core/ComparisonExercises.h"
 #include "exercises/core/NumberExercises.h"
+#include "exercises/core/TablesExercises.h"
 #include "exercises/core/UnknownsExercises.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 using N = NumberExercises;
 using C = ComparisonExercises;
 using U = UnknownsExercises;
+using T = TablesExercises;
 using Line = Exercise::Line;
 using G = GeneratorTable::Generator;
 
@@ -42,6 +44,12 @@ const G kGenerators[] = {
     {22, [](Draw &d, qint16 L) { return C::MakeTwoNumbers(d, L, 10); }, 3, Line::Comparison},
     {23, [](Draw &d, qint16 L) { return C::MakeTwoSums(d, L); }, 4, Line::Comparison},
     {24, [](Draw &d, qint16 L) { return C::MakeSumWithDifference(d, L); }, 3, Line::Comparison},
+    // The times tables and dividing of the second school year.
+    {25, [](Draw &d, qint16 L) { return T::MakeTimesRow(d, L); }, 1, Line::One},
+    {26, [](Draw &d, qint16) { return T::MakeTimesMixed(d); }, 1, Line::One},
+    {27, [](Draw &d, qint16 L) { return T::MakeDivisionBy(d, L); }, 1, Line::One},
+    {28, [](Draw &d, qint16) { return T::MakeDivisionMixed(d); }, 1, Line::One},
+    {29, [](Draw &d, qint16) { return T::MakeTimesOrDivision(d); }, 1, Line::One},
 };
 
 } // namespace

@@ -7,9 +7,9 @@
 
 class Draw;
 
-// The generator numbers 0 to 24 that the exercise kinds name: what each makes from a limit and the
-// series' draw, the smallest limit at which it can make anything, and how its exercises are shown.
-// Numbers 7, 13 and 14 have no maker.
+// The generator numbers that the exercise kinds name (0 to 24, and 25 to 29 for the times tables and
+// dividing): what each makes from a limit and the series' draw, the smallest limit at which it can make
+// anything, and how its exercises are shown. Numbers 7, 13 and 14 have no maker.
 class GeneratorTable
 {
 public:

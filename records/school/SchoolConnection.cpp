@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolConnection.h"
 
+#include "records/school/LibPq.h"
+
 #include "settings/Keys.h"
 #include "settings/Profile.h"
 
@@ -8,7 +10,6 @@
 #include <QSqlQuery>
 
 #include <atomic>
-#include <libpq-fe.h>
 #include <memory>
 
 namespace {
@@ -66,12 +67,16 @@ SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString 
     const bool service = !trimmed.contains(QLatin1Char('=')) && !IsUri(trimmed);
     const QByteArray conninfo = (service ? QStringLiteral("service=") + Quoted(trimmed) : trimmed).toUtf8();
 
+    const LibPq *pq = LibPq::Get();
+    if (!pq)
+        return SchoolResult::Failure(
+            QStringLiteral("Die PostgreSQL-Bibliothek libpq fehlt (Debian-Paket libpq5)."));
     char *error = nullptr;
-    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
-        PQconninfoParse(conninfo.constData(), &error), &PQconninfoFree);
+    std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(
+        pq->conninfoParse(conninfo.constData(), &error), pq->conninfoFree);
     if (!options) {
         const QString reason = error ? QString::fromUtf8(error).trimmed() : QString();
-        PQfreemem(error);
+        pq->freemem(error);
         return SchoolResult::Failure(
             QStringLiteral("Die Einstellung der Schul-Datenbank ist nicht lesbar: %1").arg(reason));
     }

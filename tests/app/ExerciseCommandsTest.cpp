@@ -4,6 +4,7 @@
 #include "app/AppHarness.h"
 #include "exercises/ModalAnswerer.h"
 #include "exercises/core/ExerciseKinds.h"
+#include "exercises/core/TypedLimit.h"
 #include "platform/ResourceScript.h"
 #include "platform/TDialog.h"
 #include "platform/resource.h"
@@ -25,12 +26,13 @@ struct CommandFixture : AppHarness
 };
 
 // Types a limit into the limit query and confirms it.
-ModalAnswerer::Action typeLimit(const QString &text)
+ModalAnswerer::Action typeLimit(const ExerciseKind &kind, const QString &text)
 {
-    return [text](QWidget *query) {
+    return [&kind, text](QWidget *query) {
         auto *edit = query->findChild<QLineEdit *>();
         ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->text(), QStringLiteral("21")) << "the query opens with the preset";
+        EXPECT_EQ(edit->text(), QString::number(TypedLimit::PresetOf(kind)))
+            << "the query opens with the preset";
         edit->setText(text);
         QTest::keyClick(query, Qt::Key_Return);
     };
@@ -49,12 +51,14 @@ TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
         EXPECT_GT(win::LoadString(kind.Title, title, 256), 0);
         EXPECT_TRUE(frame().MenuAction(kind.Command)->isEnabled());
         EXPECT_TRUE(app->HandlesCommand(kind.Command));
-        // Asked limits are exactly the items that end in "?".
-        EXPECT_EQ(kind.AsksLimit(), frame().MenuAction(kind.Command)->text().contains(QLatin1Char('?')));
+        // Asked limits are exactly the items that end in "?.." or "?...".
+        EXPECT_EQ(kind.AsksLimit(),
+                  frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?..")) ||
+                      frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?...")));
     }
-    EXPECT_EQ(commands.size(), 34u);
+    EXPECT_EQ(commands.size(), 39u);
     EXPECT_EQ(*commands.begin(), 5001);
-    EXPECT_EQ(*commands.rbegin(), 5034);
+    EXPECT_EQ(*commands.rbegin(), 5039);
 }
 
 TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
@@ -88,6 +92,14 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         {"ComparisonMultiplesOf10", 5004, "", "Vielfache von 10", nullptr, "LearEqualDialog"},
         {"UnknownsPlusEquations", 5021, "", "Gleichungen mit Unbekannten", nullptr, "Learn2LDialog"},
         {"UnknownsMinusEquations", 5007, "", "Gleichung mit  Unbekannten", nullptr, "Learn2LDialog"},
+        {"TimesRowOfSeven", 5035, "7", "Einmaleins mit 7", nullptr},
+        {"TimesRowOfOne", 5035, "1", "Einmaleins mit 1", nullptr},
+        {"TimesRowOfTen", 5035, "10", "Einmaleins mit 10", nullptr},
+        {"TimesRowAboveTen", 5035, "11", nullptr, "Die Reihe muss zwischen 1 und 10 liegen."},
+        {"DivisionByNine", 5037, "9", "Geteilt durch 9", nullptr},
+        {"DivisionByMoreThanTen", 5037, "12", nullptr, "Die Zahl muss zwischen 1 und 10 liegen."},
+        {"TimesMixed", 5036, "", "Einmaleins gemischt", nullptr},
+        {"TimesOrDivision", 5039, "", "Mal oder geteilt?", nullptr},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,7 +112,8 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         ModalAnswerer modals;
         if (asked) {
             if (row.typed)
-                modals.then(typeLimit(QString::fromLatin1(row.typed)));
+                modals.then(
+                    typeLimit(*ExerciseKinds::ByCommand(row.command), QString::fromLatin1(row.typed)));
             else
                 modals.thenKey(Qt::Key_Escape);
         }
@@ -149,7 +162,7 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
         win::LoadString(kind.Title, title, 256);
         ModalAnswerer modals;
         if (asked)
-            modals.thenKey(Qt::Key_Return); // the preset 21
+            modals.thenKey(Qt::Key_Return); // the preset
         QString caption;
         modals.then([&caption](QWidget *series) {
             caption = series->windowTitle();
@@ -160,7 +173,8 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
         if (asked)
             expected.prepend(QStringLiteral("EqualDialog"));
         EXPECT_EQ(modals.seen, expected);
-        EXPECT_EQ(caption, asked ? title + QStringLiteral(" 21") : title);
+        EXPECT_EQ(caption,
+                  asked ? QStringLiteral("%1 %2").arg(title).arg(TypedLimit::PresetOf(kind)) : title);
     }
 }
 

@@ -186,6 +186,12 @@ const KindRow kRows[] = {
     {"compare-100", nullptr, "^" NUM " \u25CB " NUM "$", 1, 99, 1, 0},
     {"compare-two-sums", nullptr, "^" NUM " \\+ " NUM " \u25CB " NUM " \\+ " NUM "$", 1, 99, 1, 0},
     {"compare-sum-difference", nullptr, "^" NUM " \\+ " NUM " \u25CB " NUM " " M " " NUM "$", 1, 99, 1, 0},
+    // A single row has only its ten factors.
+    {"times-row", "7", "^" NUM " \u00B7 7 =$", 1, 70, 1, 10},
+    {"times-mixed", nullptr, "^" NUM " \u00B7 " NUM " =$", 1, 90, 1, 0},
+    {"divide-by", "4", "^" NUM " : 4 =$", 1, 40, 1, 10},
+    {"divide-mixed", nullptr, "^" NUM " : " NUM " =$", 1, 90, 1, 0},
+    {"times-or-divide", nullptr, "^" NUM " [\u00B7:] " NUM " =$", 1, 90, 1, 0},
 };
 #undef NUM
 #undef M

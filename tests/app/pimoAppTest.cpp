@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppHarness.h"
 #include "app/TBmpViewWindow.h"
+#include "exercises/core/ExerciseKinds.h"
 #include "platform/HelpSystem.h"
 #include "platform/TStatusBar.h"
 #include "platform/TTextGadget.h"
@@ -138,9 +139,9 @@ TEST_F(AppFixture, ReadsTheExerciseCountOnce)
 TEST_F(AppFixture, ExerciseItemsCarryFacesAndStartUnchecked)
 {
     start();
-    for (int command = 5001; command <= 5034; ++command) {
-        SCOPED_TRACE(command);
-        const QAction *item = frame().MenuAction(command);
+    for (const ExerciseKind &kind : ExerciseKinds::All()) {
+        SCOPED_TRACE(kind.Command);
+        const QAction *item = frame().MenuAction(kind.Command);
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());

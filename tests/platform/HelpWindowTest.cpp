@@ -101,7 +101,7 @@ TEST_F(HelpWindowTest, EveryContextTheProgramPassesHasAPage)
             pagesSeen.insert(page.toString());
         }
     }
-    EXPECT_EQ(pagesSeen.size(), 34 + 6) << "each exercise kind and each help menu item has its own place";
+    EXPECT_EQ(pagesSeen.size(), 39 + 6) << "each exercise kind and each help menu item has its own place";
 }
 
 TEST_F(HelpWindowTest, ContentsAndHelpOnHelpHaveTheirOwnPages)

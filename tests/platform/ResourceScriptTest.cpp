@@ -19,7 +19,7 @@ using win::ResourceScriptError;
 
 namespace {
 
-// The exercise commands of the menus "&Plus", "&Minus" and "&Vergleiche", in menu order, with the
+// The exercise commands of the menus "&Plus", "&Minus", "M&al" and "&Vergleiche", in menu order, with the
 // title each series shows.
 struct ExerciseRow
 {
@@ -59,6 +59,11 @@ const ExerciseRow exercises[] = {
     {"&Minus", 5009, " Aufgaben zwischen 10 und 20", 3311, "Minus zwischen 10 und 20"},
     {"&Minus", 5008, " Vielfache von 10", 3312, "Minus Vielfache von 10"},
     {"&Minus", 5007, " Gleichungen mit einer Unbekannten", 3313, "Gleichung mit  Unbekannten"},
+    {"M&al", 5035, " Einmaleins mit ?...", 3500, "Einmaleins mit"},
+    {"M&al", 5036, " Einmaleins gemischt", 3501, "Einmaleins gemischt"},
+    {"M&al", 5037, " Geteilt durch ?...", 3502, "Geteilt durch"},
+    {"M&al", 5038, " Geteilt gemischt", 3503, "Geteilt gemischt"},
+    {"M&al", 5039, " Mal oder geteilt?", 3504, "Mal oder geteilt?"},
     {"&Vergleiche", 5006, " Zwei Zahlen kleiner 10", 3328, "Zwei Zahlen kleiner 10"},
     {"&Vergleiche", 5005, " Zwei Zahlen kleiner 20", 3329, "Zwei Zahlen kleiner 20"},
     {"&Vergleiche", 5004, " Vielfache von 10", 3330, "Vielfache von 10"},
@@ -100,6 +105,7 @@ std::vector<ExpectedPopup> expectedMainMenu()
         {"=", {{"&Uhr\tAlt+F5", 114}, {"&Taschenrechner\tAlt+F6", 115}}},
         {"&Plus", plus},
         {"&Minus", exerciseItems("&Minus")},
+        {"M&al", exerciseItems("M&al")},
         {"&Vergleiche", exerciseItems("&Vergleiche")},
         {"&Einstellungen",
          {{"&Zeichensätze", 3},

@@ -63,8 +63,8 @@ TEST_F(WorksheetDialogTest, OffersEveryKindUnderItsMenuAndOnlyKindsCanBeChosen)
         else
             headings.append(kinds->itemText(i));
     }
-    EXPECT_EQ(headings,
-              (QStringList{QStringLiteral("Plus"), QStringLiteral("Minus"), QStringLiteral("Vergleiche")}));
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Plus"), QStringLiteral("Minus"), QStringLiteral("Mal"),
+                                     QStringLiteral("Vergleiche")}));
     EXPECT_EQ(choosable, qsizetype(ExerciseKinds::All().size()));
     EXPECT_EQ(kinds->currentText(), QStringLiteral("    Aufgaben < 6"));
     EXPECT_EQ(control<QSpinBox>("count")->value(), 20);

@@ -29,7 +29,7 @@ TEST(ExerciseKinds, NamesAndCommandsAreUniqueAndFindTheirKind)
             EXPECT_GE(kind.Limit, generator->SmallestLimit > 1 ? generator->SmallestLimit : 0);
         }
     }
-    EXPECT_EQ(ExerciseKinds::All().size(), 34u);
+    EXPECT_EQ(ExerciseKinds::All().size(), 39u);
     EXPECT_EQ(ExerciseKinds::ByName(u"plus"), nullptr);
     EXPECT_EQ(ExerciseKinds::ByCommand(6001), nullptr);
 }
@@ -53,6 +53,11 @@ TEST(ExerciseKinds, NamesOthersRelyOn)
         {"minus-equation", 5007, Exercise::Line::Two},
         {"compare-two-sums", 5002, Exercise::Line::Comparison},
         {"compare-sum-difference", 5001, Exercise::Line::Comparison},
+        {"times-row", 5035, Exercise::Line::One},
+        {"times-mixed", 5036, Exercise::Line::One},
+        {"divide-by", 5037, Exercise::Line::One},
+        {"divide-mixed", 5038, Exercise::Line::One},
+        {"times-or-divide", 5039, Exercise::Line::One},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <libpq-fe.h>
+
+// The few functions of libpq that read a connection setting, loaded when a setting is first read: linked
+// into the program, libpq and the TLS, Kerberos and LDAP libraries behind it would be loaded at every
+// start, also on the many computers that never talk to a school server. Qt's PostgreSQL driver loads the
+// same library when it connects.
+class LibPq
+{
+public:
+    // nullptr when libpq cannot be loaded.
+    static const LibPq *Get();
+
+    PQconninfoOption *(*conninfoParse)(const char *conninfo, char **errmsg) = nullptr;
+    void (*conninfoFree)(PQconninfoOption *options) = nullptr;
+    void (*freemem)(void *pointer) = nullptr;
+};
