@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class ExerciseLineText;
+class ExerciseSeries;
+class NumberPad;
+class SeriesProgress;
+namespace win {
+class TDialog;
+}
+
+// What a series dialog offers beyond the keyboard, as [Extras] switches it: the number pad and the
+// progress in a panel beside the board, the exercises, praise, wrong-answer question and solution read
+// aloud, and the exercise line as text for a screen reader. It only watches the series and hands the pad's
+// keys to the dialog as typed keys; with everything switched off the dialog is exactly as before.
+class SeriesExtras : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Input = std::function<void(QChar key)>;
+
+    // Lives as long as the dialog. lineTop is the y of the board's first exercise line.
+    SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Input input, int lineTop);
+
+    NumberPad *Pad() const { return pad_; }
+    SeriesProgress *Progress() const { return progress_; }
+    ExerciseLineText *LineText() const { return lineText_; }
+
+    // The exercise line as it stands: "7 + 5 = ?", "7 + 5 = 1?", "12 < 19", "sei a=3 und b=4, dann a + b = 7".
+    QString LineAsText() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanel(bool withPad, bool withProgress);
+    void listenForSpeech();
+    // Brings the panel and the line text up to date once the dialog has handled what happened.
+    void refreshSoon();
+    void refresh();
+    // Says the text once the dialog has drawn what it is about.
+    void saySoon(const std::function<QString()> &text);
+    QString solutionText() const;
+
+    win::TDialog &dialog_;
+    const ExerciseSeries &series_;
+    Input input_;
+    NumberPad *pad_ = nullptr;
+    SeriesProgress *progress_ = nullptr;
+    ExerciseLineText *lineText_ = nullptr;
+    bool refreshDue_ = false;
+};
