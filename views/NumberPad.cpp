@@ -16,6 +16,7 @@ QString withoutMnemonic(QString text)
 
 NumberPad::NumberPad(Keys keys, QWidget *parent) : QWidget(parent)
 {
+    setAccessibleName(QStringLiteral("Ziffernfeld"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(Gap);
