@@ -6,8 +6,8 @@
 class PadButton;
 
 // The keys of a series for mouse and touch: for numbers a calculator's block (7 8 9 / 4 5 6 / 1 2 3 /
-// a wide 0 and Backspace), for comparisons "<", "=", ">" over Backspace; below them a wide OK. A key sends what the keyboard
-// would: the digit, the symbol, Backspace (8) or Enter (13).
+// a wide 0 and Backspace), for comparisons "<", "=", ">" over Backspace; below them a wide OK. A key sends
+// what the keyboard would: the digit, the symbol, Backspace (8) or Enter (13).
 class NumberPad : public QWidget
 {
     Q_OBJECT

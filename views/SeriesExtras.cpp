@@ -27,20 +27,16 @@ constexpr int kFirstLineAbove = 25;
 constexpr int kLineHeight = 40;
 constexpr int kPanelMargin = 6;
 
-bool comparison(const ExerciseSeries &series)
-{
-    return series.Current().Kind == Exercise::Line::Comparison;
-}
-
 } // namespace
 
-SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Input input, int lineTop)
+SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line,
+                           Input input, int lineTop)
     : QObject(&dialog), dialog_(dialog), series_(series), input_(std::move(input))
 {
     const bool withPad = Profile::Read(key::NumberPad) != 0;
     const bool withProgress = Profile::Read(key::Progress) != 0;
     if (withPad || withProgress)
-        buildPanel(withPad, withProgress);
+        buildPanel(line, withPad, withProgress);
 
     lineText_ = new ExerciseLineText(&dialog);
     const int top = lineTop - kFirstLineAbove;
@@ -58,13 +54,13 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, I
     refresh();
 }
 
-void SeriesExtras::buildPanel(bool withPad, bool withProgress)
+void SeriesExtras::buildPanel(Exercise::Line line, bool withPad, bool withProgress)
 {
     auto *panel = new QWidget;
     // The panel has the face colour of a dialog, whatever the board behind the exercise is.
     QPalette face = QApplication::palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
-                                           QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
         face.setColor(role, face.color(role));
     panel->setPalette(face);
     panel->setAutoFillBackground(true);
@@ -76,7 +72,8 @@ void SeriesExtras::buildPanel(bool withPad, bool withProgress)
         layout->addWidget(progress_);
     }
     if (withPad) {
-        pad_ = new NumberPad(comparison(series_) ? NumberPad::Keys::Comparison : NumberPad::Keys::Digits);
+        pad_ = new NumberPad(line == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
+                                                                : NumberPad::Keys::Digits);
         layout->addWidget(pad_, 0, Qt::AlignHCenter);
         connect(pad_, &NumberPad::Pressed, this, [this](QChar key) {
             input_(key);
@@ -90,24 +87,22 @@ void SeriesExtras::buildPanel(bool withPad, bool withProgress)
 void SeriesExtras::listenForSpeech()
 {
     connect(&series_, &ExerciseSeries::Posed, this, [this](const Exercise &exercise) {
-        saySoon([exercise] { return speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText); });
+        saySoon([exercise] {
+            return speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
+        });
     });
-    connect(&series_, &ExerciseSeries::Answered, this, [this](const QString &, ExerciseSeries::Verdict verdict) {
-        if (verdict == ExerciseSeries::Verdict::Wrong)
-            saySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
-        else
-            saySoon([this] { return dialog_.GetDlgItemText(kPraiseControl); });
-    });
+    connect(&series_, &ExerciseSeries::Answered, this,
+            [this](const QString &, ExerciseSeries::Verdict verdict) {
+                if (verdict == ExerciseSeries::Verdict::Wrong)
+                    saySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
+                else
+                    saySoon([this] { return dialog_.GetDlgItemText(kPraiseControl); });
+            });
     connect(&series_, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
         if (outcome == ExerciseSeries::Outcome::SolutionShown)
             saySoon([this] { return speech::SpokenText::Solution(solutionText()); });
     });
     connect(&dialog_, &QDialog::finished, this, [] { speech::Voice::current().stop(); });
-    // The first exercise was posed before anyone listened.
-    if (series_.Current().IsPosed()) {
-        const Exercise first = series_.Current();
-        saySoon([first] { return speech::SpokenText::Exercise(first.FirstLineText, first.DisplayText); });
-    }
 }
 
 void SeriesExtras::saySoon(const std::function<QString()> &text)
@@ -133,7 +128,8 @@ QString SeriesExtras::LineAsText() const
     if (!exercise.IsPosed())
         return QString();
     if (series_.GetState() == ExerciseSeries::State::Solved)
-        return (exercise.FirstLineText.isEmpty() ? QString() : exercise.FirstLineText.trimmed() + QStringLiteral(", ")) +
+        return (exercise.FirstLineText.isEmpty() ? QString()
+                                                 : exercise.FirstLineText.trimmed() + QStringLiteral(", ")) +
                solutionText();
     const QString typed = series_.Typed().left(series_.TypedCount());
     if (exercise.Kind == Exercise::Line::Comparison)
@@ -171,7 +167,5 @@ void SeriesExtras::refresh()
         progress_->Show(series_.Number(), series_.Count(), series_.RightCount());
     if (pad_)
         pad_->SetOkText(dialog_.GetDlgItemText(kOkControl));
-    const QString line = LineAsText();
-    if (lineText_->text() != line)
-        lineText_->setText(line);
+    lineText_->setText(LineAsText());
 }

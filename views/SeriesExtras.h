@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exercises/core/Exercise.h"
+
 #include <QObject>
 #include <functional>
 
@@ -23,21 +25,24 @@ class SeriesExtras : public QObject
 public:
     using Input = std::function<void(QChar key)>;
 
-    // Lives as long as the dialog. lineTop is the y of the board's first exercise line.
-    SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Input input, int lineTop);
+    // Lives as long as the dialog, and is made before the series poses its first exercise. line is the
+    // kind of the series' exercises, lineTop the y of the board's exercise line.
+    SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line, Input input,
+                 int lineTop);
 
     NumberPad *Pad() const { return pad_; }
     SeriesProgress *Progress() const { return progress_; }
     ExerciseLineText *LineText() const { return lineText_; }
 
-    // The exercise line as it stands: "7 + 5 = ?", "7 + 5 = 1?", "12 < 19", "sei a=3 und b=4, dann a + b = 7".
+    // The exercise line as it stands: "7 + 5 = ?", "7 + 5 = 1?", "12 < 19", "sei a=3 und b=4, dann a + b =
+    // 7".
     QString LineAsText() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPanel(bool withPad, bool withProgress);
+    void buildPanel(Exercise::Line line, bool withPad, bool withProgress);
     void listenForSpeech();
     // Brings the panel and the line text up to date once the dialog has handled what happened.
     void refreshSoon();

@@ -51,7 +51,8 @@ void SeriesProgress::Show(int number, int count, int right)
 {
     text_->setText(QStringLiteral("Aufgabe %1 von %2").arg(number).arg(qMax(count, number)));
     stars_ = right;
-    starsArea_->setAccessibleName(right == 1 ? QStringLiteral("1 Stern") : QStringLiteral("%1 Sterne").arg(right));
+    starsArea_->setAccessibleName(right == 1 ? QStringLiteral("1 Stern")
+                                             : QStringLiteral("%1 Sterne").arg(right));
     update();
 }
 

@@ -38,9 +38,14 @@ TEST(NumberPad, KeysOfBothKinds)
         QStringList names;
     };
     const Row rows[] = {
-        {"digits", NumberPad::Keys::Digits, QStringLiteral("0123456789\b\r"),
+        {"digits",
+         NumberPad::Keys::Digits,
+         QStringLiteral("0123456789\b\r"),
          {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Löschen", "OK"}},
-        {"comparison", NumberPad::Keys::Comparison, QStringLiteral("<=>\b\r"), {"<", "=", ">", "Löschen", "OK"}},
+        {"comparison",
+         NumberPad::Keys::Comparison,
+         QStringLiteral("<=>\b\r"),
+         {"<", "=", ">", "Löschen", "OK"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -56,7 +61,9 @@ TEST(NumberPad, KeysOfBothKinds)
             EXPECT_GE(button->height(), 48);
             EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
             EXPECT_FALSE(button->autoDefault()) << "Enter stays the dialog's OK";
-            EXPECT_EQ(pressedBy(pad, [](PadButton *b) { QTest::mouseClick(b, Qt::LeftButton); }, key), QString(key));
+            EXPECT_EQ(pressedBy(
+                          pad, [](PadButton *b) { QTest::mouseClick(b, Qt::LeftButton); }, key),
+                      QString(key));
         }
     }
 }
@@ -82,12 +89,13 @@ TEST(NumberPad, TapPressesTheKey)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pad));
     static QPointingDevice *screen = QTest::createTouchDevice();
     PadButton *seven = keyOf(pad, u'7');
-    EXPECT_EQ(pressedBy(pad,
-                        [](PadButton *b) {
-                            QTest::touchEvent(b, screen).press(0, b->rect().center());
-                            QTest::touchEvent(b, screen).release(0, b->rect().center());
-                        },
-                        u'7'),
+    EXPECT_EQ(pressedBy(
+                  pad,
+                  [](PadButton *b) {
+                      QTest::touchEvent(b, screen).press(0, b->rect().center());
+                      QTest::touchEvent(b, screen).release(0, b->rect().center());
+                  },
+                  u'7'),
               QStringLiteral("7"));
     QSignalSpy pressed(&pad, &NumberPad::Pressed);
     QTest::touchEvent(seven, screen).press(0, seven->rect().center());

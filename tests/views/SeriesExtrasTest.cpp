@@ -3,14 +3,15 @@
 #include "exercises/core/Draw.h"
 #include "exercises/core/ExerciseSeries.h"
 #include "platform/TDialog.h"
-#include "support/Fakes.h"
 #include "speech/SpokenText.h"
+#include "support/Fakes.h"
 #include "support/TestDirectories.h"
 #include "views/ExerciseLineText.h"
 #include "views/NumberPad.h"
 #include "views/PadButton.h"
 #include "views/SeriesProgress.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -27,12 +28,15 @@ constexpr qint16 kCompare10 = 21;
 struct Series
 {
     Series(const QByteArray &profile, qint16 generator, qint16 count = 3)
-        : series({generator, 10, count, 1}, draw),
+        : line(generator == kCompare10 ? Exercise::Line::Comparison : Exercise::Line::One),
+          series({generator, 10, count, 1, line}, draw),
           dialog(nullptr, generator == kCompare10 ? kComparisonTemplate : kSeriesTemplate)
     {
         dirs.writeProfile(profile);
+        extras = new SeriesExtras(
+            dialog, series, line, [this](QChar key) { press(key); }, kLineTop);
         series.Begin();
-        extras = new SeriesExtras(dialog, series, [this](QChar key) { press(key); }, kLineTop);
+        QCoreApplication::processEvents();
     }
 
     void press(QChar key)
@@ -69,6 +73,7 @@ struct Series
     TestDirectories dirs;
     FakeVoice voice;
     Draw draw{1};
+    Exercise::Line line;
     ExerciseSeries series;
     win::TDialog dialog;
     SeriesExtras *extras;
@@ -158,7 +163,8 @@ TEST(SeriesExtras, LineTextFollowsTheTyping)
     EXPECT_EQ(line.geometry().bottom() + 1, kLineTop + 40) << "it lies over the line";
     const QString answer = posed.Answer();
     s.click(answer[0]);
-    EXPECT_EQ(line.text(), posed.DisplayText + answer.left(1) + (answer.size() > 1 ? QStringLiteral("?") : QString()));
+    EXPECT_EQ(line.text(),
+              posed.DisplayText + answer.left(1) + (answer.size() > 1 ? QStringLiteral("?") : QString()));
     s.click(QChar(NumberPad::Backspace));
     EXPECT_EQ(line.text(), posed.DisplayText + QStringLiteral("?"));
 }
@@ -200,4 +206,14 @@ TEST(SeriesExtras, ReadsTheWrongAnswerQuestionAndTheSolution)
     EXPECT_EQ(s.extras->LineText()->text(), posed.DisplayText + posed.Answer());
     s.dialog.done(2);
     EXPECT_GE(s.voice.stops, 1) << "closing the dialog silences the voice";
+}
+
+TEST(SeriesExtras, LineIsALabelToAssistiveTechnology)
+{
+    Series s("", kPlus10);
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(s.extras->LineText());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name), s.series.Current().DisplayText + QStringLiteral("?"));
+    EXPECT_FALSE(s.extras->LineText()->autoFillBackground()) << "it must not cover the board";
 }
