@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of the running program, through AT-SPI, for the end-to-end tests.
 
-    atspi.py click NAME [INSIDE]   clicks with the mouse at the centre of the shown button NAME (inside the
-                                   widget named INSIDE, when given), as found through AT-SPI
+    atspi.py click INSIDE NAME...  clicks with the mouse at the centre of each shown button NAME inside the
+                                   widget named INSIDE, one after another, as found through AT-SPI
     atspi.py label PREFIX          prints the text of the first shown label that begins with PREFIX
     atspi.py name ROLE PREFIX      the same for any role ("label", "push button", "filler")
 Each waits up to five seconds for what it looks for and exits 1 when it does not appear.
@@ -21,9 +21,10 @@ def shown(acc):
 
 
 def descendants(acc):
+    """The shown widgets below acc; the menus are left out, as they are many and never what is sought."""
     for i in range(acc.childCount):
         child = acc.getChildAtIndex(i)
-        if child is None:
+        if child is None or child.getRoleName() == "menu bar" or not shown(child):
             continue
         yield child
         yield from descendants(child)
@@ -49,7 +50,7 @@ def find(match, inside=None):
                     roots = [a for a in descendants(app) if a.name == inside and shown(a)]
                 for root in roots:
                     for acc in descendants(root):
-                        if shown(acc) and match(acc):
+                        if match(acc):
                             return acc
         except Exception:  # the tree changes while it is read
             pass
@@ -60,14 +61,17 @@ def find(match, inside=None):
 def main(argv):
     command = argv[1]
     if command == "click":
-        name, inside = argv[2], argv[3] if len(argv) > 3 else None
-        button = find(lambda a: a.getRoleName() == "push button" and a.name == name, inside)
-        if button is None:
-            print(f"no shown button '{name}'", file=sys.stderr)
-            return 1
-        x, y, w, h = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1"],
-                       check=True)
+        inside = argv[2]
+        for name in argv[3:]:
+            button = find(lambda a, n=name: a.getRoleName() == "push button" and a.name == n, inside)
+            if button is None:
+                print(f"no shown button '{name}' in '{inside}'", file=sys.stderr)
+                return 1
+            x, y, w, h = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            # Without --sync, which waits for a motion that never comes when the pointer is there already.
+            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.05", "click", "1"],
+                           check=True)
+            time.sleep(0.1)
         return 0
     if command in ("label", "name"):
         role, prefix = ("label", argv[2]) if command == "label" else (argv[2], argv[3])
