@@ -2,6 +2,7 @@
 #include "views/SeriesExtras.h"
 
 #include "exercises/core/ExerciseSeries.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/TDialog.h"
 #include "settings/Profile.h"
 #include "speech/SpokenText.h"
@@ -26,17 +27,20 @@ constexpr int kPraiseControl = 4356;
 constexpr int kFirstLineAbove = 25;
 constexpr int kLineHeight = 40;
 constexpr int kPanelMargin = 6;
+constexpr int kSpeechFallbackMs = 100;
 
 } // namespace
 
 SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line,
                            Input input, int lineTop)
-    : QObject(&dialog), dialog_(dialog), series_(series), input_(std::move(input))
+    : QObject(&dialog), dialog_(dialog), series_(series), input_(std::move(input)), line_(line)
 {
-    const bool withPad = Profile::Read(key::NumberPad) != 0;
-    const bool withProgress = Profile::Read(key::Progress) != 0;
-    if (withPad || withProgress)
-        buildPanel(line, withPad, withProgress);
+    withPad_ = Profile::Read(key::NumberPad) != 0;
+    withProgress_ = Profile::Read(key::Progress) != 0;
+    // On a screen too narrow for the board and the panel together the board alone is shown, whole.
+    if ((withPad_ || withProgress_) &&
+        dialog.ClientSize().width() + PanelWidth <= win::GetSystemMetrics(win::SM_CXSCREEN))
+        addPanel();
 
     lineText_ = new ExerciseLineText(&dialog);
     const int top = lineTop - kFirstLineAbove;
@@ -54,26 +58,32 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
     refresh();
 }
 
-void SeriesExtras::buildPanel(Exercise::Line line, bool withPad, bool withProgress)
+void SeriesExtras::addPanel()
 {
-    auto *panel = new QWidget;
+    panel_ = new QWidget;
     // The panel has the face colour of a dialog, whatever the board behind the exercise is.
     QPalette face = QApplication::palette();
     for (const QPalette::ColorRole role :
          {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
         face.setColor(role, face.color(role));
-    panel->setPalette(face);
-    panel->setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(panel);
+    panel_->setPalette(face);
+    panel_->setAutoFillBackground(true);
+    panel_->setFixedSize(PanelWidth, dialog_.ClientSize().height());
+    dialog_.AddPanel(panel_);
+}
+
+void SeriesExtras::fillPanel()
+{
+    auto *layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
     layout->setSpacing(kPanelMargin);
-    if (withProgress) {
+    if (withProgress_) {
         progress_ = new SeriesProgress;
         layout->addWidget(progress_);
     }
-    if (withPad) {
-        pad_ = new NumberPad(line == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
-                                                                : NumberPad::Keys::Digits);
+    if (withPad_) {
+        pad_ = new NumberPad(line_ == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
+                                                                 : NumberPad::Keys::Digits);
         layout->addWidget(pad_, 0, Qt::AlignHCenter);
         connect(pad_, &NumberPad::Pressed, this, [this](QChar key) {
             input_(key);
@@ -81,7 +91,7 @@ void SeriesExtras::buildPanel(Exercise::Line line, bool withPad, bool withProgre
         });
     }
     layout->addStretch();
-    dialog_.AddPanel(panel);
+    refresh();
 }
 
 void SeriesExtras::listenForSpeech()
@@ -107,11 +117,20 @@ void SeriesExtras::listenForSpeech()
 
 void SeriesExtras::saySoon(const std::function<QString()> &text)
 {
-    QTimer::singleShot(0, this, [text] {
-        const QString said = text();
-        if (!said.trimmed().isEmpty())
-            speech::Voice::current().say(said);
-    });
+    // After the dialog has drawn what it says, or a moment later when it draws nothing, so that speaking
+    // never holds up what the child sees.
+    toSay_ = text;
+    QTimer::singleShot(kSpeechFallbackMs, this, &SeriesExtras::sayNow);
+}
+
+void SeriesExtras::sayNow()
+{
+    if (!toSay_)
+        return;
+    const QString said = toSay_();
+    toSay_ = nullptr;
+    if (!said.trimmed().isEmpty())
+        speech::Voice::current().say(said);
 }
 
 QString SeriesExtras::solutionText() const
@@ -145,8 +164,18 @@ QString SeriesExtras::LineAsText() const
 
 bool SeriesExtras::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &dialog_ && (event->type() == QEvent::Paint || event->type() == QEvent::KeyRelease))
-        refreshSoon();
+    if (watched != &dialog_ || (event->type() != QEvent::Paint && event->type() != QEvent::KeyRelease))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint) {
+        // The board first: the pad's keys are made once it is on the screen.
+        if (panel_ && !panelFilling_) {
+            panelFilling_ = true;
+            QTimer::singleShot(0, this, &SeriesExtras::fillPanel);
+        }
+        if (toSay_)
+            QTimer::singleShot(0, this, &SeriesExtras::sayNow);
+    }
+    refreshSoon();
     return QObject::eventFilter(watched, event);
 }
 

@@ -30,6 +30,10 @@ public:
     SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line, Input input,
                  int lineTop);
 
+    // Wide enough for the pad's three keys and "Aufgabe 100 von 100".
+    static constexpr int PanelWidth = 188;
+
+    // Made once the dialog has first been painted.
     NumberPad *Pad() const { return pad_; }
     SeriesProgress *Progress() const { return progress_; }
     ExerciseLineText *LineText() const { return lineText_; }
@@ -42,20 +46,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPanel(Exercise::Line line, bool withPad, bool withProgress);
+    // The panel goes beside the board at once; its keys and progress are made after the board's first
+    // paint, so that the series opens as quickly as without them.
+    void addPanel();
+    void fillPanel();
     void listenForSpeech();
     // Brings the panel and the line text up to date once the dialog has handled what happened.
     void refreshSoon();
     void refresh();
-    // Says the text once the dialog has drawn what it is about.
+    // Says the text once the dialog has drawn what it is about; a newer text replaces one not said yet.
     void saySoon(const std::function<QString()> &text);
+    void sayNow();
     QString solutionText() const;
 
     win::TDialog &dialog_;
     const ExerciseSeries &series_;
     Input input_;
+    Exercise::Line line_;
+    bool withPad_ = false;
+    bool withProgress_ = false;
+    QWidget *panel_ = nullptr;
+    bool panelFilling_ = false;
     NumberPad *pad_ = nullptr;
     SeriesProgress *progress_ = nullptr;
     ExerciseLineText *lineText_ = nullptr;
     bool refreshDue_ = false;
+    std::function<QString()> toSay_;
 };

@@ -5,6 +5,7 @@
 #include "platform/TDialog.h"
 #include "speech/SpokenText.h"
 #include "support/Fakes.h"
+#include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"
 #include "views/ExerciseLineText.h"
 #include "views/NumberPad.h"
@@ -27,16 +28,20 @@ constexpr qint16 kCompare10 = 21;
 // A series behind a bare dialog of the series' template, answering keys as the series dialogs do.
 struct Series
 {
-    Series(const QByteArray &profile, qint16 generator, qint16 count = 3)
-        : line(generator == kCompare10 ? Exercise::Line::Comparison : Exercise::Line::One),
-          series({generator, 10, count, 1, line}, draw),
+    Series(const QByteArray &profile, qint16 generator, QSize screenSize = {1024, 768})
+        : screen(screenSize.width(), screenSize.height()),
+          line(generator == kCompare10 ? Exercise::Line::Comparison : Exercise::Line::One),
+          series({generator, 10, 3, 1, line}, draw),
           dialog(nullptr, generator == kCompare10 ? kComparisonTemplate : kSeriesTemplate)
     {
         dirs.writeProfile(profile);
         extras = new SeriesExtras(
             dialog, series, line, [this](QChar key) { press(key); }, kLineTop);
         series.Begin();
-        QCoreApplication::processEvents();
+        // The panel is filled once the dialog has been painted.
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(10);
     }
 
     void press(QChar key)
@@ -70,6 +75,7 @@ struct Series
         click(QChar(NumberPad::Enter));
     }
 
+    ScreenOverride screen;
     TestDirectories dirs;
     FakeVoice voice;
     Draw draw{1};
@@ -107,6 +113,11 @@ TEST(SeriesExtras, SwitchesDecideWhatThePanelHolds)
         Series s(row.profile, kPlus10);
         EXPECT_EQ(s.extras->Pad() != nullptr, row.pad);
         EXPECT_EQ(s.extras->Progress() != nullptr, row.progress);
+        s.dialog.repaint();
+        s.dialog.repaint();
+        QTest::qWait(10);
+        EXPECT_EQ(s.dialog.findChildren<SeriesProgress *>().size(), row.progress ? 1 : 0)
+            << "the panel is filled once, however often the board is painted";
         EXPECT_EQ(s.dialog.ClientSize(), plain) << "the template's area is as it was";
         if (row.pad || row.progress) {
             EXPECT_GT(s.dialog.width(), plain.width());
@@ -174,20 +185,20 @@ TEST(SeriesExtras, ReadsAloudOnlyWhenSwitchedOn)
     {
         Series s("", kPlus10);
         s.clickAnswer();
-        QTest::qWait(20);
+        QTest::qWait(150);
         EXPECT_TRUE(s.voice.said.isEmpty()) << "Vorlesen is off by default";
     }
     Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
-    QTest::qWait(20);
+    QTest::qWait(150);
     const Exercise first = s.series.Current();
     ASSERT_EQ(s.voice.said.size(), 1);
     EXPECT_EQ(s.voice.said[0], speech::SpokenText::Exercise(QString(), first.DisplayText));
     s.clickAnswer();
-    QTest::qWait(20);
+    QTest::qWait(150);
     ASSERT_EQ(s.voice.said.size(), 2);
     EXPECT_EQ(s.voice.said[1], QStringLiteral("Super!")) << "the praise shown";
     s.click(QChar(NumberPad::Enter));
-    QTest::qWait(20);
+    QTest::qWait(150);
     ASSERT_EQ(s.voice.said.size(), 3);
     EXPECT_EQ(s.voice.said[2], speech::SpokenText::Exercise(QString(), s.series.Current().DisplayText));
 }
@@ -198,10 +209,10 @@ TEST(SeriesExtras, ReadsTheWrongAnswerQuestionAndTheSolution)
     const Exercise posed = s.series.Current();
     s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
     EXPECT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
-    QTest::qWait(20);
+    QTest::qWait(150);
     EXPECT_EQ(s.voice.said.last(), QStringLiteral("Oh! Nochmal oder Lösen?"));
     s.series.ShowSolution();
-    QTest::qWait(20);
+    QTest::qWait(150);
     EXPECT_EQ(s.voice.said.last(), speech::SpokenText::Solution(posed.DisplayText + posed.Answer()));
     EXPECT_EQ(s.extras->LineText()->text(), posed.DisplayText + posed.Answer());
     s.dialog.done(2);
@@ -216,4 +227,14 @@ TEST(SeriesExtras, LineIsALabelToAssistiveTechnology)
     EXPECT_EQ(line->role(), QAccessible::StaticText);
     EXPECT_EQ(line->text(QAccessible::Name), s.series.Current().DisplayText + QStringLiteral("?"));
     EXPECT_FALSE(s.extras->LineText()->autoFillBackground()) << "it must not cover the board";
+}
+
+// A 640 x 480 screen has no room beside the board: the dialog stays as it was, whole on the screen.
+TEST(SeriesExtras, NoPanelWhereItWouldPushTheBoardOffTheScreen)
+{
+    Series s("", kPlus10, {640, 480});
+    EXPECT_EQ(s.extras->Pad(), nullptr);
+    EXPECT_EQ(s.extras->Progress(), nullptr);
+    EXPECT_EQ(s.dialog.size(), templateSize(kSeriesTemplate));
+    EXPECT_EQ(s.extras->LineText()->text(), s.series.Current().DisplayText + QStringLiteral("?"));
 }
