@@ -479,7 +479,7 @@ TEST_F(SettingsCommandsTest, SettingsItemsCanBeChosen)
 {
     start("");
     for (const int command : {CM_FONTS, CM_EXERCISECOLOUR, CM_EXERCISECOUNT, CM_JOKECOUNT, CM_BACKGROUND,
-                              CM_SOUND, CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE, CM_EXTRAS}) {
+                              CM_SOUND, CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE, CM_WORKSHEET, CM_EXTRAS}) {
         SCOPED_TRACE(command);
         const QAction *item = app->GetMainWindow()->MenuAction(command);
         ASSERT_NE(item, nullptr);
@@ -504,6 +504,27 @@ TEST_F(SettingsCommandsTest, ExtrasCommandOpensItsDialogWithHelp)
     EXPECT_TRUE(app->GetHelpUsed());
     EXPECT_EQ(fileValue("Extras", "Ziffernfeld"), QStringLiteral("0"));
     EXPECT_EQ(fileValue("Extras", "Vorlesen"), QStringLiteral("1"));
+}
+
+// The worksheet dialog over the main window; its help reaches the application's record of help in use.
+TEST_F(SettingsCommandsTest, WorksheetCommandOpensItsDialogWithHelp)
+{
+    start("");
+    app->SetHelpUsed(false);
+    runDialog(CM_WORKSHEET, [](QWidget &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Arbeitsblatt"));
+        QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        for (QAbstractButton *button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::HelpRole)
+                button->click();
+        }
+        for (QAbstractButton *button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::RejectRole)
+                button->click();
+        }
+    });
+    EXPECT_TRUE(app->GetHelpUsed());
 }
 
 TEST_F(SettingsCommandsTest, EditorsWriteTheSettingsFileThemselves)
