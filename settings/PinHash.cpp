@@ -2,7 +2,7 @@
 #include "settings/PinHash.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -16,10 +16,39 @@ constexpr int kHashBytes = 32;
 // A hand-edited count above this would make every check take minutes.
 constexpr int kMaxIterations = 10'000'000;
 
+} // namespace
+
+// PBKDF2 as RFC 8018 defines it, on Qt Core's HMAC: Qt's own digestor lives in Qt Network, whose
+// Kerberos libraries every start would then have to load.
+QByteArray PinHash::Pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                                 int length)
+{
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password);
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        hmac.reset();
+        hmac.addData(salt);
+        hmac.addData(index, 4);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype b = 0; b < t.size(); ++b)
+                t[b] = char(t[b] ^ u[b]);
+        }
+        key += t;
+    }
+    return key.left(length);
+}
+
+namespace {
+
 QByteArray derive(const QString &pin, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt, iterations,
-                                              kHashBytes);
+    return PinHash::Pbkdf2Sha256(pin.toUtf8(), salt, iterations, kHashBytes);
 }
 
 // Takes as long for every pair of equal length, so that timing tells nothing about the hash.
