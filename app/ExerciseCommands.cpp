@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ExerciseCommands.h"
 
+#include "app/RecordCommands.h"
 #include "app/pimoApp.h"
 #include "dialogs/EqualDialog.h"
 #include "exercises/LearEqualDialog.h"
@@ -75,5 +76,8 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
     new SeriesExtras(
         *series, series->Series(), kind.Series(), [dialog = series.get()](QChar key) { dialog->Input(key); },
         series->GetLineTop());
+    // The learning record follows the series from its first exercise to its end.
+    const std::unique_ptr<SeriesRecorder> recorder = App.GetRecords().Record(*series, kind, limit);
     series->Execute();
+    recorder->Finish();
 }

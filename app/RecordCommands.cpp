@@ -3,6 +3,9 @@
 
 #include "app/Commands.h"
 #include "app/pimoApp.h"
+#include "exercises/LearnDialog.h"
+#include "exercises/core/ExerciseKinds.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ResourceScript.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TStatusBar.h"
@@ -85,6 +88,36 @@ void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
     }
 }
 
+RecordWriter &RecordCommands::Writer()
+{
+    if (!m_writer) {
+        m_writer = std::make_unique<RecordWriter>();
+        // Said once per run; practice goes on, and the next series tries again.
+        QObject::connect(m_writer.get(), &RecordWriter::Problem, m_writer.get(),
+                         [this](const QString &message) { win::MessageBox(App.GetMainWindow(), message); });
+    }
+    return *m_writer;
+}
+
+std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, const ExerciseKind &kind,
+                                                       qint16 limit)
+{
+    SeriesRecorder::Context context;
+    if (m_child) {
+        context.childId = m_child->id;
+        context.childName = m_child->name;
+    }
+    context.command = kind.Command;
+    context.kind = kind.ShortName();
+    context.title = series.Title();
+    context.limit = limit;
+    context.adapt = settings::Profile::Read(settings::key::Adapt) != 0;
+    auto recorder = std::make_unique<SeriesRecorder>(series.Series(), context, Writer());
+    QObject::connect(&series, &LearnDialog::Rewarded, recorder.get(),
+                     [recorder = recorder.get()](const QString &reward) { recorder->SetReward(reward); });
+    return recorder;
+}
+
 void RecordCommands::CmChildren()
 {
     ChildrenDialog dialog(App.GetMainWindow());
@@ -96,6 +129,9 @@ void RecordCommands::CmChildren()
 
 void RecordCommands::CmProgress()
 {
+    // The series just played is in the file before the view reads it.
+    if (m_writer)
+        m_writer->Flush();
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
     view.exec();

@@ -2,13 +2,18 @@
 #pragma once
 
 #include "records/ChildProfile.h"
+#include "records/RecordWriter.h"
+#include "records/SeriesRecorder.h"
 #include "views/ParentLock.h"
 
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
+class LearnDialog;
 class pimoApp;
+struct ExerciseKind;
 namespace win {
 class TTextGadget;
 }
@@ -29,6 +34,11 @@ public:
     // Whether the command may run now: a command of the parents' menu asks for the PIN when one is set.
     bool MayRun(int command);
     ParentLock &Lock() { return m_lock; }
+    // Follows the series into the record, with adaptive practice when it is on; call Finish once the
+    // series dialog has closed.
+    std::unique_ptr<SeriesRecorder> Record(LearnDialog &series, const ExerciseKind &kind, qint16 limit);
+    // Made on the first series, so that a start without practice costs nothing.
+    RecordWriter &Writer();
 
 private:
     void CmChildren();
@@ -39,4 +49,5 @@ private:
     QSet<int> m_parentsCommands;
     std::optional<ChildProfile> m_child;
     win::TTextGadget *m_nameGadget = nullptr;
+    std::unique_ptr<RecordWriter> m_writer;
 };

@@ -320,12 +320,15 @@ void LearnDialog::EndSeries()
     PlaySound(Rules.SoundOf(reward));
     if (reward == ExerciseSeries::Reward::Joke) {
         if (LoadJoke()) {
+            Q_EMIT Rewarded(JokeFileName);
             ShowJoke joke(JokeText.get(), JokeLineCount, this, res::IDD_JOKE);
             joke.Execute();
         }
         JokeText.reset();
     } else if (reward == ExerciseSeries::Reward::Picture) {
-        ShowPict picture(PickPicture(), this, res::IDD_PICTURE);
+        const QString name = PickPicture();
+        Q_EMIT Rewarded(name);
+        ShowPict picture(name, this, res::IDD_PICTURE);
         picture.Execute();
     }
     EndDialog(2);

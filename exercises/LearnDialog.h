@@ -37,10 +37,18 @@ public:
     // The rules behind the dialog: the exercise posed, its number, the count and the right answers so
     // far, and the signals that tell an observer when an exercise is posed, answered or the series ends.
     const ExerciseSeries &Series() const { return Rules; }
+    // For an observer that also gives the series its exercises (adaptive practice), before it runs.
+    ExerciseSeries &Series() { return Rules; }
+    // The title of the series as the caption shows it, with a typed limit.
+    const QString &Title() const { return TitleText; }
     // Input as from the keyboard, for a number pad: a digit, "<", ">", "=", Backspace (8) or Enter (13).
     void Input(QChar key);
     // The y of the exercise line on the board.
     qint16 GetLineTop() const { return LineTop; }
+
+Q_SIGNALS:
+    // The picture or joke file the child is rewarded with, before it is shown.
+    void Rewarded(const QString &reward);
 
 protected:
     // For the derived series: the kind of exercise line they draw.

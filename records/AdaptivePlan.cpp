@@ -31,16 +31,16 @@ std::optional<LeitnerCard> AdaptivePlan::Next(int seq)
     return std::nullopt;
 }
 
-void AdaptivePlan::Ended(int seq, const QString &text, const QString &solution, ExerciseOutcome outcome)
+void AdaptivePlan::Ended(int seq, const LeitnerCard &card, ExerciseOutcome outcome)
 {
     if (outcome != ExerciseOutcome::AfterRetry && outcome != ExerciseOutcome::SolutionShown)
         return;
     // Once per series: a repeat that is missed again waits for the next series.
-    if (m_repeated.contains(text))
+    if (m_repeated.contains(card.text))
         return;
     for (const Missed &missed : std::as_const(m_missed)) {
-        if (missed.card.text == text)
+        if (missed.card.text == card.text)
             return;
     }
-    m_missed.append({{text, solution, LeitnerScheme::Missed, {}, {}}, seq});
+    m_missed.append({card, seq});
 }

@@ -20,7 +20,7 @@ public:
     // The exercise to pose at place seq (from 1), or nothing when it is drawn as usual.
     std::optional<LeitnerCard> Next(int seq);
     // Files the end of the exercise at place seq.
-    void Ended(int seq, const QString &text, const QString &solution, ExerciseOutcome outcome);
+    void Ended(int seq, const LeitnerCard &card, ExerciseOutcome outcome);
 
 private:
     struct Missed

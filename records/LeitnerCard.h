@@ -12,6 +12,7 @@ struct LeitnerCard
     int box = 1;         // 1: missed, 2: right at the first try once since, 3: learned
     QString changedIn;   // the series in which its box last changed
     QDateTime updatedAt; // UTC
+    QString exercise;    // the whole exercise as JSON (ExerciseCodec), to pose it again
 
     friend bool operator==(const LeitnerCard &, const LeitnerCard &) = default;
 };

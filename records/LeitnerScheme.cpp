@@ -21,7 +21,7 @@ QList<LeitnerCard> LeitnerScheme::Due(int count) const
 }
 
 void LeitnerScheme::Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
-                           const QString &seriesId, const QDateTime &now)
+                           const QString &seriesId, const QDateTime &now, const QString &exercise)
 {
     auto card = std::find_if(m_cards.begin(), m_cards.end(),
                              [&](const LeitnerCard &c) { return c.text == text && c.solution == solution; });
@@ -29,7 +29,7 @@ void LeitnerScheme::Record(const QString &text, const QString &solution, Exercis
     case ExerciseOutcome::AfterRetry:
     case ExerciseOutcome::SolutionShown:
         if (card == m_cards.end()) {
-            m_cards.append({text, solution, Missed, seriesId, now});
+            m_cards.append({text, solution, Missed, seriesId, now, exercise});
         } else {
             card->box = Missed;
             card->changedIn = seriesId;

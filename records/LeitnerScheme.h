@@ -25,7 +25,7 @@ public:
     QList<LeitnerCard> Due(int count) const;
     // Files the end of an exercise posed in the series seriesId.
     void Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
-                const QString &seriesId, const QDateTime &now);
+                const QString &seriesId, const QDateTime &now, const QString &exercise = {});
 
     const QList<LeitnerCard> &Cards() const { return m_cards; }
 

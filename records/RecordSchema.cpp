@@ -58,6 +58,11 @@ constexpr std::array kVersion1{
         PRIMARY KEY (child_id, kind, text)))",
 };
 
+// Version 2: a card keeps the whole exercise, so that adaptive practice can pose it again.
+constexpr std::array kVersion2{
+    "ALTER TABLE leitner ADD COLUMN exercise TEXT NOT NULL DEFAULT ''",
+};
+
 QString run(QSqlDatabase &db, const char *statement)
 {
     QSqlQuery query(db);
@@ -84,6 +89,12 @@ QString RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
 {
     if (fromVersion < 1) {
         for (const char *statement : kVersion1) {
+            if (QString error = run(db, statement); !error.isEmpty())
+                return error;
+        }
+    }
+    if (fromVersion < 2) {
+        for (const char *statement : kVersion2) {
             if (QString error = run(db, statement); !error.isEmpty())
                 return error;
         }

@@ -158,8 +158,8 @@ bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
         return false;
     QSqlQuery insert(db);
     insert.prepare(
-        QStringLiteral("INSERT INTO leitner (child_id, kind, text, solution, box, changed_in, updated_at) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        QStringLiteral("INSERT INTO leitner (child_id, kind, text, solution, box, changed_in, updated_at, "
+                       "exercise) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const LeitnerCard &card : cards) {
         insert.addBindValue(notNull(childId));
         insert.addBindValue(notNull(kind));
@@ -168,6 +168,7 @@ bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
         insert.addBindValue(card.box);
         insert.addBindValue(notNull(card.changedIn));
         insert.addBindValue(isoTime(card.updatedAt));
+        insert.addBindValue(notNull(card.exercise));
         if (!insert.exec())
             return false;
     }
@@ -332,7 +333,7 @@ QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kin
     if (!open())
         return cards;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT text, solution, box, changed_in, updated_at FROM leitner "
+    query.prepare(QStringLiteral("SELECT text, solution, box, changed_in, updated_at, exercise FROM leitner "
                                  "WHERE child_id = ? AND kind = ? ORDER BY updated_at, text"));
     query.addBindValue(notNull(childId));
     query.addBindValue(notNull(kind));
@@ -340,7 +341,8 @@ QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kin
         return cards;
     while (query.next()) {
         cards.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                      query.value(3).toString(), fromIso(query.value(4).toString())});
+                      query.value(3).toString(), fromIso(query.value(4).toString()),
+                      query.value(5).toString()});
     }
     return cards;
 }

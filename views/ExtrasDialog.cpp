@@ -4,6 +4,7 @@
 #include "dialogs/DialogHelp.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ScaleFactor.h"
+#include "settings/PinHash.h"
 #include "settings/Profile.h"
 #include "speech/SpokenText.h"
 #include "speech/Voice.h"
@@ -13,7 +14,9 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +61,11 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     layout->addLayout(tryRow);
 
     addZoom();
+    addSwitch(
+        key::Adapt, QStringLiteral("&Anpassen: Fehler wiederholen"),
+        QStringLiteral("Eine falsch gerechnete Aufgabe kommt in derselben Reihe und in den nächsten Reihen "
+                       "wieder, bis sie zweimal gleich richtig war; höchstens ein Drittel einer Reihe."));
+    addPin();
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -110,6 +118,30 @@ void ExtrasDialog::addZoom()
                                                "Gilt ab dem nächsten Start von Pimo.")));
 }
 
+void ExtrasDialog::addPin()
+{
+    const bool set = !Profile::Read(key::Pin).isEmpty();
+    pin_ = new QLineEdit;
+    pin_->setEchoMode(QLineEdit::Password);
+    pin_->setMaxLength(PinHash::MaxDigits);
+    pin_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pin_));
+    pin_->setPlaceholderText(QStringLiteral("4 bis 8 Ziffern"));
+    auto *label = new QLabel(set ? QStringLiteral("Neue Eltern-P&IN:") : QStringLiteral("Eltern-P&IN:"));
+    label->setBuddy(pin_);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(pin_, 1);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addLayout(row);
+    if (set) {
+        removePin_ = new QCheckBox(QStringLiteral("PIN &entfernen"));
+        layout->addWidget(removePin_);
+    }
+    layout->addWidget(
+        hintLabel(QStringLiteral("Mit einer PIN fragt Pimo bei jedem Punkt im Menü Einstellungen "
+                                 "zuerst danach. Gespeichert wird nur ein Prüfwert, nie die PIN.")));
+}
+
 void ExtrasDialog::tryVoice()
 {
     speech::Voice::current().say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
@@ -117,6 +149,12 @@ void ExtrasDialog::tryVoice()
 
 void ExtrasDialog::accept()
 {
+    const QString pin = pin_->text();
+    if (!pin.isEmpty() && !PinHash::IsValidPin(pin)) {
+        win::MessageBox(this, QStringLiteral("Eine Eltern-PIN hat 4 bis 8 Ziffern."));
+        pin_->setFocus();
+        return;
+    }
     bool written = true;
     // shown is what the dialog showed for the stored value; only a value the parent changed is written.
     const auto store = [&written](const settings::IntKey &key, int shown, int value) {
@@ -126,6 +164,11 @@ void ExtrasDialog::accept()
     for (const Switch &item : switches_)
         store(*item.key, Profile::Read(*item.key) != 0, item.box->isChecked() ? 1 : 0);
     store(key::Zoom, win::ScaleFactor::Percent(Profile::Read(key::Zoom)), zoom_->currentData().toInt());
+    // Only the hash goes into pimo.ini, never the digits.
+    if (removePin_ && removePin_->isChecked())
+        written = Profile::Write(key::Pin, QString()) && written;
+    else if (!pin.isEmpty())
+        written = Profile::Write(key::Pin, PinHash::Make(pin)) && written;
     if (!written)
         win::MessageBox(this,
                         QStringLiteral("Die Erweiterungen können nicht in pimo.ini gespeichert werden."));

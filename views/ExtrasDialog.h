@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 // "Erweiterungen...": what Pimo offers beyond the keyboard series (number pad, progress, reading aloud,
 // size). Shows the keys of [Extras] and writes, on OK, only those the parent changed, so a hand-written
@@ -25,6 +26,9 @@ public:
 
     void accept() override;
 
+    QLineEdit *PinField() const { return pin_; }
+    QCheckBox *RemovePinBox() const { return removePin_; }
+
 private:
     struct Switch
     {
@@ -34,9 +38,12 @@ private:
 
     void addSwitch(const settings::IntKey &key, const QString &text, const QString &hint);
     void addZoom();
+    void addPin();
     void tryVoice();
 
     std::function<void(bool)> helpUsed_;
     std::vector<Switch> switches_;
     QComboBox *zoom_ = nullptr;
+    QLineEdit *pin_ = nullptr;
+    QCheckBox *removePin_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDateTimeAxis>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -104,7 +106,7 @@ QChartView *chartView(QWidget *parent)
     view->setRenderHint(QPainter::Antialiasing);
     view->chart()->legend()->hide();
     view->chart()->setTheme(QChart::ChartThemeLight);
-    view->setMinimumHeight(240);
+    view->setMinimumHeight(160);
     return view;
 }
 
@@ -183,7 +185,10 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     layout->addLayout(top);
     layout->addWidget(m_content, 1);
     layout->addLayout(buttons);
-    resize(1000, 700);
+    // As large as is useful, but never larger than the screen it opens on.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1000, 700);
+    resize(std::min(1000, available.width()), std::min(700, available.height() - 30));
 
     connect(m_child, &QComboBox::currentIndexChanged, this, &ProgressView::refresh);
     connect(print, &QPushButton::clicked, this, &ProgressView::askPrint);

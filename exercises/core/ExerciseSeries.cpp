@@ -27,9 +27,15 @@ void ExerciseSeries::Begin()
 void ExerciseSeries::Pose()
 {
     const GeneratorTable::Generator *generator = GeneratorTable::Find(Rules.Generator);
-    CurrentExercise = generator && generator->Kind == Rules.Kind
-                          ? GeneratorTable::Make(Rules.Generator, Rules.Limit, Random)
-                          : Exercise();
+    std::optional<Exercise> repeated = Repeats ? Repeats(qint16(ExerciseNumber + 1)) : std::nullopt;
+    if (repeated && repeated->Kind != Rules.Kind)
+        repeated.reset();
+    if (repeated)
+        CurrentExercise = *repeated;
+    else
+        CurrentExercise = generator && generator->Kind == Rules.Kind
+                              ? GeneratorTable::Make(Rules.Generator, Rules.Limit, Random)
+                              : Exercise();
     ++ExerciseNumber;
     CurrentState = State::Answering;
     TypedAnswer.clear();

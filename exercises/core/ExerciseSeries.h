@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class Draw;
 
 // The rules of one exercise series, apart from how it is shown: it poses a fixed number of exercises of
@@ -45,6 +48,12 @@ public:
 
     // The series draws its exercises and choices from draw, which must outlive it.
     ExerciseSeries(const Setup &setup, Draw &draw, QObject *parent = nullptr);
+
+    // Where an exercise may come from instead of the generator, asked before each one with its number
+    // (adaptive practice brings back what the child missed); nothing means it is drawn as usual, and
+    // without a source every exercise is.
+    using RepeatSource = std::function<std::optional<Exercise>(qint16 number)>;
+    void SetRepeats(RepeatSource source) { Repeats = std::move(source); }
 
     // Poses the first exercise.
     void Begin();
@@ -124,4 +133,5 @@ private:
     qint16 Praise = -1;
     int RetryCount = 0;
     QStringList JudgedAnswers;
+    RepeatSource Repeats;
 };

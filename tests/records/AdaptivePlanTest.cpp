@@ -51,7 +51,7 @@ TEST_P(AdaptivePlanTest, RepeatsStandWhereExpected)
     const Plan &plan = GetParam();
     QList<LeitnerCard> due;
     for (const QString &text : plan.due)
-        due.append({text, QStringLiteral("0"), 1, QStringLiteral("before"), {}});
+        due.append({text, QStringLiteral("0"), 1, QStringLiteral("before"), {}, {}});
     AdaptivePlan adaptive(plan.count, due);
     QString posed;
     for (int seq = 1; seq <= plan.count; ++seq) {
@@ -60,7 +60,7 @@ TEST_P(AdaptivePlanTest, RepeatsStandWhereExpected)
         const QString text = repeat ? repeat->text : QString::number(seq);
         posed += repeat ? text : QStringLiteral(".");
         const O outcome = seq <= plan.outcomes.size() ? plan.outcomes[seq - 1] : O::FirstTry;
-        adaptive.Ended(seq, text, QStringLiteral("0"), outcome);
+        adaptive.Ended(seq, {text, QStringLiteral("0"), 1, {}, {}, {}}, outcome);
     }
     EXPECT_EQ(posed, QString::fromLatin1(plan.expected));
 }

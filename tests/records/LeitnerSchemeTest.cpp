@@ -93,10 +93,10 @@ TEST(LeitnerSchemeTest, DueOrderAndLimit)
 {
     const QDateTime day(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
     LeitnerScheme scheme({
-        {QStringLiteral("a"), QStringLiteral("1"), 2, QStringLiteral("s1"), day},
-        {QStringLiteral("b"), QStringLiteral("2"), 1, QStringLiteral("s2"), day.addDays(2)},
-        {QStringLiteral("c"), QStringLiteral("3"), 1, QStringLiteral("s1"), day.addDays(1)},
-        {QStringLiteral("d"), QStringLiteral("4"), 3, QStringLiteral("s1"), day},
+        {QStringLiteral("a"), QStringLiteral("1"), 2, QStringLiteral("s1"), day, {}},
+        {QStringLiteral("b"), QStringLiteral("2"), 1, QStringLiteral("s2"), day.addDays(2), {}},
+        {QStringLiteral("c"), QStringLiteral("3"), 1, QStringLiteral("s1"), day.addDays(1), {}},
+        {QStringLiteral("d"), QStringLiteral("4"), 3, QStringLiteral("s1"), day, {}},
     });
     auto texts = [](const QList<LeitnerCard> &cards) {
         QStringList list;

@@ -195,8 +195,9 @@ TEST_F(RecordStoreTest, FifoIsNeverOpened)
 
 TEST_F(RecordStoreTest, CardsAreReplacedPerChildAndKind)
 {
-    const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, m_series.id, at(0)};
-    const LeitnerCard other{QStringLiteral("3 + 4 = "), QStringLiteral("7"), 2, m_series.id, at(0)};
+    const LeitnerCard card{QStringLiteral("7 + 5 = "),    QStringLiteral("12"), 1, m_series.id, at(0),
+                           QStringLiteral("{\"kind\":0}")};
+    const LeitnerCard other{QStringLiteral("3 + 4 = "), QStringLiteral("7"), 2, m_series.id, at(0), {}};
     {
         RecordStore store(path());
         ASSERT_TRUE(store.Save(m_series, {card, other}));

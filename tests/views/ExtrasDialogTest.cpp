@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ExtrasDialog.h"
+#include "settings/PinHash.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -124,4 +126,38 @@ TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
     EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
     EXPECT_EQ(help.calls[0].data, ExtrasDialog::HelpContext);
     EXPECT_EQ(reported, std::optional<bool>(true));
+}
+
+// The parents' PIN goes into pimo.ini only as its salted hash; a PIN of the wrong length is refused
+// before anything is written, and a set PIN can be removed again.
+TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
+{
+    TestDirectories dirs;
+    FakeMessageBoxes boxes;
+    const auto stored = [&dirs] { return dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN")); };
+    {
+        ExtrasDialog dialog(nullptr, {});
+        EXPECT_EQ(dialog.RemovePinBox(), nullptr) << "nothing to remove without a PIN";
+        dialog.PinField()->setText(QStringLiteral("12"));
+        button(dialog, QDialogButtonBox::Ok)->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("4 bis 8 Ziffern")));
+        EXPECT_FALSE(stored());
+        dialog.PinField()->setText(QStringLiteral("4711"));
+        box(dialog, "&Anpassen: Fehler wiederholen")->setChecked(true);
+        button(dialog, QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_TRUE(stored());
+    EXPECT_FALSE(stored()->contains(QStringLiteral("4711")));
+    EXPECT_TRUE(PinHash::Matches(QStringLiteral("4711"), *stored()));
+    EXPECT_EQ(dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("Anpassen")), QStringLiteral("1"));
+    {
+        ExtrasDialog dialog(nullptr, {});
+        ASSERT_NE(dialog.RemovePinBox(), nullptr);
+        dialog.RemovePinBox()->setChecked(true);
+        button(dialog, QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(stored(), QString());
 }

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exercises/core/ExerciseSeries.h"
+#include "records/AdaptivePlan.h"
+#include "records/LeitnerScheme.h"
+#include "records/SeriesRecord.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class RecordWriter;
+
+// Writes down one series while it runs, from the series' own signals: every exercise posed with each
+// answer, its outcome and its seconds, and at the end the series itself. With adaptive practice it also
+// brings exercises the child missed back into the series.
+class SeriesRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        QString childId; // empty: practised without a name
+        QString childName;
+        int command = 0;
+        QString kind;
+        QString title;
+        int limit = 0;
+        bool adapt = false; // [Extras] Anpassen
+    };
+
+    // Call before the series begins.
+    SeriesRecorder(ExerciseSeries &series, const Context &context, RecordWriter &writer);
+
+    // The picture or joke file the child was rewarded with.
+    void SetReward(const QString &reward) { m_record.reward = reward; }
+    // Once the series is over (ended or cancelled): hands the series to the writer.
+    void Finish();
+
+private:
+    void posed(const Exercise &exercise);
+    void answered(const QString &answer);
+    void finished(ExerciseSeries::Outcome outcome, int retries);
+    void ended(bool rewardEarned);
+
+    ExerciseSeries &m_series;
+    RecordWriter &m_writer;
+    SeriesRecord m_record;
+    LeitnerScheme m_scheme;
+    std::unique_ptr<AdaptivePlan> m_plan;
+    std::optional<ExerciseRecord> m_current;
+    QString m_currentExercise; // as JSON, for the boxes
+    QElapsedTimer m_timer;
+    bool m_finished = false;
+};

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/SeriesRecorder.h"
+#include "exercises/core/Draw.h"
+#include "exercises/core/ExerciseSeries.h"
+#include "records/ExerciseCodec.h"
+#include "records/RecordStore.h"
+#include "records/RecordWriter.h"
+#include "support/QtPrinters.h"
+#include "support/TestDirectories.h"
+
+#include <gtest/gtest.h>
+
+using O = ExerciseOutcome;
+
+namespace {
+
+// Plus within 10: generator 2.
+constexpr ExerciseSeries::Setup kPlus{2, 10, 6, 0};
+
+// What the child does with one exercise.
+enum class Act { Right, WrongThenRight, WrongThenSolve };
+
+class SeriesRecorderTest : public ::testing::Test
+{
+protected:
+    // Plays one series of kPlus with a recorder; returns the exercises posed, as shown.
+    QStringList play(const QList<Act> &acts, bool adapt, quint32 seed = 7, bool cancelAtEnd = false)
+    {
+        Draw draw(seed);
+        ExerciseSeries series(kPlus, draw);
+        SeriesRecorder::Context context{QStringLiteral("c1"),
+                                        QStringLiteral("Anna"),
+                                        5033,
+                                        QStringLiteral("plus-10"),
+                                        QStringLiteral("Plusaufgaben bis 10"),
+                                        10,
+                                        adapt};
+        SeriesRecorder recorder(series, context, m_writer);
+        QStringList posed;
+        series.Begin();
+        for (qsizetype i = 0; i < acts.size(); ++i) {
+            const Exercise exercise = series.Current();
+            posed.append(ExerciseCodec::ShownText(exercise));
+            if (acts[i] != Act::Right) {
+                const QString wrong = QString::number(exercise.Solution + 1);
+                for (const QChar c : wrong)
+                    series.Type(c);
+                EXPECT_EQ(series.Check(), ExerciseSeries::Verdict::Wrong);
+                if (acts[i] == Act::WrongThenSolve) {
+                    series.ShowSolution();
+                    series.Next();
+                    continue;
+                }
+                series.TryAgain();
+                for (qsizetype n = 0; n < wrong.size(); ++n)
+                    series.Erase();
+            }
+            for (const QChar c : exercise.Answer())
+                series.Type(c);
+            EXPECT_EQ(series.Check(), ExerciseSeries::Verdict::Right);
+            if (cancelAtEnd && i + 1 == acts.size())
+                break;
+            series.Next();
+        }
+        if (cancelAtEnd)
+            series.Cancel();
+        recorder.Finish();
+        m_writer.Flush();
+        return posed;
+    }
+
+    QList<ExerciseRecord> stored(QList<SeriesRecord> *series = nullptr)
+    {
+        RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+        QList<ExerciseRecord> exercises;
+        EXPECT_TRUE(
+            store.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &s, const ExerciseRecord &e) {
+                exercises.append(e);
+                if (series && (series->isEmpty() || series->last().id != s.id))
+                    series->append(s);
+            }));
+        return exercises;
+    }
+
+    TestDirectories m_dirs;
+    RecordWriter m_writer;
+};
+
+TEST_F(SeriesRecorderTest, EveryExerciseWithItsAnswersOutcomeAndSeconds)
+{
+    const QStringList posed = play(
+        {Act::Right, Act::WrongThenRight, Act::WrongThenSolve, Act::Right, Act::Right, Act::Right}, false);
+    QList<SeriesRecord> series;
+    const QList<ExerciseRecord> exercises = stored(&series);
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_EQ(series[0].childId, QStringLiteral("c1"));
+    EXPECT_EQ(series[0].kind, QStringLiteral("plus-10"));
+    EXPECT_EQ(series[0].count, 6);
+    EXPECT_EQ(series[0].rightCount, 5);
+    EXPECT_FALSE(series[0].rewarded) << "a solution was shown";
+    EXPECT_LE(series[0].startedAt, series[0].endedAt);
+    ASSERT_EQ(exercises.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(exercises[i].seq, i + 1);
+        EXPECT_EQ(exercises[i].text, posed[i]);
+        EXPECT_GE(exercises[i].seconds, 0);
+    }
+    EXPECT_EQ(exercises[0].outcome, O::FirstTry);
+    EXPECT_EQ(exercises[0].answers, QStringList{exercises[0].solution});
+    EXPECT_EQ(exercises[1].outcome, O::AfterRetry);
+    EXPECT_EQ(exercises[1].retries, 1);
+    EXPECT_EQ(exercises[1].answers.size(), 2);
+    EXPECT_EQ(exercises[1].answers.last(), exercises[1].solution);
+    EXPECT_EQ(exercises[2].outcome, O::SolutionShown);
+    EXPECT_EQ(exercises[2].answers.size(), 1);
+}
+
+TEST_F(SeriesRecorderTest, CancelledSeriesKeepsWhatWasAnsweredAndMarksTheOpenExercise)
+{
+    Draw draw(3);
+    ExerciseSeries series(kPlus, draw);
+    SeriesRecorder recorder(series, {{}, {}, 5033, QStringLiteral("plus-10"), QStringLiteral("t"), 10, false},
+                            m_writer);
+    series.Begin();
+    for (const QChar c : series.Current().Answer())
+        series.Type(c);
+    series.Check();
+    series.Next();
+    series.Cancel();
+    recorder.Finish();
+    m_writer.Flush();
+    const QList<ExerciseRecord> exercises = stored();
+    ASSERT_EQ(exercises.size(), 2);
+    EXPECT_EQ(exercises[0].outcome, O::FirstTry);
+    EXPECT_EQ(exercises[1].outcome, O::Cancelled);
+    EXPECT_TRUE(exercises[1].answers.isEmpty());
+}
+
+// Without adaptive practice the series draws exactly what it draws without any recorder.
+TEST_F(SeriesRecorderTest, WithoutAdaptingTheDrawsStayTheSame)
+{
+    const QList<Act> acts(6, Act::WrongThenSolve);
+    const QStringList recorded = play(acts, false, 11);
+    Draw draw(11);
+    ExerciseSeries plain(kPlus, draw);
+    plain.Begin();
+    QStringList drawn;
+    for (int i = 0; i < 6; ++i) {
+        drawn.append(ExerciseCodec::ShownText(plain.Current()));
+        plain.Type(QLatin1Char('9'));
+        plain.Check();
+        plain.ShowSolution();
+        plain.Next();
+    }
+    EXPECT_EQ(recorded, drawn);
+    // Even with every exercise missed, nothing came back.
+}
+
+TEST_F(SeriesRecorderTest, AdaptingBringsMissedExercisesBackInTheSeriesAndTheNext)
+{
+    const QStringList first =
+        play({Act::WrongThenRight, Act::Right, Act::Right, Act::Right, Act::Right, Act::Right}, true, 21);
+    EXPECT_EQ(first[2], first[0]) << "the missed exercise comes back two places later";
+    const QStringList second = play(QList<Act>(6, Act::Right), true, 22);
+    EXPECT_EQ(second[1], first[0]) << "and at the second place of the next series";
+    // Right at the first try in two later series: learned, it no longer comes back.
+    const QStringList third = play(QList<Act>(6, Act::Right), true, 23);
+    EXPECT_EQ(third[1], first[0]);
+    const QStringList fourth = play(QList<Act>(6, Act::Right), true, 24);
+    EXPECT_NE(fourth[1], first[0]);
+    RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+    const QList<LeitnerCard> cards = store.Cards(QStringLiteral("c1"), QStringLiteral("plus-10"));
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_EQ(cards[0].text, first[0]);
+    EXPECT_EQ(cards[0].box, 3);
+}
+
+TEST(ExerciseCodecTest, RoundTripAndDamagedRowsRefused)
+{
+    const Exercise exercises[] = {
+        Exercise::OneLine(QStringLiteral("7 + 5 = "), 12),
+        Exercise::TwoLines(QStringLiteral(" sei a + 7 = 19"), QStringLiteral("dann a = "), 12),
+        Exercise::Comparing(QStringLiteral("12+40"), QStringLiteral("30+25"), false),
+    };
+    for (const Exercise &exercise : exercises)
+        EXPECT_EQ(ExerciseCodec::FromJson(ExerciseCodec::ToJson(exercise)), exercise)
+            << exercise.DisplayText.toStdString();
+    for (const char *damaged : {"", "[]", "{\"kind\":7}", "{\"kind\":0,\"length\":0}",
+                                "{\"kind\":0,\"length\":2,\"solution\":5,\"display\":\"1 + 4 = \"}",
+                                "{\"kind\":0,\"length\":1,\"solution\":5,\"display\":"
+                                "\"0123456789012345678901234567890123456789x\"}"})
+        EXPECT_FALSE(ExerciseCodec::FromJson(QString::fromLatin1(damaged))) << damaged;
+}
+
+} // namespace
