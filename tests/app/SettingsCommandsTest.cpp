@@ -495,8 +495,10 @@ TEST_F(SettingsCommandsTest, ExtrasCommandOpensItsDialogWithHelp)
     runDialog(CM_EXTRAS, [](QWidget &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Erweiterungen"));
         const QList<QCheckBox *> boxes = dialog.findChildren<QCheckBox *>();
-        ASSERT_EQ(boxes.size(), 3);
+        // Ziffernfeld, Fortschritt, Vorlesen, Anpassen; "PIN entfernen" only once a PIN is set.
+        ASSERT_EQ(boxes.size(), 4);
         EXPECT_TRUE(boxes[2]->isChecked()) << "Vorlesen=1 shown";
+        EXPECT_FALSE(boxes[3]->isChecked()) << "Anpassen off by default";
         boxes[0]->setChecked(false);
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
