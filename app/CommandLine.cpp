@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ProjectRCVersion.h"
+#include "app/ResultsExport.h"
 #include "platform/ResourceScript.h"
 #include "records/school/SchoolDatabaseInit.h"
 #include "speech/SpeakToFile.h"
@@ -42,6 +43,9 @@ constexpr Option kOptions[] = {
     {"--output", "DATEI.pdf", "wohin das Arbeitsblatt geschrieben wird"},
     {"--init-school-database", nullptr,
      "richtet die Schul-Datenbank ein ([Schule] Datenbank= oder PIMO_DATABASE) und endet"},
+    {"--export-results", "DATEI.csv",
+     "schreibt den Lernstand als Tabelle (\"-\": Standardausgabe) und endet"},
+    {"--child", "NAME", "mit --export-results: nur den Lernstand dieses Kindes"},
 };
 
 // Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
@@ -143,6 +147,9 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         print(stdout, Version() + QLatin1Char('\n'));
         return kExitDone;
     }
+    if (IsSet(QStringLiteral("--export-results")))
+        return ResultsExport::Run(Value(QStringLiteral("--export-results")),
+                                  Value(QStringLiteral("--child")));
     if (IsSet(QStringLiteral("--speak-to"))) {
         const QStringList values = Values(QStringLiteral("--speak-to"));
         return speech::SpeakToFile::Run(values[0], values[1]);

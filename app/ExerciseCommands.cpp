@@ -12,6 +12,7 @@
 #include "platform/TDecoratedFrame.h"
 #include "platform/sound.h"
 #include "resources/ResourceIds.h"
+#include "views/SeriesExtras.h"
 
 #include <memory>
 
@@ -70,5 +71,9 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
                                                  settings, parent, res::IDD_SERIES);
         break;
     }
+    // Pad, progress, reading aloud and the line for screen readers, as [Extras] says; owned by the dialog.
+    new SeriesExtras(
+        *series, series->Series(), kind.Series(), [dialog = series.get()](QChar key) { dialog->Input(key); },
+        series->GetLineTop());
     series->Execute();
 }

@@ -3,6 +3,7 @@
 
 #include "app/ExerciseCommands.h"
 #include "app/HelpCommands.h"
+#include "app/RecordCommands.h"
 #include "app/SettingsCommands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/TDateGadget.h"
@@ -28,6 +29,7 @@
 #include "settings/Keys.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +54,7 @@ pimoApp::pimoApp()
     Exercises = std::make_unique<ExerciseCommands>(*this);
     Help = std::make_unique<HelpCommands>(*this);
     Preferences = std::make_unique<SettingsCommands>(*this);
+    Records = std::make_unique<RecordCommands>(*this);
     win::StartupTrace::Step("settings, resource script, menu pictures");
 }
 
@@ -121,6 +124,8 @@ void pimoApp::InitInstance()
         if (!HandlesCommand(command))
             frame->EnableMenuItem(command, false);
     }
+    // Once the window is on the screen, so that the question stands over it.
+    QTimer::singleShot(0, this, [this] { Records->AskWhoPractises(); });
 }
 
 bool pimoApp::ProcessAppMsg(win::MSG &msg)
@@ -134,6 +139,9 @@ bool pimoApp::ProcessAppMsg(win::MSG &msg)
             win::WinHelp(owner, HelpFile, win::HELP_CONTEXT, static_cast<unsigned long>(msg.wParam));
             return true;
         }
+        // The parents' commands ask for their PIN first, when one is set.
+        if (!Records->MayRun(msg.wParam))
+            return true;
         break;
     case win::WM_KEYDOWN:
         if (msg.wParam == win::VK_F1) {

@@ -9,6 +9,7 @@
 
 class ExerciseCommands;
 class HelpCommands;
+class RecordCommands;
 class SettingsCommands;
 class Inits;
 class TBmpViewWindow;
@@ -39,6 +40,8 @@ public:
     void Start() { InitInstance(); }
 
     static QString CopyrightLine();
+    // The children, their record and the parents' PIN.
+    RecordCommands &GetRecords() const { return *Records; }
 
 protected:
     bool ProcessAppMsg(win::MSG &msg) override;
@@ -58,4 +61,5 @@ private:
     std::unique_ptr<ExerciseCommands> Exercises;
     std::unique_ptr<HelpCommands> Help;
     std::unique_ptr<SettingsCommands> Preferences;
+    std::unique_ptr<RecordCommands> Records;
 };

@@ -8,6 +8,11 @@
 //                             against a plain dialog of the same size run modally until it has painted
 //                             itself
 //   Generator/N               exercises made by generator N, against formatting one exercise text
+//   NextExerciseReadAloud     "Nächste" until the next exercise line is on the screen with the pad, the
+//                             progress and reading aloud switched on, against the same dialog without
+//                             them
+//   SeriesWithPadShown        the command " Aufgaben < 10" until the series dialog with the pad and the
+//                             progress has painted itself, against the dialog without them
 #include "app/pimoApp.h"
 #include "bench/BenchSummary.h"
 #include "exercises/LearnDialog.h"
@@ -16,6 +21,9 @@
 #include "platform/SoundSystem.h"
 #include "platform/TDecoratedFrame.h"
 #include "settings/Inits.h"
+#include "settings/Profile.h"
+#include "speech/AudioOutput.h"
+#include "views/SeriesExtras.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -185,6 +193,105 @@ void MenuCommandToSeriesShown(benchmark::State &state)
     record(state, "command to series shown", measured, baseline);
 }
 BENCHMARK(MenuCommandToSeriesShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Synthesises speech as the program does, but plays it nowhere.
+class SilentSpeech : public speech::AudioOutput
+{
+public:
+    SilentSpeech() { install(this); }
+    ~SilentSpeech() override { install(nullptr); }
+    void play(const speech::Pcm &) override {}
+    void stop() override {}
+};
+
+void writeExtras(bool pad, bool readAloud)
+{
+    for (const auto &[key, on] :
+         {std::pair{settings::key::NumberPad, pad}, std::pair{settings::key::Progress, pad},
+          std::pair{settings::key::ReadAloud, readAloud}})
+        if (!settings::Profile::Write(key, on ? 1 : 0))
+            qFatal("pimo.ini cannot be written");
+}
+
+// A series dialog of many exercises made as the exercise command makes it, with or without its extras.
+struct ShownSeries
+{
+    explicit ShownSeries(Inits &settings, bool extras)
+        : dialog(QStringLiteral("pimo.bmp"), 3315, 10, 10000, 2, &settings, nullptr)
+    {
+        writeExtras(extras, extras);
+        new SeriesExtras(
+            dialog, dialog.Series(), Exercise::Line::One, [this](QChar key) { dialog.Input(key); },
+            dialog.GetLineTop());
+        dialog.Create();
+        showOnScreen(dialog);
+    }
+    // Answers the exercise right; the next Return poses the next one.
+    void answer()
+    {
+        for (const QChar digit : dialog.Series().Current().Answer())
+            click(&dialog, Qt::Key(Qt::Key_0 + digit.digitValue()), QString(digit));
+        click(&dialog, Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+    }
+
+    LearnDialog dialog;
+};
+
+void NextExerciseReadAloud(benchmark::State &state)
+{
+    Environment environment;
+    SilentSpeech speech;
+    Inits settings(QStringLiteral("pimo.ini"));
+    ShownSeries extended(settings, true);
+    ShownSeries plain(settings, false);
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    const auto next = [](ShownSeries &series) {
+        series.answer();
+        const qint64 drawn = timeKeyRoundTrip(&series.dialog, Qt::Key_Return, QStringLiteral("\r"));
+        // What the voice does with the exercise comes after it is drawn, and competes with the next one.
+        QCoreApplication::processEvents();
+        return drawn;
+    };
+    bool extendedFirst = true;
+    for (auto _ : state) {
+        // In turns, so that neither always runs while the other's speech is being made.
+        const qint64 drawn = extendedFirst ? next(extended) : 0;
+        baseline += next(plain);
+        const qint64 spoken = extendedFirst ? drawn : next(extended);
+        extendedFirst = !extendedFirst;
+        measured += spoken;
+        state.SetIterationTime(double(spoken) / 1e9);
+    }
+    record(state, "next exercise drawn, read aloud", measured, baseline);
+}
+BENCHMARK(NextExerciseReadAloud)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+void SeriesWithPadShown(benchmark::State &state)
+{
+    Environment environment;
+    pimoApp app;
+    app.Start();
+    FirstPaint series([](QObject *o) { return qobject_cast<LearnDialog *>(o) != nullptr; });
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    for (auto _ : state) {
+        writeExtras(true, false);
+        const qint64 withPad = series.measure([&app] { app.Command(5033); });
+        writeExtras(false, false);
+        const qint64 without = series.measure([&app] { app.Command(5033); });
+        if (withPad < 0 || without < 0) {
+            state.SkipWithError("the series dialog never painted");
+            break;
+        }
+        measured += withPad;
+        baseline += without;
+        state.SetIterationTime(double(withPad) / 1e9);
+    }
+    record(state, "command to series with pad shown", measured, baseline);
+}
+BENCHMARK(SeriesWithPadShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void Generator(benchmark::State &state)
 {

@@ -46,7 +46,7 @@ void LearEqualDialog::DrawComparisonLine(win::TDC &dc)
     dc.SelectFont(ExerciseLineFont);
     dc.SetBkMode(win::TRANSPARENT);
     dc.SetTextColor(ExerciseColor);
-    const int x0 = (width() - dc.GetTextExtent(DisplayText).width()) / 2;
+    const int x0 = (ClientSize().width() - dc.GetTextExtent(DisplayText).width()) / 2;
     const int slotX = x0 + dc.GetTextExtent(SolvedText.left(Slot())).width();
     dc.TextOut(x0, LineTop, SolvedText);
     // The right side keeps its place whichever symbol stands in the slot.

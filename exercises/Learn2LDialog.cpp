@@ -42,7 +42,7 @@ void Learn2LDialog::EraseExercise()
 
 int Learn2LDialog::FirstLineLeft(win::TDC &dc) const
 {
-    return (width() - dc.GetTextExtent(FirstLineText).width()) / 2;
+    return (ClientSize().width() - dc.GetTextExtent(FirstLineText).width()) / 2;
 }
 
 void Learn2LDialog::DrawFirstLine(win::TDC &dc)

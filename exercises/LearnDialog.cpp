@@ -160,7 +160,7 @@ void LearnDialog::Paint(win::TDC &dc, bool, const QRect &)
 
 void LearnDialog::PaintPicture(win::TDC &dc)
 {
-    const QRect client(0, 0, width(), height());
+    const QRect client(QPoint(0, 0), ClientSize());
     dc.SelectBrush(BackgroundBrush);
     if (!Picture) {
         dc.PatBlt(client);
@@ -196,7 +196,7 @@ void LearnDialog::DrawExerciseLine(win::TDC &dc)
 {
     dc.SelectFont(ExerciseLineFont);
     // Centred on the solved exercise, whatever the line shows now.
-    const int x = (width() - dc.GetTextExtent(SolvedText).width()) / 2;
+    const int x = (ClientSize().width() - dc.GetTextExtent(SolvedText).width()) / 2;
     dc.SetBkMode(win::TRANSPARENT);
     dc.SetTextColor(ExerciseColor);
     if (AnswerLeft < 0) {
@@ -211,7 +211,7 @@ void LearnDialog::EraseExerciseLine()
     win::TDC dc = GetClientDC();
     dc.SelectFont(ExerciseLineFont);
     const int w = dc.GetTextExtent(SolvedText).width();
-    const int x = (width() - w) / 2;
+    const int x = (ClientSize().width() - w) / 2;
     dc.FillRect(QRect(x, LineTop, w, kLineHeight), Qt::black);
 }
 

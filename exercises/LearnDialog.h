@@ -39,6 +39,8 @@ public:
     const ExerciseSeries &Series() const { return Rules; }
     // Input as from the keyboard, for a number pad: a digit, "<", ">", "=", Backspace (8) or Enter (13).
     void Input(QChar key);
+    // The y of the exercise line on the board.
+    qint16 GetLineTop() const { return LineTop; }
 
 protected:
     // For the derived series: the kind of exercise line they draw.

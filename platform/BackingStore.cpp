@@ -14,6 +14,17 @@ BackingStore::BackingStore(QWidget &owner) : owner_(owner)
     resize();
 }
 
+void BackingStore::setArea(const QSize &logical)
+{
+    area_ = logical;
+    resize();
+}
+
+QSize BackingStore::area() const
+{
+    return (area_.isValid() ? area_ : owner_.size()).expandedTo(QSize(1, 1));
+}
+
 void BackingStore::invalidate(const QRect &rect, bool erase)
 {
     const QRect clipped = rect.intersected(logicalRect());
@@ -31,9 +42,9 @@ TDC BackingStore::clientDC()
 
 void BackingStore::resize()
 {
-    if (DeviceImage::Fits(image_, owner_))
+    if (DeviceImage::Fits(image_, owner_, area()))
         return;
-    QImage grown = DeviceImage::For(owner_);
+    QImage grown = DeviceImage::For(owner_, area());
     grown.fill(owner_.palette().color(QPalette::Window));
     // Moved to a screen of another ratio, the old picture is no longer of use: all of it is drawn anew.
     const bool sameRatio =
@@ -75,7 +86,9 @@ void BackingStore::show(QPaintEvent *event, const PaintFunction &paint)
     resize();
     update(paint);
     QPainter screen(&owner_);
-    const QRect rect = event->rect();
+    const QRect rect = event->rect() & logicalRect();
+    if (rect.isEmpty())
+        return;
     const qreal ratio = image_.devicePixelRatio();
     screen.drawImage(QRectF(rect), image_,
                      QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));

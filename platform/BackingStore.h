@@ -22,9 +22,14 @@ public:
 
     explicit BackingStore(QWidget &owner);
 
+    // The part of the owner the picture covers, from its top left corner; the owner's whole size until
+    // set. The rest of the owner is left to its child widgets.
+    void setArea(const QSize &logical);
+    QSize area() const;
+
     const QImage &image() const { return image_; }
     void invalidate(const QRect &rect, bool erase);
-    void invalidateAll(bool erase) { invalidate(QRect(QPoint(0, 0), owner_.size()), erase); }
+    void invalidateAll(bool erase) { invalidate(QRect(QPoint(0, 0), area()), erase); }
     TDC clientDC();
 
     // Follows the owner's size; the part that became visible is invalid.
@@ -38,6 +43,7 @@ private:
     QRect logicalRect() const;
 
     QWidget &owner_;
+    QSize area_;
     QImage image_;
     QRegion invalid_;
     bool erase_ = false;

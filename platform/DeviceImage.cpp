@@ -7,24 +7,24 @@ namespace win {
 
 namespace {
 
-QSize logicalSize(const QWidget &widget)
+QSize logicalSize(const QWidget &widget, QSize logical)
 {
-    return widget.size().expandedTo(QSize(1, 1));
+    return (logical.isValid() ? logical : widget.size()).expandedTo(QSize(1, 1));
 }
 
 } // namespace
 
-QImage DeviceImage::For(const QWidget &widget)
+QImage DeviceImage::For(const QWidget &widget, QSize logical)
 {
     const qreal ratio = widget.devicePixelRatioF();
-    QImage image((QSizeF(logicalSize(widget)) * ratio).toSize(), QImage::Format_RGB32);
+    QImage image((QSizeF(logicalSize(widget, logical)) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     return image;
 }
 
-bool DeviceImage::Fits(const QImage &image, const QWidget &widget)
+bool DeviceImage::Fits(const QImage &image, const QWidget &widget, QSize logical)
 {
-    return !image.isNull() && LogicalSize(image) == logicalSize(widget) &&
+    return !image.isNull() && LogicalSize(image) == logicalSize(widget, logical) &&
            qFuzzyCompare(image.devicePixelRatio(), widget.devicePixelRatioF());
 }
 

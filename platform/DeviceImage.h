@@ -12,9 +12,10 @@ namespace win {
 class DeviceImage
 {
 public:
-    static QImage For(const QWidget &widget);
-    // Whether the image still matches the widget's size and ratio.
-    static bool Fits(const QImage &image, const QWidget &widget);
+    // logical: the part of the widget it covers, the widget's whole size when not given.
+    static QImage For(const QWidget &widget, QSize logical = QSize());
+    // Whether the image still matches that size and the widget's ratio.
+    static bool Fits(const QImage &image, const QWidget &widget, QSize logical = QSize());
     static QSize LogicalSize(const QImage &image);
 };
 

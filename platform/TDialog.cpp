@@ -442,6 +442,21 @@ void TDialog::SetValidator(int id, QValidator *validator)
         delete validator;
 }
 
+void TDialog::AddPanel(QWidget *panel)
+{
+    const QSize client = ClientSize();
+    backing_.setArea(client);
+    panel->setParent(this);
+    panel->adjustSize();
+    const QSize extra = panel->size();
+    const QPoint place = pos();
+    setFixedSize(client.width() + extra.width(), qMax(client.height(), extra.height()));
+    panel->setGeometry(client.width(), 0, extra.width(), height());
+    panel->show();
+    // A dialog that grows keeps its centre where it was.
+    move(place - QPoint(extra.width() / 2, (height() - client.height()) / 2));
+}
+
 QRect TDialog::MapDialogRect(const QRect &units) const
 {
     const int cx = baseUnits_.width();

@@ -54,6 +54,13 @@ public:
     // A control's command (a button press) as the dialog's message loop delivers it.
     void Command(int id);
 
+    // The client area of the template: what Paint and client contexts draw on and the template's controls
+    // lie in. It is the whole dialog unless a panel was added.
+    QSize ClientSize() const { return backing_.area(); }
+    // Puts a panel of widgets to the right of the template's client area; the dialog grows by the
+    // panel's width (and to its height, if taller), while the client area stays as the template made it.
+    void AddPanel(QWidget *panel);
+
     void Invalidate(bool erase = true) { backing_.invalidateAll(erase); }
     TDC GetClientDC() { return backing_.clientDC(); }
     void UpdateWindow();

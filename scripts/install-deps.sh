@@ -11,7 +11,7 @@ packages=(
     desktop-file-utils appstream groff-base dpkg-dev file
     openbox at-spi2-core python3-pyatspi
     libespeak-ng-dev espeak-ng-data sox
-    qt6-charts-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev postgresql-15 poppler-utils
+    qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev postgresql-15 poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,12 @@ Inits::Inits(const QString &fileName) : FileName(fileName)
     RewardKind = qint16(Profile::Read(key::RewardKind, FileName));
 }
 
+void Inits::ReadChildValues()
+{
+    ExerciseCount = qint16(Profile::Read(key::ExerciseCount, FileName));
+    RewardKind = qint16(Profile::Read(key::RewardKind, FileName));
+}
+
 bool Inits::SetExerciseCount(qint16 value)
 {
     ExerciseCount = value;

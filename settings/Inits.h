@@ -16,6 +16,9 @@ public:
     const QString &GetBackgroundFile() const { return BackgroundFile; }
 
     // Each returns whether the file took the value; the value in memory changes either way.
+    // Reads the values a child may have of its own again, once the child practising has changed.
+    void ReadChildValues();
+
     [[nodiscard]] bool SetExerciseCount(qint16 value);
     [[nodiscard]] bool SetJokeCount(qint16 value);
     [[nodiscard]] bool SetSoundOn(qint16 value);

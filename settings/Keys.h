@@ -14,6 +14,8 @@ struct IntKey
     const char *section;
     const char *name;
     int defaultValue;
+    // A child may have its own value in its [Kind <n>] section (ChildSection), used instead of this one.
+    bool perChild = false;
 };
 
 // size is the reader's buffer: at most size - 1 characters are read.
@@ -22,6 +24,13 @@ struct TextKey
     const char *section;
     const char *name;
     const char *defaultValue;
+    int size;
+};
+
+// A key of every child's section [Kind <n>].
+struct ChildKey
+{
+    const char *name;
     int size;
 };
 
@@ -43,19 +52,19 @@ struct NumberedTextKey
 
 namespace key {
 // [Parameter]
-inline constexpr IntKey ExerciseCount{"Parameter", "Aufgaben", 5};
+inline constexpr IntKey ExerciseCount{"Parameter", "Aufgaben", 5, true};
 inline constexpr IntKey JokeCount{"Parameter", "Witze", 20};
 inline constexpr TextKey BackgroundFile{"Parameter", "Hintergrund", "schueler.bmp", 80};
 inline constexpr IntKey Sound{"Parameter", "Sound", 1};
-inline constexpr IntKey RewardKind{"Parameter", "Belohnungsart", 2};
+inline constexpr IntKey RewardKind{"Parameter", "Belohnungsart", 2, true};
 // [Fonts]
 inline constexpr TextKey ExerciseFont{"Fonts", "ExerciseFont", "Arial", 32};
 inline constexpr TextKey PraiseFont{"Fonts", "PraiseFont", "Arial", 32};
 inline constexpr TextKey JokeFont{"Fonts", "JokeFont", "Arial", 32};
 // [Farben]
-inline constexpr IntKey Red{"Farben", "Red", 255};
-inline constexpr IntKey Green{"Farben", "Green", 0};
-inline constexpr IntKey Blue{"Farben", "Blue", 0};
+inline constexpr IntKey Red{"Farben", "Red", 255, true};
+inline constexpr IntKey Green{"Farben", "Green", 0, true};
+inline constexpr IntKey Blue{"Farben", "Blue", 0, true};
 inline constexpr NumberedIntKey CustomRed{"Farben", "Red", 255};
 inline constexpr NumberedIntKey CustomGreen{"Farben", "Green", 255};
 inline constexpr NumberedIntKey CustomBlue{"Farben", "Blue", 255};
@@ -78,6 +87,17 @@ inline constexpr TextKey SchoolTeacherDatabase{"Schule", "Lehrerzugang", "", 512
 // The class this computer's children belong to, and the name the computer reports (the host name when empty).
 inline constexpr TextKey SchoolClass{"Schule", "Klasse", "", 41};
 inline constexpr TextKey SchoolComputer{"Schule", "Rechner", "", 65};
+// [Extras] of the children's record and the parents' lock.
+inline constexpr IntKey Adapt{"Extras", "Anpassen", 0};
+inline constexpr TextKey Pin{"Extras", "PIN", "", 256};
+// [Kind <n>]: the children. A child whose Name is empty is no child (a deleted one leaves its section).
+inline constexpr ChildKey ChildName{"Name", 31};
+inline constexpr ChildKey ChildId{"Id", 64};
+inline constexpr ChildKey ChildPicture{"Bild", 80};
 } // namespace key
+
+// The sections of the children are "Kind 1", "Kind 2", ...
+inline const QString ChildSectionPrefix = QStringLiteral("Kind ");
+inline constexpr int MaxChildren = 40;
 
 } // namespace settings

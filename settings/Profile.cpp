@@ -25,10 +25,16 @@ QString readText(const char *section, const QString &keyName, const char *defaul
     return value;
 }
 
+int activeChild = 0;
+
 } // namespace
 
 int Profile::Read(const IntKey &key, const QString &file)
 {
+    if (key.perChild && activeChild > 0) {
+        if (const std::optional<int> own = ReadOwn(key, activeChild, file))
+            return *own;
+    }
     return win::GetPrivateProfileInt(name(key.section), name(key.name), key.defaultValue, file);
 }
 
@@ -50,6 +56,8 @@ QString Profile::Read(const NumberedTextKey &key, int number, int size, const QS
 
 bool Profile::Write(const IntKey &key, int value, const QString &file)
 {
+    if (key.perChild && activeChild > 0 && ReadOwn(key, activeChild, file))
+        return WriteOwn(key, activeChild, value, file);
     return win::WritePrivateProfileString(name(key.section), name(key.name), QString::number(value), file);
 }
 
@@ -67,6 +75,48 @@ bool Profile::Write(const NumberedIntKey &key, int number, int value, const QStr
 bool Profile::Write(const NumberedTextKey &key, int number, const QString &value, const QString &file)
 {
     return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number), value, file);
+}
+
+void Profile::SetActiveChild(int number)
+{
+    activeChild = number;
+}
+
+int Profile::ActiveChild()
+{
+    return activeChild;
+}
+
+QString Profile::ChildSection(int number)
+{
+    return ChildSectionPrefix + QString::number(number);
+}
+
+QString Profile::Read(const ChildKey &key, int child, const QString &file)
+{
+    QString value;
+    win::GetPrivateProfileString(ChildSection(child), name(key.name), QString(), value, key.size, file);
+    return value;
+}
+
+bool Profile::Write(const ChildKey &key, int child, const QString &value, const QString &file)
+{
+    return win::WritePrivateProfileString(ChildSection(child), name(key.name), value, file);
+}
+
+std::optional<int> Profile::ReadOwn(const IntKey &key, int child, const QString &file)
+{
+    QString text;
+    // An empty value is how a child's own value is taken away, as keys are never removed.
+    if (win::GetPrivateProfileString(ChildSection(child), name(key.name), QString(), text, 8, file) == 0)
+        return std::nullopt;
+    return win::GetPrivateProfileInt(ChildSection(child), name(key.name), key.defaultValue, file);
+}
+
+bool Profile::WriteOwn(const IntKey &key, int child, std::optional<int> value, const QString &file)
+{
+    return win::WritePrivateProfileString(ChildSection(child), name(key.name),
+                                          value ? QString::number(*value) : QString(), file);
 }
 
 QColor Profile::Colour(int red, int green, int blue)

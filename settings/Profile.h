@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 namespace settings {
 
 // Reads and writes the keys of Keys.h in a profile file ("pimo.ini" unless told otherwise), at the
@@ -27,6 +29,21 @@ public:
                                     const QString &file = ProfileName);
     [[nodiscard]] static bool Write(const NumberedTextKey &key, int number, const QString &value,
                                     const QString &file = ProfileName);
+
+    // The child whose own values apply from now on (the number of its [Kind <n>] section), 0 for none.
+    // Reads of a per-child key give the child's own value when it has one, and writes change that value
+    // then; otherwise both use the shared key.
+    static void SetActiveChild(int number);
+    static int ActiveChild();
+    static QString ChildSection(int number);
+    static QString Read(const ChildKey &key, int child, const QString &file = ProfileName);
+    static bool Write(const ChildKey &key, int child, const QString &value,
+                      const QString &file = ProfileName);
+    // A child's own value of a per-child key; nothing when the child uses the shared one.
+    static std::optional<int> ReadOwn(const IntKey &key, int child, const QString &file = ProfileName);
+    // Nothing makes the child use the shared value again.
+    static bool WriteOwn(const IntKey &key, int child, std::optional<int> value,
+                         const QString &file = ProfileName);
 
     // A colour from three keys, each component the low 8 bits of its number (Red=300 reads as 44).
     static QColor Colour(int red, int green, int blue);

@@ -13,7 +13,7 @@ width() {
 }
 
 # Detail finer than 2 x 2 pixels in the exercise line's band: an enlarged bitmap of small text has none.
-# Prints the share of 2 x 2 blocks that are not uniform.
+# Prints the share of the 2 x 2 blocks touching the red text that are not uniform.
 fine_detail() {
     /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
 import subprocess, sys
@@ -26,17 +26,16 @@ data = header[3]
 def px(x, y):
     i = 3 * (y * w + x)
     return data[i:i + 3]
-blocks = mixed = 0
+red = mixed = 0
 for y in range(0, h - 1, 2):
     for x in range(0, w - 1, 2):
-        p = px(x, y)
-        if p == px(x + 1, y) == px(x, y + 1) == px(x + 1, y + 1):
-            if p != b"\0\0\0":
-                blocks += 1
+        block = [px(x, y), px(x + 1, y), px(x, y + 1), px(x + 1, y + 1)]
+        if not any(p[0] > 128 and p[1] < 100 and p[2] < 100 for p in block):
             continue
-        blocks += 1
-        mixed += 1
-print(mixed / max(blocks, 1))
+        red += 1
+        if any(p != block[0] for p in block):
+            mixed += 1
+print(mixed / max(red, 1))
 PY
 }
 

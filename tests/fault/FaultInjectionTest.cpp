@@ -3,6 +3,7 @@
 // program's own code: killed at any moment of a write, directories it may not write to, a file-size
 // limit standing in for a full disk. Nothing already on disk may be lost or left half-written.
 #include "fault/versions.h"
+#include "records/RecordStore.h"
 #include "support/TestDirectories.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -59,6 +61,18 @@ std::string entries(const QString &dir)
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)
         .join(QLatin1Char(' '))
         .toStdString();
+}
+
+// The name=value lines a writer session printed.
+std::map<std::string, std::string> saidValues(const QByteArray &output)
+{
+    std::map<std::string, std::string> said;
+    for (const QByteArray &line : output.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            said[line.first(equals).toStdString()] = line.sliced(equals + 1).toStdString();
+    }
+    return said;
 }
 
 struct KillTarget
@@ -190,12 +204,7 @@ TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
     ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
 
-    std::map<std::string, std::string> said;
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            said[line.first(equals).toStdString()] = line.sliced(equals + 1).toStdString();
-    }
+    const std::map<std::string, std::string> said = saidValues(child.readAllStandardOutput());
     const std::map<std::string, std::string> expected = {
         {"exercise-count-read", "5"},
         {"set-exercise-count", "failed"},
@@ -217,6 +226,104 @@ TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultySessionTest, ::testing::ValuesIn(faults),
+                         [](const ::testing::TestParamInfo<Fault> &info) { return info.param.name; });
+
+// The learning record: a writer killed in the middle of a series leaves every series it said stored,
+// whole, and at most the one it was writing, whole or not at all.
+TEST(KilledRecordWriterTest, EverySavedSeriesStaysWhole)
+{
+    TestDirectories dirs;
+    std::set<QString> said; // and the series written whole just before a kill
+    constexpr int rounds = 25;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const int first = round * versions::perChild;
+        QProcess child;
+        child.start(writer, {QStringLiteral("record"), QString::number(first)});
+        ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
+        while (!child.canReadLine())
+            ASSERT_TRUE(child.waitForReadyRead(10000)) << "the writer never started writing";
+        ASSERT_EQ(child.readLine(), "ready\n");
+        QThread::usleep(QRandomGenerator::global()->bounded(30000));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        const QByteArray errors = child.readAllStandardError();
+        ASSERT_TRUE(errors.isEmpty() && (child.exitStatus() == QProcess::CrashExit || child.exitCode() == 0))
+            << errors.toStdString();
+        int last = first - 1;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (!line.isEmpty()) {
+                last = line.toInt();
+                said.insert(versions::series(last).id);
+            }
+        }
+
+        RecordStore store(dirs.dataFile(QStringLiteral("pimo.sqlite")), RecordStore::Access::ReadOnly);
+        std::map<QString, int> exercises;
+        ASSERT_TRUE(store.VisitExercises(
+            RecordFilter::all(),
+            [&](const SeriesRecord &series, const ExerciseRecord &) { ++exercises[series.id]; }));
+        for (const QString &id : said)
+            EXPECT_EQ(exercises[id], 5) << id.toStdString();
+        const QString writing = versions::series(last + 1).id;
+        for (const auto &[id, count] : exercises) {
+            EXPECT_TRUE(said.count(id) || id == writing) << "unexpected series " << id.toStdString();
+            EXPECT_EQ(count, 5) << id.toStdString();
+        }
+        // Written whole just before the kill: it must stay like the others.
+        if (exercises.count(writing))
+            said.insert(writing);
+    }
+}
+
+class FaultyRecordTest : public FaultySessionTest
+{
+};
+
+// A record that cannot be written keeps the series in memory, says so once, and loses nothing stored.
+TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
+{
+    const Fault &fault = GetParam();
+    const QString path = m_dirs.dataFile(QStringLiteral("pimo.sqlite"));
+    {
+        RecordStore before(path);
+        ASSERT_TRUE(before.Save(versions::series(0)));
+    }
+    const QByteArray stored = contents(path);
+    if (fault.options.contains(QStringLiteral("--read-only")))
+        setPermissions(readable);
+    QProcess child;
+    child.start(writer, QStringList{QStringLiteral("record-session")} + fault.options);
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QByteArray errors = child.readAllStandardError();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
+
+    const std::map<std::string, std::string> said = saidValues(child.readAllStandardOutput());
+    const std::map<std::string, std::string> expected = {
+        {"save-first", "failed"},
+        {"problem-said", "yes"},
+        {"save-second", "failed"},
+        {"problem-said-again", "no"},
+        {"pending", "2"},
+        // Under either fault SQLite cannot make its shared-memory file, so only memory is read.
+        {"read", "part exercises=10"},
+    };
+    EXPECT_EQ(said, expected) << errors.toStdString();
+
+    setPermissions(QFile::WriteOwner | readable);
+    EXPECT_TRUE(contents(path) == stored) << "pimo.sqlite changed";
+    RecordStore after(path, RecordStore::Access::ReadOnly);
+    int exercises = 0;
+    EXPECT_TRUE(
+        after.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &series, const ExerciseRecord &) {
+            EXPECT_EQ(series.id, versions::series(0).id);
+            ++exercises;
+        }));
+    EXPECT_EQ(exercises, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyRecordTest, ::testing::ValuesIn(faults),
                          [](const ::testing::TestParamInfo<Fault> &info) { return info.param.name; });
 
 } // namespace

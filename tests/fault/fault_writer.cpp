@@ -4,11 +4,15 @@
 //   fault_writer settings FIRST   writes versions FIRST, FIRST + 1, ... of a growing setting,
 //   fault_writer joke FIRST       ... of joke file 1, printing each version's number once it is written,
 //                                 until it is killed;
+//   fault_writer record FIRST     ... of the learning record, one series after the other;
 //   fault_writer session [--read-only] [--file-size-limit BYTES]
 //                                 makes the writes of a session of the program once, under the fault, and
-//                                 prints what each of them gave as name=value lines.
+//                                 prints what each of them gave as name=value lines;
+//   fault_writer record-session [--read-only] [--file-size-limit BYTES]
+//                                 the same for two series of the learning record.
 #include "fault/versions.h"
 #include "platform/profile.h"
+#include "records/RecordStore.h"
 #include "rewards/JokeFile.h"
 #include "settings/Inits.h"
 
@@ -46,6 +50,18 @@ int writeVersions(bool joke, int first)
                 : win::WritePrivateProfileString(QStringLiteral("Parameter"), QStringLiteral("Wert"),
                                                  versions::settingValue(version), QStringLiteral("pimo.ini"));
         if (!ok)
+            return 1;
+        say(QByteArray::number(version));
+    }
+    return 0;
+}
+
+int writeRecordVersions(int first)
+{
+    RecordStore store;
+    say("ready");
+    for (int version = first; version < first + versions::perChild; ++version) {
+        if (!store.Save(versions::series(version)))
             return 1;
         say(QByteArray::number(version));
     }
@@ -92,13 +108,14 @@ QByteArray makeDirectoriesReadOnly()
     return how;
 }
 
-int session(const QStringList &options)
+// Puts this process under the faults the options name; false when that is impossible here.
+bool applyFaults(const QStringList &options)
 {
     if (options.contains(QStringLiteral("--read-only"))) {
         const QByteArray how = makeDirectoriesReadOnly();
         if (how.isEmpty()) {
             say("read-only=impossible");
-            return 3;
+            return false;
         }
         std::fprintf(stderr, "directories made read-only by %s\n", how.constData());
     }
@@ -110,8 +127,15 @@ int session(const QStringList &options)
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = options.value(limitAt + 1).toULongLong();
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 3;
+            return false;
     }
+    return true;
+}
+
+int session(const QStringList &options)
+{
+    if (!applyFaults(options))
+        return 3;
 
     const QString profile = QStringLiteral("pimo.ini");
     Inits inits(profile);
@@ -138,6 +162,23 @@ int session(const QStringList &options)
     return 0;
 }
 
+int recordSession(const QStringList &options)
+{
+    if (!applyFaults(options))
+        return 3;
+    RecordStore store;
+    say(QByteArray("save-first=") + result(store.Save(versions::series(1))));
+    say("problem-said=" + QByteArray(store.TakeNewProblem().isEmpty() ? "no" : "yes"));
+    say(QByteArray("save-second=") + result(store.Save(versions::series(2))));
+    say("problem-said-again=" + QByteArray(store.TakeNewProblem().isEmpty() ? "no" : "yes"));
+    say("pending=" + QByteArray::number(store.PendingSeries()));
+    int exercises = 0;
+    const bool read = store.VisitExercises(
+        RecordFilter::all(), [&](const SeriesRecord &, const ExerciseRecord &) { ++exercises; });
+    say("read=" + QByteArray(read ? "whole" : "part") + " exercises=" + QByteArray::number(exercises));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -148,9 +189,14 @@ int main(int argc, char **argv)
     const QString mode = args.value(0);
     if (mode == QLatin1String("settings") || mode == QLatin1String("joke"))
         return writeVersions(mode == QLatin1String("joke"), args.value(1).toInt());
+    if (mode == QLatin1String("record"))
+        return writeRecordVersions(args.value(1).toInt());
     if (mode == QLatin1String("session"))
         return session(args.mid(1));
-    std::fprintf(stderr, "usage: fault_writer settings|joke FIRST | session [--read-only] "
-                         "[--file-size-limit BYTES]\n");
+    if (mode == QLatin1String("record-session"))
+        return recordSession(args.mid(1));
+    std::fprintf(stderr,
+                 "usage: fault_writer settings|joke|record FIRST | session|record-session [--read-only] "
+                 "[--file-size-limit BYTES]\n");
     return 2;
 }

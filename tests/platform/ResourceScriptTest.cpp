@@ -120,6 +120,8 @@ std::vector<ExpectedPopup> expectedMainMenu()
           {"&Eigene Lobe", 4},
           {"W&itze eingeben", 11111},
           separator,
+          {"&Kinder...", 6001},
+          {"&Lernstand...", 6002},
           {"A&rbeitsblatt...", 6003},
           separator,
           {"Erwei&terungen...", 6004}}},

@@ -190,3 +190,33 @@ TEST(TDialog, IconControlShowsTheIconAtStandardSize)
     EXPECT_EQ(icon->size(), QSize(32, 32));
     EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
 }
+
+// A panel beside the template leaves the template's client area as it was: the same size for Paint and
+// client contexts, the same pixels, the controls where they were; only the window grows.
+TEST(TDialog, PanelBesideTheTemplateLeavesItsClientArea)
+{
+    struct Board : Keypad
+    {
+        void Paint(win::TDC &dc, bool, const QRect &) override
+        {
+            const QRect all = dc.Bounds();
+            dc.FillRect(all, Qt::black);
+            dc.FillRect(QRect(all.width() - 10, all.height() - 10, 10, 10), Qt::red);
+        }
+    };
+    Board plain;
+    plain.UpdateWindow();
+    Board extended;
+    const QSize client = extended.size();
+    auto *panel = new QLabel(QStringLiteral("Aufgabe 1 von 5"));
+    panel->setFixedSize(150, client.height() + 40);
+    extended.AddPanel(panel);
+    extended.UpdateWindow();
+
+    EXPECT_EQ(extended.ClientSize(), client);
+    EXPECT_EQ(extended.size(), QSize(client.width() + 150, client.height() + 40));
+    EXPECT_EQ(panel->geometry().topLeft(), QPoint(client.width(), 0));
+    EXPECT_EQ(extended.BackingImage(), plain.BackingImage());
+    EXPECT_EQ(extended.Control(1)->geometry(), plain.Control(1)->geometry());
+    EXPECT_EQ(extended.GetClientDC().Bounds().size(), client);
+}

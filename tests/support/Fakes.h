@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SoundSystem.h"
+#include "speech/Voice.h"
 
 #include <QStringList>
 #include <functional>
@@ -112,4 +113,16 @@ public:
     QStringList documents;
     bool starts = true;
     bool hasViewer = true;
+};
+
+class FakeVoice : public speech::Voice
+{
+public:
+    FakeVoice() { install(this); }
+    ~FakeVoice() override { install(nullptr); }
+    void say(const QString &text) override { said.append(text); }
+    void stop() override { ++stops; }
+
+    QStringList said;
+    int stops = 0;
 };

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/RecordCommands.h"
+
+#include "app/Commands.h"
+#include "app/pimoApp.h"
+#include "platform/ResourceScript.h"
+#include "platform/TDecoratedFrame.h"
+#include "platform/TStatusBar.h"
+#include "platform/TTextGadget.h"
+#include "records/ChildProfiles.h"
+#include "records/RecordStore.h"
+#include "settings/Inits.h"
+#include "settings/Profile.h"
+#include "views/ChildPicker.h"
+#include "views/ChildrenDialog.h"
+#include "views/ProgressView.h"
+
+namespace {
+
+constexpr int kMenu = 100;
+const QString kParentsMenu = QStringLiteral("&Einstellungen");
+// Wide enough for a name of 30 letters.
+constexpr int kNameWidth = 24;
+
+QSet<int> commandsOf(const QList<win::MenuItem> &items)
+{
+    QSet<int> commands;
+    for (const win::MenuItem &item : items) {
+        if (item.kind == win::MenuItem::Kind::Command)
+            commands.insert(item.id);
+        commands.unite(commandsOf(item.items));
+    }
+    return commands;
+}
+
+} // namespace
+
+RecordCommands::RecordCommands(pimoApp &app) : App(app)
+{
+    if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(kMenu)) {
+        for (const win::MenuItem &popup : *menu) {
+            if (popup.kind == win::MenuItem::Kind::Popup && popup.text == kParentsMenu)
+                m_parentsCommands = commandsOf(popup.items);
+        }
+    }
+    App.BindCommand(commands::CM_CHILDREN, [this] { CmChildren(); });
+    App.BindCommand(commands::CM_PROGRESS, [this] { CmProgress(); });
+}
+
+bool RecordCommands::MayRun(int command)
+{
+    return !m_parentsCommands.contains(command) || m_lock.Ask(App.GetMainWindow());
+}
+
+void RecordCommands::AskWhoPractises()
+{
+    const QList<ChildProfile> children = ChildProfiles::All();
+    if (children.isEmpty())
+        return;
+    ChildPicker picker(children, App.GetMainWindow());
+    picker.exec();
+    SetChild(picker.Chosen());
+}
+
+void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
+{
+    m_child = child;
+    settings::Profile::SetActiveChild(child ? child->number : 0);
+    App.GetSettings()->ReadChildValues();
+    App.SetExerciseCount(App.GetSettings()->GetExerciseCount());
+
+    win::TDecoratedFrame *frame = App.GetMainWindow();
+    auto *statusBar = frame ? qobject_cast<win::TStatusBar *>(frame->statusBar()) : nullptr;
+    if (!statusBar)
+        return;
+    if (!m_nameGadget && child) {
+        m_nameGadget = new win::TTextGadget(0, win::TGadget::Border::Recessed, win::TTextGadget::Align::Left,
+                                            kNameWidth, QString());
+        m_nameGadget->setFont(statusBar->font());
+        statusBar->addWidget(m_nameGadget);
+    }
+    if (m_nameGadget) {
+        m_nameGadget->SetText(child ? child->name : QString());
+        m_nameGadget->setVisible(child.has_value());
+    }
+}
+
+void RecordCommands::CmChildren()
+{
+    ChildrenDialog dialog(App.GetMainWindow());
+    if (dialog.exec() != QDialog::Accepted || !m_child)
+        return;
+    // The child practising may have been renamed, changed or deleted.
+    SetChild(ChildProfiles::ById(m_child->id));
+}
+
+void RecordCommands::CmProgress()
+{
+    RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+    ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
+    view.exec();
+}

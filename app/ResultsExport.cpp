@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ResultsExport.h"
+
+#include "records/ChildProfiles.h"
+#include "records/CsvExport.h"
+#include "records/RecordStore.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void complain(const QString &message)
+{
+    std::fputs(QStringLiteral("pimo: %1\n").arg(message).toUtf8().constData(), stderr);
+}
+
+} // namespace
+
+int ResultsExport::Run(const QString &file, const QString &childName)
+{
+    // Qt SQL needs an application object; a core one needs no display.
+    int argc = 1;
+    char name[] = "pimo";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pimo"));
+
+    RecordFilter filter = RecordFilter::all();
+    if (!childName.isEmpty()) {
+        // A child of that name now, else the rows stored under that name (of a child deleted since).
+        const std::optional<ChildProfile> child = ChildProfiles::ByName(childName);
+        filter = child ? RecordFilter::childId(child->id) : RecordFilter::childName(childName);
+    }
+    RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+    const QString error = CsvExport::Write(store, filter, file);
+    if (!error.isEmpty()) {
+        complain(error);
+        return 1;
+    }
+    return 0;
+}

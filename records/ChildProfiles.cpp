@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ChildProfiles.h"
+
+#include "settings/Profile.h"
+
+#include <QUuid>
+
+using settings::Profile;
+namespace key = settings::key;
+
+namespace {
+
+ChildProfile read(int number, const QString &file)
+{
+    ChildProfile child;
+    child.number = number;
+    child.name = Profile::Read(key::ChildName, number, file);
+    child.id = Profile::Read(key::ChildId, number, file);
+    child.picture = Profile::Read(key::ChildPicture, number, file);
+    child.exerciseCount = Profile::ReadOwn(key::ExerciseCount, number, file);
+    child.rewardKind = Profile::ReadOwn(key::RewardKind, number, file);
+    const std::optional<int> red = Profile::ReadOwn(key::Red, number, file);
+    if (red) {
+        child.colour = Profile::Colour(*red, Profile::ReadOwn(key::Green, number, file).value_or(0),
+                                       Profile::ReadOwn(key::Blue, number, file).value_or(0));
+    }
+    return child;
+}
+
+} // namespace
+
+QList<ChildProfile> ChildProfiles::All(const QString &file)
+{
+    QList<ChildProfile> children;
+    for (int number = 1; number <= settings::MaxChildren; ++number) {
+        if (Profile::Read(key::ChildName, number, file).isEmpty())
+            continue;
+        ChildProfile child = read(number, file);
+        // A section written by hand without an id gets one, so that its record stays its own.
+        if (child.id.isEmpty()) {
+            child.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            if (!Profile::Write(key::ChildId, number, child.id, file))
+                continue;
+        }
+        children.append(child);
+    }
+    return children;
+}
+
+std::optional<ChildProfile> ChildProfiles::ById(const QString &id, const QString &file)
+{
+    for (const ChildProfile &child : All(file)) {
+        if (child.id == id)
+            return child;
+    }
+    return std::nullopt;
+}
+
+std::optional<ChildProfile> ChildProfiles::ByName(const QString &name, const QString &file)
+{
+    for (const ChildProfile &child : All(file)) {
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ChildProfiles::CleanName(const QString &typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty() || name.size() > MaxNameLength)
+        return std::nullopt;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isLetter())
+            continue;
+        const bool between = i > 0 && i + 1 < name.size() && name[i - 1].isLetter() && name[i + 1].isLetter();
+        if ((c == QLatin1Char(' ') || c == QLatin1Char('-')) && between)
+            continue;
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<ChildProfile> ChildProfiles::Create(const QString &name, const QString &picture,
+                                                  const QString &file)
+{
+    for (int number = 1; number <= settings::MaxChildren; ++number) {
+        if (!Profile::Read(key::ChildName, number, file).isEmpty())
+            continue;
+        ChildProfile child;
+        child.number = number;
+        child.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        child.name = name;
+        child.picture = picture;
+        // The id first: a section with a name but a lost id would get a new one and lose its record.
+        if (!Profile::Write(key::ChildId, number, child.id, file) || !Update(child, file))
+            return std::nullopt;
+        return child;
+    }
+    return std::nullopt;
+}
+
+bool ChildProfiles::Update(const ChildProfile &child, const QString &file)
+{
+    const int n = child.number;
+    std::optional<int> red, green, blue;
+    if (child.colour) {
+        red = child.colour->red();
+        green = child.colour->green();
+        blue = child.colour->blue();
+    }
+    // The name last, so that a child appears only once its values are in place.
+    return Profile::Write(key::ChildPicture, n, child.picture, file) &&
+           Profile::WriteOwn(key::ExerciseCount, n, child.exerciseCount, file) &&
+           Profile::WriteOwn(key::RewardKind, n, child.rewardKind, file) &&
+           Profile::WriteOwn(key::Red, n, red, file) && Profile::WriteOwn(key::Green, n, green, file) &&
+           Profile::WriteOwn(key::Blue, n, blue, file) && Profile::Write(key::ChildName, n, child.name, file);
+}
+
+bool ChildProfiles::Remove(int number, const QString &file)
+{
+    ChildProfile empty;
+    empty.number = number;
+    // The name first: once it is empty the section is no child, whatever else stays.
+    return Profile::Write(key::ChildName, number, QString(), file) &&
+           Profile::Write(key::ChildId, number, QString(), file) && Update(empty, file);
+}

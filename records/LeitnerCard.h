@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One exercise in the boxes of adaptive practice, for one child and kind.
+struct LeitnerCard
+{
+    QString text; // the exercise as shown, which identifies it within its kind
+    QString solution;
+    int box = 1;         // 1: missed, 2: right at the first try once since, 3: learned
+    QString changedIn;   // the series in which its box last changed
+    QDateTime updatedAt; // UTC
+
+    friend bool operator==(const LeitnerCard &, const LeitnerCard &) = default;
+};

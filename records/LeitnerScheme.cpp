@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/LeitnerScheme.h"
+
+#include <algorithm>
+
+LeitnerScheme::LeitnerScheme(QList<LeitnerCard> cards) : m_cards(std::move(cards)) {}
+
+QList<LeitnerCard> LeitnerScheme::Due(int count) const
+{
+    QList<LeitnerCard> due;
+    for (const LeitnerCard &card : m_cards) {
+        if (card.box < Learned)
+            due.append(card);
+    }
+    std::stable_sort(due.begin(), due.end(), [](const LeitnerCard &a, const LeitnerCard &b) {
+        return a.box != b.box ? a.box < b.box : a.updatedAt < b.updatedAt;
+    });
+    if (due.size() > MaxRepeats(count))
+        due.resize(MaxRepeats(count));
+    return due;
+}
+
+void LeitnerScheme::Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
+                           const QString &seriesId, const QDateTime &now)
+{
+    auto card = std::find_if(m_cards.begin(), m_cards.end(),
+                             [&](const LeitnerCard &c) { return c.text == text && c.solution == solution; });
+    switch (outcome) {
+    case ExerciseOutcome::AfterRetry:
+    case ExerciseOutcome::SolutionShown:
+        if (card == m_cards.end()) {
+            m_cards.append({text, solution, Missed, seriesId, now});
+        } else {
+            card->box = Missed;
+            card->changedIn = seriesId;
+            card->updatedAt = now;
+        }
+        break;
+    case ExerciseOutcome::FirstTry:
+        // Only a later series counts, and each series only once: the repeat within the series in which it
+        // was missed shows the child still remembers the solution just seen.
+        if (card != m_cards.end() && card->box < Learned && card->changedIn != seriesId) {
+            ++card->box;
+            card->changedIn = seriesId;
+            card->updatedAt = now;
+        }
+        break;
+    case ExerciseOutcome::Cancelled:
+        break;
+    }
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/ExerciseOutcome.h"
+#include "records/LeitnerCard.h"
+
+#include <QList>
+
+// The three boxes of adaptive practice for one child and kind. A missed exercise (wrong, or solved by
+// "Lösen") goes into box 1; each later series in which it is right at the first try moves it up one box;
+// in box 3 it is learned and no longer comes back. Missing it again puts it back into box 1.
+class LeitnerScheme
+{
+public:
+    static constexpr int Missed = 1;
+    static constexpr int RightOnce = 2;
+    static constexpr int Learned = 3;
+
+    explicit LeitnerScheme(QList<LeitnerCard> cards = {});
+
+    // At most a third of a series may be repeated exercises.
+    static int MaxRepeats(int count) { return count / 3; }
+    // The exercises that come back in a new series of count exercises: box 1 before box 2, within a box
+    // the longest unchanged first, at most MaxRepeats(count).
+    QList<LeitnerCard> Due(int count) const;
+    // Files the end of an exercise posed in the series seriesId.
+    void Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
+                const QString &seriesId, const QDateTime &now);
+
+    const QList<LeitnerCard> &Cards() const { return m_cards; }
+
+private:
+    QList<LeitnerCard> m_cards;
+};

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/RecordSchema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <array>
+
+namespace {
+
+// Version 1. "ordinal" keeps the order of insertion for an uploader; uploaded_at is set when a school
+// server has confirmed the row.
+constexpr std::array kVersion1{
+    R"(CREATE TABLE series (
+        ordinal INTEGER PRIMARY KEY AUTOINCREMENT,
+        id TEXT NOT NULL UNIQUE,
+        child_id TEXT,
+        child_name TEXT NOT NULL DEFAULT '',
+        command INTEGER NOT NULL,
+        kind TEXT NOT NULL,
+        title TEXT NOT NULL,
+        "limit" INTEGER NOT NULL,
+        started_at TEXT NOT NULL,
+        ended_at TEXT NOT NULL,
+        count INTEGER NOT NULL,
+        right_count INTEGER NOT NULL,
+        rewarded INTEGER NOT NULL CHECK (rewarded IN (0, 1)),
+        reward TEXT NOT NULL DEFAULT '',
+        uploaded_at TEXT))",
+    R"(CREATE TABLE exercise (
+        ordinal INTEGER PRIMARY KEY AUTOINCREMENT,
+        id TEXT NOT NULL UNIQUE,
+        series_id TEXT NOT NULL REFERENCES series (id),
+        seq INTEGER NOT NULL,
+        posed_at TEXT NOT NULL,
+        text TEXT NOT NULL,
+        answers TEXT NOT NULL,
+        solution TEXT NOT NULL,
+        outcome TEXT NOT NULL
+            CHECK (outcome IN ('first_try', 'after_retry', 'solution_shown', 'cancelled')),
+        retries INTEGER NOT NULL,
+        seconds REAL NOT NULL,
+        uploaded_at TEXT))",
+    "CREATE INDEX exercise_series ON exercise (series_id)",
+    "CREATE INDEX series_child ON series (child_id, kind)",
+    "CREATE INDEX series_pending ON series (ordinal) WHERE uploaded_at IS NULL",
+    "CREATE INDEX exercise_pending ON exercise (ordinal) WHERE uploaded_at IS NULL",
+    // The boxes of adaptive practice: one card per child (empty: without a name), kind and exercise.
+    R"(CREATE TABLE leitner (
+        child_id TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        text TEXT NOT NULL,
+        solution TEXT NOT NULL,
+        box INTEGER NOT NULL,
+        changed_in TEXT NOT NULL,
+        updated_at TEXT NOT NULL,
+        PRIMARY KEY (child_id, kind, text)))",
+};
+
+QString run(QSqlDatabase &db, const char *statement)
+{
+    QSqlQuery query(db);
+    if (query.exec(QString::fromUtf8(statement)))
+        return {};
+    return query.lastError().text();
+}
+
+} // namespace
+
+int RecordSchema::Version(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return -1;
+    // A file that is not a database answers the pragma only when it is first read; ask the schema too.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return -1;
+    return query.value(0).toInt();
+}
+
+QString RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
+{
+    if (fromVersion < 1) {
+        for (const char *statement : kVersion1) {
+            if (QString error = run(db, statement); !error.isEmpty())
+                return error;
+        }
+    }
+    // A pragma takes no bound value; Current is our own number.
+    return run(db, QStringLiteral("PRAGMA user_version = %1").arg(Current).toUtf8().constData());
+}

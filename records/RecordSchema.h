@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QSqlDatabase;
+
+// The tables of pimo.sqlite and the steps that bring an older file up to date. The schema's version is
+// the file's PRAGMA user_version; each step runs in the caller's transaction.
+class RecordSchema
+{
+public:
+    // The version this program writes.
+    static constexpr int Current = 1;
+
+    // The file's version, or -1 when it cannot be read (not a database, locked, unreadable).
+    static int Version(QSqlDatabase &db);
+    // Runs every step from the file's version up to Current. Returns an empty text on success, else what
+    // went wrong.
+    static QString Migrate(QSqlDatabase &db, int fromVersion);
+};

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/CsvExport.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
+#include "support/QtPrinters.h"
+#include "support/TestDirectories.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace recordfixture;
+using O = ExerciseOutcome;
+
+namespace {
+
+class CsvExportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SeriesRecord first = series(
+            QStringLiteral("c1"), QStringLiteral("Anna; \"Ann\""), QStringLiteral("plus-10"), at(0),
+            {{"7 + 5 = ", 12, O::AfterRetry, {"11", "12"}, 4.25}, {"3 + 4 = ", 7, O::SolutionShown, {"8"}}});
+        ASSERT_TRUE(m_store.Save(first));
+        ASSERT_TRUE(m_store.Save(
+            series({}, {}, QStringLiteral("minus-10"), at(1), {{"9 - 3 = ", 6, O::FirstTry, {"6"}}}, 5019)));
+    }
+    TestDirectories m_dirs;
+    RecordStore m_store;
+};
+
+TEST_F(CsvExportTest, OneRowPerExerciseWithHeaderSemicolonsAndDecimalComma)
+{
+    const QByteArray table = CsvExport::Table(m_store, RecordFilter::all());
+    ASSERT_TRUE(table.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines =
+        QString::fromUtf8(table.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral(
+                            "Kind;Kind-ID;Reihe;Befehl;Art;Titel;Grenze;Nr.;Gestellt (UTC);Aufgabe;Antworten;"
+                            "Lösung;Ergebnis;Nochmal;Sekunden;Belohnt;Belohnung"));
+    // The name holds a ";" and quotes, so it is quoted and its quotes doubled.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"Anna; \"\"Ann\"\"\";c1;")));
+    // The fields after the name's own ";".
+    const QStringList tail = lines[1].section(QLatin1Char(';'), 5).split(QLatin1Char(';'));
+    EXPECT_EQ(tail, (QStringList{"plus-10", "Plusaufgaben bis 10", "10", "1", "2026-12-01T09:00:10Z",
+                                 "7 + 5 =", "11, 12", "12", "richtig nach Nochmal", "1", "4,3", "nein", ""}));
+    const QStringList loesen = lines[2].section(QLatin1Char(';'), 5).split(QLatin1Char(';'));
+    EXPECT_EQ(loesen.mid(5, 5), (QStringList{"3 + 4 =", "8", "7", "Lösung gezeigt", "0"}));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral(";;"))) << "practised without a name";
+    EXPECT_TRUE(lines[3].contains(QStringLiteral(";beim ersten Mal richtig;0;3,0;ja;")));
+}
+
+TEST_F(CsvExportTest, WritesWholeFileOrNothing)
+{
+    const QString path = m_dirs.dataFile(QStringLiteral("lernstand.csv"));
+    EXPECT_EQ(CsvExport::Write(m_store, RecordFilter::noName(), path), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 2);
+
+    const QString fifo = m_dirs.dataFile(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(CsvExport::Write(m_store, RecordFilter::all(), fifo)
+                    .contains(QStringLiteral("keine gewöhnliche Datei")));
+    EXPECT_TRUE(QFileInfo(fifo).isReadable() && !QFileInfo(fifo).isFile()) << "the FIFO is left alone";
+    EXPECT_FALSE(
+        CsvExport::Write(m_store, RecordFilter::all(), m_dirs.dataFile(QStringLiteral("no/such/dir.csv")))
+            .isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/ProgressStatistics.h"
+
+#include <QDialog>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPagedPaintDevice;
+class QTableWidget;
+class RecordStore;
+
+// "Lernstand": what a child (or everybody) practised, per exercise kind and per day, and the exercises
+// most often missed; printed, saved as PDF or exported as CSV from here.
+class ProgressView : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // childId: the child shown first (empty: everybody).
+    ProgressView(RecordStore &store, const QString &childId, QWidget *parent,
+                 const QDate &today = QDate::currentDate());
+
+    QComboBox *ChildBox() const { return m_child; }
+    QTableWidget *KindTable() const { return m_kinds; }
+    QTableWidget *WrongTable() const { return m_wrong; }
+    QChartView *DayChart() const { return m_dayChart; }
+    QChartView *KindChart() const { return m_kindChart; }
+    const ProgressStatistics &Statistics() const { return m_statistics; }
+
+    // The view on pages: a title with the child's name and date, then what the window shows. False when
+    // the device could not be painted on.
+    bool Print(QPagedPaintDevice &device);
+    // The German reason when the file could not be written.
+    QString SavePdf(const QString &path);
+    QString SaveCsv(const QString &path);
+
+private:
+    void refresh();
+    void fillKinds();
+    void fillWrong();
+    void fillDayChart();
+    void fillKindChart();
+    void askPrint();
+    void askPdf();
+    void askCsv();
+    QString heading() const;
+
+    RecordStore &m_store;
+    QDate m_today;
+    ProgressStatistics m_statistics;
+    QComboBox *m_child;
+    QLabel *m_summary;
+    QTableWidget *m_kinds;
+    QTableWidget *m_wrong;
+    QChartView *m_dayChart;
+    QChartView *m_kindChart;
+    QWidget *m_content;
+};

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exercises/core/Exercise.h"
+
+#include <QObject>
+#include <functional>
+
+class ExerciseLineText;
+class ExerciseSeries;
+class NumberPad;
+class SeriesProgress;
+namespace win {
+class TDialog;
+}
+
+// What a series dialog offers beyond the keyboard, as [Extras] switches it: the number pad and the
+// progress in a panel beside the board, the exercises, praise, wrong-answer question and solution read
+// aloud, and the exercise line as text for a screen reader. It only watches the series and hands the pad's
+// keys to the dialog as typed keys; with everything switched off the dialog is exactly as before.
+class SeriesExtras : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Input = std::function<void(QChar key)>;
+
+    // Lives as long as the dialog, and is made before the series poses its first exercise. line is the
+    // kind of the series' exercises, lineTop the y of the board's exercise line.
+    SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line, Input input,
+                 int lineTop);
+
+    // Wide enough for the pad's three keys and "Aufgabe 100 von 100".
+    static constexpr int PanelWidth = 188;
+
+    // Made once the dialog has first been painted.
+    NumberPad *Pad() const { return pad_; }
+    SeriesProgress *Progress() const { return progress_; }
+    ExerciseLineText *LineText() const { return lineText_; }
+
+    // The exercise line as it stands: "7 + 5 = ?", "7 + 5 = 1?", "12 < 19", "sei a=3 und b=4, dann a + b =
+    // 7".
+    QString LineAsText() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The panel goes beside the board at once; its keys and progress are made after the board's first
+    // paint, so that the series opens as quickly as without them.
+    void addPanel();
+    void fillPanel();
+    void listenForSpeech();
+    // Brings the panel and the line text up to date once the dialog has handled what happened.
+    void refreshSoon();
+    void refresh();
+    // Says the text once the dialog has drawn what it is about; a newer text replaces one not said yet.
+    void saySoon(const std::function<QString()> &text);
+    void sayNow();
+    QString solutionText() const;
+
+    win::TDialog &dialog_;
+    const ExerciseSeries &series_;
+    Input input_;
+    Exercise::Line line_;
+    bool withPad_ = false;
+    bool withProgress_ = false;
+    QWidget *panel_ = nullptr;
+    bool panelFilling_ = false;
+    NumberPad *pad_ = nullptr;
+    SeriesProgress *progress_ = nullptr;
+    ExerciseLineText *lineText_ = nullptr;
+    bool refreshDue_ = false;
+    std::function<QString()> toSay_;
+};
