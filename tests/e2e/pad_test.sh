@@ -29,6 +29,9 @@ play_by_pad() {
         # shellcheck disable=SC2046
         pad $(echo "$solution" | grep -o .) OK
         stars=$($ATSPI name filler "$number Stern") || fail "no $number stars"
+        # The praise and the dialog's own icon button, as a screen reader finds them.
+        expect_label "Super!"
+        $ATSPI name "push button" "Nächste" >/dev/null || fail "no icon button 'Nächste'"
         [ "$stars" = "$number Stern$([ "$number" = 1 ] || echo e)" ] || fail "stars: '$stars'"
         [ "$number" = 1 ] && import -window "$SERIES" "$SHOTS/pad-$2.png"
         pad "Nächste"
