@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <optional>
@@ -95,17 +96,6 @@ std::optional<QColor> staticColour(const StyleSet &style, const QString &shape, 
     return std::nullopt;
 }
 
-Qt::WindowFlags windowFlagsFor(const StyleSet &style, bool hasCaption)
-{
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (!hasCaption && !style.has(QStringLiteral("WS_CAPTION")))
-        return flags | Qt::FramelessWindowHint;
-    flags |= Qt::WindowTitleHint;
-    if (style.has(QStringLiteral("WS_SYSMENU")))
-        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    return flags;
-}
-
 // What an edit field lets the user change: typing or pasting stops at the text limit, and the validator
 // refuses what it calls invalid; deleting is always allowed. A text the program sets is expected first, so
 // it passes whole, and a field holding such a text still checks what the user types next.
@@ -174,13 +164,15 @@ private:
 TDialog::TDialog(QWidget *parent, int templateId) : TDialog(parent, templateById(templateId)) {}
 
 TDialog::TDialog(QWidget *parent, const DialogTemplate &dialogTemplate)
-    : QDialog(parent, windowFlagsFor(dialogTemplate.style, dialogTemplate.hasCaption)), backing_(*this)
+    : QDialog(parent), frame_(WindowFrame::FromStyle(dialogTemplate.style, dialogTemplate.hasCaption)),
+      backing_(*this)
 {
     build(dialogTemplate);
 }
 
 void TDialog::build(const DialogTemplate &dialogTemplate)
 {
+    setWindowFlags(frame_.DialogFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(dialogTemplate.caption);
     const QString face =
@@ -547,9 +539,36 @@ void TDialog::keyPressEvent(QKeyEvent *event)
 
 void TDialog::closeEvent(QCloseEvent *event)
 {
+    // A frame without a close box offers no way to close from outside: the dialog ends only as it says.
+    if (event->spontaneous() && frame_.RefusesClose()) {
+        event->ignore();
+        return;
+    }
     // A close request ends the dialog at once, as Cancel would, without any handler.
     event->accept();
     done(2);
+}
+
+void TDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers (openbox) offer minimising every dialog, whatever it asks for. A dialog without
+    // a minimise box comes straight back, so that the program never vanishes from a desktop without a task
+    // bar while a modal dialog waits.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !frame_.minimize) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+void TDialog::showEvent(QShowEvent *event)
+{
+    frame_.Announce(*this);
+    QDialog::showEvent(event);
 }
 
 void TDialog::paintEvent(QPaintEvent *event)
