@@ -76,10 +76,12 @@ Qt::WindowFlags WindowFrame::DialogFlags() const
 
 void WindowFrame::Announce(QWidget &window) const
 {
+    // The offscreen platform answers as an X11 application too, without a connection.
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !title || !window.isWindow())
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb") || !title ||
+        !window.isWindow())
         return;
-    xcb_connection_t *connection = x11->connection();
     const xcb_atom_t atom = atomNamed(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
