@@ -25,7 +25,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 prepare_dirs
 write_ini '[Parameter]' 'Aufgaben=2' 'Witze=1' 'Hintergrund=schueler.bmp' 'Sound=0' 'Belohnungsart=3'
 cd "$E2E_TMP" || fail "no directory $E2E_TMP"
-PIMO_TRACE_SOLUTIONS=1 start_pimo "$pimo"
+QT_LOGGING_RULES=$TRACE_RULES QT_FORCE_STDERR_LOGGING=1 start_pimo "$pimo"
 
 # allowed WINDOW: the actions the window manager offers for the window, one a line.
 allowed() {
