@@ -96,6 +96,17 @@ std::optional<QColor> staticColour(const StyleSet &style, const QString &shape, 
     return std::nullopt;
 }
 
+bool isStaticShape(const StyleSet &style)
+{
+    for (const char *colour : {"SS_BLACK", "SS_GRAY", "SS_WHITE"}) {
+        for (const char *shape : {"RECT", "FRAME"}) {
+            if (style.has(QLatin1String(colour) + QLatin1String(shape)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // What an edit field lets the user change: typing or pasting stops at the text limit, and the validator
 // refuses what it calls invalid; deleting is always allowed. A text the program sets is expected first, so
 // it passes whole, and a field holding such a text still checks what the user types next.
@@ -200,7 +211,9 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
         // A drop-down's template height includes its open list; closed it is one line high.
         if (qobject_cast<QComboBox *>(widget) && !control.style.has(QStringLiteral("CBS_SIMPLE")))
             widget->resize(widget->width(), widget->sizeHint().height());
-        if (qobject_cast<QGroupBox *>(widget))
+        // Group boxes and the rectangles and frames of statics lie below the controls they frame, so that
+        // every text shows whatever the template's order.
+        if (qobject_cast<QGroupBox *>(widget) || isStaticShape(control.style))
             widget->lower();
         widget->setProperty(kTextProperty, control.text);
         widget->setProperty(kIdProperty, control.id);
@@ -507,7 +520,7 @@ bool TDialog::handleKey(QKeyEvent *event, const QWidget *receiver)
     case Qt::Key_Enter:
         if (qobject_cast<const QPlainTextEdit *>(receiver))
             return false;
-        Command(defaultCommand());
+        Command(EnterCommand(receiver));
         return true;
     case Qt::Key_Backspace:
         if (wantsChars(receiver) && !alt)

@@ -73,6 +73,8 @@ protected:
     virtual void Paint(TDC &dc, bool erase, const QRect &rect);
     virtual void CmOk() { EndDialog(1); }
     virtual void CmCancel() { EndDialog(2); }
+    // The command Enter gives in the control that has it: the default button's.
+    virtual int EnterCommand(const QWidget *) const { return defaultCommand(); }
 
     // The response table: a command number bound to a handler.
     void BindCommand(int id, std::function<void()> handler) { handlers_.insert(id, std::move(handler)); }
