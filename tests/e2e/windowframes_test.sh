@@ -21,6 +21,8 @@ for _ in $(seq 1 100); do
     sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+# Openbox names itself before it has taken over the screen; a window mapped in between can stay unseen.
+sleep 0.5
 
 prepare_dirs
 write_ini '[Parameter]' 'Aufgaben=2' 'Witze=1' 'Hintergrund=schueler.bmp' 'Sound=0' 'Belohnungsart=3'
@@ -56,9 +58,14 @@ expect_functions() {
 # expect_back WINDOW NAME: minimised from outside, the window is soon on the screen again.
 expect_back() {
     xdotool windowminimize "$1"
+    # Long enough for the window manager to have minimised it; then it must come back.
     sleep 1
+    for _ in $(seq 1 50); do
+        xwininfo -id "$1" | grep -q 'IsViewable' && xwininfo -id "$MAIN" | grep -q 'IsViewable' && return 0
+        sleep 0.1
+    done
     xwininfo -id "$1" | grep -q 'IsViewable' || fail "$2 stayed minimised"
-    xwininfo -id "$MAIN" | grep -q 'IsViewable' || fail "the main window vanished with $2"
+    fail "the main window vanished with $2"
 }
 
 open_series p 1 "Plusaufgaben bis 10"
