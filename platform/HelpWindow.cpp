@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace win {
 
@@ -185,6 +186,17 @@ void HelpWindow::showDocument(const QString &path)
         showMessage(
             QStringLiteral("Das Dokument „%1“ wurde nicht gefunden.").arg(QFileInfo(path).fileName()));
     present();
+    // A document wider than the view (a table, a long command) widens the window as far as the screen
+    // allows, so that it reads without scrolling sideways.
+    const int overflow = int(std::ceil(browser_->document()->size().width())) - browser_->viewport()->width();
+    if (overflow > 0) {
+        const int screenWidth = ScreenMetrics::current().width;
+        const QRect frame = frameGeometry();
+        const int wider = std::min(width() + overflow, screenWidth - (frame.width() - width()));
+        resize(wider, height());
+        move(std::clamp(frame.left(), 0, std::max(0, screenWidth - (wider + frame.width() - width()))),
+             frame.top());
+    }
 }
 
 QUrl HelpWindow::target(const QString &section, const QString &key) const
