@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/PgTestServer.h"
+#include "pgserver/PgTestServer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,7 +20,7 @@ PgTestServer::~PgTestServer()
 
 QString PgTestServer::script()
 {
-    return QStringLiteral(PIMO_SOURCE_DIR "/tests/support/pg-server.sh");
+    return QStringLiteral(PIMO_PG_SERVER_SCRIPT);
 }
 
 bool PgTestServer::run(const QString &action) const
