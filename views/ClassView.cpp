@@ -55,6 +55,9 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
 {
     setWindowTitle(QStringLiteral("Klasse"));
     children_->setObjectName(QStringLiteral("children"));
+    // Measuring every cell of a whole school would cost more than reading it; the headers say how wide.
+    children_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    children_->horizontalHeader()->setDefaultSectionSize(110);
     hardest_->setObjectName(QStringLiteral("hardest"));
     computers_->setObjectName(QStringLiteral("computers"));
     resize(760, 520);
@@ -162,6 +165,8 @@ void ClassView::fillChildren(const QList<ClassReport::ChildKind> &rows)
         children_->setItem(children_->rowCount() - 1, kindColumns[row.kind], item);
     }
     children_->setSortingEnabled(true);
+    for (int column = 2; column < children_->columnCount(); ++column)
+        children_->setColumnWidth(column, children_->fontMetrics().horizontalAdvance(headers[column]) + 24);
 }
 
 void ClassView::fillHardest(const QList<ClassReport::HardExercise> &rows)
