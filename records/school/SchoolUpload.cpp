@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 #include <QVariantList>
 
 #include <utility>
@@ -61,6 +62,20 @@ SchoolResult InsertRows(QSqlDatabase &db, const QString &table, const QStringLis
     return {};
 }
 
+// The record's ids are UUIDs made on this machine, but a child's id stands in pimo.ini, where a hand may
+// have changed it. Such an id becomes a UUID derived from it, the same every time, instead of a row the
+// server refuses and that would hold up every row after it.
+QVariant ServerId(const QVariant &id)
+{
+    if (id.isNull())
+        return id;
+    const QString text = id.toString();
+    if (!QUuid::fromString(text).isNull())
+        return text;
+    static const QUuid Namespace = QUuid::fromString(QStringLiteral("6f1d2a4e-3b7c-4f0e-9a51-7c2d8e9b0a13"));
+    return QUuid::createUuidV5(Namespace, text).toString(QUuid::WithoutBraces);
+}
+
 QVariantList Values(const QSqlQuery &query, qsizetype count)
 {
     QVariantList values;
@@ -100,6 +115,8 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
     while (series.next()) {
         QVariantList row = Values(series, SeriesColumns.size());
         row[11] = row[11].toInt() != 0; // rewarded: 0/1 here, a truth value there
+        row[0] = ServerId(row[0]);
+        row[1] = ServerId(row[1]);
         const QString childId = row[1].toString();
         if (!childId.isEmpty() && !children.contains(childId)) {
             children.insert(childId);
@@ -108,7 +125,7 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
         // The series' class and computer: where the child practised it.
         row.insert(3, class_);
         row.insert(4, computer_);
-        batch.seriesIds << row[0].toString();
+        batch.seriesIds << series.value(0).toString();
         batch.series << row;
         lastOrdinal = series.value(SeriesColumns.size()).toLongLong();
     }
@@ -130,6 +147,8 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
         QVariantList row = Values(exercises, ExerciseColumns.size());
         row[6] = row[6].toString(); // the solution as shown: a number here, text there
         batch.exerciseIds << row[0].toString();
+        row[0] = ServerId(row[0]);
+        row[1] = ServerId(row[1]);
         batch.exercises << row;
     }
     return {};

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QUuid>
 
@@ -59,6 +60,12 @@ SchoolResult SchoolUploadWorker::openSchool()
     if (result.ok()) {
         QSqlDatabase db = school_->database();
         result = SchoolSchema::Check(db);
+        // A row counts as uploaded once the server says so; a server set to answer before its commit is
+        // on disk could lose a batch in a crash after saying it, and the row would never be sent again.
+        QSqlQuery durable(db);
+        if (result.ok() && !durable.exec(QStringLiteral("SET synchronous_commit = on")))
+            result = SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht: %1")
+                                               .arg(durable.lastError().databaseText().trimmed()));
     }
     if (!result.ok())
         school_.reset();
@@ -70,15 +77,22 @@ SchoolResult SchoolUploadWorker::pass(int &sent)
     sent = 0;
     if (SchoolResult local = openLocal(); !local.ok())
         return local;
-    if (SchoolResult school = openSchool(); !school.ok())
-        return school;
-    SchoolUpload upload(QSqlDatabase::database(localName_, false), school_->database(), config_.computer,
-                        config_.schoolClass);
-    SchoolResult result = upload.run(sent);
-    // A failed statement may have been a lost connection; the next pass opens a new one.
-    if (!result.ok())
+    // A connection kept from an earlier pass may have died with a restart of the server; then a new one
+    // gets its chance at once, and a refusal on a new connection is the server's answer.
+    for (bool reused = school_ != nullptr;; reused = false) {
+        if (SchoolResult school = openSchool(); !school.ok())
+            return school;
+        SchoolUpload upload(QSqlDatabase::database(localName_, false), school_->database(), config_.computer,
+                            config_.schoolClass);
+        int batchRows = 0;
+        SchoolResult result = upload.run(batchRows);
+        sent += batchRows;
+        if (result.ok())
+            return result;
         school_.reset();
-    return result;
+        if (!reused)
+            return result;
+    }
 }
 
 void SchoolUploadWorker::upload()
