@@ -189,8 +189,9 @@ int main(int argc, char **argv)
                 "%d failed saves or passes\n",
                 kComputers, kSeries, kExercises, series, exercises, once ? "each once" : "NOT each once",
                 run.failures.load());
-    BenchSummary::RecordRate("UploadRows (rows/s)", double(kRows) / run.seconds,
-                             double(kRows) / baselineSeconds);
+    std::printf("UploadRows: %.0f rows/s in %.1f s, baseline %.0f rows/s\n", double(kRows) / run.seconds,
+                run.seconds, double(kRows) / baselineSeconds);
+    BenchSummary::RecordRate("UploadRows", double(kRows) / run.seconds, double(kRows) / baselineSeconds);
     std::printf(
         "UploadLatency: p50 %.1f ms, p95 %.1f ms (one upload pass: pending rows read, sent, confirmed "
         "and marked); local save of the series p50 %.1f ms, p95 %.1f ms\n",
