@@ -76,4 +76,5 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
         *series, series->Series(), kind.Series(), [dialog = series.get()](QChar key) { dialog->Input(key); },
         series->GetLineTop());
     series->Execute();
+    App.RequestSchoolUpload();
 }

@@ -26,7 +26,7 @@ public:
 
     // Reads the figures from the school database; on failure the view says why and stays empty.
     // Returns whether it could read them.
-    bool load();
+    [[nodiscard]] bool load();
 
 private:
     void showClass();

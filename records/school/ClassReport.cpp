@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ClassReport.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -94,4 +95,17 @@ QList<ClassReport::HardExercise> ClassReport::hardest(const QString &schoolClass
 QList<ClassReport::Computer> ClassReport::computers(const QString &schoolClass) const
 {
     return OfClass(computers_, schoolClass);
+}
+
+QList<QStringList> ClassReport::childTable(const QString &schoolClass) const
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QList<QStringList> table{{QStringLiteral("Klasse"), QStringLiteral("Kind"), QStringLiteral("Kind-ID"),
+                              QStringLiteral("Art"), QStringLiteral("Aufgaben"),
+                              QStringLiteral("Beim ersten Mal richtig"), QStringLiteral("Anteil (%)")}};
+    for (const ChildKind &row : childKinds(schoolClass))
+        table.append({row.schoolClass, row.child, row.childId, row.kind, QString::number(row.exercises),
+                      QString::number(row.firstTry),
+                      german.toString(row.exercises ? 100.0 * row.firstTry / row.exercises : 0.0, 'f', 1)});
+    return table;
 }

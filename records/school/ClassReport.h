@@ -50,6 +50,9 @@ public:
     QList<HardExercise> hardest(const QString &schoolClass) const;
     QList<Computer> computers(const QString &schoolClass) const;
 
+    // The children's figures of one class (or all) as a table: a header, then one row per child and kind.
+    QList<QStringList> childTable(const QString &schoolClass) const;
+
 private:
     QStringList classes_;
     QList<ChildKind> childKinds_;
