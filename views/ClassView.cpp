@@ -6,10 +6,12 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -197,4 +199,22 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
     }
 }
 
-void ClassView::saveCsv() {}
+void ClassView::saveCsv()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Klasse als Tabelle speichern"),
+                                     QStringLiteral("klasse.csv"), QStringLiteral("CSV-Tabelle (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const QString problem = csv().Save(path); !problem.isEmpty())
+        QMessageBox::warning(this, windowTitle(), problem);
+}
+
+CsvTable ClassView::csv() const
+{
+    const QList<QStringList> rows = report_.childTable(classes_->currentData().toString());
+    CsvTable table(rows.first());
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        table.Append(rows[i]);
+    return table;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/CsvTable.h"
 #include "records/school/ClassReport.h"
 
 #include <QDialog>
@@ -27,6 +28,8 @@ public:
     // Reads the figures from the school database; on failure the view says why and stays empty.
     // Returns whether it could read them.
     [[nodiscard]] bool load();
+    // The children's figures of the class shown, as "Als CSV speichern..." writes them.
+    CsvTable csv() const;
 
 private:
     void showClass();

@@ -126,6 +126,12 @@ TEST_F(ClassReportTest, ViewShowsOneClassOrAll)
     EXPECT_EQ(children->columnCount(), 3);
     EXPECT_EQ(children->item(1, 1)->text(), QStringLiteral("Anna"));
     EXPECT_EQ(children->item(1, 2)->text(), QStringLiteral("75 %"));
+    const QByteArray csv = view.csv().Bytes();
+    EXPECT_TRUE(csv.startsWith(
+        "\xEF\xBB\xBFKlasse;Kind;Kind-ID;Art;Aufgaben;Beim ersten Mal richtig;Anteil (%)\r\n"));
+    EXPECT_TRUE(csv.contains("\r\n2a;Anna;00000000-0000-4000-8000-00000000000a;plus-10;4;3;75,0\r\n"))
+        << csv.constData();
+    EXPECT_EQ(csv.count("\r\n"), 3) << "the header and the two lines of class 2a";
     if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty()) {
         view.show();
         view.grab().save(QString::fromLocal8Bit(shot));
