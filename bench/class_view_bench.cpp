@@ -5,9 +5,8 @@
 //                  against one query that joins every exercise to its series and counts them: the least
 //                  that any figure per child costs.
 #include "bench/BenchSummary.h"
-#include "pgserver/PgTestServer.h"
+#include "pgserver/SchoolTestServer.h"
 #include "records/school/SchoolConnection.h"
-#include "records/school/SchoolSchema.h"
 #include "views/ClassView.h"
 
 #include <QApplication>
@@ -43,19 +42,12 @@ ANALYZE;
 
 struct School
 {
-    PgTestServer server;
+    SchoolTestServer server;
     bool ready = false;
 
     School()
     {
-        if (!server.start() || !server.addLogin(QStringLiteral("lehrerin"), QString()))
-            return;
-        SchoolConnection owner;
-        if (!owner.open(server.connectionString(QStringLiteral("pimo_super")), 0).ok())
-            return;
-        QSqlDatabase db = owner.database();
-        int from = 0;
-        if (!SchoolSchema::Migrate(db, from).ok())
+        if (!server.startWithSchema() || !server.addLogin(QStringLiteral("lehrerin"), QString()))
             return;
         const QString error = server.superuserSql(QString::fromUtf8(Generate).arg(kExercises) +
                                                   QStringLiteral("GRANT pimo_lehrer TO lehrerin;"));

@@ -10,11 +10,10 @@
 //                  local save before it is shown beside it.
 // At the end every row must be on the server exactly once.
 #include "bench/BenchSummary.h"
-#include "pgserver/PgTestServer.h"
+#include "pgserver/SchoolTestServer.h"
 #include "records/RecordFixture.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
-#include "records/school/SchoolSchema.h"
 #include "records/school/SchoolUploadWorker.h"
 
 #include <QCoreApplication>
@@ -154,15 +153,8 @@ double Percentile(std::vector<double> values, double share)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    PgTestServer server;
-    SchoolConnection owner;
-    if (!server.start() || !owner.open(server.connectionString(QStringLiteral("pimo_super")), 0).ok()) {
-        std::fprintf(stderr, "no school database\n");
-        return 1;
-    }
-    QSqlDatabase db = owner.database();
-    int from = 0;
-    if (!SchoolSchema::Migrate(db, from).ok() ||
+    SchoolTestServer server;
+    if (!server.startWithSchema() ||
         !server.addLogin(QStringLiteral("raum"), QStringLiteral("IN ROLE pimo_schueler")) ||
         !server
              .superuserSql(

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppHarness.h"
-#include "pgserver/PgTestServer.h"
+#include "pgserver/SchoolTestServer.h"
 #include "records/RecordFixture.h"
 #include "records/RecordStore.h"
-#include "records/school/SchoolConnection.h"
-#include "records/school/SchoolSchema.h"
 
 #include <QUuid>
 
@@ -14,15 +12,8 @@ namespace {
 // without the child doing anything, and carry the computer's name and class from pimo.ini.
 TEST_F(AppHarness, RowsWaitingFromTheLastRunGoUpAtStart)
 {
-    PgTestServer server;
-    ASSERT_TRUE(server.start());
-    {
-        SchoolConnection owner;
-        ASSERT_TRUE(owner.open(server.connectionString(QStringLiteral("pimo_super"))).ok());
-        QSqlDatabase db = owner.database();
-        int from = 0;
-        ASSERT_TRUE(SchoolSchema::Migrate(db, from).ok());
-    }
+    SchoolTestServer server;
+    ASSERT_TRUE(server.startWithSchema());
     ASSERT_TRUE(server.addLogin(QStringLiteral("raum7"), QStringLiteral("IN ROLE pimo_schueler")));
     {
         RecordStore store;

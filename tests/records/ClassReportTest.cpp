@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ClassReport.h"
-#include "pgserver/PgTestServer.h"
+#include "pgserver/SchoolTestServer.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolSchema.h"
 #include "views/ClassView.h"
@@ -44,14 +44,8 @@ class ClassReportTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        server = std::make_unique<PgTestServer>();
-        ASSERT_TRUE(server->start());
-        SchoolConnection owner;
-        ASSERT_TRUE(owner.open(server->connectionString(QStringLiteral("pimo_super"))).ok());
-        QSqlDatabase db = owner.database();
-        int from = 0;
-        const SchoolResult migrated = SchoolSchema::Migrate(db, from);
-        ASSERT_TRUE(migrated.ok()) << migrated.message().toStdString();
+        server = std::make_unique<SchoolTestServer>();
+        ASSERT_TRUE(server->startWithSchema());
         ASSERT_EQ(server->superuserSql(QString::fromUtf8(Fixture)), QString());
         ASSERT_TRUE(server->addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
         ASSERT_TRUE(server->addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
@@ -67,7 +61,7 @@ protected:
         return report.load(db);
     }
 
-    static inline std::unique_ptr<PgTestServer> server;
+    static inline std::unique_ptr<SchoolTestServer> server;
 };
 
 TEST_F(ClassReportTest, FiguresPerChildKindClassAndComputer)

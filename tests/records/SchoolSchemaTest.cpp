@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolSchema.h"
-#include "records/school/SchoolConnection.h"
 #include "pgserver/PgTestServer.h"
+#include "records/school/SchoolConnection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolUpload.h"
-#include "pgserver/PgTestServer.h"
+#include "pgserver/SchoolTestServer.h"
 #include "records/RecordFixture.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
@@ -43,12 +43,7 @@ class SchoolUploadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start());
-        SchoolConnection owner;
-        ASSERT_TRUE(owner.open(server.connectionString(QStringLiteral("pimo_super"))).ok());
-        QSqlDatabase db = owner.database();
-        int from = 0;
-        ASSERT_TRUE(SchoolSchema::Migrate(db, from).ok());
+        ASSERT_TRUE(server.startWithSchema());
         ASSERT_TRUE(server.addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
         store = std::make_unique<RecordStore>(dirs.dataFile(QStringLiteral("pimo.sqlite")));
     }
@@ -130,7 +125,7 @@ protected:
     }
 
     TestDirectories dirs;
-    PgTestServer server;
+    SchoolTestServer server;
     std::unique_ptr<RecordStore> store;
     int practised = 0;
 };
