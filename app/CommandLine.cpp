@@ -36,7 +36,7 @@ constexpr Option kOptions[] = {
     {"--speak-to", "DATEI.wav TEXT", "schreibt TEXT, wie Pimo ihn vorliest, in DATEI.wav und endet", 2},
     {"--list-kinds", nullptr, "zeigt alle Aufgabenarten: Kurzname, Tabulator, Menütext"},
     {"--worksheet", "ART", "schreibt ein Arbeitsblatt der Aufgabenart ART (ohne Fenster)"},
-    {"--limit", "N", "die Grenze einer Aufgabenart mit „?...“ (vorgegeben 21)"},
+    {"--limit", "N", "die Grenze einer Aufgabenart, die eine erfragt (vorgegeben wie in ihrer Abfrage)"},
     {"--count", "N", "die Zahl der Aufgaben, 1 bis 100 (vorgegeben 20)"},
     {"--seed", "N", "macht das Arbeitsblatt wiederholbar"},
     {"--no-key", nullptr, "ohne Lösungsblatt"},

@@ -80,4 +80,5 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
     const std::unique_ptr<SeriesRecorder> recorder = App.GetRecords().Record(*series, kind, limit);
     series->Execute();
     recorder->Finish();
+    App.RequestSchoolUpload();
 }

@@ -99,6 +99,12 @@ RecordWriter &RecordCommands::Writer()
     return *m_writer;
 }
 
+void RecordCommands::Flush()
+{
+    if (m_writer)
+        m_writer->Flush();
+}
+
 std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, const ExerciseKind &kind,
                                                        qint16 limit)
 {
@@ -130,8 +136,7 @@ void RecordCommands::CmChildren()
 void RecordCommands::CmProgress()
 {
     // The series just played is in the file before the view reads it.
-    if (m_writer)
-        m_writer->Flush();
+    Flush();
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
     view.exec();

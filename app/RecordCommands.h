@@ -39,6 +39,8 @@ public:
     std::unique_ptr<SeriesRecorder> Record(LearnDialog &series, const ExerciseKind &kind, qint16 limit);
     // Made on the first series, so that a start without practice costs nothing.
     RecordWriter &Writer();
+    // Waits until every finished series is in the file (or kept in memory).
+    void Flush();
 
 private:
     void CmChildren();

@@ -11,6 +11,7 @@
 #include "dialogs/TFonts.h"
 #include "dialogs/TPraiseDialog.h"
 #include "dialogs/TSoundDialog.h"
+#include "platform/QtSettingsRedirect.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TListBoxData.h"
 #include "resources/ResourceIds.h"
@@ -70,6 +71,8 @@ void SettingsCommands::CmFonts()
 
 void SettingsCommands::CmExerciseColour()
 {
+    // The dialog would keep its custom colours in Qt's own file too; here they live in pimo.ini.
+    const win::QtSettingsRedirect qtSettings;
     std::array<QColor, kCustomColours> custom;
     for (int i = 0; i < kCustomColours; ++i) {
         custom[i] = customColour(i);

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
+#include "exercises/core/TypedLimit.h"
 #include "settings/Profile.h"
 #include "worksheets/WorksheetBuilder.h"
 #include "worksheets/WorksheetKinds.h"
@@ -87,6 +88,8 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
     if (!request.kind)
         return refuse(
             QStringLiteral("Unbekannte Aufgabenart „%1“. Gültig sind: %2.").arg(kind, kindNames(false)));
+    // Without --limit, what the kind's limit query offers.
+    request.limit = TypedLimit::PresetOf(*request.kind);
     if (command.IsSet(LimitOption)) {
         if (!request.kind->AsksLimit())
             return refuse(

@@ -24,6 +24,8 @@
 #include "platform/TTextGadget.h"
 #include "platform/cursor.h"
 #include "platform/sound.h"
+#include "records/RecordStore.h"
+#include "records/school/SchoolUploader.h"
 #include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
@@ -126,6 +128,22 @@ void pimoApp::InitInstance()
     }
     // Once the window is on the screen, so that the question stands over it.
     QTimer::singleShot(0, this, [this] { Records->AskWhoPractises(); });
+    // Rows that waited since the last run go up at start, in the upload's own thread.
+    QTimer::singleShot(0, this, [this] {
+        if (const std::optional<SchoolUploadConfig> config =
+                SchoolUploader::Configured(RecordStore::DefaultPath()))
+            School = std::make_unique<SchoolUploader>(*config);
+        RequestSchoolUpload();
+    });
+}
+
+void pimoApp::RequestSchoolUpload()
+{
+    if (School) {
+        // The series just played goes into the file first, so that this upload takes it along.
+        Records->Flush();
+        School->requestUpload();
+    }
 }
 
 bool pimoApp::ProcessAppMsg(win::MSG &msg)

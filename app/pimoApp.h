@@ -10,6 +10,7 @@
 class ExerciseCommands;
 class HelpCommands;
 class RecordCommands;
+class SchoolUploader;
 class SettingsCommands;
 class Inits;
 class TBmpViewWindow;
@@ -42,6 +43,8 @@ public:
     static QString CopyrightLine();
     // The children, their record and the parents' PIN.
     RecordCommands &GetRecords() const { return *Records; }
+    // After a series: what the record holds new goes to the school's database, when one is set.
+    void RequestSchoolUpload();
 
 protected:
     bool ProcessAppMsg(win::MSG &msg) override;
@@ -62,4 +65,6 @@ private:
     std::unique_ptr<HelpCommands> Help;
     std::unique_ptr<SettingsCommands> Preferences;
     std::unique_ptr<RecordCommands> Records;
+    // Only when [Schule] names a database; destroyed first, so its thread ends before the rest.
+    std::unique_ptr<SchoolUploader> School;
 };

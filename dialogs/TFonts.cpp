@@ -17,6 +17,9 @@ constexpr int SetButton = 106;
 constexpr int FontField = 125;
 constexpr int FaceList = 201;
 constexpr unsigned long HelpContext = 3;
+// The dialog reads the names with more room than the readers of the fonts, so that a longer name in a
+// hand-edited file is written back as it stands.
+constexpr int NameBuffer = 60;
 } // namespace
 
 const TFonts::Kind TFonts::Kinds[3] = {
@@ -63,14 +66,16 @@ void TFonts::SetupWindow()
 {
     TDialog::SetupWindow();
     for (const Kind &kind : Kinds)
-        this->*kind.font = settings::Profile::Read(*kind.key);
+        this->*kind.font = settings::Profile::Read(*kind.key, NameBuffer);
     win::TListBoxData faces;
     for (const QString &face : InstalledFaces())
         faces.AddString(face);
     auto *list = ControlAs<QListWidget>(FaceList);
     faces.TransferTo(*list);
-    // The first face in the list's own order, not the first one found.
-    list->setCurrentRow(0);
+    // The face set for the kind shown first, when it is installed; else the first face in the list's own
+    // order, not the first one found.
+    const QList<QListWidgetItem *> current = list->findItems(ExerciseFont, Qt::MatchFixedString);
+    list->setCurrentItem(current.isEmpty() ? list->item(0) : current.first());
     auto *kindBox = ControlAs<QComboBox>(KindBox);
     for (const Kind &kind : Kinds)
         kindBox->addItem(QLatin1StringView(kind.name));

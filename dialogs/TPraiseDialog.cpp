@@ -61,8 +61,17 @@ void TPraiseDialog::CmAdd()
     SetDlgItemText(NewPraise, QString());
 }
 
+int TPraiseDialog::EnterCommand(const QWidget *control) const
+{
+    // Enter under "Neues Lob" adds what was typed there, as "Hinzufügen" does, instead of closing.
+    return control == Control(NewPraise) ? AddButton : TDialog::EnterCommand(control);
+}
+
 void TPraiseDialog::CmOk()
 {
+    // A text typed but not yet added is not thrown away.
+    if (!GetDlgItemText(NewPraise).isEmpty())
+        CmAdd();
     const auto *list = ControlAs<QListWidget>(PraiseList);
     const int count = list->count();
     bool written = true;

@@ -23,6 +23,7 @@ public:
 protected:
     void SetupWindow() override;
     void CmOk() override;
+    int EnterCommand(const QWidget *control) const override;
 
 private:
     void CmDelete();

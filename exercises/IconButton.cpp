@@ -6,7 +6,10 @@
 #include "platform/TDialog.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
+
+#include <algorithm>
 
 IconButton::IconButton(win::TDialog *dialog, int controlId, int iconId)
     : QAbstractButton(dialog),
@@ -30,12 +33,27 @@ void IconButton::Layout()
         surface_.fill(FaceBrush);
     }
     laidOutText_ = text();
-    win::TDC dc(surface_);
-    dc.SelectFont(font());
-    const QSize extent = dc.GetTextExtent(ShownText());
     IconPos = QPoint(8, (height() - 32) / 2);
-    // The text is centred in the part of the button right of the icon, x = 40 onwards.
-    TextPos = QPoint((width() - 40 - extent.width()) / 2 + 40, (height() - extent.height()) / 2);
+    // The text is centred in the part of the button right of the icon, x = 40 onwards, and keeps 3 pixels
+    // to the edge and its shadow; a text too long for that moves left, and only when it still does not fit
+    // is it drawn a little smaller.
+    constexpr int textLeft = 40;
+    constexpr int edge = 4;
+    constexpr int margin = 3;
+    const int textRight = width() - edge - margin;
+    TextFont = font();
+    win::TDC dc(surface_);
+    dc.SelectFont(TextFont);
+    QSize extent = dc.GetTextExtent(ShownText());
+    for (int pixels = QFontInfo(TextFont).pixelSize() - 1;
+         extent.width() > textRight - textLeft && pixels >= 6; --pixels) {
+        TextFont.setPixelSize(pixels);
+        dc.SelectFont(TextFont);
+        extent = dc.GetTextExtent(ShownText());
+    }
+    const int centred = (width() - textLeft - extent.width()) / 2 + textLeft;
+    TextPos = QPoint(std::max(textLeft, std::min(centred, textRight - extent.width())),
+                     (height() - extent.height()) / 2);
     entireDue_ = true;
 }
 
@@ -122,7 +140,7 @@ void IconButton::DrawItem(Action action)
 {
     const unsigned state = (isDown() ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0);
     win::TDC dc(surface_);
-    dc.SelectFont(font());
+    dc.SelectFont(TextFont);
     switch (action) {
     case ODA_DRAWENTIRE:
         ODADrawEntire(dc, state);

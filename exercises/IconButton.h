@@ -4,6 +4,7 @@
 #include "platform/TDC.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QImage>
 
 namespace win {
@@ -67,6 +68,7 @@ private:
     const QColor ShadowBrush{128, 128, 128};
     QPoint IconPos;
     QPoint TextPos;
+    QFont TextFont; // the button's font, or a smaller one where its text would not fit
     bool SkipFace = false;
 
     QImage surface_;

@@ -4,6 +4,8 @@
 #include "platform/HelpSystem.h"
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TDecoratedFrame.h"
 #include "platform/profile.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace win {
 
@@ -35,6 +38,18 @@ const QString kTitle = QStringLiteral("Pimo-Hilfe");
 constexpr int kTargetSize = 260;
 // Help pages are a few kilobytes; the bound only keeps a stray file from filling the memory.
 constexpr qint64 kMaxPageSize = 4 * 1024 * 1024;
+// Between the help window and the main window beside it.
+constexpr int kGap = 8;
+
+// The program's main window, when it shows.
+const QWidget *mainWindow()
+{
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const TDecoratedFrame *>(widget) && widget->isVisible() && !widget->isMinimized())
+            return widget;
+    }
+    return nullptr;
+}
 
 QPointer<HelpWindow> &sharedWindow()
 {
@@ -161,12 +176,27 @@ bool HelpWindow::open(const QString &file, unsigned command, unsigned long conte
 void HelpWindow::showDocument(const QString &path)
 {
     followModalDialog();
+    // A document is read on its own, with all the width: no results of an earlier search beside it.
+    searchField_->clear();
+    results_->clear();
+    results_->hide();
     if (QFileInfo(path).isFile())
         showPage(QUrl::fromLocalFile(path));
     else
         showMessage(
             QStringLiteral("Das Dokument „%1“ wurde nicht gefunden.").arg(QFileInfo(path).fileName()));
     present();
+    // A document wider than the view (a table, a long command) widens the window as far as the screen
+    // allows, so that it reads without scrolling sideways.
+    const int overflow = int(std::ceil(browser_->document()->size().width())) - browser_->viewport()->width();
+    if (overflow > 0) {
+        const int screenWidth = ScreenMetrics::current().width;
+        const QRect frame = frameGeometry();
+        const int wider = std::min(width() + overflow, screenWidth - (frame.width() - width()));
+        resize(wider, height());
+        move(std::clamp(frame.left(), 0, std::max(0, screenWidth - (wider + frame.width() - width()))),
+             frame.top());
+    }
 }
 
 QUrl HelpWindow::target(const QString &section, const QString &key) const
@@ -208,12 +238,51 @@ void HelpWindow::showNote(const QString &text)
     note_->show();
 }
 
+QPoint HelpWindow::PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &screen)
+{
+    const auto fitted = [&screen, &size](QPoint place) {
+        place.setX(
+            std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        place.setY(
+            std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+        return place;
+    };
+    if (mainFrame.isValid()) {
+        if (mainFrame.right() + 1 + kGap + size.width() <= screen.right() + 1)
+            return fitted({mainFrame.right() + 1 + kGap, mainFrame.top()});
+        if (mainFrame.left() - kGap - size.width() >= screen.left())
+            return fitted({mainFrame.left() - kGap - size.width(), mainFrame.top()});
+    }
+    return fitted(screen.topLeft() +
+                  QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
+}
+
+void HelpWindow::place()
+{
+    const ScreenMetrics::Values metrics = ScreenMetrics::current();
+    const QRect screen(0, 0, metrics.width, metrics.height);
+    const QWidget *main = mainWindow();
+    // The help window's frame will be as wide as the main window's; without a window manager it is none.
+    const QMargins frame = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
+                                           main->geometry().top() - main->frameGeometry().top(),
+                                           main->frameGeometry().right() - main->geometry().right(),
+                                           main->frameGeometry().bottom() - main->geometry().bottom())
+                                : QMargins();
+    const QSize outer(std::min(width() + frame.left() + frame.right(), screen.width()),
+                      std::min(height() + frame.top() + frame.bottom(), screen.height()));
+    resize(outer.shrunkBy(frame));
+    move(PlaceBeside(main ? main->frameGeometry() : QRect(), outer, screen));
+}
+
 void HelpWindow::present()
 {
-    if (isMinimized())
+    if (isMinimized()) {
         showNormal();
-    else
+    } else {
+        if (!isVisible())
+            place();
         show();
+    }
     raise();
     activateWindow();
 }

@@ -37,6 +37,10 @@ public:
     // Lists the pages that contain every word of words, regardless of case.
     void search(const QString &words);
 
+    // Where a window of the given outer size opens: beside the main window's frame where the screen has
+    // room (right, else left), else centred; always wholly on the screen.
+    static QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &screen);
+
     QUrl currentPage() const;
     QString currentText() const;
     // The note above the page; empty while none shows.
@@ -55,6 +59,7 @@ private:
     void showPage(const QUrl &url);
     void showMessage(const QString &text);
     void showNote(const QString &text);
+    void place();
     void present();
     void followModalDialog();
     void openResult(QListWidgetItem *item);

@@ -42,8 +42,6 @@ void KeyState::observe(const QEvent *event)
             down_.insert(vk);
         else if (vk && !key->isAutoRepeat())
             down_.remove(vk);
-    } else if (event->type() == QEvent::ApplicationDeactivate) {
-        reset();
     }
 }
 

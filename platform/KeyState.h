@@ -19,7 +19,7 @@ constexpr int VK_INSERT = 0x2D;
 constexpr int VK_F1 = 0x70;
 
 // Which keys are down, as the input events told it. The application feeds it every key event before
-// anyone else sees the event.
+// anyone else sees the event, and resets it when the keyboard goes to another program.
 class KeyState
 {
 public:

@@ -35,6 +35,8 @@ void TApplication::SetMainWindow(TDecoratedFrame *frame)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     connect(frame, &QObject::destroyed, qApp, &QCoreApplication::quit);
     frame->SetCommandHandler([this](int id) { Command(id); });
+    // The accelerator translation of the base's message processing sends its command straight on.
+    frame->SetAcceleratorHandler([this](int id) { dispatch(id); });
     frame->SetCanClose([this] { return CanClose(); });
 }
 
@@ -110,6 +112,15 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
     MSG msg;
     switch (event->type()) {
+    case QEvent::ApplicationDeactivate:
+        // Keys released while another program has the keyboard are never seen here: what Pimo saw
+        // down is no longer known to be down.
+        KeyState::instance().reset();
+        return false;
+    case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
+            KeyState::instance().reset();
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         KeyState::instance().observe(event);

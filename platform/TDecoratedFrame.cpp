@@ -34,6 +34,7 @@ void TDecoratedFrame::AssignMenu(int menuId)
 {
     menuBar()->clear();
     actions_.clear();
+    faces_.clear();
     if (const QList<MenuItem> *items = ResourceScript::application().menu(menuId))
         addItems(menuBar(), *items);
 }
@@ -83,8 +84,8 @@ void TDecoratedFrame::SetAcceleratorTable(int tableId)
         auto *shortcut = new QShortcut(QKeySequence(accelerator.key), this);
         const int id = accelerator.command;
         connect(shortcut, &QShortcut::activated, this, [this, id] {
-            if (commandHandler_)
-                commandHandler_(id);
+            if (acceleratorHandler_)
+                acceleratorHandler_(id);
         });
     }
 }
@@ -96,14 +97,22 @@ void TDecoratedFrame::InsertStatusBar(TStatusBar *statusBar)
 
 void TDecoratedFrame::CheckMenuItem(int command, bool checked)
 {
-    if (QAction *action = MenuAction(command)) {
-        action->setCheckable(true);
-        action->setChecked(checked);
+    QAction *action = MenuAction(command);
+    if (!action)
+        return;
+    if (const auto face = faces_.find(command); face != faces_.end()) {
+        face->checked = checked;
+        action->setIcon(checked ? face->checkedIcon : face->uncheckedIcon);
+        return;
     }
+    action->setCheckable(true);
+    action->setChecked(checked);
 }
 
 bool TDecoratedFrame::IsMenuItemChecked(int command) const
 {
+    if (const auto face = faces_.find(command); face != faces_.end())
+        return face->checked;
     const QAction *action = MenuAction(command);
     return action && action->isChecked();
 }
@@ -119,13 +128,19 @@ void TDecoratedFrame::SetMenuItemBitmaps(int command, const QPixmap &unchecked, 
     QAction *action = MenuAction(command);
     if (!action)
         return;
-    QIcon icon;
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
-        icon.addPixmap(unchecked, mode, QIcon::Off);
-        icon.addPixmap(checked, mode, QIcon::On);
-    }
-    action->setIcon(icon);
-    action->setCheckable(true);
+    // The face stands in place of the check mark: the item is no checkable action, as Qt would toggle it
+    // on every trigger (also one that context help takes over) and frame the face of a checked item.
+    const auto iconOf = [](const QPixmap &pixmap) {
+        QIcon icon;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+            icon.addPixmap(pixmap, mode);
+        return icon;
+    };
+    const bool wasChecked = IsMenuItemChecked(command);
+    action->setChecked(false);
+    action->setCheckable(false);
+    faces_.insert(command, Face{iconOf(unchecked), iconOf(checked), wasChecked});
+    action->setIcon(wasChecked ? faces_[command].checkedIcon : faces_[command].uncheckedIcon);
 }
 
 void TDecoratedFrame::applySystemMenu()

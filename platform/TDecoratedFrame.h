@@ -5,6 +5,7 @@
 #include "platform/SystemMenu.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <functional>
 
@@ -16,7 +17,8 @@ class TStatusBar;
 class TWindow;
 
 // A frame with a menu from the resource script, an accelerator table, a client window and a status bar.
-// Menu choices and accelerators become commands by number, handed to the command handler.
+// Menu choices become commands by number, handed to the command handler; accelerators go to the
+// accelerator handler, as they are translated after the application's message filter.
 class TDecoratedFrame : public QMainWindow
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     TWindow *GetClientWindow() const { return client_; }
 
     void SetCommandHandler(std::function<void(int)> handler) { commandHandler_ = std::move(handler); }
+    void SetAcceleratorHandler(std::function<void(int)> handler) { acceleratorHandler_ = std::move(handler); }
     void SetCanClose(std::function<bool()> canClose) { canClose_ = std::move(canClose); }
 
     QAction *MenuAction(int command) const { return actions_.value(command); }
@@ -39,7 +42,7 @@ public:
     void CheckMenuItem(int command, bool checked);
     bool IsMenuItemChecked(int command) const;
     void EnableMenuItem(int command, bool enabled);
-    // The pictures beside a menu item in its unchecked and checked state.
+    // The pictures beside a menu item in its unchecked and checked state, shown instead of a check mark.
     void SetMenuItemBitmaps(int command, const QPixmap &unchecked, const QPixmap &checked);
 
     SystemMenu &GetSystemMenu() { return systemMenu_; }
@@ -52,8 +55,17 @@ private:
     void applySystemMenu();
 
     TWindow *client_;
+    struct Face
+    {
+        QIcon uncheckedIcon;
+        QIcon checkedIcon;
+        bool checked = false;
+    };
+
     QHash<int, QAction *> actions_;
+    QHash<int, Face> faces_;
     std::function<void(int)> commandHandler_;
+    std::function<void(int)> acceleratorHandler_;
     std::function<bool()> canClose_;
     SystemMenu systemMenu_;
 };

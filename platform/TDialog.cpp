@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <optional>
@@ -95,15 +96,15 @@ std::optional<QColor> staticColour(const StyleSet &style, const QString &shape, 
     return std::nullopt;
 }
 
-Qt::WindowFlags windowFlagsFor(const StyleSet &style, bool hasCaption)
+bool isStaticShape(const StyleSet &style)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (!hasCaption && !style.has(QStringLiteral("WS_CAPTION")))
-        return flags | Qt::FramelessWindowHint;
-    flags |= Qt::WindowTitleHint;
-    if (style.has(QStringLiteral("WS_SYSMENU")))
-        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    return flags;
+    for (const char *colour : {"SS_BLACK", "SS_GRAY", "SS_WHITE"}) {
+        for (const char *shape : {"RECT", "FRAME"}) {
+            if (style.has(QLatin1String(colour) + QLatin1String(shape)))
+                return true;
+        }
+    }
+    return false;
 }
 
 // What an edit field lets the user change: typing or pasting stops at the text limit, and the validator
@@ -174,13 +175,15 @@ private:
 TDialog::TDialog(QWidget *parent, int templateId) : TDialog(parent, templateById(templateId)) {}
 
 TDialog::TDialog(QWidget *parent, const DialogTemplate &dialogTemplate)
-    : QDialog(parent, windowFlagsFor(dialogTemplate.style, dialogTemplate.hasCaption)), backing_(*this)
+    : QDialog(parent), frame_(WindowFrame::FromStyle(dialogTemplate.style, dialogTemplate.hasCaption)),
+      backing_(*this)
 {
     build(dialogTemplate);
 }
 
 void TDialog::build(const DialogTemplate &dialogTemplate)
 {
+    setWindowFlags(frame_.DialogFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(dialogTemplate.caption);
     const QString face =
@@ -208,7 +211,9 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
         // A drop-down's template height includes its open list; closed it is one line high.
         if (qobject_cast<QComboBox *>(widget) && !control.style.has(QStringLiteral("CBS_SIMPLE")))
             widget->resize(widget->width(), widget->sizeHint().height());
-        if (qobject_cast<QGroupBox *>(widget))
+        // Group boxes and the rectangles and frames of statics lie below the controls they frame, so that
+        // every text shows whatever the template's order.
+        if (qobject_cast<QGroupBox *>(widget) || isStaticShape(control.style))
             widget->lower();
         widget->setProperty(kTextProperty, control.text);
         widget->setProperty(kIdProperty, control.id);
@@ -515,7 +520,7 @@ bool TDialog::handleKey(QKeyEvent *event, const QWidget *receiver)
     case Qt::Key_Enter:
         if (qobject_cast<const QPlainTextEdit *>(receiver))
             return false;
-        Command(defaultCommand());
+        Command(EnterCommand(receiver));
         return true;
     case Qt::Key_Backspace:
         if (wantsChars(receiver) && !alt)
@@ -547,9 +552,36 @@ void TDialog::keyPressEvent(QKeyEvent *event)
 
 void TDialog::closeEvent(QCloseEvent *event)
 {
+    // A frame without a close box offers no way to close from outside: the dialog ends only as it says.
+    if (event->spontaneous() && frame_.RefusesClose()) {
+        event->ignore();
+        return;
+    }
     // A close request ends the dialog at once, as Cancel would, without any handler.
     event->accept();
     done(2);
+}
+
+void TDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers (openbox) offer minimising every dialog, whatever it asks for. A dialog without
+    // a minimise box comes straight back, so that the program never vanishes from a desktop without a task
+    // bar while a modal dialog waits.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !frame_.minimize) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+void TDialog::showEvent(QShowEvent *event)
+{
+    frame_.Announce(*this);
+    QDialog::showEvent(event);
 }
 
 void TDialog::paintEvent(QPaintEvent *event)

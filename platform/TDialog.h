@@ -3,6 +3,7 @@
 
 #include "platform/BackingStore.h"
 #include "platform/ResourceScript.h"
+#include "platform/WindowFrame.h"
 
 #include <QDialog>
 #include <QHash>
@@ -15,8 +16,9 @@ namespace win {
 // A dialog built from a template of the resource script: controls by number at their template places
 // (dialog units turned into pixels from the dialog font), commands bound to handlers by number.
 // Execute runs it modally; commands 1 and 2 end it with 1 and 2 unless a handler is bound; Enter presses
-// the default button, Escape is command 2, a close request ends it at once with 2. Mnemonics of hidden
-// buttons still turn their keys into commands.
+// the default button, Escape is command 2, a close request ends it at once with 2 (one from the window
+// manager only when the template has a close box). Mnemonics of hidden buttons still turn their keys into
+// commands.
 class TDialog : public QDialog
 {
     Q_OBJECT
@@ -71,6 +73,8 @@ protected:
     virtual void Paint(TDC &dc, bool erase, const QRect &rect);
     virtual void CmOk() { EndDialog(1); }
     virtual void CmCancel() { EndDialog(2); }
+    // The command Enter gives in the control that has it: the default button's.
+    virtual int EnterCommand(const QWidget *) const { return defaultCommand(); }
 
     // The response table: a command number bound to a handler.
     void BindCommand(int id, std::function<void()> handler) { handlers_.insert(id, std::move(handler)); }
@@ -78,6 +82,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -90,6 +96,7 @@ private:
     bool pressMnemonic(QChar key);
     int defaultCommand() const;
 
+    WindowFrame frame_;
     QHash<int, QWidget *> controls_;
     QList<QWidget *> buttonsInOrder_;
     QHash<int, std::function<void()>> handlers_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/CsvTable.h"
 #include "records/RecordFilter.h"
 
 #include <QByteArray>
@@ -19,4 +20,7 @@ public:
     // Writes the table to path, whole or not at all ("-" is standard output). Returns an empty text, or
     // what went wrong in German.
     [[nodiscard]] static QString Write(RecordStore &store, const RecordFilter &filter, const QString &path);
+
+private:
+    static CsvTable Build(RecordStore &store, const RecordFilter &filter, bool *complete);
 };

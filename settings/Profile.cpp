@@ -40,7 +40,12 @@ int Profile::Read(const IntKey &key, const QString &file)
 
 QString Profile::Read(const TextKey &key, const QString &file)
 {
-    return readText(key.section, name(key.name), key.defaultValue, key.size, file);
+    return Read(key, key.size, file);
+}
+
+QString Profile::Read(const TextKey &key, int size, const QString &file)
+{
+    return readText(key.section, name(key.name), key.defaultValue, size, file);
 }
 
 int Profile::Read(const NumberedIntKey &key, int number, const QString &file)

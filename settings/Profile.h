@@ -16,6 +16,8 @@ class Profile
 public:
     static int Read(const IntKey &key, const QString &file = ProfileName);
     static QString Read(const TextKey &key, const QString &file = ProfileName);
+    // size overrides the key's own buffer where a reader takes more (or less) of the text.
+    static QString Read(const TextKey &key, int size, const QString &file = ProfileName);
     static int Read(const NumberedIntKey &key, int number, const QString &file = ProfileName);
     // size overrides the key's own buffer where a reader takes less (or more) of the text.
     static QString Read(const NumberedTextKey &key, int number, int size = 0,

@@ -4,6 +4,8 @@
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"
+#include "records/school/SchoolConnection.h"
+#include "views/ClassView.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -178,6 +180,16 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     buttons->addWidget(print);
     buttons->addWidget(pdf);
     buttons->addWidget(csv);
+    // The teacher's view of the whole class, where the school has its shared database.
+    if (!SchoolConnection::ConfiguredForTeachers().isEmpty()) {
+        auto *schoolClass = new QPushButton(QStringLiteral("&Klasse..."), this);
+        buttons->addWidget(schoolClass);
+        connect(schoolClass, &QPushButton::clicked, this, [this] {
+            ClassView view(this, {});
+            (void)view.load(); // without its figures the view shows why
+            view.exec();
+        });
+    }
     buttons->addStretch(1);
     buttons->addWidget(close);
 

@@ -4,6 +4,7 @@
 #include "exercises/core/ExerciseSeries.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TDialog.h"
+#include "resources/ResourceIds.h"
 #include "settings/Profile.h"
 #include "speech/SpokenText.h"
 #include "speech/Voice.h"
@@ -21,8 +22,8 @@ namespace {
 namespace key = settings::key;
 using settings::Profile;
 
+// The OK button of every dialog template.
 constexpr int kOkControl = 1;
-constexpr int kPraiseControl = 4356;
 // The first line of the unknowns stands this far above the exercise line, and a line is this high.
 constexpr int kFirstLineAbove = 25;
 constexpr int kLineHeight = 40;
@@ -106,7 +107,7 @@ void SeriesExtras::listenForSpeech()
                 if (verdict == ExerciseSeries::Verdict::Wrong)
                     saySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
                 else
-                    saySoon([this] { return dialog_.GetDlgItemText(kPraiseControl); });
+                    saySoon([this] { return dialog_.GetDlgItemText(res::IDC_PRAISE); });
             });
     connect(&series_, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
         if (outcome == ExerciseSeries::Outcome::SolutionShown)

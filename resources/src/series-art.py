@@ -73,7 +73,8 @@ PLAIN_MOUTH = [(BLACK, rect(10.0, 21.0, 22.0, 22.9))]
 
 
 def sad_figure(background):
-    layers = [(GREY, ellipse(32.0, 58.5, 21.0, 4.2))]
+    # The shadow stays under the shoes, clear of the button to the figure's right in the dialog.
+    layers = [(GREY, ellipse(31.5, 58.5, 14.0, 3.8))]
     # Trousers: waist and two legs, then the shoes.
     layers += outlined(DARK_RED, rect(21.0, 37.0, 43.0, 45.0), rect(22.0, 38.0, 42.0, 44.0))
     layers += outlined(DARK_RED, rect(22.0, 40.0, 31.0, 55.0), rect(23.0, 41.0, 30.0, 54.0))

@@ -21,9 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <functional>
 
@@ -350,6 +354,30 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
             EXPECT_EQ(fileValue("Farben", "Red3"), QStringLiteral("10")) << "unchanged custom colours stay";
         }
     }
+}
+
+// All settings live in pimo.ini: the dialog's custom colours do not also land in Qt's own file.
+TEST_F(SettingsCommandsTest, ColourDialogChangesNothingButPimoIni)
+{
+    const QString qtFile = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    const auto contents = [&qtFile]() -> std::optional<QByteArray> {
+        QFile file(qtFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    };
+    const std::optional<QByteArray> before = contents();
+    // A colour no earlier run can have left there.
+    const QColor mixed = QColor::fromRgb(QRandomGenerator::global()->generate() & 0xFFFFFF);
+    start("");
+    runDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
+        QColorDialog::setCustomColor(5, mixed);
+        qobject_cast<QColorDialog *>(&widget)->accept();
+    });
+    EXPECT_EQ(contents(), before) << qtFile.toStdString();
+    EXPECT_EQ(fileValue("Farben", "Red5"), QString::number(mixed.red()));
+    EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName(), qtFile)
+        << "Qt's own settings are where they were for everything else";
 }
 
 TEST_F(SettingsCommandsTest, ColourOfTheNextReaderIsTheChosenOne)

@@ -347,6 +347,28 @@ TEST_F(CommandLineTest, TheSameSeedGivesTheSameSheetAndNoKeyLeavesTheKeyOut)
               first.front());
 }
 
+// Without --limit a kind that asks for its limit takes what its limit query offers.
+TEST_F(CommandLineTest, WithoutALimitTheKindsPresetIsTaken)
+{
+    const struct
+    {
+        const char *kind;
+        const char *title;
+    } rows[] = {
+        {"plus-limit", "Plusaufgaben bis 21"},
+        {"times-row", "Einmaleins mit 2"},
+    };
+    for (const auto &row : rows) {
+        const Outcome run = pimo(
+            {QStringLiteral("--worksheet"), QString::fromLatin1(row.kind), QStringLiteral("--output"), pdf()},
+            home);
+        ASSERT_EQ(run.exitCode, 0) << row.kind << ": " << run.err.toStdString();
+        const QStringList pages = PdfPages(pdf());
+        ASSERT_FALSE(pages.isEmpty());
+        EXPECT_EQ(pages.front().section(u'\n', 0, 0), QString::fromUtf8(row.title));
+    }
+}
+
 // A file where the folder should be stands for any place the sheet cannot go.
 TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenExitsOneWithAMessage)
 {

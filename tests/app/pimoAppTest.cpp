@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -136,22 +137,125 @@ TEST_F(AppFixture, ReadsTheExerciseCountOnce)
     EXPECT_EQ(app->GetSettings()->GetExerciseCount(), 12);
 }
 
+namespace {
+
+QImage faceOf(const QAction *item)
+{
+    return item->icon().pixmap(14, 14).toImage();
+}
+
+} // namespace
+
 TEST_F(AppFixture, ExerciseItemsCarryFacesAndStartUnchecked)
 {
     start();
+    QImage frowning;
     for (const ExerciseKind &kind : ExerciseKinds::All()) {
         SCOPED_TRACE(kind.Command);
-        const QAction *item = frame().MenuAction(kind.Command);
+        const int command = kind.Command;
+        QAction *item = frame().MenuAction(command);
         ASSERT_NE(item, nullptr);
-        EXPECT_TRUE(item->isCheckable());
-        EXPECT_FALSE(item->isChecked());
-        const QIcon icon = item->icon();
-        const QImage frowning = icon.pixmap(14, 14, QIcon::Normal, QIcon::Off).toImage();
-        const QImage smiling = icon.pixmap(14, 14, QIcon::Normal, QIcon::On).toImage();
+        EXPECT_FALSE(item->isCheckable()) << "Qt would toggle a checkable item on every trigger";
+        EXPECT_FALSE(frame().IsMenuItemChecked(command));
+        frowning = faceOf(item);
         ASSERT_FALSE(frowning.isNull());
-        EXPECT_NE(frowning, smiling);
         EXPECT_EQ(frowning.pixelColor(7, 7).rgb() & 0xFFFFFF, 0xFFFF00u) << "a yellow face";
+        frame().CheckMenuItem(command, true);
+        EXPECT_TRUE(frame().IsMenuItemChecked(command));
+        EXPECT_NE(faceOf(item), frowning) << "the smiling face";
+        EXPECT_FALSE(item->isChecked());
     }
+}
+
+// Context help takes a command over before it runs; the item's face stays as it was.
+TEST_F(AppFixture, ContextHelpLeavesTheFaceAsItWas)
+{
+    const struct
+    {
+        const char *name;
+        bool used;
+        bool holdF1; // else Shift+F1 help mode
+    } rows[] = {
+        {"unused item in help mode", false, false},
+        {"used item in help mode", true, false},
+        {"unused item with F1 held", false, true},
+        {"used item with F1 held", true, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        start();
+        QAction *item = frame().MenuAction(5002);
+        frame().CheckMenuItem(5002, row.used);
+        const QImage before = faceOf(item);
+        if (row.holdF1)
+            QTest::keyPress(&frame(), Qt::Key_F1);
+        else
+            key(Qt::Key_F1, Qt::ShiftModifier);
+        help.calls.clear();
+        item->trigger();
+        if (row.holdF1)
+            QTest::keyRelease(&frame(), Qt::Key_F1);
+        ASSERT_EQ(help.calls.size(), 1u);
+        EXPECT_EQ(help.calls[0].data, 5002u);
+        EXPECT_EQ(frame().IsMenuItemChecked(5002), row.used);
+        EXPECT_EQ(faceOf(item), before);
+    }
+}
+
+// The face stands where the check mark would, alone: checking an item changes nothing but its face.
+TEST_F(AppFixture, CheckedFaceIsDrawnWithoutFrame)
+{
+    start();
+    auto *menu = qobject_cast<QMenu *>(frame().MenuAction(5002)->parent());
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(0, 0));
+    const QImage unchecked = menu->grab().toImage();
+    frame().CheckMenuItem(5002, true);
+    const QImage checked = menu->grab().toImage();
+    menu->hide();
+    ASSERT_EQ(unchecked.size(), checked.size());
+    QRect changed;
+    for (int y = 0; y < checked.height(); ++y) {
+        for (int x = 0; x < checked.width(); ++x) {
+            if (checked.pixel(x, y) != unchecked.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_FALSE(changed.isEmpty()) << "the face changes";
+    EXPECT_LE(changed.width(), 14);
+    EXPECT_LE(changed.height(), 14);
+}
+
+TEST_F(AppFixture, F1ReleasedInAnotherProgramIsNoLongerDown)
+{
+    start();
+    QTest::keyPress(&frame(), Qt::Key_F1);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    help.calls.clear();
+    app->Command(2002);
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].command, win::HELP_HELPONHELP) << "the command ran";
+}
+
+TEST_F(AppFixture, AcceleratorsRunTheirCommandsInHelpMode)
+{
+    FakeProgramStarter programs;
+    start();
+    key(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(app->GetHelpMode());
+    QShortcut *clock = nullptr;
+    for (QShortcut *shortcut : frame().findChildren<QShortcut *>()) {
+        if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F5))
+            clock = shortcut;
+    }
+    ASSERT_NE(clock, nullptr);
+    Q_EMIT clock->activated();
+    ASSERT_EQ(programs.started.size(), 1u);
+    EXPECT_TRUE(programs.started[0].program.contains(QStringLiteral("aclock")))
+        << programs.started[0].program.toStdString();
+    EXPECT_TRUE(help.calls.empty());
+    EXPECT_TRUE(app->GetHelpMode()) << "the next menu command still opens help";
 }
 
 TEST_F(AppFixture, StatusBarHoldsHintClockDateAndCopyright)

@@ -43,6 +43,7 @@ Action doubleClickFace(int row)
 TEST(TFonts, ListsTheInstalledFacesSortedWithTheFirstSelected)
 {
     TestDirectories dirs;
+    dirs.writeProfile("[Fonts]\r\nExerciseFont=Gibtsnicht Sans\r\n");
     TFonts dialog(nullptr, 3098, [](bool) {});
     QStringList shown;
     int selected = -1;
@@ -60,6 +61,25 @@ TEST(TFonts, ListsTheInstalledFacesSortedWithTheFirstSelected)
     EXPECT_EQ(selected, 0);
     for (const QString &face : installed)
         EXPECT_LE(face.size(), 31) << face.toStdString() << ": the readers of [Fonts] take 31 characters";
+}
+
+TEST(TFonts, OpensOnTheFaceSetForTheExercises)
+{
+    QStringList installed = TFonts::InstalledFaces();
+    ASSERT_GE(installed.size(), 3);
+    std::sort(installed.begin(), installed.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QString face = installed[installed.size() / 2];
+    TestDirectories dirs;
+    dirs.writeProfile("[Fonts]\r\nExerciseFont=" + face.toUtf8() + "\r\nPraiseFont=" + installed[0].toUtf8() +
+                      "\r\n");
+    TFonts dialog(nullptr, 3098, [](bool) {});
+    QString selected;
+    run(dialog, [&](win::TDialog &d) {
+        selected = d.ControlAs<QListWidget>(Faces)->currentItem()->text();
+        d.close();
+    });
+    EXPECT_EQ(selected, face);
 }
 
 TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
@@ -80,11 +100,26 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
          nothing(),
          "Liberation Serif",
          {"Liberation Serif", "Liberation Mono", "DejaVu Sans"}},
-        {"Setzen without touching gives the first face of the list to Aufgabe",
+        {"Setzen without touching keeps the face of Aufgabe, which the list shows selected",
          threeFaces,
          click(106),
+         "Liberation Serif",
+         {"Liberation Serif", "Liberation Mono", "DejaVu Sans"}},
+        {"Setzen without touching gives a face not installed the first face of the list",
+         "[Fonts]\r\nExerciseFont=Gibtsnicht Sans\r\n",
+         click(106),
          "<row 0>",
-         {"<row 0>", "Liberation Mono", "DejaVu Sans"}},
+         {"<row 0>", "Arial", "Arial"}},
+        {"a hand-edited name of 59 characters is written back whole",
+         "[Fonts]\r\nPraiseFont=" + QByteArray(59, 'n') + "\r\n",
+         chooseKind(1),
+         QString(59, QLatin1Char('n')),
+         {"Arial", QString(59, QLatin1Char('n')), "Arial"}},
+        {"a longer one is cut to 59 characters",
+         "[Fonts]\r\nJokeFont=" + QByteArray(70, 'j') + "\r\n",
+         chooseKind(2),
+         QString(59, QLatin1Char('j')),
+         {"Arial", "Arial", QString(59, QLatin1Char('j'))}},
         {"choosing a kind shows its face",
          threeFaces,
          chooseKind(2),

@@ -29,6 +29,9 @@ play_by_pad() {
         # shellcheck disable=SC2046
         pad $(echo "$solution" | grep -o .) OK
         stars=$($ATSPI name filler "$number Stern") || fail "no $number stars"
+        # The praise and the dialog's own icon button, as a screen reader finds them.
+        expect_label "Super!"
+        $ATSPI name "push button" "Nächste" >/dev/null || fail "no icon button 'Nächste'"
         [ "$stars" = "$number Stern$([ "$number" = 1 ] || echo e)" ] || fail "stars: '$stars'"
         [ "$number" = 1 ] && import -window "$SERIES" "$SHOTS/pad-$2.png"
         pad "Nächste"
@@ -45,16 +48,8 @@ play_by_pad "Plusaufgaben bis 10" plus
 expect_posed 3
 
 open_series v 0 "Zwei Zahlen kleiner 10"
+# The exercises of the second series follow those of the first in the trace.
 TRACE_SKIP=3
-exercise() { # the exercises of the second series follow those of the first in the trace
-    local line
-    for _ in $(seq 1 100); do
-        line=$(grep "^$TRACE_PREFIX" "$E2E_LOG" | sed -n "$(($1 + TRACE_SKIP))p")
-        [ -n "$line" ] && { echo "${line#"$TRACE_PREFIX"}"; return 0; }
-        sleep 0.05
-    done
-    fail "exercise $1 was not posed"
-}
 play_by_pad "Zwei Zahlen kleiner 10" comparison
 
 quit_pimo

@@ -8,7 +8,7 @@ set -euo pipefail
 
 PIMO=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
-PG=$HERE/../support/pg-server.sh
+PG=$HERE/../pgserver/pg-server.sh
 WORK=$(mktemp -d)
 # The server runs as another user under root; it must reach its directory.
 chmod 711 "$WORK"
@@ -57,7 +57,7 @@ export PIMO_WINDIR=$WORK/windows PIMO_DATADIR=$WORK/data
 mkdir -p "$PIMO_WINDIR" "$PIMO_DATADIR"
 
 out=$(PIMO_DATABASE=pimo-verwalter "$PIMO" --init-school-database) || fail "set-up failed: $out"
-[[ $out == *"ist eingerichtet (Schema-Version 1)"* ]] || fail "set-up said: $out"
+[[ $out == *"ist eingerichtet (Schema-Version 2)"* ]] || fail "set-up said: $out"
 out=$(PIMO_DATABASE=pimo-verwalter "$PIMO" --init-school-database) || fail "second set-up failed: $out"
 [[ $out == *"schon eingerichtet"* ]] || fail "second set-up said: $out"
 

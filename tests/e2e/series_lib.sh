@@ -21,11 +21,12 @@ start_traced() {
     QT_LOGGING_RULES=$TRACE_RULES QT_FORCE_STDERR_LOGGING=1 start_pimo "$binary"
 }
 
-# exercise N: the N-th exercise traced in E2E_LOG, without its prefix, once the program has written it.
+# exercise N: the N-th exercise traced in E2E_LOG, without its prefix, once the program has written it;
+# with TRACE_SKIP set, the N-th after that many (the exercises of a later series).
 exercise() {
     local line
     for _ in $(seq 1 100); do
-        line=$(grep "^$TRACE_PREFIX" "$E2E_LOG" | sed -n "${1}p")
+        line=$(grep "^$TRACE_PREFIX" "$E2E_LOG" | sed -n "$(($1 + ${TRACE_SKIP:-0}))p")
         [ -n "$line" ] && { echo "${line#"$TRACE_PREFIX"}"; return 0; }
         sleep 0.05
     done

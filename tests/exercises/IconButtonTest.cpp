@@ -256,6 +256,23 @@ TEST(IconButton, TextIsCentredRightOfTheIcon)
     }
 }
 
+// With the shipped fonts every text of the series and wrong-answer dialogs keeps 3 pixels to the edge and
+// its shadow, and none runs into the icon.
+TEST(IconButton, EveryTextKeepsThreePixelsToTheEdge)
+{
+    for (const QString &text :
+         {QStringLiteral("&Nochmal"), QStringLiteral("&Lösen"), QStringLiteral("OK"), QStringLiteral("&OK"),
+          QStringLiteral("Abbruch"), QStringLiteral("&Nächste")}) {
+        SCOPED_TRACE(text.toStdString());
+        ButtonDialog dialog(text);
+        const QImage picture = dialog.button->Render();
+        const QRect ink = inkBox(picture, isDark);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), 41);
+        EXPECT_LE(ink.right(), picture.width() - 4 - 3 - 1);
+    }
+}
+
 TEST(IconButton, NewTextIsDrawnInFull)
 {
     ButtonDialog dialog(QStringLiteral("&OK"));

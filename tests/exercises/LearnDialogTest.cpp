@@ -451,6 +451,32 @@ TEST_F(SeriesFixture, NextExerciseErasesTheFinishedOne)
     EXPECT_EQ(repainted(), shown);
 }
 
+// A child reads smooth letters: the edges of the exercise line and of the praise carry the shades between
+// their colour and the board's black.
+TEST_F(SeriesFixture, ExerciseLineAndPraiseAreDrawnSmooth)
+{
+    profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=Richtig gerechnet\r\n");
+    start(2, 10);
+    const auto shades = [](const QImage &image, const QRect &area, auto channel) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int value = channel(image.pixelColor(x, y));
+                count += value > 0 && value < 255;
+            }
+        return count;
+    };
+    const QImage &board = dialog->BackingImage();
+    const QRect line(0, dialog->LineTop, board.width(), 40);
+    EXPECT_GT(
+        shades(board, line, [](const QColor &c) { return c.green() == 0 && c.blue() == 0 ? c.red() : 0; }),
+        20);
+    type(right());
+    enter();
+    const QImage label = dialog->Control(PraiseControl)->grab().toImage();
+    EXPECT_GT(shades(label, label.rect(), [](const QColor &c) { return c.green(); }), 20);
+}
+
 TEST_F(SeriesFixture, PraiseIsLightGreenOnBlack)
 {
     profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=WWWWWWWW\r\n");

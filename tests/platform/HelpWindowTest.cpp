@@ -3,6 +3,7 @@
 #include "platform/HelpSystem.h"
 #include "platform/Paths.h"
 #include "platform/ResourceScript.h"
+#include "support/ScreenOverride.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,8 +13,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -268,4 +271,62 @@ TEST_F(HelpWindowTest, AMissingDocumentIsNamed)
     win::HelpWindow *window = openHelpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->currentText().contains(QStringLiteral("„pimo.html“ wurde nicht gefunden")));
+}
+
+TEST(HelpWindowPlace, BesideTheMainWindowWhereThereIsRoomElseCentredAlwaysOnTheScreen)
+{
+    const struct
+    {
+        const char *name;
+        QRect screen;
+        QRect mainFrame;
+        QSize size;
+        QPoint expected;
+    } rows[] = {
+        {"640 x 480: no room beside, centred", {0, 0, 640, 480}, {10, 20, 620, 440}, {580, 440}, {30, 20}},
+        {"wide screen: right of the main window",
+         {0, 0, 1920, 1080},
+         {650, 320, 620, 440},
+         {580, 440},
+         {1278, 320}},
+        {"main window at the right edge: left of it",
+         {0, 0, 1920, 1080},
+         {1290, 100, 620, 440},
+         {580, 440},
+         {702, 100}},
+        {"main window low: pulled up onto the screen",
+         {0, 0, 1280, 720},
+         {10, 400, 620, 440},
+         {580, 440},
+         {638, 280}},
+        {"main window partly off the screen", {0, 0, 1280, 720}, {-100, -50, 620, 440}, {580, 440}, {528, 0}},
+        {"no main window: centred", {0, 0, 1024, 768}, {}, {580, 440}, {222, 164}},
+        {"larger than the screen: its top left corner", {0, 0, 640, 480}, {}, {700, 500}, {0, 0}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(win::HelpWindow::PlaceBeside(row.mainFrame, row.size, row.screen), row.expected);
+    }
+}
+
+TEST_F(HelpWindowTest, OpensCentredOnTheSmallScreenNotOverTheMenu)
+{
+    ScreenOverride screen(640, 480);
+    win::HelpWindow &window = open(win::HELP_CONTENTS);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(30, 20));
+    EXPECT_TRUE(QRect(0, 0, 640, 480).contains(window.frameGeometry()));
+}
+
+TEST_F(HelpWindowTest, TheManualOpensCleanWithoutAHorizontalScrollBar)
+{
+    win::HelpWindow &window = open(win::HELP_CONTENTS);
+    window.search(QStringLiteral("Witz"));
+    ASSERT_FALSE(window.searchResults().isEmpty());
+    window.showDocument(win::Paths::shippedDataDirectory() + QStringLiteral("/pimo.html"));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.searchResults().isEmpty());
+    EXPECT_EQ(fileName(window.currentPage()), QStringLiteral("pimo.html"));
+    auto *browser = window.findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << "at the default size";
 }

@@ -220,3 +220,22 @@ TEST(TDialog, PanelBesideTheTemplateLeavesItsClientArea)
     EXPECT_EQ(extended.Control(1)->geometry(), plain.Control(1)->geometry());
     EXPECT_EQ(extended.GetClientDC().Bounds().size(), client);
 }
+
+// A template's rectangles and frames decorate: every static text of every shipped template shows, also
+// where a rectangle comes later in the template than the text on it.
+TEST(TDialog, EveryStaticTextOfTheShippedTemplatesShows)
+{
+    for (const int id :
+         {3030, 4444, 3033, 3031, 1009, 99, 7838, 3098, 4567, 8505, 3032, 3100, 2200, 22000, 7800}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(win::ResourceScript::application().dialog(id), nullptr);
+        win::TDialog dialog(nullptr, id);
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(&dialog))
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const QWidget *top = dialog.childAt(label->geometry().center());
+            EXPECT_TRUE(top == label || label->isAncestorOf(top));
+        }
+    }
+}

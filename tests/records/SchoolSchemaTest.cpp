@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolSchema.h"
+#include "pgserver/PgTestServer.h"
 #include "records/school/SchoolConnection.h"
-#include "support/PgTestServer.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -3,6 +3,7 @@
 #include "exercises/core/Draw.h"
 #include "exercises/core/ExerciseSeries.h"
 #include "platform/TDialog.h"
+#include "resources/ResourceIds.h"
 #include "speech/SpokenText.h"
 #include "support/Fakes.h"
 #include "support/ScreenOverride.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kSeriesTemplate = 3030;
-constexpr int kComparisonTemplate = 4444;
 constexpr int kLineTop = 130;
 constexpr qint16 kPlus10 = 2;
 constexpr qint16 kCompare10 = 21;
@@ -32,7 +31,7 @@ struct Series
         : screen(screenSize.width(), screenSize.height()),
           line(generator == kCompare10 ? Exercise::Line::Comparison : Exercise::Line::One),
           series({generator, 10, 3, 1, line}, draw),
-          dialog(nullptr, generator == kCompare10 ? kComparisonTemplate : kSeriesTemplate)
+          dialog(nullptr, generator == kCompare10 ? res::IDD_COMPARISON : res::IDD_SERIES)
     {
         dirs.writeProfile(profile);
         extras = new SeriesExtras(
@@ -50,10 +49,10 @@ struct Series
             if (series.AwaitsNext()) {
                 series.Next();
                 dialog.SetDlgItemText(1, QStringLiteral("&OK"));
-                dialog.SetDlgItemText(4356, QString());
+                dialog.SetDlgItemText(res::IDC_PRAISE, QString());
             } else if (series.Check() == ExerciseSeries::Verdict::Right) {
                 dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
-                dialog.SetDlgItemText(4356, QStringLiteral("Super!"));
+                dialog.SetDlgItemText(res::IDC_PRAISE, QStringLiteral("Super!"));
             }
         } else if (key == QChar(NumberPad::Backspace)) {
             series.Erase();
@@ -107,7 +106,7 @@ TEST(SeriesExtras, SwitchesDecideWhatThePanelHolds)
         {"[Extras]\r\nFortschritt=0\r\n", true, false},
         {"[Extras]\r\nZiffernfeld=0\r\nFortschritt=0\r\n", false, false},
     };
-    const QSize plain = templateSize(kSeriesTemplate);
+    const QSize plain = templateSize(res::IDD_SERIES);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.profile);
         Series s(row.profile, kPlus10);
@@ -235,6 +234,6 @@ TEST(SeriesExtras, NoPanelWhereItWouldPushTheBoardOffTheScreen)
     Series s("", kPlus10, {640, 480});
     EXPECT_EQ(s.extras->Pad(), nullptr);
     EXPECT_EQ(s.extras->Progress(), nullptr);
-    EXPECT_EQ(s.dialog.size(), templateSize(kSeriesTemplate));
+    EXPECT_EQ(s.dialog.size(), templateSize(res::IDD_SERIES));
     EXPECT_EQ(s.extras->LineText()->text(), s.series.Current().DisplayText + QStringLiteral("?"));
 }

@@ -23,8 +23,10 @@ struct KeyButton
 using K = Calculator::Key;
 
 // Digits light, operations warm, "=" green, clearing red: a child finds the kinds of keys by colour.
+// Every label is a character of the Liberation fonts, all that a clean install brings (the back key's
+// arrow too).
 const KeyButton kButtons[] = {
-    {"C", K::Clear, 0, 0, 1, 1, "#f4b4b4"},       {"\u232B", K::Back, 0, 1, 1, 1, "#f4d4b4"},
+    {"C", K::Clear, 0, 0, 1, 1, "#f4b4b4"},       {"\u2190", K::Back, 0, 1, 1, 1, "#f4d4b4"},
     {"\u00F7", K::Divide, 0, 2, 1, 1, "#ffd27f"}, {"\u00D7", K::Times, 0, 3, 1, 1, "#ffd27f"},
     {"7", K::Digit7, 1, 0, 1, 1, "#ffffff"},      {"8", K::Digit8, 1, 1, 1, 1, "#ffffff"},
     {"9", K::Digit9, 1, 2, 1, 1, "#ffffff"},      {"\u2212", K::Minus, 1, 3, 1, 1, "#ffd27f"},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/PgTestServer.h"
+#include "pgserver/PgTestServer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,7 +20,7 @@ PgTestServer::~PgTestServer()
 
 QString PgTestServer::script()
 {
-    return QStringLiteral(PIMO_SOURCE_DIR "/tests/support/pg-server.sh");
+    return QStringLiteral(PIMO_PG_SERVER_SCRIPT);
 }
 
 bool PgTestServer::run(const QString &action) const
@@ -64,7 +64,7 @@ QString PgTestServer::connectionString(const QString &user, const QString &datab
         .arg(dir_.path(), database, user, passwordFile());
 }
 
-QString PgTestServer::superuserSql(const QString &sql, const QString &database) const
+QString PgTestServer::superuserQuery(const QString &sql, const QString &database, QVariant *first) const
 {
     const QString name = QUuid::createUuid().toString();
     QString error;
@@ -77,11 +77,24 @@ QString PgTestServer::superuserSql(const QString &sql, const QString &database) 
             QSqlQuery query(db);
             if (!query.exec(sql))
                 error = query.lastError().databaseText();
+            else if (first && query.next())
+                *first = query.value(0);
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     return error;
+}
+
+QString PgTestServer::superuserSql(const QString &sql, const QString &database) const
+{
+    return superuserQuery(sql, database, nullptr);
+}
+
+QVariant PgTestServer::superuserValue(const QString &sql, const QString &database) const
+{
+    QVariant value;
+    return superuserQuery(sql, database, &value).isEmpty() ? value : QVariant();
 }
 
 bool PgTestServer::addLogin(const QString &login, const QString &options)

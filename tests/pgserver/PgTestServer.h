@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 // A PostgreSQL server of the test's own (pg-server.sh), on a Unix socket in a temporary directory, with
 // a database "pimo"; stopped and removed with the object. Logins other than the superuser use
@@ -26,6 +27,8 @@ public:
     // Runs statements as the superuser; the server's error when they fail.
     [[nodiscard]] QString superuserSql(const QString &sql,
                                        const QString &database = QStringLiteral("pimo")) const;
+    // The first value of a query run as the superuser; invalid when it fails.
+    QVariant superuserValue(const QString &sql, const QString &database = QStringLiteral("pimo")) const;
     // A login with these role options (e.g. "IN ROLE pimo_schueler"), its password in the password file.
     [[nodiscard]] bool addLogin(const QString &login, const QString &options);
 
@@ -36,6 +39,7 @@ public:
 
 private:
     [[nodiscard]] bool run(const QString &action) const;
+    QString superuserQuery(const QString &sql, const QString &database, QVariant *first) const;
     QTemporaryDir dir_;
     bool created_ = false;
 };

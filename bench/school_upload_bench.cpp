@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class room uploading at once: 30 computers (threads, each with its own learning record and the real
+// upload code), each playing 200 series of ten exercises as fast as it can against one PostgreSQL server
+// of the benchmark's own; after every series the computer uploads what is pending, as Pimo does.
+//   UploadRows     rows per second the server confirmed, against the baseline of the same threads
+//                  writing the same rows with one plain transaction per series into tables without
+//                  rights, row-level security or totals: what the server takes at the least.
+//   UploadLatency  one upload pass after a series (pending rows read, sent, committed, marked in the
+//                  local record), median and 95th percentile over all series of all computers; the
+//                  local save before it is shown beside it.
+// At the end every row must be on the server exactly once.
+#include "bench/BenchSummary.h"
+#include "pgserver/SchoolTestServer.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
+#include "records/school/SchoolConnection.h"
+#include "records/school/SchoolUploadWorker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kComputers = 30;
+constexpr int kSeries = 200;
+constexpr int kExercises = 10;
+constexpr qint64 kRows = qint64(kComputers) * kSeries * (kExercises + 1);
+
+SeriesRecord Series(int computer, int number)
+{
+    QList<recordfixture::Posed> posed;
+    for (int i = 0; i < kExercises; ++i)
+        posed.append(
+            {"7 + 5 = ", 12, i % 4 ? ExerciseOutcome::FirstTry : ExerciseOutcome::AfterRetry, {"11", "12"}});
+    const QString child =
+        QUuid::createUuidV5(QUuid(), QStringLiteral("kind-%1").arg(computer)).toString(QUuid::WithoutBraces);
+    return recordfixture::series(child, QStringLiteral("Kind %1").arg(computer), QStringLiteral("plus-20"),
+                                 recordfixture::at(number / 100, number % 100), posed);
+}
+
+struct Run
+{
+    double seconds = 0;
+    std::vector<double> latenciesMs;
+    std::vector<double> savesMs;
+    std::atomic<int> failures{0};
+};
+
+// The real thing: a record and an upload worker per computer, an upload after every series.
+void Computers(const PgTestServer &server, Run &run)
+{
+    std::mutex lock;
+    std::vector<std::thread> threads;
+    QElapsedTimer wall;
+    wall.start();
+    for (int c = 0; c < kComputers; ++c) {
+        threads.emplace_back([&, c] {
+            QTemporaryDir dir;
+            const QString file = dir.path() + QStringLiteral("/pimo.sqlite");
+            RecordStore store(file);
+            SchoolUploadWorker worker({server.connectionString(QStringLiteral("raum")), file,
+                                       QStringLiteral("pc-%1").arg(c),
+                                       QStringLiteral("Klasse %1").arg(c % 5)});
+            QString problem;
+            QObject::connect(&worker, &SchoolUploadWorker::passDone,
+                             [&problem](int, const QString &said) { problem = said; });
+            std::vector<double> latencies;
+            std::vector<double> saves;
+            for (int s = 0; s < kSeries; ++s) {
+                const SeriesRecord series = Series(c, s);
+                QElapsedTimer timer;
+                timer.start();
+                if (!store.Save(series))
+                    ++run.failures;
+                saves.push_back(double(timer.nsecsElapsed()) / 1e6);
+                timer.restart();
+                worker.upload();
+                if (!problem.isEmpty())
+                    ++run.failures;
+                latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+            const std::lock_guard<std::mutex> guard(lock);
+            run.latenciesMs.insert(run.latenciesMs.end(), latencies.begin(), latencies.end());
+            run.savesMs.insert(run.savesMs.end(), saves.begin(), saves.end());
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    run.seconds = double(wall.nsecsElapsed()) / 1e9;
+}
+
+// The baseline: the same rows, one transaction per series, straight into plain tables.
+double PlainInserts(const PgTestServer &server)
+{
+    std::vector<std::thread> threads;
+    QElapsedTimer wall;
+    wall.start();
+    for (int c = 0; c < kComputers; ++c) {
+        threads.emplace_back([&, c] {
+            SchoolConnection connection;
+            if (!connection.open(server.connectionString(QStringLiteral("pimo_super")), 0).ok())
+                return;
+            QSqlDatabase db = connection.database();
+            for (int s = 0; s < kSeries; ++s) {
+                const SeriesRecord series = Series(c, s);
+                db.transaction();
+                QSqlQuery insert(db);
+                insert.prepare(QStringLiteral("INSERT INTO plain.series VALUES (?, ?, ?)"));
+                insert.addBindValue(series.id);
+                insert.addBindValue(series.childName);
+                insert.addBindValue(series.kind);
+                insert.exec();
+                QString values;
+                for (int e = 0; e < kExercises; ++e)
+                    values += QStringLiteral("%1(?, ?, ?, ?)").arg(e ? QStringLiteral(",") : QString());
+                QSqlQuery exercises(db);
+                exercises.prepare(QStringLiteral("INSERT INTO plain.exercise VALUES ") + values);
+                for (const ExerciseRecord &exercise : series.exercises) {
+                    exercises.addBindValue(exercise.id);
+                    exercises.addBindValue(series.id);
+                    exercises.addBindValue(exercise.text);
+                    exercises.addBindValue(outcome::storedName(exercise.outcome));
+                }
+                exercises.exec();
+                db.commit();
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return double(wall.nsecsElapsed()) / 1e9;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    SchoolTestServer server;
+    if (!server.startWithSchema() ||
+        !server.addLogin(QStringLiteral("raum"), QStringLiteral("IN ROLE pimo_schueler")) ||
+        !server
+             .superuserSql(
+                 QStringLiteral("CREATE SCHEMA plain; "
+                                "CREATE TABLE plain.series (id uuid PRIMARY KEY, child text, kind text); "
+                                "CREATE TABLE plain.exercise (id uuid PRIMARY KEY, series_id uuid, "
+                                "text text, outcome text)"))
+             .isEmpty()) {
+        std::fprintf(stderr, "the school database could not be set up\n");
+        return 1;
+    }
+
+    Run run;
+    Computers(server, run);
+    const double baselineSeconds = PlainInserts(server);
+
+    const qint64 series =
+        server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.series")).toLongLong();
+    const qint64 exercises =
+        server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.exercise")).toLongLong();
+    const bool once =
+        series == qint64(kComputers) * kSeries && exercises == qint64(kComputers) * kSeries * kExercises;
+    std::printf("%d computers x %d series x %d exercises: %lld series and %lld exercises on the server (%s), "
+                "%d failed saves or passes\n",
+                kComputers, kSeries, kExercises, series, exercises, once ? "each once" : "NOT each once",
+                run.failures.load());
+    std::printf("UploadRows: %.0f rows/s in %.1f s, baseline %.0f rows/s\n", double(kRows) / run.seconds,
+                run.seconds, double(kRows) / baselineSeconds);
+    BenchSummary::RecordRate("UploadRows", double(kRows) / run.seconds, double(kRows) / baselineSeconds);
+    std::printf(
+        "UploadLatency: p50 %.1f ms, p95 %.1f ms (one upload pass: pending rows read, sent, confirmed "
+        "and marked); local save of the series p50 %.1f ms, p95 %.1f ms\n",
+        Percentile(run.latenciesMs, 0.5), Percentile(run.latenciesMs, 0.95), Percentile(run.savesMs, 0.5),
+        Percentile(run.savesMs, 0.95));
+    BenchSummary::Print();
+    return once && run.failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A table for a spreadsheet as German ones expect it: UTF-8 with a byte-order mark (so that spreadsheet
+// programs recognise it), a header row, ";" between the fields, quotes around a field that needs them,
+// CR LF after each row.
+class CsvTable
+{
+public:
+    explicit CsvTable(const QStringList &header);
+
+    void Append(const QStringList &fields);
+    const QByteArray &Bytes() const { return m_bytes; }
+
+    // Writes the table to path, whole or not at all ("-" is standard output). Returns an empty text, or
+    // what went wrong in German.
+    [[nodiscard]] QString Save(const QString &path) const;
+
+private:
+    QByteArray m_bytes;
+};

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/school/SchoolConnection.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class QTimer;
+
+// What one computer needs to upload: where its record is and who it is at school.
+struct SchoolUploadConfig
+{
+    QString setting;    // the school database, as SchoolConnection reads it
+    QString recordFile; // the local pimo.sqlite
+    QString computer;
+    QString schoolClass;
+};
+
+// The upload's own thread: passes over the record on request and, after a failure, again by itself after
+// a growing pause of at most a minute. Never talks to the child; problems go to the log and to passDone.
+class SchoolUploadWorker : public QObject
+{
+    Q_OBJECT
+public:
+    // The longest pause between two tries.
+    static constexpr int MaxRetrySeconds = 60;
+    // The pause after that many failed passes in a row: 2, 4, 8 ... seconds, at most MaxRetrySeconds.
+    static int RetrySeconds(int failures);
+
+    explicit SchoolUploadWorker(SchoolUploadConfig config);
+    ~SchoolUploadWorker() override;
+
+    // Runs in the worker's thread (queued from anywhere).
+    Q_INVOKABLE void upload();
+
+Q_SIGNALS:
+    // After each pass: the rows the server confirmed and the problem that stopped it (empty: none).
+    void passDone(int sent, const QString &problem);
+
+private:
+    SchoolResult pass(int &sent);
+    SchoolResult openLocal();
+    SchoolResult openSchool();
+
+    SchoolUploadConfig config_;
+    std::unique_ptr<SchoolConnection> school_;
+    QString localName_;
+    QTimer *retry_ = nullptr;
+    int failures_ = 0;
+    QString lastLogged_;
+};

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/SchoolUploader.h"
+
+#include "settings/Keys.h"
+#include "settings/Profile.h"
+
+#include <QMutexLocker>
+#include <QSysInfo>
+
+std::optional<SchoolUploadConfig> SchoolUploader::Configured(const QString &recordFile)
+{
+    const QString setting = SchoolConnection::Configured();
+    if (setting.isEmpty())
+        return std::nullopt;
+    QString computer = settings::Profile::Read(settings::key::SchoolComputer).trimmed();
+    if (computer.isEmpty())
+        computer = QSysInfo::machineHostName();
+    return SchoolUploadConfig{setting, recordFile, computer,
+                              settings::Profile::Read(settings::key::SchoolClass).trimmed()};
+}
+
+SchoolUploader::SchoolUploader(SchoolUploadConfig config, QObject *parent)
+    : QObject(parent), worker_(new SchoolUploadWorker(std::move(config)))
+{
+    worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    // Direct: the figures are right the moment a pass ends, whether or not this thread runs an event loop.
+    connect(
+        worker_, &SchoolUploadWorker::passDone, this,
+        [this](int sent, const QString &problem) {
+            {
+                QMutexLocker lock(&mutex_);
+                lastProblem_ = problem;
+                confirmed_ += sent;
+            }
+            Q_EMIT passDone(sent, problem);
+        },
+        Qt::DirectConnection);
+    thread_.setObjectName(QStringLiteral("pimo-upload"));
+    thread_.start(QThread::LowPriority);
+}
+
+SchoolUploader::~SchoolUploader()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+void SchoolUploader::requestUpload()
+{
+    QMetaObject::invokeMethod(worker_, &SchoolUploadWorker::upload, Qt::QueuedConnection);
+}
+
+QString SchoolUploader::lastProblem() const
+{
+    QMutexLocker lock(&mutex_);
+    return lastProblem_;
+}
+
+int SchoolUploader::confirmedRows() const
+{
+    QMutexLocker lock(&mutex_);
+    return confirmed_;
+}

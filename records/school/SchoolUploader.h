@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/school/SchoolUploadWorker.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+
+#include <optional>
+
+// The computer's side of the school database: uploads the learning record in a thread of its own, so
+// that a slow, unreachable or refusing server never holds up the child. Created only when the school has
+// set a database, so a computer at home pays nothing for it.
+class SchoolUploader : public QObject
+{
+    Q_OBJECT
+public:
+    // From [Schule] and PIMO_DATABASE; nullopt when no school database is set.
+    static std::optional<SchoolUploadConfig> Configured(const QString &recordFile);
+
+    explicit SchoolUploader(SchoolUploadConfig config, QObject *parent = nullptr);
+    ~SchoolUploader() override;
+
+    // An upload soon (at start, after each series); returns at once.
+    void requestUpload();
+
+    // The problem of the last pass (German; empty when it went through) and the rows confirmed so far.
+    QString lastProblem() const;
+    int confirmedRows() const;
+
+Q_SIGNALS:
+    void passDone(int sent, const QString &problem);
+
+private:
+    QThread thread_;
+    SchoolUploadWorker *worker_;
+    mutable QMutex mutex_;
+    QString lastProblem_;
+    int confirmed_ = 0;
+};

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/SchoolUpload.h"
+#include "pgserver/SchoolTestServer.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
+#include "records/school/SchoolConnection.h"
+#include "records/school/SchoolSchema.h"
+#include "records/school/SchoolUploader.h"
+#include "support/TestDirectories.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using recordfixture::Posed;
+
+// As the children's dialog makes them: a UUID per child.
+QString ChildId(const QString &name)
+{
+    return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces);
+}
+
+// Waits until the uploader has finished more passes than before; false after the time.
+bool WaitForPass(QSignalSpy &passes, qsizetype before, int seconds = 10)
+{
+    for (int waited = 0; passes.count() <= before && waited < seconds * 10; ++waited)
+        passes.wait(100);
+    return passes.count() > before;
+}
+
+// A computer's record in the data directory of the test, and a school database on a server of the
+// test's own with a pupils' login for this computer.
+class SchoolUploadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.startWithSchema());
+        ASSERT_TRUE(server.addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
+        store = std::make_unique<RecordStore>(dirs.dataFile(QStringLiteral("pimo.sqlite")));
+    }
+
+    SchoolUploadConfig config(const QString &login = QStringLiteral("raum1")) const
+    {
+        return {server.connectionString(login), dirs.dataFile(QStringLiteral("pimo.sqlite")),
+                QStringLiteral("pc-3"), QStringLiteral("2a")};
+    }
+
+    // A series of three exercises as the child finished it, stored in the local record.
+    void practise(int count = 1, const QString &child = QStringLiteral("Anna"))
+    {
+        for (int i = 0; i < count; ++i) {
+            const QList<Posed> posed{{"7 + 5 = ", 12, ExerciseOutcome::FirstTry, {"12"}},
+                                     {"8 + 6 = ", 14, ExerciseOutcome::AfterRetry, {"13", "14"}},
+                                     {"9 + 9 = ", 18, ExerciseOutcome::SolutionShown, {"17", "16"}}};
+            const SeriesRecord series =
+                recordfixture::series(child.isEmpty() ? QString() : ChildId(child), child,
+                                      QStringLiteral("plus-20"), recordfixture::at(0, practised++), posed);
+            ASSERT_TRUE(store->Save(series));
+        }
+    }
+
+    // One pass on the test's thread, as the upload thread runs it; the problem it stopped at.
+    std::string pass(const QString &login = QStringLiteral("raum1"))
+    {
+        SchoolUploadWorker worker(config(login));
+        QString problem = QStringLiteral("no pass");
+        QObject::connect(&worker, &SchoolUploadWorker::passDone,
+                         [&](int, const QString &said) { problem = said; });
+        worker.upload();
+        return problem.toStdString();
+    }
+
+    qint64 onServer(const char *table) const
+    {
+        return server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.%1").arg(QLatin1String(table)))
+            .toLongLong();
+    }
+
+    qint64 pending() const
+    {
+        const QString name = QStringLiteral("pending-check");
+        qint64 rows = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(dirs.dataFile(QStringLiteral("pimo.sqlite")));
+            QSqlQuery query(db);
+            if (db.open() &&
+                query.exec(QStringLiteral("SELECT (SELECT count(*) FROM series WHERE uploaded_at IS NULL)"
+                                          " + (SELECT count(*) FROM exercise WHERE uploaded_at IS NULL)")) &&
+                query.next())
+                rows = query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    }
+
+    // Waits, pass by pass, until a pass has gone through and nothing is pending; false after the time.
+    bool waitUntilUploaded(const SchoolUploader &uploader, QSignalSpy &passes, int seconds) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(uploader.lastProblem().isEmpty() && pending() == 0) && waited.elapsed() < seconds * 1000)
+            WaitForPass(passes, passes.count(), 1);
+        return uploader.lastProblem().isEmpty() && pending() == 0;
+    }
+
+    // Every series practised is on the server once, with its exercises, counted once in the totals.
+    void expectAllOnce()
+    {
+        EXPECT_EQ(pending(), 0);
+        EXPECT_EQ(onServer("series"), practised);
+        EXPECT_EQ(onServer("exercise"), 3 * practised);
+        EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT sum(exercises) FROM pimo.child_kind_totals"))
+                      .toLongLong(),
+                  3 * practised);
+    }
+
+    TestDirectories dirs;
+    SchoolTestServer server;
+    std::unique_ptr<RecordStore> store;
+    int practised = 0;
+};
+
+TEST_F(SchoolUploadTest, EveryRowArrivesOnceWithItsChildAndComputer)
+{
+    practise(2);
+    practise(1, QString());
+    EXPECT_EQ(pass(), "");
+    expectAllOnce();
+    EXPECT_EQ(onServer("children"), 1) << "practice without a name has no child row";
+    const auto value = [this](const char *sql) {
+        return server.superuserValue(QString::fromUtf8(sql)).toString().toStdString();
+    };
+    EXPECT_EQ(value("SELECT answers::text FROM pimo.exercise WHERE text = '8 + 6 = ' LIMIT 1"),
+              "[\"13\", \"14\"]");
+    EXPECT_EQ(value("SELECT rows_uploaded FROM pimo.computers WHERE name = 'pc-3'"), "12");
+    EXPECT_EQ(value("SELECT count(*) FROM pimo.series WHERE class = '2a' AND computer = 'pc-3'"), "3");
+
+    EXPECT_EQ(pass(), "");
+    practise();
+    EXPECT_EQ(pass(), "");
+    expectAllOnce();
+}
+
+// The server goes away in the middle of practice and comes back: practice never notices, nothing is
+// lost, and the background retry brings the rows without being asked again.
+TEST_F(SchoolUploadTest, ServerStoppedMidSeriesAndStartedAgain)
+{
+    SchoolUploader uploader(config());
+    QSignalSpy passes(&uploader, &SchoolUploader::passDone);
+    practise();
+    uploader.requestUpload();
+    ASSERT_TRUE(WaitForPass(passes, 0));
+    EXPECT_EQ(uploader.lastProblem().toStdString(), "");
+
+    ASSERT_TRUE(server.stop());
+    practise();
+    uploader.requestUpload();
+    ASSERT_TRUE(WaitForPass(passes, 1));
+    EXPECT_TRUE(uploader.lastProblem().startsWith(QLatin1String("Die Schul-Datenbank ist nicht erreichbar")))
+        << uploader.lastProblem().toStdString();
+    practise();
+    EXPECT_EQ(pending(), 8);
+
+    ASSERT_TRUE(server.start());
+    // No request: a retry after the last failure finds the server back.
+    EXPECT_TRUE(waitUntilUploaded(uploader, passes, 4 * SchoolUploadWorker::RetrySeconds(3)))
+        << uploader.lastProblem().toStdString();
+    expectAllOnce();
+    EXPECT_EQ(uploader.confirmedRows(), 12);
+}
+
+// SIGKILL of the server while a batch is on its way: the batch is lost on the server as a whole and sent
+// again, so no row is lost or doubled, in the rows or in the totals.
+TEST_F(SchoolUploadTest, ServerKilledDuringABatch)
+{
+    practise(3 * SchoolUpload::SeriesPerBatch);
+    // Each insert of exercises waits a moment, so that the kill lands inside a batch.
+    ASSERT_EQ(
+        server.superuserSql(QStringLiteral("CREATE FUNCTION pimo.slow() RETURNS trigger LANGUAGE plpgsql AS "
+                                           "$$ BEGIN PERFORM pg_sleep(0.4); RETURN NULL; END $$; "
+                                           "CREATE TRIGGER slow BEFORE INSERT ON pimo.exercise FOR EACH "
+                                           "STATEMENT EXECUTE FUNCTION pimo.slow()")),
+        QString());
+    SchoolUploader uploader(config());
+    QSignalSpy passes(&uploader, &SchoolUploader::passDone);
+    uploader.requestUpload();
+    // Once the first batch is in, the second is under way.
+    for (int i = 0; i < 200 && onServer("series") < SchoolUpload::SeriesPerBatch; ++i)
+        QThread::msleep(20);
+    ASSERT_GE(onServer("series"), SchoolUpload::SeriesPerBatch);
+    ASSERT_TRUE(server.kill());
+    ASSERT_TRUE(WaitForPass(passes, 0));
+    EXPECT_FALSE(uploader.lastProblem().isEmpty());
+    EXPECT_GT(pending(), 0);
+
+    ASSERT_TRUE(server.start());
+    ASSERT_EQ(server.superuserSql(QStringLiteral("DROP TRIGGER slow ON pimo.exercise")), QString());
+    uploader.requestUpload();
+    EXPECT_TRUE(waitUntilUploaded(uploader, passes, 4 * SchoolUploadWorker::RetrySeconds(3)))
+        << uploader.lastProblem().toStdString();
+    expectAllOnce();
+}
+
+// A server slower than the bound counts as unreachable for the moment; the rows wait.
+TEST_F(SchoolUploadTest, SlowServerIsLeftForLater)
+{
+    practise();
+    ASSERT_EQ(server.superuserSql(
+                  QStringLiteral("ALTER ROLE raum1 SET statement_timeout = 0; "
+                                 "CREATE FUNCTION pimo.slow() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN PERFORM pg_sleep(%1); RETURN NULL; END $$; "
+                                 "CREATE TRIGGER slow BEFORE INSERT ON pimo.series FOR EACH STATEMENT "
+                                 "EXECUTE FUNCTION pimo.slow()")
+                      .arg(SchoolConnection::TimeoutSeconds + 2)),
+              QString());
+    EXPECT_NE(pass().find("statement timeout"), std::string::npos);
+    EXPECT_EQ(pending(), 4);
+    EXPECT_EQ(onServer("series"), 0);
+    ASSERT_EQ(server.superuserSql(QStringLiteral("DROP TRIGGER slow ON pimo.series")), QString());
+    EXPECT_EQ(pass(), "");
+    expectAllOnce();
+}
+
+// A database the server set up for another version, or a write it refuses, keeps the rows waiting with a
+// German message; the record itself goes on being written.
+TEST_F(SchoolUploadTest, WrongVersionAndRefusedWritesKeepRowsWaiting)
+{
+    practise();
+    ASSERT_EQ(server.superuserSql(QStringLiteral("INSERT INTO pimo.schema_version (version) VALUES (%1)")
+                                      .arg(SchoolSchema::Version + 1)),
+              QString());
+    EXPECT_NE(pass().find("Schema-Version " + std::to_string(SchoolSchema::Version + 1)), std::string::npos);
+    practise();
+    EXPECT_EQ(pending(), 8);
+
+    ASSERT_EQ(server.superuserSql(QStringLiteral("DELETE FROM pimo.schema_version WHERE version > %1; "
+                                                 "REVOKE INSERT ON pimo.exercise FROM pimo_schueler")
+                                      .arg(SchoolSchema::Version)),
+              QString());
+    EXPECT_EQ(pass().rfind("Die Schul-Datenbank hat die Ergebnisse nicht angenommen", 0), 0u);
+    EXPECT_EQ(onServer("series"), 0) << "a batch is taken whole or not at all";
+    EXPECT_EQ(pending(), 8);
+
+    ASSERT_EQ(server.superuserSql(QStringLiteral("GRANT INSERT ON pimo.exercise TO pimo_schueler")),
+              QString());
+    EXPECT_EQ(pass(), "");
+    expectAllOnce();
+}
+
+TEST(SchoolUploadWorkerTest, RetryPausesGrowToAMinute)
+{
+    const std::pair<int, int> pauses[] = {{0, 0},  {1, 2},  {2, 4},  {3, 8},
+                                          {5, 32}, {6, 60}, {7, 60}, {1000, 60}};
+    for (const auto &[failures, seconds] : pauses)
+        EXPECT_EQ(SchoolUploadWorker::RetrySeconds(failures), seconds) << failures << " failures";
+}
+
+} // namespace
