@@ -50,6 +50,9 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
 
     if (Profile::Read(key::ReadAloud) != 0)
         listenForSpeech();
+    sayLater_.setSingleShot(true);
+    sayLater_.setInterval(kSpeechFallbackMs);
+    connect(&sayLater_, &QTimer::timeout, this, &SeriesExtras::sayNow);
 
     connect(&series, &ExerciseSeries::Posed, this, &SeriesExtras::refreshSoon);
     connect(&series, &ExerciseSeries::Answered, this, &SeriesExtras::refreshSoon);
@@ -121,7 +124,7 @@ void SeriesExtras::saySoon(const std::function<QString()> &text)
     // After the dialog has drawn what it says, or a moment later when it draws nothing, so that speaking
     // never holds up what the child sees.
     toSay_ = text;
-    QTimer::singleShot(kSpeechFallbackMs, this, &SeriesExtras::sayNow);
+    sayLater_.start();
 }
 
 void SeriesExtras::sayNow()
@@ -130,6 +133,7 @@ void SeriesExtras::sayNow()
         return;
     const QString said = toSay_();
     toSay_ = nullptr;
+    sayLater_.stop();
     if (!said.trimmed().isEmpty())
         speech::Voice::current().say(said);
 }

@@ -4,6 +4,7 @@
 #include "exercises/core/Exercise.h"
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 class ExerciseLineText;
@@ -72,4 +73,6 @@ private:
     ExerciseLineText *lineText_ = nullptr;
     bool refreshDue_ = false;
     std::function<QString()> toSay_;
+    // Says what is waiting when the dialog draws nothing meanwhile.
+    QTimer sayLater_;
 };
