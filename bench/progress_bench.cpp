@@ -90,7 +90,7 @@ private:
                 exercise.posedAt = series.startedAt.addSecs(e * 8);
                 const int a = random.bounded(10), b = random.bounded(10);
                 exercise.text = QStringLiteral("%1 + %2 = ").arg(a).arg(b);
-                exercise.solution = a + b;
+                exercise.solution = QString::number(a + b);
                 const int roll = random.bounded(10);
                 exercise.outcome = roll < 7   ? ExerciseOutcome::FirstTry
                                    : roll < 9 ? ExerciseOutcome::AfterRetry
