@@ -95,14 +95,25 @@ SchoolResult SchoolUploadWorker::pass(int &sent)
     }
 }
 
-void SchoolUploadWorker::upload()
+QTimer *SchoolUploadWorker::timer()
 {
     if (!retry_) {
         retry_ = new QTimer(this);
         retry_->setSingleShot(true);
         connect(retry_, &QTimer::timeout, this, &SchoolUploadWorker::upload);
     }
-    retry_->stop();
+    return retry_;
+}
+
+void SchoolUploadWorker::uploadSoon()
+{
+    if (!timer()->isActive() || retry_->remainingTime() > RequestDelayMs)
+        retry_->start(RequestDelayMs);
+}
+
+void SchoolUploadWorker::upload()
+{
+    timer()->stop();
     int sent = 0;
     const SchoolResult result = pass(sent);
     if (result.ok()) {

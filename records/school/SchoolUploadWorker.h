@@ -34,8 +34,14 @@ public:
     explicit SchoolUploadWorker(SchoolUploadConfig config);
     ~SchoolUploadWorker() override;
 
-    // Runs in the worker's thread (queued from anywhere).
+    // The pause between a request and its pass: the record's writer puts a finished series into the
+    // file from a thread of its own, a moment after the series has closed.
+    static constexpr int RequestDelayMs = 1000;
+
+    // A pass now; runs in the worker's thread (queued from anywhere).
     Q_INVOKABLE void upload();
+    // A pass after RequestDelayMs, sooner than a retry that is further off; several requests make one.
+    Q_INVOKABLE void uploadSoon();
 
 Q_SIGNALS:
     // After each pass: the rows the server confirmed and the problem that stopped it (empty: none).
@@ -45,6 +51,7 @@ private:
     SchoolResult pass(int &sent);
     SchoolResult openLocal();
     SchoolResult openSchool();
+    QTimer *timer();
 
     SchoolUploadConfig config_;
     std::unique_ptr<SchoolConnection> school_;

@@ -48,7 +48,7 @@ SchoolUploader::~SchoolUploader()
 
 void SchoolUploader::requestUpload()
 {
-    QMetaObject::invokeMethod(worker_, &SchoolUploadWorker::upload, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker_, &SchoolUploadWorker::uploadSoon, Qt::QueuedConnection);
 }
 
 QString SchoolUploader::lastProblem() const

@@ -22,7 +22,7 @@ public:
     explicit SchoolUploader(SchoolUploadConfig config, QObject *parent = nullptr);
     ~SchoolUploader() override;
 
-    // An upload soon (at start, after each series); returns at once.
+    // An upload in a moment (at start, after each series); returns at once.
     void requestUpload();
 
     // The problem of the last pass (German; empty when it went through) and the rows confirmed so far.

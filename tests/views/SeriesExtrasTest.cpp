@@ -23,13 +23,16 @@ namespace {
 constexpr int kLineTop = 130;
 constexpr qint16 kPlus10 = 2;
 constexpr qint16 kCompare10 = 21;
+constexpr qint16 kTwoUnknowns = 15;
 
 // A series behind a bare dialog of the series' template, answering keys as the series dialogs do.
 struct Series
 {
     Series(const QByteArray &profile, qint16 generator, QSize screenSize = {1024, 768})
         : screen(screenSize.width(), screenSize.height()),
-          line(generator == kCompare10 ? Exercise::Line::Comparison : Exercise::Line::One),
+          line(generator == kCompare10     ? Exercise::Line::Comparison
+               : generator == kTwoUnknowns ? Exercise::Line::Two
+                                           : Exercise::Line::One),
           series({generator, 10, 3, 1, line}, draw),
           dialog(nullptr, generator == kCompare10 ? res::IDD_COMPARISON : res::IDD_SERIES)
     {
@@ -177,6 +180,21 @@ TEST(SeriesExtras, LineTextFollowsTheTyping)
               posed.DisplayText + answer.left(1) + (answer.size() > 1 ? QStringLiteral("?") : QString()));
     s.click(QChar(NumberPad::Backspace));
     EXPECT_EQ(line.text(), posed.DisplayText + QStringLiteral("?"));
+}
+
+// The unknowns read both lines, and a shown solution reads as the solved line.
+TEST(SeriesExtras, LineTextOfUnknownsAndOfTheSolution)
+{
+    Series s("[Extras]\r\nZiffernfeld=0\r\n", kTwoUnknowns);
+    const Exercise posed = s.series.Current();
+    ASSERT_EQ(posed.Kind, Exercise::Line::Two);
+    const QString first = posed.FirstLineText.trimmed() + QStringLiteral(", ");
+    EXPECT_EQ(s.extras->LineText()->text(), first + posed.DisplayText + QStringLiteral("?"));
+    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
+    s.series.ShowSolution();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.extras->LineText()->text(), first + posed.DisplayText + posed.Answer());
 }
 
 TEST(SeriesExtras, ReadsAloudOnlyWhenSwitchedOn)
