@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,7 +63,8 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     children_->horizontalHeader()->setDefaultSectionSize(110);
     hardest_->setObjectName(QStringLiteral("hardest"));
     computers_->setObjectName(QStringLiteral("computers"));
-    resize(760, 520);
+    // As large as a school's table wants, but never beyond a small screen.
+    resize(QSize(760, 520).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
     auto *layout = new QVBoxLayout(this);
 
     auto *choice = new QHBoxLayout;

@@ -182,7 +182,7 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     buttons->addWidget(csv);
     // The teacher's view of the whole class, where the school has its shared database.
     if (!SchoolConnection::ConfiguredForTeachers().isEmpty()) {
-        auto *schoolClass = new QPushButton(QStringLiteral("&Klasse..."), this);
+        auto *schoolClass = new QPushButton(QStringLiteral("Kl&asse..."), this);
         buttons->addWidget(schoolClass);
         connect(schoolClass, &QPushButton::clicked, this, [this] {
             ClassView view(this, {});

@@ -38,9 +38,6 @@ SchoolResult SchoolUploadWorker::openLocal()
 {
     if (QSqlDatabase::contains(localName_) && QSqlDatabase::database(localName_, false).isOpen())
         return {};
-    // Until the first series is saved there is no record, and the upload must not make an empty one.
-    if (!QFileInfo(config_.recordFile).isFile())
-        return SchoolResult::Failure(QStringLiteral("Es gibt noch keinen Lernstand zum Hochladen."));
     QSqlDatabase db = QSqlDatabase::contains(localName_)
                           ? QSqlDatabase::database(localName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), localName_);
@@ -75,6 +72,10 @@ SchoolResult SchoolUploadWorker::openSchool()
 SchoolResult SchoolUploadWorker::pass(int &sent)
 {
     sent = 0;
+    // Until the first series is saved there is no record, nothing to send, and the upload must not make
+    // an empty one.
+    if (!QSqlDatabase::contains(localName_) && !QFileInfo(config_.recordFile).isFile())
+        return {};
     if (SchoolResult local = openLocal(); !local.ok())
         return local;
     // A connection kept from an earlier pass may have died with a restart of the server; then a new one
