@@ -7,6 +7,10 @@
 
 namespace {
 
+// An arrow that the Liberation fonts have, which a clean install brings; the backspace sign (U+232B)
+// would show as an empty box there.
+constexpr QChar EraseGlyph(0x2190);
+
 QString withoutMnemonic(QString text)
 {
     return text.remove(QLatin1Char('&'));
@@ -28,13 +32,13 @@ NumberPad::NumberPad(Keys keys, QWidget *parent) : QWidget(parent)
             addKey(QChar(u'0' + digit), text, text, 2 - (digit - 1) / 3, (digit - 1) % 3);
         }
         addKey(QChar(u'0'), QStringLiteral("0"), QStringLiteral("0"), 3, 0, 2);
-        addKey(QChar(Backspace), QStringLiteral("⌫"), QStringLiteral("Löschen"), 3, 2);
+        addKey(QChar(Backspace), QString(EraseGlyph), QStringLiteral("Löschen"), 3, 2);
         okRow = 4;
     } else {
         addKey(QChar(u'<'), QStringLiteral("<"), QStringLiteral("<"), 0, 0);
         addKey(QChar(u'='), QStringLiteral("="), QStringLiteral("="), 0, 1);
         addKey(QChar(u'>'), QStringLiteral(">"), QStringLiteral(">"), 0, 2);
-        addKey(QChar(Backspace), QStringLiteral("⌫"), QStringLiteral("Löschen"), 1, 0, 3);
+        addKey(QChar(Backspace), QString(EraseGlyph), QStringLiteral("Löschen"), 1, 0, 3);
         okRow = 2;
     }
     // A wide OK, as the word "Nächste" needs the room and is the key pressed most.

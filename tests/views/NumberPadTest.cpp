@@ -3,6 +3,7 @@
 #include "views/PadButton.h"
 
 #include <QPointingDevice>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,6 +62,11 @@ TEST(NumberPad, KeysOfBothKinds)
             EXPECT_GE(button->height(), 48);
             EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
             EXPECT_FALSE(button->autoDefault()) << "Enter stays the dialog's OK";
+            // A clean install has only the Liberation fonts: every sign on a key must be in them.
+            QFont liberation = button->font();
+            liberation.setFamily(QStringLiteral("Liberation Sans"));
+            for (const QChar sign : button->text())
+                EXPECT_TRUE(QRawFont::fromFont(liberation).supportsCharacter(sign)) << int(sign.unicode());
             EXPECT_EQ(pressedBy(
                           pad, [](PadButton *b) { QTest::mouseClick(b, Qt::LeftButton); }, key),
                       QString(key));
