@@ -4,7 +4,7 @@
 //   ClassViewOpen  constructing the view, reading every figure through a teachers' login and showing it,
 //                  against one query that joins every exercise to its series and counts them: the least
 //                  that any figure per child costs.
-#include "bench/BenchSummary.h"
+#include "bench/BenchMain.h"
 #include "pgserver/SchoolTestServer.h"
 #include "records/school/SchoolConnection.h"
 #include "views/ClassView.h"
@@ -110,12 +110,5 @@ BENCHMARK(ClassViewOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BenchSummary::Print();
-    return 0;
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

@@ -9,7 +9,7 @@
 //                again, against the same baseline
 //   WriteString  WritePrivateProfileString of one key, against QSaveFile writing the same file's bytes:
 //                the least an atomic replacement of the file costs
-#include "bench/BenchSummary.h"
+#include "bench/BenchMain.h"
 #include "platform/profile.h"
 
 #include <QElapsedTimer>
@@ -178,9 +178,5 @@ BENCHMARK(WriteString)->UseManualTime()->Iterations(200);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BenchSummary::Print();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

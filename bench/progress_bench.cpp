@@ -5,7 +5,7 @@
 //                        built, against a plain dialog of the same size with a table of as many rows,
 //                        run until it has painted itself
 //   CsvExport            the whole record as a CSV table in memory, against formatting as many lines
-#include "bench/BenchSummary.h"
+#include "bench/BenchMain.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"
 #include "views/ProgressView.h"
@@ -178,12 +178,5 @@ BENCHMARK(CsvExportOfTheRecord)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BenchSummary::Print();
-    return 0;
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

@@ -14,7 +14,7 @@
 //   SeriesWithPadShown        the command " Aufgaben < 10" until the series dialog with the pad and the
 //                             progress has painted itself, against the dialog without them
 #include "app/pimoApp.h"
-#include "bench/BenchSummary.h"
+#include "bench/BenchMain.h"
 #include "exercises/LearnDialog.h"
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
@@ -329,12 +329,5 @@ BENCHMARK(Generator)->Args({2, 10})->Args({4, 10})->Args({10, 10})->Args({6, 10}
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BenchSummary::Print();
-    return 0;
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

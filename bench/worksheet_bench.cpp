@@ -3,7 +3,7 @@
 // measured in the same run: a PDF of the same pages with 200 lines of ready-made text and nothing laid out.
 // The sheet should take well under 200 ms.
 //   Worksheet/<kind>   the whole sheet of that kind
-#include "bench/BenchSummary.h"
+#include "bench/BenchMain.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "worksheets/WorksheetBuilder.h"
 #include "worksheets/WorksheetLayout.h"
@@ -78,12 +78,5 @@ BENCHMARK(Worksheet)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    BenchSummary::Print();
-    return 0;
+    return RunBenchmarksIn<QGuiApplication>(argc, argv);
 }
