@@ -174,6 +174,22 @@ protected:
     }
     void TearDown() override { setPermissions(QFile::WriteOwner | readable); }
 
+    // Runs one session of the writer child under the fault and keeps what it said and its error output.
+    void runSession(const QString &session, const Fault &fault)
+    {
+        // Without root, permissions are what makes the directories read-only; as root the writer makes
+        // them so in a mount namespace of its own, or gives up root.
+        if (fault.options.contains(QStringLiteral("--read-only")))
+            setPermissions(readable);
+        QProcess child;
+        child.start(writer, QStringList{session} + fault.options);
+        ASSERT_TRUE(child.waitForFinished(30000));
+        m_errors = child.readAllStandardError();
+        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << m_errors.toStdString();
+        ASSERT_EQ(child.exitCode(), 0) << m_errors.toStdString();
+        m_said = saidValues(child.readAllStandardOutput());
+    }
+
     void setPermissions(QFile::Permissions permissions) const
     {
         for (const QString &dir : {m_dirs.windows(), m_dirs.data()})
@@ -186,6 +202,8 @@ protected:
     TestDirectories m_dirs;
     const QByteArray m_profile = settingsVersion(100);
     const QByteArray m_joke = jokeVersion(0);
+    std::map<std::string, std::string> m_said;
+    QByteArray m_errors;
 };
 
 // Every write fails and says so, the program goes on with what it holds in memory, and reads still
@@ -193,18 +211,7 @@ protected:
 TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
 {
     const Fault &fault = GetParam();
-    // Without root, permissions are what makes the directories read-only; as root the writer makes
-    // them so in a mount namespace of its own, or gives up root.
-    if (fault.options.contains(QStringLiteral("--read-only")))
-        setPermissions(readable);
-    QProcess child;
-    child.start(writer, QStringList{QStringLiteral("session")} + fault.options);
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const QByteArray errors = child.readAllStandardError();
-    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-    ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
-
-    const std::map<std::string, std::string> said = saidValues(child.readAllStandardOutput());
+    ASSERT_NO_FATAL_FAILURE(runSession(QStringLiteral("session"), fault));
     const std::map<std::string, std::string> expected = {
         {"exercise-count-read", "5"},
         {"set-exercise-count", "failed"},
@@ -217,7 +224,7 @@ TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
         {"read-joke", versions::jokeLines(0).first().toStdString()},
         {"write-small-profile", fault.smallNewFileWritten ? "ok" : "failed"},
     };
-    EXPECT_EQ(said, expected) << errors.toStdString();
+    EXPECT_EQ(m_said, expected) << m_errors.toStdString();
 
     EXPECT_TRUE(contents(m_dirs.profile()) == m_profile) << "pimo.ini changed";
     EXPECT_TRUE(contents(m_dirs.data() + QStringLiteral("/witz1.dat")) == m_joke) << "witz1.dat changed";
@@ -290,16 +297,7 @@ TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
         ASSERT_TRUE(before.Save(versions::series(0)));
     }
     const QByteArray stored = contents(path);
-    if (fault.options.contains(QStringLiteral("--read-only")))
-        setPermissions(readable);
-    QProcess child;
-    child.start(writer, QStringList{QStringLiteral("record-session")} + fault.options);
-    ASSERT_TRUE(child.waitForFinished(30000));
-    const QByteArray errors = child.readAllStandardError();
-    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-    ASSERT_EQ(child.exitCode(), 0) << errors.toStdString();
-
-    const std::map<std::string, std::string> said = saidValues(child.readAllStandardOutput());
+    ASSERT_NO_FATAL_FAILURE(runSession(QStringLiteral("record-session"), fault));
     const std::map<std::string, std::string> expected = {
         {"save-first", "failed"},
         {"problem-said", "yes"},
@@ -309,7 +307,7 @@ TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
         // Under either fault SQLite cannot make its shared-memory file, so only memory is read.
         {"read", "part exercises=10"},
     };
-    EXPECT_EQ(said, expected) << errors.toStdString();
+    EXPECT_EQ(m_said, expected) << m_errors.toStdString();
 
     setPermissions(QFile::WriteOwner | readable);
     EXPECT_TRUE(contents(path) == stored) << "pimo.sqlite changed";
