@@ -3,7 +3,7 @@
 
 #include "app/ProjectRCVersion.h"
 #include "app/ResultsExport.h"
-#include "platform/ResourceScript.h"
+#include "platform/core/ResourceScript.h"
 #include "records/school/SchoolDatabaseInit.h"
 #include "speech/SpeakToFile.h"
 

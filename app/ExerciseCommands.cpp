@@ -4,16 +4,16 @@
 #include "app/RecordCommands.h"
 #include "app/pimoApp.h"
 #include "dialogs/EqualDialog.h"
-#include "exercises/LearEqualDialog.h"
-#include "exercises/Learn2LDialog.h"
-#include "exercises/LearnDialog.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/TypedLimit.h"
+#include "exercises/ui/LearEqualDialog.h"
+#include "exercises/ui/Learn2LDialog.h"
+#include "exercises/ui/LearnDialog.h"
+#include "exercises/ui/SeriesExtras.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TDecoratedFrame.h"
-#include "platform/sound.h"
+#include "platform/core/sound.h"
 #include "resources/ResourceIds.h"
-#include "views/SeriesExtras.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 #include "app/HelpCommands.h"
 
 #include "app/Commands.h"
-#include "app/TCenterDialog.h"
 #include "app/pimoAboutDlg.h"
 #include "app/pimoApp.h"
 #include "dialogs/DialogHelp.h"
 #include "platform/HelpSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TCenterDialog.h"
 #include "platform/exec.h"
 #include "resources/ResourceIds.h"
 

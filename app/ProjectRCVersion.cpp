@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProjectRCVersion.h"
 
-#include "platform/version.h"
+#include "platform/core/version.h"
 
 ProjectRCVersion::ProjectRCVersion(const win::ResourceScript &module)
     : VersionData(win::GetFileVersionInfo(module))

@@ -3,20 +3,20 @@
 
 #include "app/Commands.h"
 #include "app/pimoApp.h"
-#include "exercises/LearnDialog.h"
 #include "exercises/core/ExerciseKinds.h"
+#include "exercises/ui/LearnDialog.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ResourceScript.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TStatusBar.h"
 #include "platform/TTextGadget.h"
+#include "platform/core/ResourceScript.h"
 #include "records/ChildProfiles.h"
 #include "records/RecordStore.h"
+#include "records/ui/ChildPicker.h"
+#include "records/ui/ChildrenDialog.h"
+#include "records/ui/ProgressView.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
-#include "views/ChildPicker.h"
-#include "views/ChildrenDialog.h"
-#include "views/ProgressView.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "records/ChildProfile.h"
 #include "records/RecordWriter.h"
 #include "records/SeriesRecorder.h"
-#include "views/ParentLock.h"
+#include "records/ui/ParentLock.h"
 
 #include <QSet>
 

@@ -5,8 +5,10 @@
 #include "app/TBmpViewWindow.h"
 #include "app/pimoApp.h"
 #include "dialogs/ChooseDialog.h"
+#include "dialogs/ExtrasDialog.h"
 #include "dialogs/InputCount.h"
 #include "dialogs/JokeInput.h"
+#include "dialogs/SaveFailure.h"
 #include "dialogs/TChoosePraise.h"
 #include "dialogs/TFonts.h"
 #include "dialogs/TPraiseDialog.h"
@@ -17,9 +19,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
-#include "settings/SaveFailure.h"
-#include "views/ExtrasDialog.h"
-#include "views/WorksheetDialog.h"
+#include "worksheets/ui/WorksheetDialog.h"
 
 #include <QColorDialog>
 

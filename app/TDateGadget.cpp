@@ -2,7 +2,7 @@
 #include "app/TDateGadget.h"
 
 #include "app/TDateWindow.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 TDateGadget::TDateGadget(int id, Border border) : TClockGadget(id, border, 100)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TTimeGadget.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 TTimeGadget::TTimeGadget(int id, Border border) : TClockGadget(id, border, 60)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/TCenterDialog.h"
+#include "platform/TCenterDialog.h"
 
 // The about box: product name, version and copyright line from the module's version information.
 class pimoAboutDlg : public TCenterDialog

@@ -7,7 +7,7 @@
 #include "bench/BenchMain.h"
 #include "pgserver/SchoolTestServer.h"
 #include "records/school/SchoolConnection.h"
-#include "views/ClassView.h"
+#include "records/school/ui/ClassView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 //   WriteString  WritePrivateProfileString of one key, against QSaveFile writing the same file's bytes:
 //                the least an atomic replacement of the file costs
 #include "bench/BenchMain.h"
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

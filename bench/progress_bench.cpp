@@ -8,7 +8,7 @@
 #include "bench/BenchMain.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"
-#include "views/ProgressView.h"
+#include "records/ui/ProgressView.h"
 
 #include <QApplication>
 #include <QDir>

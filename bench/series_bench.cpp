@@ -15,15 +15,15 @@
 //                             progress has painted itself, against the dialog without them
 #include "app/pimoApp.h"
 #include "bench/BenchMain.h"
-#include "exercises/LearnDialog.h"
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
-#include "platform/SoundSystem.h"
+#include "exercises/ui/LearnDialog.h"
+#include "exercises/ui/SeriesExtras.h"
 #include "platform/TDecoratedFrame.h"
+#include "platform/core/SoundSystem.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 #include "speech/AudioOutput.h"
-#include "views/SeriesExtras.h"
 
 #include <QApplication>
 #include <QDialog>

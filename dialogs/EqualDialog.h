@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/TCenterDialog.h"
+#include "platform/TCenterDialog.h"
 #include "resources/ResourceIds.h"
 
 // Asks for the limit of an exercise kind, up to two digits. OK writes the typed number into the caller's

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/TCenterDialog.h"
+#include "platform/TCenterDialog.h"
 #include "resources/ResourceIds.h"
 
 // Asks for a count of up to three digits: the exercises of a series, or the jokes in use. OK writes the

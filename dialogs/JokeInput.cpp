@@ -3,8 +3,8 @@
 
 #include "dialogs/EditJoke.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
-#include "platform/codepage.h"
+#include "platform/core/Paths.h"
+#include "platform/core/codepage.h"
 #include "rewards/JokeFile.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "dialogs/TChoosePraise.h"
 
 #include "dialogs/DialogHelp.h"
+#include "dialogs/SaveFailure.h"
 #include "resources/ResourceIds.h"
 #include "settings/Inits.h"
-#include "settings/SaveFailure.h"
 
 #include <QRadioButton>
 

@@ -2,11 +2,11 @@
 #include "platform/HelpWindow.h"
 
 #include "platform/HelpSystem.h"
-#include "platform/Paths.h"
-#include "platform/RegularFile.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TDecoratedFrame.h"
-#include "platform/profile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/RegularFile.h"
+#include "platform/core/profile.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Seam.h"
+#include "platform/core/Seam.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "platform/PictureLoader.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 
 namespace win {
 

@@ -2,9 +2,9 @@
 #include "platform/TApplication.h"
 
 #include "platform/KeyState.h"
-#include "platform/StartupTrace.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TWindow.h"
+#include "platform/core/StartupTrace.h"
 
 #include <QApplication>
 #include <QKeyEvent>

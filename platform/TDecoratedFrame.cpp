@@ -2,9 +2,9 @@
 #include "platform/TDecoratedFrame.h"
 
 #include "platform/FirstFrame.h"
-#include "platform/ResourceScript.h"
 #include "platform/TStatusBar.h"
 #include "platform/TWindow.h"
+#include "platform/core/ResourceScript.h"
 
 #include <QCloseEvent>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ResourceScript.h"
 #include "platform/SystemMenu.h"
+#include "platform/core/ResourceScript.h"
 
 #include <QHash>
 #include <QIcon>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/BackingStore.h"
-#include "platform/ResourceScript.h"
 #include "platform/WindowFrame.h"
+#include "platform/core/ResourceScript.h"
 
 #include <QDialog>
 #include <QHash>

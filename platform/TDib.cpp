@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TDib.h"
 
-#include "platform/RegularFile.h"
+#include "platform/core/RegularFile.h"
 
 #include <QBuffer>
 #include <QImageReader>

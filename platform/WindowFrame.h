@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ResourceScript.h"
+#include "platform/core/ResourceScript.h"
 
 #include <Qt>
 

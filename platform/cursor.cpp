@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/cursor.h"
 
-#include "platform/ResourceScript.h"
+#include "platform/core/ResourceScript.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -2,8 +2,8 @@
 #include "platform/exec.h"
 
 #include "platform/HelpWindow.h"
-#include "platform/Paths.h"
 #include "platform/ProgramStarter.h"
+#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

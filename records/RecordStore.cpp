@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordStore.h"
 
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 #include "records/RecordSchema.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewards/JokeFile.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-#include "platform/RegularFile.h"
-#include "platform/codepage.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/RegularFile.h"
+#include "platform/core/codepage.h"
 
 namespace {
 

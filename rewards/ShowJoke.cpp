@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewards/ShowJoke.h"
 
-#include "platform/Paths.h"
 #include "platform/TDib.h"
+#include "platform/core/Paths.h"
 #include "rewards/JokeFile.h"
 #include "settings/Profile.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/TCenterDialog.h"
+#include "platform/TCenterDialog.h"
 #include "platform/TFont.h"
 #include "resources/ResourceIds.h"
 

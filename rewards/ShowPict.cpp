@@ -2,10 +2,10 @@
 #include "rewards/ShowPict.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
 #include "platform/PictureLoader.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/profile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/profile.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Profile.h"
 
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 
 namespace settings {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/SpeechModule.h"
 
-#include "platform/Paths.h"
-#include "platform/PluginModule.h"
+#include "platform/core/Paths.h"
+#include "platform/core/PluginModule.h"
 #include "speech/SpeechEngine.h"
 
 namespace speech {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/WorksheetKinds.h"
 
-#include "platform/ResourceScript.h"
-#include "platform/resource.h"
+#include "platform/core/ResourceScript.h"
+#include "platform/core/resource.h"
 
 namespace {
 

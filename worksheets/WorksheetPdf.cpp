@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/WorksheetPdf.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "worksheets/WorksheetLayout.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/SoundSystem.h"
+#include "platform/core/SoundSystem.h"
 
 #include <QHash>
 #include <QObject>

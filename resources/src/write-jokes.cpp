@@ -2,7 +2,7 @@
 // Writes the shipped jokes with the program's own joke writer: write-jokes SOURCE COUNT. The jokes of
 // SOURCE (see witze.txt) become witz1.dat ... in $PIMO_DATADIR; it refuses a source that does not hold
 // exactly COUNT jokes that the joke dialog can show as they stand.
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 #include "rewards/JokeFile.h"
 
 #include <QCoreApplication>

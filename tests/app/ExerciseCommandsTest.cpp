@@ -2,12 +2,12 @@
 // The exercise commands from the menu: the series they open, the limit query of the open kinds, the
 // check marks and the closing sound.
 #include "app/AppHarness.h"
-#include "exercises/ModalAnswerer.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/TypedLimit.h"
-#include "platform/ResourceScript.h"
+#include "exercises/ui/ModalAnswerer.h"
 #include "platform/TDialog.h"
-#include "platform/resource.h"
+#include "platform/core/ResourceScript.h"
+#include "platform/core/resource.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pimoApp.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/TDialog.h"
+#include "platform/core/Paths.h"
 #include "support/Fakes.h"
 #include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"

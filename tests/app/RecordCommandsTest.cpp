@@ -6,14 +6,14 @@
 #include "platform/TStatusBar.h"
 #include "platform/TTextGadget.h"
 #include "records/ChildProfiles.h"
+#include "records/ui/ChildPicker.h"
+#include "records/ui/ChildrenDialog.h"
+#include "records/ui/PinDialog.h"
+#include "records/ui/ProgressView.h"
 #include "settings/Inits.h"
 #include "settings/PinHash.h"
 #include "settings/Profile.h"
 #include "support/QtPrinters.h"
-#include "views/ChildPicker.h"
-#include "views/ChildrenDialog.h"
-#include "views/PinDialog.h"
-#include "views/ProgressView.h"
 
 #include <QApplication>
 #include <QLineEdit>

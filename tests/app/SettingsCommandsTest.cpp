@@ -4,7 +4,7 @@
 #include "app/Commands.h"
 #include "app/TBmpViewWindow.h"
 #include "dialogs/DialogActions.h"
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
 #include "settings/Profile.h"

@@ -3,9 +3,9 @@
 // endless devices, directories, links to each, files it may not read, files over a reader's bound. Every
 // reader must come back at once with its default or its failure, never block or fill the memory; every
 // writer must fail without changing what is there, unless it is a regular file it may replace.
-#include "platform/Paths.h"
 #include "platform/TDib.h"
-#include "platform/profile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/profile.h"
 #include "rewards/JokeFile.h"
 #include "support/PictureFixture.h"
 

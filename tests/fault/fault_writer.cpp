@@ -11,7 +11,7 @@
 //   fault_writer record-session [--read-only] [--file-size-limit BYTES]
 //                                 the same for two series of the learning record.
 #include "fault/versions.h"
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 #include "records/RecordStore.h"
 #include "rewards/JokeFile.h"
 #include "settings/Inits.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/readers.h"
 
-#include "platform/codepage.h"
+#include "platform/core/codepage.h"
 #include "rewards/JokeFile.h"
 
 #include <QFile>

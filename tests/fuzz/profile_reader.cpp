@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/readers.h"
 
-#include "platform/ProfileFile.h"
-#include "platform/profile.h"
+#include "platform/core/ProfileFile.h"
+#include "platform/core/profile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpWindow.h"
 #include "platform/HelpSystem.h"
-#include "platform/Paths.h"
-#include "platform/ResourceScript.h"
+#include "platform/core/Paths.h"
+#include "platform/core/ResourceScript.h"
 #include "support/ScreenOverride.h"
 
 #include <QApplication>

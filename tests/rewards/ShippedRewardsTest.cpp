@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The jokes and pictures that come with the program, as a child meets them.
-#include "platform/Paths.h"
 #include "platform/TDib.h"
+#include "platform/core/Paths.h"
 #include "rewards/JokeFile.h"
 #include "rewards/ShowPict.h"
 #include "settings/Profile.h"

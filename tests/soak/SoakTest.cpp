@@ -6,11 +6,11 @@
 //
 // PIMO_SOAK_SERIES sets the number of series (default 500).
 #include "app/pimoApp.h"
-#include "exercises/LearEqualDialog.h"
-#include "exercises/Learn2LDialog.h"
-#include "exercises/ModalAnswerer.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/GeneratorTable.h"
+#include "exercises/ui/LearEqualDialog.h"
+#include "exercises/ui/Learn2LDialog.h"
+#include "exercises/ui/ModalAnswerer.h"
 #include "platform/TDecoratedFrame.h"
 #include "settings/Inits.h"
 #include "support/Fakes.h"

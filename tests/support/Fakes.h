@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/HelpSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramStarter.h"
-#include "platform/SoundSystem.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SoundSystem.h"
 #include "speech/Voice.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestDirectories.h"
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 
 #include <QFile>
 

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/ExtrasDialog.h"
+
+#include "dialogs/DialogHelp.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ScaleFactor.h"
+#include "settings/PinHash.h"
+#include "settings/Profile.h"
+#include "speech/SpokenText.h"
+#include "speech/Voice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+using settings::Profile;
+namespace key = settings::key;
+
+constexpr int kZoomChoices[] = {100, 125, 150, 175, 200, 250, 300};
+
+QLabel *hintLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setContentsMargins(24, 0, 0, 6);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+} // namespace
+
+ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
+    : QDialog(parent), helpUsed_(std::move(helpUsed))
+{
+    setWindowTitle(QStringLiteral("Erweiterungen"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Was Pimo zusätzlich zu den Übungen mit der Tastatur bietet:")));
+
+    addSwitch(key::NumberPad, QStringLiteral("&Ziffernfeld zeigen"),
+              QStringLiteral("Große Tasten neben der Tafel, zum Antworten mit Maus oder Finger."));
+    addSwitch(key::Progress, QStringLiteral("&Fortschritt zeigen"),
+              QStringLiteral("„Aufgabe 3 von 10“ und ein Stern für jede richtige Antwort."));
+    addSwitch(key::ReadAloud, QStringLiteral("Aufgaben &vorlesen"),
+              QStringLiteral("Pimo liest jede Aufgabe, das Lob und die Lösung vor."));
+    auto *tryButton = new QPushButton(QStringLiteral("&Probe hören"));
+    tryButton->setAutoDefault(false);
+    connect(tryButton, &QPushButton::clicked, this, &ExtrasDialog::tryVoice);
+    auto *tryRow = new QHBoxLayout;
+    tryRow->setContentsMargins(24, 0, 0, 6);
+    tryRow->addWidget(tryButton);
+    tryRow->addStretch();
+    layout->addLayout(tryRow);
+
+    addZoom();
+    addSwitch(
+        key::Adapt, QStringLiteral("&Anpassen: Fehler wiederholen"),
+        QStringLiteral("Eine falsch gerechnete Aufgabe kommt in derselben Reihe und in den nächsten Reihen "
+                       "wieder, bis sie zweimal gleich richtig war; höchstens ein Drittel einer Reihe."));
+    addPin();
+
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hilfe"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ExtrasDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ExtrasDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { OpenDialogHelp(this, HelpContext, helpUsed_); });
+    layout->addSpacing(6);
+    layout->addWidget(buttons);
+}
+
+void ExtrasDialog::addSwitch(const settings::IntKey &key, const QString &text, const QString &hint)
+{
+    auto *box = new QCheckBox(text);
+    box->setChecked(Profile::Read(key) != 0);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addWidget(box);
+    layout->addWidget(hintLabel(hint));
+    switches_.push_back({&key, box});
+}
+
+void ExtrasDialog::addZoom()
+{
+    zoom_ = new QComboBox;
+    zoom_->addItem(QStringLiteral("Automatisch (wie der Bildschirm)"), win::ScaleFactor::Automatic);
+    const int current = win::ScaleFactor::Percent(Profile::Read(key::Zoom));
+    bool listed = current == win::ScaleFactor::Automatic;
+    for (const int percent : kZoomChoices) {
+        // A size written into pimo.ini by hand keeps its place among the others.
+        if (!listed && current < percent) {
+            zoom_->addItem(QStringLiteral("%1 %").arg(current), current);
+            listed = true;
+        }
+        zoom_->addItem(QStringLiteral("%1 %").arg(percent), percent);
+        listed = listed || current == percent;
+    }
+    zoom_->setCurrentIndex(zoom_->findData(current));
+
+    auto *label = new QLabel(QStringLiteral("&Größe:"));
+    label->setBuddy(zoom_);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(zoom_, 1);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addLayout(row);
+    layout->addWidget(hintLabel(QStringLiteral("Vergrößert das ganze Programm, zum Beispiel für eine Tafel. "
+                                               "Gilt ab dem nächsten Start von Pimo.")));
+}
+
+void ExtrasDialog::addPin()
+{
+    const bool set = !Profile::Read(key::Pin).isEmpty();
+    pin_ = new QLineEdit;
+    pin_->setEchoMode(QLineEdit::Password);
+    pin_->setMaxLength(PinHash::MaxDigits);
+    pin_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pin_));
+    pin_->setPlaceholderText(QStringLiteral("4 bis 8 Ziffern"));
+    auto *label = new QLabel(set ? QStringLiteral("Neue Eltern-P&IN:") : QStringLiteral("Eltern-P&IN:"));
+    label->setBuddy(pin_);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(pin_, 1);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addLayout(row);
+    if (set) {
+        removePin_ = new QCheckBox(QStringLiteral("PIN &entfernen"));
+        layout->addWidget(removePin_);
+    }
+    layout->addWidget(
+        hintLabel(QStringLiteral("Mit einer PIN fragt Pimo bei jedem Punkt im Menü Einstellungen "
+                                 "zuerst danach. Gespeichert wird nur ein Prüfwert, nie die PIN.")));
+}
+
+void ExtrasDialog::tryVoice()
+{
+    speech::Voice::current().say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
+}
+
+void ExtrasDialog::accept()
+{
+    const QString pin = pin_->text();
+    if (!pin.isEmpty() && !PinHash::IsValidPin(pin)) {
+        win::MessageBox(this, QStringLiteral("Eine Eltern-PIN hat 4 bis 8 Ziffern."));
+        pin_->setFocus();
+        return;
+    }
+    bool written = true;
+    // shown is what the dialog showed for the stored value; only a value the parent changed is written.
+    const auto store = [&written](const settings::IntKey &key, int shown, int value) {
+        if (shown != value)
+            written = Profile::Write(key, value) && written;
+    };
+    for (const Switch &item : switches_)
+        store(*item.key, Profile::Read(*item.key) != 0, item.box->isChecked() ? 1 : 0);
+    store(key::Zoom, win::ScaleFactor::Percent(Profile::Read(key::Zoom)), zoom_->currentData().toInt());
+    // Only the hash goes into pimo.ini, never the digits.
+    if (removePin_ && removePin_->isChecked())
+        written = Profile::Write(key::Pin, QString()) && written;
+    else if (!pin.isEmpty())
+        written = Profile::Write(key::Pin, PinHash::Make(pin)) && written;
+    if (!written)
+        win::MessageBox(this,
+                        QStringLiteral("Die Erweiterungen können nicht in pimo.ini gespeichert werden."));
+    QDialog::accept();
+}

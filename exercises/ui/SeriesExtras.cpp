@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/ui/SeriesExtras.h"
+
+#include "exercises/core/ExerciseSeries.h"
+#include "exercises/ui/ExerciseLineText.h"
+#include "exercises/ui/NumberPad.h"
+#include "exercises/ui/SeriesProgress.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TDialog.h"
+#include "resources/ResourceIds.h"
+#include "settings/Profile.h"
+#include "speech/SpokenText.h"
+#include "speech/Voice.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace key = settings::key;
+using settings::Profile;
+
+// The OK button of every dialog template.
+constexpr int kOkControl = 1;
+// The first line of the unknowns stands this far above the exercise line, and a line is this high.
+constexpr int kFirstLineAbove = 25;
+constexpr int kLineHeight = 40;
+constexpr int kPanelMargin = 6;
+constexpr int kSpeechFallbackMs = 100;
+
+} // namespace
+
+SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line,
+                           Input input, int lineTop)
+    : QObject(&dialog), dialog_(dialog), series_(series), input_(std::move(input)), line_(line)
+{
+    withPad_ = Profile::Read(key::NumberPad) != 0;
+    withProgress_ = Profile::Read(key::Progress) != 0;
+    // On a screen too narrow for the board and the panel together the board alone is shown, whole.
+    if ((withPad_ || withProgress_) &&
+        dialog.ClientSize().width() + PanelWidth <= win::GetSystemMetrics(win::SM_CXSCREEN))
+        addPanel();
+
+    lineText_ = new ExerciseLineText(&dialog);
+    const int top = lineTop - kFirstLineAbove;
+    lineText_->setGeometry(0, top, dialog.ClientSize().width(), lineTop + kLineHeight - top);
+    lineText_->show();
+
+    if (Profile::Read(key::ReadAloud) != 0)
+        listenForSpeech();
+    sayLater_.setSingleShot(true);
+    sayLater_.setInterval(kSpeechFallbackMs);
+    connect(&sayLater_, &QTimer::timeout, this, &SeriesExtras::sayNow);
+
+    connect(&series, &ExerciseSeries::Posed, this, &SeriesExtras::refreshSoon);
+    connect(&series, &ExerciseSeries::Answered, this, &SeriesExtras::refreshSoon);
+    connect(&series, &ExerciseSeries::Finished, this, &SeriesExtras::refreshSoon);
+    // Typing shows on the board: every repaint of the dialog may have changed the line.
+    dialog.installEventFilter(this);
+    refresh();
+}
+
+void SeriesExtras::addPanel()
+{
+    panel_ = new QWidget;
+    // The panel has the face colour of a dialog, whatever the board behind the exercise is.
+    QPalette face = QApplication::palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        face.setColor(role, face.color(role));
+    panel_->setPalette(face);
+    panel_->setAutoFillBackground(true);
+    panel_->setFixedSize(PanelWidth, dialog_.ClientSize().height());
+    dialog_.AddPanel(panel_);
+}
+
+void SeriesExtras::fillPanel()
+{
+    auto *layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+    layout->setSpacing(kPanelMargin);
+    if (withProgress_) {
+        progress_ = new SeriesProgress;
+        layout->addWidget(progress_);
+    }
+    if (withPad_) {
+        pad_ = new NumberPad(line_ == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
+                                                                 : NumberPad::Keys::Digits);
+        layout->addWidget(pad_, 0, Qt::AlignHCenter);
+        connect(pad_, &NumberPad::Pressed, this, [this](QChar key) {
+            input_(key);
+            refreshSoon();
+        });
+    }
+    layout->addStretch();
+    refresh();
+}
+
+void SeriesExtras::listenForSpeech()
+{
+    connect(&series_, &ExerciseSeries::Posed, this, [this](const Exercise &exercise) {
+        saySoon([exercise] {
+            return speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
+        });
+    });
+    connect(&series_, &ExerciseSeries::Answered, this,
+            [this](const QString &, ExerciseSeries::Verdict verdict) {
+                if (verdict == ExerciseSeries::Verdict::Wrong)
+                    saySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
+                else
+                    saySoon([this] { return dialog_.GetDlgItemText(res::IDC_PRAISE); });
+            });
+    connect(&series_, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
+        if (outcome == ExerciseSeries::Outcome::SolutionShown)
+            saySoon([this] { return speech::SpokenText::Solution(solutionText()); });
+    });
+    connect(&dialog_, &QDialog::finished, this, [] { speech::Voice::current().stop(); });
+}
+
+void SeriesExtras::saySoon(const std::function<QString()> &text)
+{
+    // After the dialog has drawn what it says, or a moment later when it draws nothing, so that speaking
+    // never holds up what the child sees.
+    toSay_ = text;
+    sayLater_.start();
+}
+
+void SeriesExtras::sayNow()
+{
+    if (!toSay_)
+        return;
+    const QString said = toSay_();
+    toSay_ = nullptr;
+    sayLater_.stop();
+    if (!said.trimmed().isEmpty())
+        speech::Voice::current().say(said);
+}
+
+QString SeriesExtras::solutionText() const
+{
+    const Exercise &exercise = series_.Current();
+    if (exercise.Kind == Exercise::Line::Comparison)
+        return QStringLiteral("%1 %2 %3").arg(exercise.LeftSide, exercise.Answer(), exercise.RightSide);
+    return exercise.DisplayText + exercise.Answer();
+}
+
+QString SeriesExtras::LineAsText() const
+{
+    const Exercise &exercise = series_.Current();
+    if (!exercise.IsPosed())
+        return QString();
+    if (series_.GetState() == ExerciseSeries::State::Solved)
+        return (exercise.FirstLineText.isEmpty() ? QString()
+                                                 : exercise.FirstLineText.trimmed() + QStringLiteral(", ")) +
+               solutionText();
+    const QString typed = series_.Typed().left(series_.TypedCount());
+    if (exercise.Kind == Exercise::Line::Comparison)
+        return QStringLiteral("%1 %2 %3")
+            .arg(exercise.LeftSide, typed.isEmpty() ? QStringLiteral("?") : typed, exercise.RightSide);
+    QString line = exercise.DisplayText + typed;
+    if (typed.size() < exercise.AnswerLength)
+        line += QLatin1Char('?');
+    if (exercise.Kind == Exercise::Line::Two)
+        line = exercise.FirstLineText.trimmed() + QStringLiteral(", ") + line;
+    return line;
+}
+
+bool SeriesExtras::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &dialog_ || (event->type() != QEvent::Paint && event->type() != QEvent::KeyRelease))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint) {
+        // The board first: the pad's keys are made once it is on the screen.
+        if (panel_ && !panelFilling_) {
+            panelFilling_ = true;
+            QTimer::singleShot(0, this, &SeriesExtras::fillPanel);
+        }
+        if (toSay_)
+            QTimer::singleShot(0, this, &SeriesExtras::sayNow);
+    }
+    refreshSoon();
+    return QObject::eventFilter(watched, event);
+}
+
+void SeriesExtras::refreshSoon()
+{
+    if (refreshDue_)
+        return;
+    refreshDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshDue_ = false;
+        refresh();
+    });
+}
+
+void SeriesExtras::refresh()
+{
+    if (progress_)
+        progress_->Show(series_.Number(), series_.Count(), series_.RightCount());
+    if (pad_)
+        pad_->SetOkText(dialog_.GetDlgItemText(kOkControl));
+    lineText_->setText(LineAsText());
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/PluginModule.h"
+#include "platform/core/SoundSystem.h"
+
+namespace win {
+
+// The sound system as the program sees it: loads the audio module (Qt Multimedia and its sound-server
+// client, a good part of the program's libraries) on the first sound instead of at start. A module that
+// cannot be loaded leaves the program silent, as a machine without sound would be.
+class SoundModule : public SoundSystem
+{
+public:
+    explicit SoundModule(const QString &file);
+
+    void play(const QString &path) override;
+    // Whether the module has been loaded and plays the sounds.
+    bool loaded() const { return player_ != nullptr; }
+
+private:
+    PluginModule module_;
+    SoundSystem *player_ = nullptr;
+};
+
+} // namespace win

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/ui/ClassView.h"
+
+#include "dialogs/DialogHelp.h"
+#include "records/school/SchoolConnection.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+QTableWidget *table(const QStringList &headers)
+{
+    auto *widget = new QTableWidget(0, int(headers.size()));
+    widget->setHorizontalHeaderLabels(headers);
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    widget->verticalHeader()->hide();
+    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return widget;
+}
+
+QTableWidgetItem *number(qint64 value)
+{
+    auto *item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, value);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString percent(int part, int whole)
+{
+    return whole > 0 ? QStringLiteral("%1 %").arg(qRound(100.0 * part / whole)) : QString();
+}
+
+} // namespace
+
+ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
+    : QDialog(parent), helpUsed_(std::move(helpUsed)), classes_(new QComboBox), status_(new QLabel),
+      children_(table({})), hardest_(table({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
+                                            QStringLiteral("Nicht beim ersten Mal richtig")})),
+      computers_(table({QStringLiteral("Rechner"), QStringLiteral("Klasse"),
+                        QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Zeilen")}))
+{
+    setWindowTitle(QStringLiteral("Klasse"));
+    children_->setObjectName(QStringLiteral("children"));
+    // Measuring every cell of a whole school would cost more than reading it; the headers say how wide.
+    children_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    children_->horizontalHeader()->setDefaultSectionSize(110);
+    hardest_->setObjectName(QStringLiteral("hardest"));
+    computers_->setObjectName(QStringLiteral("computers"));
+    // As large as a school's table wants, but never beyond a small screen.
+    resize(QSize(760, 520).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *choice = new QHBoxLayout;
+    auto *label = new QLabel(QStringLiteral("&Klasse:"));
+    label->setBuddy(classes_);
+    choice->addWidget(label);
+    choice->addWidget(classes_, 1);
+    layout->addLayout(choice);
+    connect(classes_, &QComboBox::currentIndexChanged, this, &ClassView::showClass);
+
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    auto *tabs = new QTabWidget;
+    tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
+    tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
+    tabs->addTab(computers_, QStringLiteral("Rechner"));
+    layout->addWidget(tabs, 1);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hilfe"));
+    auto *csv = buttons->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
+    connect(csv, &QPushButton::clicked, this, &ClassView::saveCsv);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ClassView::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { OpenDialogHelp(this, HelpContext, helpUsed_); });
+    layout->addWidget(buttons);
+}
+
+bool ClassView::load()
+{
+    const QString setting = SchoolConnection::ConfiguredForTeachers();
+    SchoolConnection connection;
+    SchoolResult result =
+        setting.isEmpty()
+            ? SchoolResult::Failure(QStringLiteral(
+                  "Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder Datenbank "
+                  "in pimo.ini)."))
+            : connection.open(setting, StatementSeconds);
+    if (result.ok()) {
+        QSqlDatabase db = connection.database();
+        result = report_.load(db);
+    }
+    const QSignalBlocker quiet(classes_);
+    classes_->clear();
+    classes_->addItem(QStringLiteral("Alle Klassen"), QString());
+    if (!result.ok()) {
+        status_->setText(result.message());
+        showClass();
+        return false;
+    }
+    for (const QString &schoolClass : report_.classes())
+        classes_->addItem(schoolClass.isEmpty() ? QStringLiteral("(ohne Klasse)") : schoolClass, schoolClass);
+    status_->setText(
+        QStringLiteral("Stand: %1")
+            .arg(QLocale(QLocale::German).toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
+    showClass();
+    return true;
+}
+
+void ClassView::showClass()
+{
+    const QString schoolClass = classes_->currentData().toString();
+    fillChildren(report_.childKinds(schoolClass));
+    fillHardest(report_.hardest(schoolClass));
+    fillComputers(report_.computers(schoolClass));
+}
+
+void ClassView::fillChildren(const QList<ClassReport::ChildKind> &rows)
+{
+    // One line per child, one column per kind the selection has practised.
+    std::map<QString, int> kindColumns;
+    for (const ClassReport::ChildKind &row : rows)
+        kindColumns.emplace(row.kind, 0);
+    QStringList headers{QStringLiteral("Klasse"), QStringLiteral("Kind")};
+    for (auto &[kind, column] : kindColumns) {
+        column = int(headers.size());
+        headers << kind;
+    }
+    children_->setSortingEnabled(false);
+    children_->clear();
+    children_->setColumnCount(int(headers.size()));
+    children_->setHorizontalHeaderLabels(headers);
+    children_->setRowCount(0);
+    QString lastChild;
+    for (const ClassReport::ChildKind &row : rows) {
+        const QString child = row.schoolClass + QLatin1Char('\n') + row.childId;
+        if (child != lastChild || children_->rowCount() == 0) {
+            children_->insertRow(children_->rowCount());
+            children_->setItem(children_->rowCount() - 1, 0, new QTableWidgetItem(row.schoolClass));
+            children_->setItem(
+                children_->rowCount() - 1, 1,
+                new QTableWidgetItem(row.childId.isEmpty() ? QStringLiteral("(ohne Namen)") : row.child));
+            lastChild = child;
+        }
+        auto *item = new QTableWidgetItem(percent(row.firstTry, row.exercises));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(QStringLiteral("%1 von %2 Aufgaben beim ersten Mal richtig")
+                             .arg(row.firstTry)
+                             .arg(row.exercises));
+        children_->setItem(children_->rowCount() - 1, kindColumns[row.kind], item);
+    }
+    children_->setSortingEnabled(true);
+    for (int column = 2; column < children_->columnCount(); ++column)
+        children_->setColumnWidth(column, children_->fontMetrics().horizontalAdvance(headers[column]) + 24);
+}
+
+void ClassView::fillHardest(const QList<ClassReport::HardExercise> &rows)
+{
+    hardest_->setRowCount(0);
+    for (const ClassReport::HardExercise &row : rows) {
+        const int line = hardest_->rowCount();
+        hardest_->insertRow(line);
+        hardest_->setItem(line, 0, new QTableWidgetItem(row.text.trimmed()));
+        hardest_->setItem(line, 1, number(row.posed));
+        hardest_->setItem(line, 2, number(row.missed));
+    }
+}
+
+void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
+{
+    const QLocale german(QLocale::German);
+    computers_->setRowCount(0);
+    for (const ClassReport::Computer &row : rows) {
+        const int line = computers_->rowCount();
+        computers_->insertRow(line);
+        computers_->setItem(line, 0, new QTableWidgetItem(row.name));
+        computers_->setItem(line, 1, new QTableWidgetItem(row.schoolClass));
+        computers_->setItem(
+            line, 2,
+            new QTableWidgetItem(german.toString(row.lastUpload.toLocalTime(), QLocale::ShortFormat)));
+        computers_->setItem(line, 3, number(row.rows));
+    }
+}
+
+void ClassView::saveCsv()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Klasse als Tabelle speichern"),
+                                     QStringLiteral("klasse.csv"), QStringLiteral("CSV-Tabelle (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const QString problem = csv().Save(path); !problem.isEmpty())
+        QMessageBox::warning(this, windowTitle(), problem);
+}
+
+CsvTable ClassView::csv() const
+{
+    const QList<QStringList> rows = report_.childTable(classes_->currentData().toString());
+    CsvTable table(rows.first());
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        table.Append(rows[i]);
+    return table;
+}

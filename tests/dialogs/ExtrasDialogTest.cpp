@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/ExtrasDialog.h"
+#include "settings/PinHash.h"
+#include "support/Fakes.h"
+#include "support/TestDirectories.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QCheckBox *box(ExtrasDialog &dialog, const char *text)
+{
+    for (QCheckBox *candidate : dialog.findChildren<QCheckBox *>())
+        if (candidate->text() == QString::fromUtf8(text))
+            return candidate;
+    ADD_FAILURE() << "no check box " << text;
+    return nullptr;
+}
+
+QComboBox *zoom(ExtrasDialog &dialog)
+{
+    return dialog.findChild<QComboBox *>();
+}
+
+QPushButton *button(ExtrasDialog &dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog.findChild<QDialogButtonBox *>()->button(which);
+}
+
+} // namespace
+
+TEST(ExtrasDialog, ShowsTheDefaultsWithoutWritingThem)
+{
+    TestDirectories dirs;
+    dirs.writeProfile("[Parameter]\r\nAufgaben=7\r\n");
+    ExtrasDialog dialog(nullptr, {});
+    EXPECT_TRUE(box(dialog, "&Ziffernfeld zeigen")->isChecked());
+    EXPECT_TRUE(box(dialog, "&Fortschritt zeigen")->isChecked());
+    EXPECT_FALSE(box(dialog, "Aufgaben &vorlesen")->isChecked());
+    EXPECT_EQ(zoom(dialog)->currentData().toInt(), 0);
+    dialog.accept();
+    EXPECT_EQ(dirs.readProfile(), "[Parameter]\r\nAufgaben=7\r\n") << "OK without a change writes nothing";
+}
+
+// Only what the parent changed is written; a key written by hand that keeps its value keeps its line.
+TEST(ExtrasDialog, OkWritesOnlyTheKeysThatChanged)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void(ExtrasDialog &)> change;
+        const char *expected;
+    };
+    const QByteArray before = "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=130\r\n";
+    // Ziffernfeld=5 is on as well: shown checked and, unchanged, kept.
+    const std::vector<Row> rows = {
+        {"pad off", [](ExtrasDialog &d) { box(d, "&Ziffernfeld zeigen")->setChecked(false); },
+         "[Extras]\r\nZiffernfeld=0\r\nZoom=130\r\n"},
+        {"reading aloud on", [](ExtrasDialog &d) { box(d, "Aufgaben &vorlesen")->setChecked(true); },
+         "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=130\r\nVorlesen=1\r\n"},
+        {"size 200", [](ExtrasDialog &d) { zoom(d)->setCurrentIndex(zoom(d)->findData(200)); },
+         "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=200\r\n"},
+        {"size automatic", [](ExtrasDialog &d) { zoom(d)->setCurrentIndex(0); },
+         "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=0\r\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectories dirs;
+        dirs.writeProfile(before);
+        ExtrasDialog dialog(nullptr, {});
+        row.change(dialog);
+        button(dialog, QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dirs.readProfile(), QByteArray(row.expected));
+    }
+}
+
+TEST(ExtrasDialog, CancelWritesNothing)
+{
+    TestDirectories dirs;
+    ExtrasDialog dialog(nullptr, {});
+    box(dialog, "&Fortschritt zeigen")->setChecked(false);
+    zoom(dialog)->setCurrentIndex(zoom(dialog)->findData(300));
+    button(dialog, QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dirs.readProfile().isEmpty());
+}
+
+// A size typed into pimo.ini is offered as it is, in its place; one beyond the range as the nearest, and
+// OK leaves it as it was written.
+TEST(ExtrasDialog, SizeChoicesKeepAHandWrittenSize)
+{
+    struct Row
+    {
+        const char *stored;
+        int shown;
+        int position;
+    };
+    const Row rows[] = {{"130", 130, 3}, {"150", 150, 3}, {"500", 300, 7}, {"50", 100, 1}, {"-4", 0, 0}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stored);
+        TestDirectories dirs;
+        dirs.writeProfile(QByteArray("[Extras]\r\nZoom=") + row.stored + "\r\n");
+        ExtrasDialog dialog(nullptr, {});
+        EXPECT_EQ(zoom(dialog)->currentData().toInt(), row.shown);
+        EXPECT_EQ(zoom(dialog)->currentIndex(), row.position);
+        dialog.accept();
+        EXPECT_EQ(dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("Zoom")),
+                  QString::fromUtf8(row.stored));
+    }
+}
+
+TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
+{
+    TestDirectories dirs;
+    FakeHelpSystem help;
+    std::optional<bool> reported;
+    ExtrasDialog dialog(nullptr, [&reported](bool used) { reported = used; });
+    button(dialog, QDialogButtonBox::Help)->click();
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
+    EXPECT_EQ(help.calls[0].data, ExtrasDialog::HelpContext);
+    EXPECT_EQ(reported, std::optional<bool>(true));
+}
+
+// The parents' PIN goes into pimo.ini only as its salted hash; a PIN of the wrong length is refused
+// before anything is written, and a set PIN can be removed again.
+TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
+{
+    TestDirectories dirs;
+    FakeMessageBoxes boxes;
+    const auto stored = [&dirs] { return dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN")); };
+    {
+        ExtrasDialog dialog(nullptr, {});
+        EXPECT_EQ(dialog.RemovePinBox(), nullptr) << "nothing to remove without a PIN";
+        dialog.PinField()->setText(QStringLiteral("12"));
+        button(dialog, QDialogButtonBox::Ok)->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("4 bis 8 Ziffern")));
+        EXPECT_FALSE(stored());
+        dialog.PinField()->setText(QStringLiteral("4711"));
+        box(dialog, "&Anpassen: Fehler wiederholen")->setChecked(true);
+        button(dialog, QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_TRUE(stored());
+    EXPECT_FALSE(stored()->contains(QStringLiteral("4711")));
+    EXPECT_TRUE(PinHash::Matches(QStringLiteral("4711"), *stored()));
+    EXPECT_EQ(dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("Anpassen")), QStringLiteral("1"));
+    {
+        ExtrasDialog dialog(nullptr, {});
+        ASSERT_NE(dialog.RemovePinBox(), nullptr);
+        dialog.RemovePinBox()->setChecked(true);
+        button(dialog, QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(stored(), QString());
+}

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/ui/SeriesExtras.h"
+#include "exercises/core/Draw.h"
+#include "exercises/core/ExerciseSeries.h"
+#include "exercises/ui/ExerciseLineText.h"
+#include "exercises/ui/NumberPad.h"
+#include "exercises/ui/PadButton.h"
+#include "exercises/ui/SeriesProgress.h"
+#include "platform/TDialog.h"
+#include "resources/ResourceIds.h"
+#include "speech/SpokenText.h"
+#include "support/Fakes.h"
+#include "support/ScreenOverride.h"
+#include "support/TestDirectories.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLineTop = 130;
+constexpr qint16 kPlus10 = 2;
+constexpr qint16 kCompare10 = 21;
+constexpr qint16 kTwoUnknowns = 15;
+
+// A series behind a bare dialog of the series' template, answering keys as the series dialogs do.
+struct Series
+{
+    Series(const QByteArray &profile, qint16 generator, QSize screenSize = {1024, 768})
+        : screen(screenSize.width(), screenSize.height()),
+          line(generator == kCompare10     ? Exercise::Line::Comparison
+               : generator == kTwoUnknowns ? Exercise::Line::Two
+                                           : Exercise::Line::One),
+          series({generator, 10, 3, 1, line}, draw),
+          dialog(nullptr, generator == kCompare10 ? res::IDD_COMPARISON : res::IDD_SERIES)
+    {
+        dirs.writeProfile(profile);
+        extras = new SeriesExtras(
+            dialog, series, line, [this](QChar key) { press(key); }, kLineTop);
+        series.Begin();
+        // The panel is filled once the dialog has been painted.
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(10);
+    }
+
+    void press(QChar key)
+    {
+        if (key == QChar(NumberPad::Enter)) {
+            if (series.AwaitsNext()) {
+                series.Next();
+                dialog.SetDlgItemText(1, QStringLiteral("&OK"));
+                dialog.SetDlgItemText(res::IDC_PRAISE, QString());
+            } else if (series.Check() == ExerciseSeries::Verdict::Right) {
+                dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
+                dialog.SetDlgItemText(res::IDC_PRAISE, QStringLiteral("Super!"));
+            }
+        } else if (key == QChar(NumberPad::Backspace)) {
+            series.Erase();
+        } else {
+            series.Type(key);
+        }
+    }
+    void click(QChar key)
+    {
+        for (PadButton *button : extras->Pad()->Buttons())
+            if (button->Key() == key)
+                QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void clickAnswer()
+    {
+        for (const QChar key : series.Current().Answer())
+            click(key);
+        click(QChar(NumberPad::Enter));
+    }
+
+    ScreenOverride screen;
+    TestDirectories dirs;
+    FakeVoice voice;
+    Draw draw{1};
+    Exercise::Line line;
+    ExerciseSeries series;
+    win::TDialog dialog;
+    SeriesExtras *extras;
+};
+
+QSize templateSize(int id)
+{
+    win::TDialog plain(nullptr, id);
+    return plain.size();
+}
+
+} // namespace
+
+TEST(SeriesExtras, SwitchesDecideWhatThePanelHolds)
+{
+    struct Row
+    {
+        const char *profile;
+        bool pad;
+        bool progress;
+    };
+    const Row rows[] = {
+        {"", true, true},
+        {"[Extras]\r\nZiffernfeld=0\r\n", false, true},
+        {"[Extras]\r\nFortschritt=0\r\n", true, false},
+        {"[Extras]\r\nZiffernfeld=0\r\nFortschritt=0\r\n", false, false},
+    };
+    const QSize plain = templateSize(res::IDD_SERIES);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.profile);
+        Series s(row.profile, kPlus10);
+        EXPECT_EQ(s.extras->Pad() != nullptr, row.pad);
+        EXPECT_EQ(s.extras->Progress() != nullptr, row.progress);
+        s.dialog.repaint();
+        s.dialog.repaint();
+        QTest::qWait(10);
+        EXPECT_EQ(s.dialog.findChildren<SeriesProgress *>().size(), row.progress ? 1 : 0)
+            << "the panel is filled once, however often the board is painted";
+        EXPECT_EQ(s.dialog.ClientSize(), plain) << "the template's area is as it was";
+        if (row.pad || row.progress) {
+            EXPECT_GT(s.dialog.width(), plain.width());
+            EXPECT_EQ(s.dialog.height(), plain.height()) << "the panel fits beside the board";
+            EXPECT_LE(s.dialog.width(), 1024 - 20) << "fits a 1024 x 768 screen with its frame";
+        } else {
+            EXPECT_EQ(s.dialog.size(), plain) << "without extras the dialog is exactly as before";
+        }
+    }
+}
+
+// A whole series of three answered by pad clicks alone, with the progress following every step.
+TEST(SeriesExtras, PadAnswersAndProgressFollows)
+{
+    Series s("", kPlus10);
+    ASSERT_NE(s.extras->Pad(), nullptr);
+    SeriesProgress &progress = *s.extras->Progress();
+    EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe 1 von 3"));
+    EXPECT_EQ(progress.Stars(), 0);
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(number));
+        s.clickAnswer();
+        EXPECT_EQ(s.series.GetState(), ExerciseSeries::State::AnsweredRight);
+        EXPECT_EQ(progress.Stars(), number);
+        EXPECT_EQ(s.extras->Pad()->OkKey()->text(), QStringLiteral("Nächste"));
+        s.click(QChar(NumberPad::Enter));
+    }
+    EXPECT_EQ(s.series.GetState(), ExerciseSeries::State::Ended);
+    EXPECT_TRUE(s.series.EarnedReward());
+}
+
+TEST(SeriesExtras, ComparisonGetsItsSymbols)
+{
+    Series s("", kCompare10);
+    ASSERT_NE(s.extras->Pad(), nullptr);
+    EXPECT_EQ(s.extras->Pad()->Buttons().size(), 5);
+    const Exercise posed = s.series.Current();
+    EXPECT_EQ(s.extras->LineText()->text(), posed.LeftSide + QStringLiteral(" ? ") + posed.RightSide);
+    s.click(QChar(u'='));
+    EXPECT_EQ(s.extras->LineText()->text(), posed.LeftSide + QStringLiteral(" = ") + posed.RightSide);
+    s.click(QChar(NumberPad::Backspace));
+    s.clickAnswer();
+    EXPECT_EQ(s.series.RightCount(), 1);
+}
+
+// The board's line as a screen reader reads it, kept up to date as the child types.
+TEST(SeriesExtras, LineTextFollowsTheTyping)
+{
+    Series s("", kPlus10);
+    const Exercise posed = s.series.Current();
+    ExerciseLineText &line = *s.extras->LineText();
+    EXPECT_EQ(line.text(), posed.DisplayText + QStringLiteral("?"));
+    EXPECT_EQ(line.geometry().bottom() + 1, kLineTop + 40) << "it lies over the line";
+    const QString answer = posed.Answer();
+    s.click(answer[0]);
+    EXPECT_EQ(line.text(),
+              posed.DisplayText + answer.left(1) + (answer.size() > 1 ? QStringLiteral("?") : QString()));
+    s.click(QChar(NumberPad::Backspace));
+    EXPECT_EQ(line.text(), posed.DisplayText + QStringLiteral("?"));
+}
+
+// The unknowns read both lines, and a shown solution reads as the solved line.
+TEST(SeriesExtras, LineTextOfUnknownsAndOfTheSolution)
+{
+    Series s("[Extras]\r\nZiffernfeld=0\r\n", kTwoUnknowns);
+    const Exercise posed = s.series.Current();
+    ASSERT_EQ(posed.Kind, Exercise::Line::Two);
+    const QString first = posed.FirstLineText.trimmed() + QStringLiteral(", ");
+    EXPECT_EQ(s.extras->LineText()->text(), first + posed.DisplayText + QStringLiteral("?"));
+    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
+    s.series.ShowSolution();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.extras->LineText()->text(), first + posed.DisplayText + posed.Answer());
+}
+
+TEST(SeriesExtras, ReadsAloudOnlyWhenSwitchedOn)
+{
+    {
+        Series s("", kPlus10);
+        s.clickAnswer();
+        QTest::qWait(150);
+        EXPECT_TRUE(s.voice.said.isEmpty()) << "Vorlesen is off by default";
+    }
+    Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
+    QTest::qWait(150);
+    const Exercise first = s.series.Current();
+    ASSERT_EQ(s.voice.said.size(), 1);
+    EXPECT_EQ(s.voice.said[0], speech::SpokenText::Exercise(QString(), first.DisplayText));
+    s.clickAnswer();
+    QTest::qWait(150);
+    ASSERT_EQ(s.voice.said.size(), 2);
+    EXPECT_EQ(s.voice.said[1], QStringLiteral("Super!")) << "the praise shown";
+    s.click(QChar(NumberPad::Enter));
+    QTest::qWait(150);
+    ASSERT_EQ(s.voice.said.size(), 3);
+    EXPECT_EQ(s.voice.said[2], speech::SpokenText::Exercise(QString(), s.series.Current().DisplayText));
+}
+
+TEST(SeriesExtras, ReadsTheWrongAnswerQuestionAndTheSolution)
+{
+    Series s("[Extras]\r\nVorlesen=1\r\nZiffernfeld=0\r\n", kPlus10);
+    const Exercise posed = s.series.Current();
+    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    EXPECT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
+    QTest::qWait(150);
+    EXPECT_EQ(s.voice.said.last(), QStringLiteral("Oh! Nochmal oder Lösen?"));
+    s.series.ShowSolution();
+    QTest::qWait(150);
+    EXPECT_EQ(s.voice.said.last(), speech::SpokenText::Solution(posed.DisplayText + posed.Answer()));
+    EXPECT_EQ(s.extras->LineText()->text(), posed.DisplayText + posed.Answer());
+    s.dialog.done(2);
+    EXPECT_GE(s.voice.stops, 1) << "closing the dialog silences the voice";
+}
+
+TEST(SeriesExtras, LineIsALabelToAssistiveTechnology)
+{
+    Series s("", kPlus10);
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(s.extras->LineText());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name), s.series.Current().DisplayText + QStringLiteral("?"));
+    EXPECT_FALSE(s.extras->LineText()->autoFillBackground()) << "it must not cover the board";
+}
+
+// A 640 x 480 screen has no room beside the board: the dialog stays as it was, whole on the screen.
+TEST(SeriesExtras, NoPanelWhereItWouldPushTheBoardOffTheScreen)
+{
+    Series s("", kPlus10, {640, 480});
+    EXPECT_EQ(s.extras->Pad(), nullptr);
+    EXPECT_EQ(s.extras->Progress(), nullptr);
+    EXPECT_EQ(s.dialog.size(), templateSize(res::IDD_SERIES));
+    EXPECT_EQ(s.extras->LineText()->text(), s.series.Current().DisplayText + QStringLiteral("?"));
+}

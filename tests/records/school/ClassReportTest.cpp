@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/ClassReport.h"
+#include "pgserver/SchoolTestServer.h"
+#include "records/school/SchoolConnection.h"
+#include "records/school/SchoolSchema.h"
+#include "records/school/ui/ClassView.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two classes, three children (one practising without a name), two computers.
+const char *const Fixture = R"(
+INSERT INTO pimo.children (id, name, class) VALUES
+  ('00000000-0000-4000-8000-00000000000a', 'Anna', '2a'),
+  ('00000000-0000-4000-8000-00000000000b', 'Ben', '2b');
+INSERT INTO pimo.series (id, child_id, child_name, class, computer, command, kind, title, "limit", started_at,
+                         ended_at, count, right_count, rewarded, reward) VALUES
+  ('10000000-0000-4000-8000-000000000001', '00000000-0000-4000-8000-00000000000a', 'Anna', '2a', 'pc1', 5030,
+   'plus-10', 'Plus', 10, '2026-12-22T08:00:00Z', '2026-12-22T08:05:00Z', 4, 3, false, ''),
+  ('10000000-0000-4000-8000-000000000002', '00000000-0000-4000-8000-00000000000b', 'Ben', '2b', 'pc2', 5010,
+   'minus-10', 'Minus', 10, '2026-12-22T08:00:00Z', '2026-12-22T08:05:00Z', 2, 2, true, 'pokal.bmp'),
+  ('10000000-0000-4000-8000-000000000003', NULL, '', '2a', 'pc1', 5030,
+   'plus-10', 'Plus', 10, '2026-12-22T09:00:00Z', '2026-12-22T09:05:00Z', 1, 0, false, '');
+INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, outcome, retries, seconds)
+SELECT ('20000000-0000-4000-8000-' || lpad(n::text, 12, '0'))::uuid, s::uuid, n, '2026-12-22T08:00:00Z', t,
+       '[]', '0', o, 0, 1
+FROM (VALUES (1, '10000000-0000-4000-8000-000000000001', '7 + 8 = ', 'after_retry'),
+             (2, '10000000-0000-4000-8000-000000000001', '1 + 2 = ', 'first_try'),
+             (3, '10000000-0000-4000-8000-000000000001', '3 + 3 = ', 'first_try'),
+             (4, '10000000-0000-4000-8000-000000000001', '4 + 1 = ', 'first_try'),
+             (5, '10000000-0000-4000-8000-000000000002', '9 - 3 = ', 'first_try'),
+             (6, '10000000-0000-4000-8000-000000000002', '8 - 5 = ', 'first_try'),
+             (7, '10000000-0000-4000-8000-000000000003', '7 + 8 = ', 'solution_shown')) AS rows (n, s, t, o);
+SELECT pimo.mark_upload('pc1', '2a', 5);
+SELECT pimo.mark_upload('pc2', '2b', 3);
+)";
+
+class ClassReportTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<SchoolTestServer>();
+        ASSERT_TRUE(server->startWithSchema());
+        ASSERT_EQ(server->superuserSql(QString::fromUtf8(Fixture)), QString());
+        ASSERT_TRUE(server->addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
+        ASSERT_TRUE(server->addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    static SchoolResult load(const QString &login, ClassReport &report)
+    {
+        SchoolConnection connection;
+        if (SchoolResult opened = connection.open(server->connectionString(login)); !opened.ok())
+            return opened;
+        QSqlDatabase db = connection.database();
+        return report.load(db);
+    }
+
+    static inline std::unique_ptr<SchoolTestServer> server;
+};
+
+TEST_F(ClassReportTest, FiguresPerChildKindClassAndComputer)
+{
+    ClassReport report;
+    const SchoolResult loaded = load(QStringLiteral("meier"), report);
+    ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
+    EXPECT_EQ(report.classes(), QStringList({"2a", "2b"}));
+
+    const QList<ClassReport::ChildKind> class2a = report.childKinds(QStringLiteral("2a"));
+    ASSERT_EQ(class2a.size(), 2);
+    EXPECT_EQ(class2a[1].child, QStringLiteral("Anna"));
+    EXPECT_EQ(class2a[1].exercises, 4);
+    EXPECT_EQ(class2a[1].firstTry, 3);
+    EXPECT_TRUE(class2a[0].childId.isEmpty()) << "the series without a name has a line of its own";
+    EXPECT_EQ(report.childKinds(QString()).size(), 3);
+
+    const QList<ClassReport::HardExercise> hard2a = report.hardest(QStringLiteral("2a"));
+    ASSERT_EQ(hard2a.size(), 1);
+    EXPECT_EQ(hard2a[0].text, QStringLiteral("7 + 8 = "));
+    EXPECT_EQ(hard2a[0].posed, 2);
+    EXPECT_EQ(hard2a[0].missed, 2);
+    EXPECT_TRUE(report.hardest(QStringLiteral("2b")).isEmpty()) << "nothing missed, nothing hard";
+    EXPECT_EQ(report.hardest(QString()).size(), 1);
+
+    const QList<ClassReport::Computer> computers = report.computers(QString());
+    ASSERT_EQ(computers.size(), 2);
+    EXPECT_EQ(computers[0].name, QStringLiteral("pc1"));
+    EXPECT_EQ(computers[0].rows, 5);
+    EXPECT_TRUE(computers[0].lastUpload.isValid());
+    EXPECT_LT(qAbs(computers[0].lastUpload.secsTo(QDateTime::currentDateTimeUtc())), 600);
+}
+
+TEST_F(ClassReportTest, PupilsLoginIsRefusedWithAMessage)
+{
+    ClassReport report;
+    const SchoolResult refused = load(QStringLiteral("raum1"), report);
+    EXPECT_TRUE(refused.message().startsWith(
+        QLatin1String("Die Klassenansicht kann die Schul-Datenbank nicht lesen")))
+        << refused.message().toStdString();
+}
+
+TEST_F(ClassReportTest, ViewShowsOneClassOrAll)
+{
+    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    ClassView view(nullptr, {});
+    ASSERT_TRUE(view.load());
+    auto *classes = view.findChild<QComboBox *>();
+    auto *children = view.findChild<QTableWidget *>(QStringLiteral("children"));
+    ASSERT_TRUE(children);
+    EXPECT_EQ(classes->count(), 3);
+    EXPECT_EQ(children->rowCount(), 3);
+    EXPECT_EQ(children->columnCount(), 4) << "class, child, plus-10, minus-10";
+    classes->setCurrentIndex(classes->findData(QStringLiteral("2a")));
+    ASSERT_EQ(children->rowCount(), 2);
+    EXPECT_EQ(children->columnCount(), 3);
+    EXPECT_EQ(children->item(1, 1)->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(children->item(1, 2)->text(), QStringLiteral("75 %"));
+    const QByteArray csv = view.csv().Bytes();
+    EXPECT_TRUE(csv.startsWith(
+        "\xEF\xBB\xBFKlasse;Kind;Kind-ID;Art;Aufgaben;Beim ersten Mal richtig;Anteil (%)\r\n"));
+    EXPECT_TRUE(csv.contains("\r\n2a;Anna;00000000-0000-4000-8000-00000000000a;plus-10;4;3;75,0\r\n"))
+        << csv.constData();
+    EXPECT_EQ(csv.count("\r\n"), 3) << "the header and the two lines of class 2a";
+    if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty()) {
+        view.show();
+        view.grab().save(QString::fromLocal8Bit(shot));
+    }
+    qunsetenv("PIMO_DATABASE");
+}
+
+// Last, as it changes the fixture: the server's totals count a re-sent row once and follow a deletion.
+TEST_F(ClassReportTest, TotalsCountEachRowOnceAndFollowDeletions)
+{
+    const QString fixture = QString::fromUtf8(Fixture);
+    const QString exercises = fixture.mid(fixture.indexOf(QLatin1String("INSERT INTO pimo.exercise")));
+    QString resent = exercises.left(exercises.indexOf(QLatin1Char(';')));
+    resent += QStringLiteral(" ON CONFLICT DO NOTHING");
+    ASSERT_EQ(server->superuserSql(resent), QString());
+    ClassReport report;
+    ASSERT_TRUE(load(QStringLiteral("meier"), report).ok());
+    EXPECT_EQ(report.childKinds(QStringLiteral("2a"))[1].exercises, 4);
+    EXPECT_EQ(report.hardest(QStringLiteral("2a"))[0].posed, 2);
+
+    ASSERT_EQ(server->superuserSql(QStringLiteral(
+                  "DELETE FROM pimo.exercise WHERE series_id = '10000000-0000-4000-8000-000000000001'")),
+              QString());
+    ASSERT_TRUE(load(QStringLiteral("meier"), report).ok());
+    ASSERT_EQ(report.childKinds(QStringLiteral("2a")).size(), 1) << "Anna has no exercises left";
+    ASSERT_EQ(report.hardest(QStringLiteral("2a")).size(), 1);
+    EXPECT_EQ(report.hardest(QStringLiteral("2a"))[0].posed, 1);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ui/ChildrenDialog.h"
+#include "records/ChildProfiles.h"
+#include "support/QtPrinters.h"
+#include "support/TestDirectories.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChildrenDialogTest : public ::testing::Test
+{
+protected:
+    static void type(ChildrenDialog &dialog, const QString &name)
+    {
+        dialog.NameField()->selectAll();
+        QTest::keyClicks(dialog.NameField(), name);
+    }
+    TestDirectories m_dirs;
+};
+
+TEST_F(ChildrenDialogTest, NewChildrenWithOwnValuesAreWrittenOnOk)
+{
+    ChildrenDialog dialog(nullptr);
+    EXPECT_EQ(dialog.List()->count(), 0);
+    EXPECT_FALSE(dialog.NameField()->isEnabled());
+    dialog.NewButton()->click();
+    type(dialog, QStringLiteral("Anna"));
+    dialog.CountBox()->setValue(8);
+    dialog.RewardBox()->setCurrentIndex(2); // a joke
+    dialog.NewButton()->click();
+    type(dialog, QStringLiteral("Ben"));
+    EXPECT_EQ(dialog.List()->item(0)->text(), QStringLiteral("Anna"));
+    EXPECT_TRUE(ChildProfiles::All().isEmpty()) << "nothing before OK";
+
+    EXPECT_EQ(dialog.Apply(), QString());
+    const QList<ChildProfile> children = ChildProfiles::All();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0].name, QStringLiteral("Anna"));
+    EXPECT_EQ(children[0].exerciseCount, 8);
+    EXPECT_EQ(children[0].rewardKind, 1);
+    EXPECT_FALSE(children[1].exerciseCount);
+    EXPECT_FALSE(children[1].rewardKind);
+}
+
+TEST_F(ChildrenDialogTest, BadOrDoubleNamesAreRefusedAndNothingIsWritten)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList names;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"empty", {""}, "kein Name"},
+        {"digits", {"R2D2"}, "kein Name"},
+        {"twice", {"Anna", "anna"}, "zweimal"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChildrenDialog dialog(nullptr);
+        for (const QString &name : c.names) {
+            dialog.NewButton()->click();
+            type(dialog, name);
+        }
+        EXPECT_TRUE(dialog.Apply().contains(QString::fromUtf8(c.problem)));
+        EXPECT_TRUE(ChildProfiles::All().isEmpty());
+    }
+}
+
+TEST_F(ChildrenDialogTest, RenameAndDeleteAfterAsking)
+{
+    const std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
+    ASSERT_TRUE(anna && ChildProfiles::Create(QStringLiteral("Ben"), QString()));
+    ChildrenDialog dialog(nullptr);
+    ASSERT_EQ(dialog.List()->count(), 2);
+    dialog.List()->setCurrentRow(0);
+    type(dialog, QStringLiteral("Annika"));
+    dialog.List()->setCurrentRow(1);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QTimer::singleShot(0, qApp, [answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->text().contains(QStringLiteral("Ben")));
+            box->button(answer)->click();
+        });
+        dialog.DeleteButton()->click();
+    }
+    EXPECT_EQ(dialog.List()->count(), 1);
+    EXPECT_EQ(dialog.Apply(), QString());
+    const QList<ChildProfile> children = ChildProfiles::All();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0].name, QStringLiteral("Annika"));
+    EXPECT_EQ(children[0].id, anna->id) << "renaming keeps the record's id";
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ui/ProgressView.h"
+#include "records/ChildProfiles.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
+#include "support/QtPrinters.h"
+#include "support/TestDirectories.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace recordfixture;
+using O = ExerciseOutcome;
+
+namespace {
+
+class ProgressViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
+        ASSERT_TRUE(anna);
+        m_anna = anna->id;
+        ASSERT_TRUE(m_store.Save(
+            series(m_anna, QStringLiteral("Anna"), QStringLiteral("plus-10"), at(38),
+                   {{"7 + 8 = ", 15, O::AfterRetry, {"14", "15"}}, {"2 + 2 = ", 4, O::FirstTry, {"4"}}})));
+        ASSERT_TRUE(m_store.Save(series(m_anna, QStringLiteral("Anna"), QStringLiteral("minus-10"), at(40),
+                                        {{"9 - 3 = ", 6, O::FirstTry, {"6"}}}, 5019)));
+        ASSERT_TRUE(m_store.Save(
+            series({}, {}, QStringLiteral("plus-10"), at(40), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+    }
+    TestDirectories m_dirs;
+    RecordStore m_store;
+    QString m_anna;
+    const QDate m_today = at(40).date();
+};
+
+TEST_F(ProgressViewTest, ShowsTheChosenChildsFiguresAndCharts)
+{
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    EXPECT_EQ(view.ChildBox()->currentText(), QStringLiteral("Anna"));
+    ASSERT_EQ(view.KindTable()->rowCount(), 2);
+    EXPECT_EQ(view.KindTable()->item(0, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(view.KindTable()->item(0, 2)->text(), QStringLiteral("50 %"));
+    EXPECT_EQ(view.WrongTable()->rowCount(), 1);
+    EXPECT_EQ(view.WrongTable()->item(0, 0)->text(), QStringLiteral("7 + 8"));
+
+    const auto *line = qobject_cast<QLineSeries *>(view.DayChart()->chart()->series().value(0));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), 2) << "two days practised";
+    EXPECT_DOUBLE_EQ(line->at(0).y(), 50);
+    EXPECT_DOUBLE_EQ(line->at(1).y(), 100);
+    const auto *bars = qobject_cast<QHorizontalBarSeries *>(view.KindChart()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().value(0)->count(), 2);
+
+    view.ChildBox()->setCurrentIndex(0); // everybody
+    EXPECT_EQ(view.Statistics().total, 4);
+    view.ChildBox()->setCurrentIndex(1); // without a name
+    EXPECT_EQ(view.Statistics().total, 1);
+}
+
+TEST_F(ProgressViewTest, SavesPdfAndCsv)
+{
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    view.resize(1000, 700);
+    const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
+    EXPECT_EQ(view.SavePdf(pdf), QString());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_GT(file.size(), 2000);
+    EXPECT_FALSE(view.SavePdf(m_dirs.dataFile(QStringLiteral("no/such/dir.pdf"))).isEmpty());
+
+    const QString csv = m_dirs.dataFile(QStringLiteral("lernstand.csv"));
+    EXPECT_EQ(view.SaveCsv(csv), QString());
+    QFile table(csv);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_EQ(table.readAll().count("\r\n"), 4) << "header and Anna's three exercises";
+}
+
+} // namespace
