@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordSchema.h"
 
+#include "records/FactTable.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +65,24 @@ constexpr std::array kVersion2{
     "ALTER TABLE leitner ADD COLUMN exercise TEXT NOT NULL DEFAULT ''",
 };
 
+// Version 3: per child and basic fact its counts and last two postings, kept as each exercise is written.
+constexpr std::array kVersion3{
+    R"(CREATE TABLE fact (
+        child_id TEXT NOT NULL,
+        operation TEXT NOT NULL CHECK (operation IN ('plus', 'minus', 'times', 'divide')),
+        a INTEGER NOT NULL,
+        b INTEGER NOT NULL,
+        posed INTEGER NOT NULL,
+        first_try INTEGER NOT NULL,
+        last_at TEXT,
+        last_first_try INTEGER,
+        last_seconds REAL,
+        previous_at TEXT,
+        previous_first_try INTEGER,
+        previous_seconds REAL,
+        PRIMARY KEY (child_id, operation, a, b)) WITHOUT ROWID)",
+};
+
 QString run(QSqlDatabase &db, const char *statement)
 {
     QSqlQuery query(db);
@@ -98,6 +118,14 @@ QString RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
             if (QString error = run(db, statement); !error.isEmpty())
                 return error;
         }
+    }
+    if (fromVersion < 3) {
+        for (const char *statement : kVersion3) {
+            if (QString error = run(db, statement); !error.isEmpty())
+                return error;
+        }
+        if (!FactTable::Fill(db))
+            return QStringLiteral("Die Grundaufgaben des Lernstands konnten nicht gezählt werden.");
     }
     // A pragma takes no bound value; Current is our own number.
     return run(db, QStringLiteral("PRAGMA user_version = %1").arg(Current).toUtf8().constData());

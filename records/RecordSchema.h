@@ -11,7 +11,7 @@ class RecordSchema
 {
 public:
     // The version this program writes.
-    static constexpr int Current = 2;
+    static constexpr int Current = 3;
 
     // The file's version, or -1 when it cannot be read (not a database, locked, unreadable).
     static int Version(QSqlDatabase &db);

@@ -2,6 +2,7 @@
 #include "records/RecordStore.h"
 
 #include "platform/core/Paths.h"
+#include "records/FactTable.h"
 #include "records/RecordSchema.h"
 
 #include <QDir>
@@ -142,6 +143,10 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series)
         exercise.addBindValue(record.retries);
         exercise.addBindValue(record.seconds);
         if (!exercise.exec())
+            return false;
+        // Only a row new to the file is a new posting of its fact.
+        if (exercise.numRowsAffected() == 1 &&
+            !FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds, record.posedAt))
             return false;
     }
     return true;
@@ -473,4 +478,63 @@ bool RecordStore::VisitSummaries(const RecordFilter &filter, const SummaryVisito
               exercise.posedAt.toLocalTime().date());
     });
     return complete;
+}
+
+bool RecordStore::readFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts)
+{
+    // Without a name is the empty id, as the fact table keeps it.
+    const auto key = [](const QString &id) { return id.isNull() ? QStringLiteral("") : id; };
+    const RecordFilter filter = !childId             ? RecordFilter::all()
+                                : childId->isEmpty() ? RecordFilter::noName()
+                                                     : RecordFilter::childId(*childId);
+    const auto post = [&](const QString &child, const QString &text, ExerciseOutcome outcome, double seconds,
+                          const QDateTime &posedAt) {
+        Fact fact;
+        FactHistory::Posting posting;
+        if (FactTable::Posts(text, outcome, seconds, posedAt, fact, posting))
+            facts[key(child)][fact].Post(posting);
+    };
+    bool complete = true;
+    if (open()) {
+        const bool read = childId ? FactTable::Read(m_db, key(*childId), facts[key(*childId)])
+                                  : FactTable::ReadAll(m_db, facts);
+        if (!read) {
+            // A file of an older version that only a reader opened: counted from its exercises.
+            facts.clear();
+            QSqlQuery exercises(m_db);
+            complete = queryExercises(
+                filter, QStringLiteral("s.child_id, e.text, e.outcome, e.seconds, e.posed_at"), exercises);
+            while (complete && exercises.next()) {
+                post(exercises.value(1).toString(), exercises.value(2).toString(),
+                     outcome::fromStoredName(exercises.value(3).toString()).value_or(ExerciseOutcome::Cancelled),
+                     exercises.value(4).toDouble(), fromIso(exercises.value(5).toString()));
+            }
+        }
+    } else if (QFileInfo::exists(m_path) && !m_empty) {
+        complete = false;
+    }
+    // This run's series that could not be written yet.
+    visitPending(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+        post(series.childId, exercise.text, exercise.outcome, exercise.seconds, exercise.posedAt);
+    });
+    return complete;
+}
+
+FactTable::Facts RecordStore::Facts(const QString &childId, bool *complete)
+{
+    const QString key = childId.isNull() ? QStringLiteral("") : childId;
+    QHash<QString, FactTable::Facts> facts;
+    const bool whole = readFacts(key, facts);
+    if (complete)
+        *complete = whole;
+    return facts.value(key);
+}
+
+QHash<QString, FactTable::Facts> RecordStore::FactsOfAll(bool *complete)
+{
+    QHash<QString, FactTable::Facts> facts;
+    const bool whole = readFacts(std::nullopt, facts);
+    if (complete)
+        *complete = whole;
+    return facts;
 }

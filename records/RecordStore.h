@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/FactTable.h"
 #include "records/LeitnerCard.h"
 #include "records/RecordFilter.h"
 #include "records/SeriesRecord.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The learning record in pimo.sqlite. A failed write never stops practice and never costs a stored row:
 // what could not be written stays in memory for this run and is written with the next series. A file
@@ -45,6 +47,12 @@ public:
                                               double seconds, const QDate &day)>;
     bool VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit);
 
+    // One child's basic facts (empty id: without a name), this run's unsaved series included. complete
+    // says whether the file could be read.
+    FactTable::Facts Facts(const QString &childId, bool *complete = nullptr);
+    // Every child's, by child id.
+    QHash<QString, FactTable::Facts> FactsOfAll(bool *complete = nullptr);
+
     // The German message for a problem with the file, once per run: empty when there is none or it was
     // taken before.
     QString TakeNewProblem();
@@ -60,6 +68,8 @@ private:
     };
 
     bool open();
+    // One child's facts (nothing: everybody's) into facts by child id; false when the file was unreadable.
+    bool readFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts);
     // This run's series that are not in the file yet.
     void visitPending(const RecordFilter &filter, const Visitor &visit) const;
     // The filtered series by id; false when they could not be read.

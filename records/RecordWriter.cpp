@@ -53,6 +53,13 @@ QList<LeitnerCard> RecordWriter::Cards(const QString &childId, const QString &ki
     return cards;
 }
 
+FactTable::Facts RecordWriter::Facts(const QString &childId)
+{
+    FactTable::Facts facts;
+    runAndWait([&] { facts = store().Facts(childId); });
+    return facts;
+}
+
 void RecordWriter::Flush()
 {
     runAndWait([] {});

@@ -25,6 +25,8 @@ public:
     void Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards);
     // The cards of one child and kind, after everything handed over before.
     QList<LeitnerCard> Cards(const QString &childId, const QString &kind);
+    // One child's basic facts, after everything handed over before.
+    FactTable::Facts Facts(const QString &childId);
     // Waits until everything handed over has been written or kept.
     void Flush();
 

@@ -89,6 +89,8 @@ inline constexpr TextKey SchoolClass{"Schule", "Klasse", "", 41};
 inline constexpr TextKey SchoolComputer{"Schule", "Rechner", "", 65};
 // [Extras] of the children's record and the parents' lock.
 inline constexpr IntKey Adapt{"Extras", "Anpassen", 0};
+// Seconds within which a fact answered right at the first try counts towards "sicher".
+inline constexpr IntKey Sure{"Extras", "Sicher", 3};
 inline constexpr TextKey Pin{"Extras", "PIN", "", 256};
 // [Kind <n>]: the children. A child whose Name is empty is no child (a deleted one leaves its section).
 inline constexpr ChildKey ChildName{"Name", 31};
