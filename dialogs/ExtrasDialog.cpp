@@ -57,6 +57,8 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     auto *tryRow = new QHBoxLayout;
     tryRow->setContentsMargins(24, 0, 0, 6);
     tryRow->addWidget(tryButton);
+    noSpeaker_ = new QLabel;
+    tryRow->addWidget(noSpeaker_);
     tryRow->addStretch();
     layout->addLayout(tryRow);
 
@@ -144,7 +146,10 @@ void ExtrasDialog::addPin()
 
 void ExtrasDialog::tryVoice()
 {
-    speech::Voice::current().say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
+    // Said in the dialog, where the parent looks: without a device the try would be silent.
+    speech::Voice &voice = speech::Voice::current();
+    noSpeaker_->setText(voice.hasSpeaker() ? QString() : QStringLiteral("Kein Lautsprecher gefunden."));
+    voice.say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
 }
 
 void ExtrasDialog::accept()

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // "Erweiterungen...": what Pimo offers beyond the keyboard series (number pad, progress, reading aloud,
@@ -28,6 +29,8 @@ public:
 
     QLineEdit *PinField() const { return pin_; }
     QCheckBox *RemovePinBox() const { return removePin_; }
+    // What the try of the voice found: empty, or that there is no loudspeaker.
+    QLabel *TryResult() const { return noSpeaker_; }
 
 private:
     struct Switch
@@ -46,4 +49,5 @@ private:
     QComboBox *zoom_ = nullptr;
     QLineEdit *pin_ = nullptr;
     QCheckBox *removePin_ = nullptr;
+    QLabel *noSpeaker_ = nullptr;
 };

@@ -13,6 +13,8 @@ public:
     virtual ~AudioOutput() = default;
     virtual void play(const Pcm &pcm) = 0;
     virtual void stop() = 0;
+    // Whether there is a device to play on at all.
+    virtual bool hasDevice() = 0;
 
     static AudioOutput &real();
 };

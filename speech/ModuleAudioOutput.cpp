@@ -9,14 +9,25 @@ namespace speech {
 ModuleAudioOutput::ModuleAudioOutput() = default;
 ModuleAudioOutput::~ModuleAudioOutput() = default;
 
-void ModuleAudioOutput::play(const Pcm &pcm)
+AudioOutput *ModuleAudioOutput::output()
 {
     if (!output_) {
         if (SpeechEngine *engine = SpeechModule::Engine())
             output_.reset(engine->createOutput());
     }
-    if (output_)
-        output_->play(pcm);
+    return output_.get();
+}
+
+void ModuleAudioOutput::play(const Pcm &pcm)
+{
+    if (AudioOutput *made = output())
+        made->play(pcm);
+}
+
+bool ModuleAudioOutput::hasDevice()
+{
+    AudioOutput *made = output();
+    return made && made->hasDevice();
 }
 
 void ModuleAudioOutput::stop()

@@ -17,8 +17,11 @@ public:
 
     void play(const Pcm &pcm) override;
     void stop() override;
+    bool hasDevice() override;
 
 private:
+    AudioOutput *output();
+
     std::unique_ptr<AudioOutput> output_;
 };
 

@@ -3,6 +3,8 @@
 
 #include "speech/SpeechEngine.h"
 #include "speech/SpeechModule.h"
+#include "speech/SpokenText.h"
+#include "speech/Voice.h"
 #include "speech/WaveFile.h"
 
 #include <cstdio>
@@ -23,8 +25,11 @@ int SpeakToFile::Run(const QString &path, const QString &text)
 {
     if (text.trimmed().isEmpty())
         return fail(QStringLiteral("--speak-to braucht nach dem Dateinamen einen Text zum Vorlesen."), 2);
+    // Exercise notation is read as a series reads it, so a parent hears what the child will hear.
+    const QString said = SpokenText::Line(text);
+    qCInfo(lcSpeech).noquote() << said;
     SpeechEngine *engine = SpeechModule::Engine();
-    const std::optional<Pcm> pcm = engine ? engine->synthesize(text, {}) : std::nullopt;
+    const std::optional<Pcm> pcm = engine ? engine->synthesize(said, {}) : std::nullopt;
     if (!pcm)
         return fail(QStringLiteral("Die deutsche Stimme von espeak-ng fehlt (Paket espeak-ng-data)."), 1);
     if (!WaveFile::Write(path, *pcm))

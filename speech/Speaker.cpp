@@ -33,6 +33,7 @@ Speaker::~Speaker()
 
 void Speaker::say(const QString &text)
 {
+    qCInfo(lcSpeech).noquote() << text;
     const quint64 utterance = newest_->fetch_add(1) + 1;
     AudioOutput::current().stop();
     if (!thread_.isRunning())
@@ -46,6 +47,11 @@ void Speaker::stop()
 {
     newest_->fetch_add(1);
     AudioOutput::current().stop();
+}
+
+bool Speaker::hasSpeaker()
+{
+    return AudioOutput::current().hasDevice();
 }
 
 void Speaker::play(const Pcm &pcm, quint64 utterance)

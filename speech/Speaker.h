@@ -26,6 +26,7 @@ public:
 
     void say(const QString &text) override;
     void stop() override;
+    bool hasSpeaker() override;
 
 private:
     void play(const Pcm &pcm, quint64 utterance);

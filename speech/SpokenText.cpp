@@ -48,6 +48,7 @@ QString spokenOperator(QChar sign, bool statement)
     case '-':
         return QStringLiteral("minus");
     case 'X':
+    case u'\u00B7':
         return QStringLiteral("mal");
     case ':':
         return QStringLiteral("geteilt durch");
@@ -65,7 +66,7 @@ QString spokenOperator(QChar sign, bool statement)
 // Numbers, words and the signs of an exercise; blanks may or may not stand between them ("3+2+1").
 const QRegularExpression &tokens()
 {
-    static const QRegularExpression pattern(QStringLiteral("\\d+|[^\\W\\d_]+|[+\\-:<>=?]"),
+    static const QRegularExpression pattern(QStringLiteral("\\d+|[^\\W\\d_]+|[+\\-\u00B7:<>=?]"),
                                             QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
@@ -132,6 +133,28 @@ QString SpokenText::Exercise(const QString &firstLine, const QString &line)
 QString SpokenText::Solution(const QString &solvedLine)
 {
     return Words(solvedLine, false);
+}
+
+QString SpokenText::Line(const QString &text)
+{
+    // Exercise notation: a sign of the exercises between numbers, a comparison's open slot, an open end.
+    static const QRegularExpression notation(
+        QStringLiteral("[\\d?]\\s*[+\\-\u00B7X:<>=]\\s*[\\d?]|\\d\\s+\\?\\s+\\d|=\\s*\\?*\\s*$"));
+    if (!notation.match(text).hasMatch())
+        return text;
+    // An unknowns exercise as one text: its first line before ", dann".
+    QString firstLine;
+    QString line = text;
+    if (const qsizetype then = text.indexOf(QLatin1String(", dann ")); then >= 0) {
+        firstLine = text.left(then);
+        line = text.mid(then + 2);
+    }
+    static const QRegularExpression open(QStringLiteral("=\\s*\\?*\\s*$"));
+    static const QRegularExpression comparison(QStringLiteral("\\s\\?\\s"));
+    if (open.match(line).hasMatch() || comparison.match(line).hasMatch())
+        return Exercise(firstLine, line);
+    return firstLine.isEmpty() ? Solution(line)
+                               : Words(firstLine, false) + QStringLiteral(", ") + Solution(line);
 }
 
 QString SpokenText::WrongAnswerPrompt()

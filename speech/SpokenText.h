@@ -5,9 +5,9 @@
 
 namespace speech {
 
-// What the program says, in German words as a child says them: numbers as words, "+" as "plus", the
-// open "=" of an exercise as "ist gleich?". Numbers are spelled out here rather than by the synthesizer,
-// so that what is said can be tested and shown.
+// What the program says, in German words as a child says them: numbers as words, "+" as "plus", "·"
+// and "X" as "mal", ":" as "geteilt durch", the open "=" of an exercise as "ist gleich?". Numbers are spelled
+// out here rather than by the synthesizer, so that what is said can be tested and shown.
 class SpokenText
 {
 public:
@@ -19,6 +19,9 @@ public:
     static QString Exercise(const QString &firstLine, const QString &line);
     // A solved line, "7 + 5 = 12" or "12 < 19": said as a statement.
     static QString Solution(const QString &solvedLine);
+    // Any text to be said: one in exercise notation ("9 · 7 = ?", "12 ? 19", "sei a=3 und b=4, dann a + b =
+    // 7") is read as a series reads it, any other text is said as it stands.
+    static QString Line(const QString &text);
     // What the wrong-answer dialog asks.
     static QString WrongAnswerPrompt();
 

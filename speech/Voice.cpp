@@ -8,6 +8,8 @@
 
 namespace speech {
 
+Q_LOGGING_CATEGORY(lcSpeech, "pimo.speech", QtWarningMsg)
+
 Voice &Voice::real()
 {
     // Owned by the application, so that its thread ends before the application goes.

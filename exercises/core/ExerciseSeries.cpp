@@ -21,6 +21,7 @@ void ExerciseSeries::Begin()
 {
     ExerciseNumber = 0;
     Right = 0;
+    FinishedOutcomes.clear();
     Pose();
 }
 
@@ -101,7 +102,7 @@ ExerciseSeries::Verdict ExerciseSeries::Check()
     }
     Q_EMIT Answered(TypedAnswer, verdict);
     if (verdict == Verdict::Right)
-        Q_EMIT Finished(RetryCount == 0 ? Outcome::FirstTry : Outcome::AfterRetry, RetryCount);
+        Finish(RetryCount == 0 ? Outcome::FirstTry : Outcome::AfterRetry);
     return verdict;
 }
 
@@ -118,8 +119,19 @@ ExerciseSeries::Sound ExerciseSeries::ShowSolution()
     if (CurrentState != State::Answering)
         return Sound::None;
     CurrentState = State::Solved;
-    Q_EMIT Finished(Outcome::SolutionShown, RetryCount);
+    Finish(Outcome::SolutionShown);
     return Played(Sound::Solution);
+}
+
+void ExerciseSeries::Finish(Outcome outcome)
+{
+    FinishedOutcomes.append(outcome);
+    Q_EMIT Finished(outcome, RetryCount);
+}
+
+int ExerciseSeries::FirstTryCount() const
+{
+    return int(FinishedOutcomes.count(Outcome::FirstTry));
 }
 
 bool ExerciseSeries::Next()

@@ -79,6 +79,11 @@ public:
     int Retries() const { return RetryCount; }
     // Every answer judged for the current exercise, in order.
     const QStringList &Answers() const { return JudgedAnswers; }
+    // How each exercise finished so far ended (answered right at once, after "&Nochmal", or solved), in
+    // order; the exercise still open has none yet.
+    const QList<Outcome> &Outcomes() const { return FinishedOutcomes; }
+    // The exercises of Outcomes answered right at the first try.
+    int FirstTryCount() const;
 
     // A digit, or a comparison's "<", ">" or "="; false when it is ignored (not an answer character,
     // the answer is full, or the solution is shown).
@@ -117,6 +122,7 @@ Q_SIGNALS:
 
 private:
     void Pose();
+    void Finish(Outcome outcome);
     // Typing counts while the exercise is open or answered right.
     bool TakesInput() const;
     Sound Played(Sound sound) const;
@@ -133,5 +139,6 @@ private:
     qint16 Praise = -1;
     int RetryCount = 0;
     QStringList JudgedAnswers;
+    QList<Outcome> FinishedOutcomes;
     RepeatSource Repeats;
 };

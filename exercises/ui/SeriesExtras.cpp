@@ -4,6 +4,7 @@
 #include "exercises/core/ExerciseSeries.h"
 #include "exercises/ui/ExerciseLineText.h"
 #include "exercises/ui/NumberPad.h"
+#include "exercises/ui/PadButton.h"
 #include "exercises/ui/SeriesProgress.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TDialog.h"
@@ -14,6 +15,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +34,27 @@ constexpr int kFirstLineAbove = 25;
 constexpr int kLineHeight = 40;
 constexpr int kPanelMargin = 6;
 constexpr int kSpeechFallbackMs = 100;
+constexpr int kSpeakerIcon = 28;
+
+// A loudspeaker with two sound waves, drawn large so that it stays sharp at any size.
+QIcon speakerIcon()
+{
+    constexpr int side = 96;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 40, 40));
+    const QPolygonF speaker({{10, 36}, {28, 36}, {52, 14}, {52, 82}, {28, 60}, {10, 60}});
+    painter.drawPolygon(speaker);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 40, 40), 7, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(46, 30, 24, 36), -50 * 16, 100 * 16);
+    painter.drawArc(QRectF(44, 16, 44, 64), -50 * 16, 100 * 16);
+    painter.end();
+    return QIcon(pixmap);
+}
 
 } // namespace
 
@@ -38,8 +64,9 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
 {
     withPad_ = Profile::Read(key::NumberPad) != 0;
     withProgress_ = Profile::Read(key::Progress) != 0;
+    withReadAloud_ = Profile::Read(key::ReadAloud) != 0;
     // On a screen too narrow for the board and the panel together the board alone is shown, whole.
-    if ((withPad_ || withProgress_) &&
+    if ((withPad_ || withProgress_ || withReadAloud_) &&
         dialog.ClientSize().width() + PanelWidth <= win::GetSystemMetrics(win::SM_CXSCREEN))
         addPanel();
 
@@ -48,7 +75,7 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
     lineText_->setGeometry(0, top, dialog.ClientSize().width(), lineTop + kLineHeight - top);
     lineText_->show();
 
-    if (Profile::Read(key::ReadAloud) != 0)
+    if (withReadAloud_)
         listenForSpeech();
     sayLater_.setSingleShot(true);
     sayLater_.setInterval(kSpeechFallbackMs);
@@ -94,6 +121,18 @@ void SeriesExtras::fillPanel()
             refreshSoon();
         });
     }
+    if (withReadAloud_) {
+        readAloud_ = new PadButton(QChar(), QStringLiteral("Vorlesen"), QStringLiteral("Vorlesen"));
+        readAloud_->setIcon(speakerIcon());
+        readAloud_->setIconSize(QSize(kSpeakerIcon, kSpeakerIcon));
+        readAloud_->setFixedWidth(3 * PadButton::Side + 2 * NumberPad::Gap);
+        QFont face = readAloud_->font();
+        face.setPixelSize(18);
+        readAloud_->setFont(face);
+        readAloud_->setToolTip(QStringLiteral("Sagt die Aufgabe noch einmal (F3)"));
+        layout->addWidget(readAloud_, 0, Qt::AlignHCenter);
+        connect(readAloud_, &QPushButton::clicked, this, &SeriesExtras::sayAgain);
+    }
     layout->addStretch();
     refresh();
 }
@@ -117,6 +156,21 @@ void SeriesExtras::listenForSpeech()
             saySoon([this] { return speech::SpokenText::Solution(solutionText()); });
     });
     connect(&dialog_, &QDialog::finished, this, [] { speech::Voice::current().stop(); });
+    auto *again = new QShortcut(QKeySequence(Qt::Key_F3), &dialog_);
+    connect(again, &QShortcut::activated, this, &SeriesExtras::sayAgain);
+}
+
+void SeriesExtras::sayAgain()
+{
+    const Exercise &exercise = series_.Current();
+    if (!exercise.IsPosed())
+        return;
+    saySoon([this, exercise] {
+        return series_.GetState() == ExerciseSeries::State::Solved
+                   ? speech::SpokenText::Solution(solutionText())
+                   : speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
+    });
+    sayNow();
 }
 
 void SeriesExtras::saySoon(const std::function<QString()> &text)
@@ -197,8 +251,12 @@ void SeriesExtras::refreshSoon()
 
 void SeriesExtras::refresh()
 {
-    if (progress_)
-        progress_->Show(series_.Number(), series_.Count(), series_.RightCount());
+    if (progress_) {
+        // After the last exercise, until the series closes (through its reward, if any).
+        const bool over = (series_.AwaitsNext() || series_.GetState() == ExerciseSeries::State::Ended) &&
+                          series_.Number() >= series_.Count();
+        progress_->Show(series_.Number(), series_.Count(), series_.Outcomes(), over);
+    }
     if (pad_)
         pad_->SetOkText(dialog_.GetDlgItemText(kOkControl));
     lineText_->setText(LineAsText());

@@ -10,14 +10,16 @@
 class ExerciseLineText;
 class ExerciseSeries;
 class NumberPad;
+class PadButton;
 class SeriesProgress;
 namespace win {
 class TDialog;
 }
 
-// What a series dialog offers beyond the keyboard, as [Extras] switches it: the number pad and the
-// progress in a panel beside the board, the exercises, praise, wrong-answer question and solution read
-// aloud, and the exercise line as text for a screen reader. It only watches the series and hands the pad's
+// What a series dialog offers beyond the keyboard, as [Extras] switches it: the number pad, the progress
+// and the "Vorlesen" key in a panel beside the board, the exercises, praise, wrong-answer question and
+// solution read aloud (F3 and "Vorlesen" say the exercise again), and the exercise line as text for a
+// screen reader. It only watches the series and hands the pad's
 // keys to the dialog as typed keys; with everything switched off the dialog is exactly as before.
 class SeriesExtras : public QObject
 {
@@ -37,6 +39,8 @@ public:
     // Made once the dialog has first been painted.
     NumberPad *Pad() const { return pad_; }
     SeriesProgress *Progress() const { return progress_; }
+    // "Vorlesen": says the exercise again; there with reading aloud switched on.
+    PadButton *ReadAloudKey() const { return readAloud_; }
     ExerciseLineText *LineText() const { return lineText_; }
 
     // The exercise line as it stands: "7 + 5 = ?", "7 + 5 = 1?", "12 < 19", "sei a=3 und b=4, dann a + b =
@@ -59,6 +63,8 @@ private:
     void saySoon(const std::function<QString()> &text);
     void sayNow();
     QString solutionText() const;
+    // The exercise as it stands, said again: posed, or with its solution once shown.
+    void sayAgain();
 
     win::TDialog &dialog_;
     const ExerciseSeries &series_;
@@ -66,10 +72,12 @@ private:
     Exercise::Line line_;
     bool withPad_ = false;
     bool withProgress_ = false;
+    bool withReadAloud_ = false;
     QWidget *panel_ = nullptr;
     bool panelFilling_ = false;
     NumberPad *pad_ = nullptr;
     SeriesProgress *progress_ = nullptr;
+    PadButton *readAloud_ = nullptr;
     ExerciseLineText *lineText_ = nullptr;
     bool refreshDue_ = false;
     std::function<QString()> toSay_;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kStar = 18;
 constexpr int kStarGap = 4;
-const QColor kGold(255, 200, 0);
-const QColor kGoldEdge(170, 110, 0);
 
 QPainterPath star(const QRectF &box)
 {
@@ -30,7 +28,15 @@ QPainterPath star(const QRectF &box)
     return path;
 }
 
+QColor edgeOf(const QColor &fill)
+{
+    return fill.darker(160);
+}
+
 } // namespace
+
+const QColor SeriesProgress::Gold(255, 200, 0);
+const QColor SeriesProgress::Silver(196, 202, 214);
 
 SeriesProgress::SeriesProgress(QWidget *parent) : QWidget(parent), text_(new QLabel), starsArea_(new QWidget)
 {
@@ -38,21 +44,34 @@ SeriesProgress::SeriesProgress(QWidget *parent) : QWidget(parent), text_(new QLa
     face.setPixelSize(16);
     face.setBold(true);
     text_->setFont(face);
+    // The line at the end of a series is longer than the panel is wide.
+    text_->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(text_);
     layout->addWidget(starsArea_);
     starsArea_->setFixedHeight(kStar + 2);
-    Show(1, 1, 0);
+    Show(1, 1, {}, false);
 }
 
-void SeriesProgress::Show(int number, int count, int right)
+void SeriesProgress::Show(int number, int count, const QList<ExerciseSeries::Outcome> &outcomes, bool over)
 {
-    text_->setText(QStringLiteral("Aufgabe %1 von %2").arg(number).arg(qMax(count, number)));
-    stars_ = right;
-    starsArea_->setAccessibleName(right == 1 ? QStringLiteral("1 Stern")
-                                             : QStringLiteral("%1 Sterne").arg(right));
+    using Outcome = ExerciseSeries::Outcome;
+    const int posed = qMax(count, number);
+    stars_.clear();
+    for (const Outcome outcome : outcomes) {
+        if (outcome == Outcome::FirstTry)
+            stars_.append(Gold);
+        else if (outcome == Outcome::AfterRetry)
+            stars_.append(Silver);
+    }
+    const int firstTry = int(outcomes.count(Outcome::FirstTry));
+    text_->setText(over ? QStringLiteral("%1 von %2 beim ersten Mal richtig").arg(firstTry).arg(posed)
+                        : QStringLiteral("Aufgabe %1 von %2").arg(number).arg(posed));
+    const qsizetype stars = stars_.size();
+    starsArea_->setAccessibleName(stars == 1 ? QStringLiteral("1 Stern")
+                                             : QStringLiteral("%1 Sterne").arg(stars));
     update();
 }
 
@@ -65,7 +84,8 @@ int SeriesProgress::starsDrawn() const
 {
     const int room = qMax(1, (starsArea_->width() + kStarGap) / (kStar + kStarGap));
     // When they do not fit, the last place shows how many more there are.
-    return stars_ <= room ? stars_ : room - 1;
+    const int stars = int(stars_.size());
+    return stars <= room ? stars : room - 1;
 }
 
 QSize SeriesProgress::sizeHint() const
@@ -77,19 +97,20 @@ void SeriesProgress::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kGoldEdge, 1.2));
-    painter.setBrush(kGold);
     const QPoint origin = starsArea_->geometry().topLeft() + QPoint(1, 1);
     const int drawn = starsDrawn();
-    for (int i = 0; i < drawn; ++i)
+    for (int i = 0; i < drawn; ++i) {
+        painter.setPen(QPen(edgeOf(stars_[i]), 1.2));
+        painter.setBrush(stars_[i]);
         painter.drawPath(star(QRectF(origin + QPoint(i * (kStar + kStarGap), 0), QSizeF(kStar, kStar))));
-    if (stars_ > drawn) {
+    }
+    if (stars_.size() > drawn) {
         painter.setPen(palette().color(QPalette::WindowText));
         QFont face = font();
         face.setPixelSize(14);
         face.setBold(true);
         painter.setFont(face);
         painter.drawText(QRect(origin + QPoint(drawn * (kStar + kStarGap), 0), QSize(3 * kStar, kStar)),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("+%1").arg(stars_ - drawn));
+                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("+%1").arg(stars_.size() - drawn));
     }
 }

@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exercises/core/ExerciseSeries.h"
+
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
 
 // How far the child is in the series: "Aufgabe N von M" and a star for every exercise answered right so
-// far, large enough to be read from a child's distance. A screen reader finds both as text.
+// far, gold when right at the first try, silver when right after "Nochmal", none when solved; after the
+// last exercise, how it went ("4 von 5 beim ersten Mal richtig"). Large enough to be read from a child's
+// distance; a screen reader finds both as text.
 class SeriesProgress : public QWidget
 {
     Q_OBJECT
 
 public:
+    static const QColor Gold;
+    static const QColor Silver;
+
     explicit SeriesProgress(QWidget *parent = nullptr);
 
-    void Show(int number, int count, int right);
+    // outcomes: how each exercise finished so far ended; over: the last one has ended.
+    void Show(int number, int count, const QList<ExerciseSeries::Outcome> &outcomes, bool over);
     QString Text() const;
-    int Stars() const { return stars_; }
+    // The colour of each star, in order.
+    const QList<QColor> &Stars() const { return stars_; }
 
     QSize sizeHint() const override;
 
@@ -29,5 +39,5 @@ private:
 
     QLabel *text_;
     QWidget *starsArea_;
-    int stars_ = 0;
+    QList<QColor> stars_;
 };

@@ -37,6 +37,11 @@ void QtAudioOutput::play(const Pcm &pcm)
     sink_->start(&buffer_);
 }
 
+bool QtAudioOutput::hasDevice()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 void QtAudioOutput::stop()
 {
     if (sink_)

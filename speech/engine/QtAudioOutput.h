@@ -17,6 +17,7 @@ class QtAudioOutput : public AudioOutput
 public:
     void play(const Pcm &pcm) override;
     void stop() override;
+    bool hasDevice() override;
 
 private:
     QPointer<QAudioSink> sink_;

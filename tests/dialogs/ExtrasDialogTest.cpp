@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -160,4 +161,25 @@ TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
         button(dialog, QDialogButtonBox::Ok)->click();
     }
     EXPECT_EQ(stored(), QString());
+}
+
+// The try is heard, or the dialog says why not; either way the words go to the voice.
+TEST(ExtrasDialog, TryingTheVoiceSaysWhenThereIsNoLoudspeaker)
+{
+    TestDirectories dirs;
+    for (const bool speaker : {true, false}) {
+        SCOPED_TRACE(speaker);
+        FakeVoice voice;
+        voice.speaker = speaker;
+        ExtrasDialog dialog(nullptr, {});
+        QPushButton *tryButton = nullptr;
+        for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
+            if (candidate->text() == QStringLiteral("&Probe hören"))
+                tryButton = candidate;
+        ASSERT_NE(tryButton, nullptr);
+        tryButton->click();
+        EXPECT_EQ(voice.said, QStringList{QStringLiteral("sieben plus fünf ist gleich?")});
+        EXPECT_EQ(dialog.TryResult()->text(),
+                  speaker ? QString() : QStringLiteral("Kein Lautsprecher gefunden."));
+    }
 }

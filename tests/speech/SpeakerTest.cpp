@@ -16,6 +16,7 @@ public:
     ~FakeAudioOutput() override { install(nullptr); }
     void play(const speech::Pcm &pcm) override { played.push_back(pcm.seconds()); }
     void stop() override { ++stops; }
+    bool hasDevice() override { return true; }
 
     std::vector<double> played;
     int stops = 0;

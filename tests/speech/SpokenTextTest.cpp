@@ -60,6 +60,8 @@ TEST(SpokenText, ExercisesAsAChildSaysThem)
         {"long subtraction", "", "9-3-1 = ", "neun minus drei minus eins ist gleich?"},
         {"multiples of ten", "", "990 - 10 = ", "neunhundertneunzig minus zehn ist gleich?"},
         {"multiplication", "", "4 X 3 = ", "vier mal drei ist gleich?"},
+        {"times table", "", "9 \u00B7 7 = ", "neun mal sieben ist gleich?"},
+        {"dividing", "", "63 : 7 = ?", "dreiundsechzig geteilt durch sieben ist gleich?"},
         {"division", "", "14 : 7 = ", "vierzehn geteilt durch sieben ist gleich?"},
         {"two unknowns", "sei a=3 und b=4",
          "dann a + b = ", "sei a gleich drei und b gleich vier, dann a plus b ist gleich?"},
@@ -91,9 +93,38 @@ TEST(SpokenText, SolutionsAsStatements)
         {"dann a = 12", "dann a ist gleich zwölf"},
         {"12 < 19", "zwölf ist kleiner als neunzehn"},
         {"12+40 > 30+9", "zwölf plus vierzig ist größer als dreißig plus neun"},
+        {"7 = 7", "sieben ist gleich sieben"},
+        {"9 \u00B7 7 = 63", "neun mal sieben ist gleich dreiundsechzig"},
+        {"63 : 9 = 7", "dreiundsechzig geteilt durch neun ist gleich sieben"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.solved);
         EXPECT_EQ(SpokenText::Solution(QString::fromUtf8(row.solved)), QString::fromUtf8(row.spoken));
+    }
+}
+
+// Any text Pimo is asked to say (--speak-to): exercise notation as a series reads it, other words as they
+// stand.
+TEST(SpokenText, TextsReadAsTheSeriesReadsThem)
+{
+    struct Row
+    {
+        const char *text;
+        const char *spoken;
+    };
+    const Row rows[] = {
+        {"9 \u00B7 7 = ?", "neun mal sieben ist gleich?"},
+        {"9\u00B77=", "neun mal sieben ist gleich?"},
+        {"56 : 8 = ?", "sechsundfünfzig geteilt durch acht ist gleich?"},
+        {"12 ? 19", "Was passt: zwölf ... neunzehn?"},
+        {"12 < 19", "zwölf ist kleiner als neunzehn"},
+        {"3 \u00B7 4 = 12", "drei mal vier ist gleich zwölf"},
+        {"sei a=3 und b=4, dann a + b = ?", "sei a gleich drei und b gleich vier, dann a plus b ist gleich?"},
+        {"Hallo Anna: super gemacht!", "Hallo Anna: super gemacht!"},
+        {"MAXI-Klasse, 3 Kinder", "MAXI-Klasse, 3 Kinder"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(SpokenText::Line(QString::fromUtf8(row.text)), QString::fromUtf8(row.spoken));
     }
 }

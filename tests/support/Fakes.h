@@ -122,7 +122,9 @@ public:
     ~FakeVoice() override { install(nullptr); }
     void say(const QString &text) override { said.append(text); }
     void stop() override { ++stops; }
+    bool hasSpeaker() override { return speaker; }
 
     QStringList said;
     int stops = 0;
+    bool speaker = true;
 };

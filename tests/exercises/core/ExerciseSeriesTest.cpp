@@ -73,13 +73,19 @@ TEST_F(SeriesFixture, ARewardNeedsEveryPosedExerciseRight)
         std::vector<P> plans;
         qint16 right;
         bool earned;
+        int firstTry;
     };
     const Row rows[] = {
-        {"AllAtOnce", 3, {P::Right, P::Right, P::Right}, 3, true},
-        {"OneAfterTries", 3, {P::Right, P::WrongThenRight, P::Right}, 3, true},
-        {"OneSolved", 3, {P::Right, P::Solved, P::Right}, 2, false},
-        {"CountZeroPosesOne", 0, {P::Right}, 1, true},
-        {"CountZeroSolved", 0, {P::Solved}, 0, false},
+        {"AllAtOnce", 3, {P::Right, P::Right, P::Right}, 3, true, 3},
+        {"OneAfterTries", 3, {P::Right, P::WrongThenRight, P::Right}, 3, true, 2},
+        {"OneSolved", 3, {P::Right, P::Solved, P::Right}, 2, false, 2},
+        {"CountZeroPosesOne", 0, {P::Right}, 1, true, 1},
+        {"CountZeroSolved", 0, {P::Solved}, 0, false, 0},
+    };
+    const auto outcomeOf = [](P plan) {
+        return plan == P::Right            ? Series::Outcome::FirstTry
+               : plan == P::WrongThenRight ? Series::Outcome::AfterRetry
+                                           : Series::Outcome::SolutionShown;
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -89,8 +95,11 @@ TEST_F(SeriesFixture, ARewardNeedsEveryPosedExerciseRight)
             work(row.plans[i]);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_TRUE(series->AwaitsNext());
+            ASSERT_EQ(series->Outcomes().size(), qsizetype(i + 1));
+            EXPECT_EQ(series->Outcomes().back(), outcomeOf(row.plans[i]));
             EXPECT_EQ(series->Next(), i + 1 < row.plans.size());
         }
+        EXPECT_EQ(series->FirstTryCount(), row.firstTry);
         EXPECT_EQ(series->GetState(), Series::State::Ended);
         EXPECT_EQ(series->RightCount(), row.right);
         EXPECT_EQ(series->EarnedReward(), row.earned);

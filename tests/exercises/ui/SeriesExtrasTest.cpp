@@ -138,14 +138,17 @@ TEST(SeriesExtras, PadAnswersAndProgressFollows)
     ASSERT_NE(s.extras->Pad(), nullptr);
     SeriesProgress &progress = *s.extras->Progress();
     EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe 1 von 3"));
-    EXPECT_EQ(progress.Stars(), 0);
+    EXPECT_TRUE(progress.Stars().isEmpty());
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(number);
         EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(number));
         s.clickAnswer();
         EXPECT_EQ(s.series.GetState(), ExerciseSeries::State::AnsweredRight);
-        EXPECT_EQ(progress.Stars(), number);
+        EXPECT_EQ(progress.Stars().size(), number);
         EXPECT_EQ(s.extras->Pad()->OkKey()->text(), QStringLiteral("Nächste"));
+        EXPECT_EQ(progress.Text(), number < 3 ? QStringLiteral("Aufgabe %1 von 3").arg(number)
+                                              : QStringLiteral("3 von 3 beim ersten Mal richtig"))
+            << "the last exercise's line stays until Nächste";
         s.click(QChar(NumberPad::Enter));
     }
     EXPECT_EQ(s.series.GetState(), ExerciseSeries::State::Ended);
@@ -254,4 +257,101 @@ TEST(SeriesExtras, NoPanelWhereItWouldPushTheBoardOffTheScreen)
     EXPECT_EQ(s.extras->Progress(), nullptr);
     EXPECT_EQ(s.dialog.size(), templateSize(res::IDD_SERIES));
     EXPECT_EQ(s.extras->LineText()->text(), s.series.Current().DisplayText + QStringLiteral("?"));
+}
+
+// Gold for right at once, silver for right after "Nochmal", none for a solved exercise; the line at the
+// end counts the gold ones.
+TEST(SeriesExtras, StarsTellFirstTriesFromRetriesAndTheEndSaysHowItWent)
+{
+    enum Plan { Right, Retry, Solved };
+    struct Row
+    {
+        const char *name;
+        std::vector<Plan> plans;
+        QList<QColor> stars;
+        const char *end;
+    };
+    const QColor gold = SeriesProgress::Gold;
+    const QColor silver = SeriesProgress::Silver;
+    const Row rows[] = {
+        {"perfect", {Right, Right, Right}, {gold, gold, gold}, "3 von 3 beim ersten Mal richtig"},
+        {"one retry", {Right, Retry, Right}, {gold, silver, gold}, "2 von 3 beim ersten Mal richtig"},
+        {"one solved", {Solved, Right, Retry}, {gold, silver}, "1 von 3 beim ersten Mal richtig"},
+        {"all solved", {Solved, Solved, Solved}, {}, "0 von 3 beim ersten Mal richtig"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Series s("[Extras]\r\nZiffernfeld=0\r\n", kPlus10);
+        SeriesProgress &progress = *s.extras->Progress();
+        for (size_t i = 0; i < row.plans.size(); ++i) {
+            const Exercise posed = s.series.Current();
+            if (row.plans[i] != Right) {
+                s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+                ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
+                if (row.plans[i] == Solved) {
+                    s.series.ShowSolution();
+                } else {
+                    s.series.TryAgain();
+                    s.series.Erase();
+                }
+            }
+            if (row.plans[i] != Solved) {
+                for (const QChar key : posed.Answer())
+                    s.series.Type(key);
+                ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Right);
+            }
+            QCoreApplication::processEvents();
+            if (i + 1 < row.plans.size()) {
+                EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(i + 1));
+                s.series.Next();
+            }
+        }
+        EXPECT_EQ(progress.Stars(), row.stars);
+        EXPECT_EQ(progress.Text(), QString::fromUtf8(row.end));
+        s.series.Next();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(progress.Text(), QString::fromUtf8(row.end)) << "it stays while the reward is shown";
+    }
+}
+
+// "Vorlesen" and F3 say the exercise again, the solved line once the solution is shown; the key never
+// takes the focus from the dialog's own buttons.
+TEST(SeriesExtras, ReadAloudKeyAndF3SayTheExerciseAgain)
+{
+    Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
+    PadButton *again = s.extras->ReadAloudKey();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QStringLiteral("Vorlesen"));
+    EXPECT_FALSE(again->icon().isNull());
+    EXPECT_GE(again->width(), 48);
+    EXPECT_GE(again->height(), 48);
+    EXPECT_EQ(again->focusPolicy(), Qt::NoFocus);
+    QTest::qWait(150);
+    const Exercise posed = s.series.Current();
+    const QString question = speech::SpokenText::Exercise(QString(), posed.DisplayText);
+    s.voice.said.clear();
+    QTest::mouseClick(again, Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_EQ(s.voice.said, QStringList{question});
+    s.dialog.activateWindow();
+    QTest::keyClick(&s.dialog, Qt::Key_F3);
+    QTest::qWait(10);
+    EXPECT_EQ(s.voice.said, QStringList({question, question}));
+    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
+    s.series.ShowSolution();
+    QTest::qWait(150);
+    s.voice.said.clear();
+    QTest::keyClick(&s.dialog, Qt::Key_F3);
+    QTest::qWait(10);
+    EXPECT_EQ(s.voice.said, QStringList{speech::SpokenText::Solution(posed.DisplayText + posed.Answer())});
+}
+
+TEST(SeriesExtras, NoReadAloudKeyWithoutReadingAloud)
+{
+    Series s("", kPlus10);
+    EXPECT_EQ(s.extras->ReadAloudKey(), nullptr);
+    QTest::keyClick(&s.dialog, Qt::Key_F3);
+    QTest::qWait(150);
+    EXPECT_TRUE(s.voice.said.isEmpty());
 }
