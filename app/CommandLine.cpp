@@ -94,6 +94,24 @@ int qtOptionArity(const QString &argument)
     return 0;
 }
 
+// An option's value is never empty and never another option: "--output --no-key" forgot the file and
+// must not write one named "--no-key". Any word with two dashes counts as an option; one dash alone
+// ("-" for standard output, "-7 + 5 = ?" to be spoken) is a value unless it names an option. A file whose
+// name begins with dashes is given as "./--name".
+QString valueProblem(const Option &option, const QStringList &values)
+{
+    for (const QString &value : values) {
+        if (value.isEmpty())
+            return QStringLiteral("Die Option %1 braucht einen Wert (%2), keinen leeren.")
+                .arg(QLatin1String(option.name), QLatin1String(option.valueName));
+        if (value.startsWith(QLatin1String("--")) || findOption(value) || qtOptionArity(value))
+            return QStringLiteral("Die Option %1 braucht einen Wert (%2), nicht die Option „%3“. "
+                                  "Eine Datei, deren Name mit - beginnt, als ./%3 angeben.")
+                .arg(QLatin1String(option.name), QLatin1String(option.valueName), value);
+    }
+    return {};
+}
+
 void print(FILE *stream, const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stream);
@@ -104,9 +122,14 @@ void print(FILE *stream, const QString &text)
 
 CommandLine::CommandLine(const QStringList &arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    for (qsizetype i = 1; i < arguments.size() && m_error.isEmpty(); ++i) {
         const QString &argument = arguments[i];
         if (const Option *option = findOption(argument)) {
+            // Given twice, one of the two would be dropped without a word; which one was meant is unknown.
+            if (IsSet(argument)) {
+                m_error = QStringLiteral("Die Option %1 ist mehrmals angegeben.").arg(argument);
+                break;
+            }
             if (!option->valueName) {
                 m_given.append({argument, {}});
                 continue;
@@ -114,9 +137,11 @@ CommandLine::CommandLine(const QStringList &arguments)
             if (i + option->valueCount >= arguments.size()) {
                 m_error = QStringLiteral("Die Option %1 braucht einen Wert (%2).")
                               .arg(argument, QLatin1String(option->valueName));
-                return;
+                break;
             }
-            m_given.append({argument, arguments.mid(i + 1, option->valueCount)});
+            const QStringList values = arguments.mid(i + 1, option->valueCount);
+            m_error = valueProblem(*option, values);
+            m_given.append({argument, values});
             i += option->valueCount;
             continue;
         }
@@ -125,10 +150,8 @@ CommandLine::CommandLine(const QStringList &arguments)
             continue;
         }
         // Anything else that is not an option is ignored, as it always was.
-        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-"))
             m_error = QStringLiteral("Unbekannte Option: %1").arg(argument);
-            return;
-        }
     }
 }
 

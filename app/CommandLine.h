@@ -9,7 +9,8 @@
 // The options of the pimo command, read before anything needs a display, so that --help and --version
 // answer on a console without X and a mistyped option is reported instead of ignored.
 //
-// To add an option, add a row to the table in CommandLine.cpp; its value is then found with value().
+// To add an option, add a row to the table in CommandLine.cpp; its value is then found with Value(), and
+// the conventions (no empty value, no option as a value, no option twice) hold for it without a word.
 class CommandLine
 {
 public:
@@ -19,7 +20,8 @@ public:
     // unknown option or a missing value); nullopt when the program is to start.
     std::optional<int> AnswerWithoutDisplay() const;
 
-    // Whether the option was given, and its value (the first one when given more than once).
+    // Whether the option was given, and its value. Every option is given at most once, and its value is
+    // neither empty nor another option: the constructor refuses both (exit 2, a German message).
     bool IsSet(const QString &option) const;
     QString Value(const QString &option) const;
     // All the words an option takes (--speak-to: the file and the text).

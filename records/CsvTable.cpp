@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/CsvTable.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -47,9 +48,7 @@ QString CsvTable::Save(const QString &path) const
     // A FIFO or device would be replaced by a file, a directory cannot be; neither is what was meant.
     if (info.exists() && !info.isFile())
         return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size() || !file.commit())
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
-            .arg(path, file.errorString());
+    if (const std::optional<QString> reason = win::WriteNamedFile(path, m_bytes))
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(path, *reason);
     return {};
 }

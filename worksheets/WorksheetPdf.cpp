@@ -41,9 +41,8 @@ std::optional<QString> WorksheetPdf::Write(const Worksheet &sheet, const QString
     const std::optional<QByteArray> bytes = Render(sheet);
     if (!bytes)
         return QStringLiteral("Das Arbeitsblatt konnte nicht erstellt werden.");
-    if (!win::WriteFileAtomically(path, *bytes))
-        return QStringLiteral("Das Arbeitsblatt konnte nicht unter „%1“ gespeichert werden. "
-                              "Ist der Datenträger voll oder schreibgeschützt?")
-            .arg(path);
+    if (const std::optional<QString> reason = win::WriteNamedFile(path, *bytes))
+        return QStringLiteral("Das Arbeitsblatt konnte nicht unter „%1“ gespeichert werden: %2.")
+            .arg(path, *reason);
     return std::nullopt;
 }

@@ -22,6 +22,9 @@ class QtSoundSystem : public QObject, public SoundSystem
     Q_INTERFACES(win::SoundSystem)
 
 public:
+    QtSoundSystem();
+    ~QtSoundSystem() override;
+
     void play(const QString &path) override;
 
 private:

@@ -28,24 +28,63 @@ bool mayReplace(const QString &path)
     return ::lstat(name.constData(), &link) != 0;
 }
 
+// What the system said when a step failed, in words for the person who asked for the file. Qt's own
+// error text is the system's English ("No space left on device"), or "Unknown error" after a commit.
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Kein Platz mehr auf dem Datenträger");
+    case EFBIG:
+        return QStringLiteral("Die Datei wäre größer, als der Datenträger erlaubt");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung, dort zu schreiben");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Den Ordner gibt es nicht");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang");
+    case EIO:
+        return QStringLiteral("Der Datenträger meldet einen Fehler");
+    default:
+        return QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten");
+    }
+}
+
 } // namespace
 
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
+std::optional<QString> WriteNamedFile(const QString &path, const QByteArray &bytes)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !mayReplace(path))
-        return false;
+    if (!mayReplace(path))
+        return QStringLiteral("Dort steht keine gewöhnliche Datei; es wurde nichts geschrieben");
     // QSaveFile writes a temporary file and renames it over the old one on commit; without a direct-write
     // fallback a file that cannot be made leaves the old one as it was. Qt 6.4 commits even when the last
     // flush of its buffer failed, keeping a cut-off file (full disk, file size limit), so write unbuffered
-    // and count the bytes before committing.
+    // and count the bytes before committing. The system's reason is taken at once, before Qt's clean-up
+    // makes calls of its own.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return reasonOf(errno);
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
+        const int error = errno;
         file.cancelWriting();
-        return false;
+        return reasonOf(error);
     }
-    return file.commit();
+    errno = 0;
+    if (!file.commit())
+        return reasonOf(errno);
+    return std::nullopt;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && !WriteNamedFile(path, bytes);
 }
 
 } // namespace win

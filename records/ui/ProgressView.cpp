@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ProgressView.h"
 
+#include "platform/AtomicFile.h"
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"
@@ -9,6 +10,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -27,7 +29,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QTableWidget>
@@ -350,22 +351,22 @@ QString ProgressView::SavePdf(const QString &path)
     if (info.exists() && !info.isFile())
         return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(path);
     // Whole or not at all, as a half-written PDF cannot be opened.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
-            .arg(path, file.errorString());
+    QByteArray bytes;
     bool printed = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
         writer.setTitle(heading());
         writer.setCreator(QStringLiteral("Pimo"));
         printed = Print(writer);
     }
-    if (!printed || !file.commit())
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
-            .arg(path, file.errorString());
+    if (!printed)
+        return QStringLiteral("Die Datei %1 konnte nicht erstellt werden.").arg(path);
+    if (const std::optional<QString> reason = win::WriteNamedFile(path, bytes))
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(path, *reason);
     return {};
 }
 

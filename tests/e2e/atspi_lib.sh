@@ -6,9 +6,11 @@ ATSPI="/usr/bin/python3 $(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi.py"
 ATSPI_BUS_PID=
 
 # with_own_session_bus "$0" "$@": runs the test again inside a D-Bus session of its own, unless it is in
-# one already; call it first.
+# one already; call it first. The exec takes the EXIT trap with it, so this run's directory goes first;
+# the run inside the session makes its own.
 with_own_session_bus() {
     [ -n "${PIMO_E2E_SESSION:-}" ] && return 0
+    e2e_cleanup
     PIMO_E2E_SESSION=1 exec dbus-run-session -- bash "$@"
 }
 
