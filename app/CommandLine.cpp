@@ -4,6 +4,8 @@
 #include "app/ProjectRCVersion.h"
 #include "app/ResultsExport.h"
 #include "platform/core/ResourceScript.h"
+#include "records/RecordStore.h"
+#include "records/school/SchoolCheck.h"
 #include "records/school/SchoolDatabaseInit.h"
 #include "speech/SpeakToFile.h"
 
@@ -43,6 +45,9 @@ constexpr Option kOptions[] = {
     {"--output", "DATEI.pdf", "wohin das Arbeitsblatt geschrieben wird"},
     {"--init-school-database", nullptr,
      "richtet die Schul-Datenbank ein ([Schule] Datenbank= oder PIMO_DATABASE) und endet"},
+    {"--check-school-database", nullptr,
+     "prüft für dieses Konto die Verbindung zur Schul-Datenbank, eine Zeile je Schritt, und endet "
+     "(0: alles gut, 1: ein Problem, 2: nichts eingestellt)"},
     {"--export-results", "DATEI.csv",
      "schreibt den Lernstand als Tabelle (\"-\": Standardausgabe) und endet"},
     {"--child", "NAME", "mit --export-results: nur den Lernstand dieses Kindes"},
@@ -177,7 +182,8 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         const QStringList values = Values(QStringLiteral("--speak-to"));
         return speech::SpeakToFile::Run(values[0], values[1]);
     }
-    if (IsSet(QStringLiteral("--init-school-database"))) {
+    const bool init = IsSet(QStringLiteral("--init-school-database"));
+    if (init || IsSet(QStringLiteral("--check-school-database"))) {
         // Qt SQL loads its drivers only with an application object; a console one needs no display.
         int argc = 1;
         char name[] = "pimo";
@@ -185,9 +191,10 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         std::optional<QCoreApplication> application;
         if (!QCoreApplication::instance())
             application.emplace(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("pimo"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return SchoolDatabaseInit::Run(out, err);
+        return init ? SchoolDatabaseInit::Run(out, err) : SchoolCheck::Run(RecordStore::DefaultPath(), out);
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/CsvTable.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>

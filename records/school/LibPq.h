@@ -16,4 +16,16 @@ public:
     PQconninfoOption *(*conninfoParse)(const char *conninfo, char **errmsg) = nullptr;
     void (*conninfoFree)(PQconninfoOption *options) = nullptr;
     void (*freemem)(void *pointer) = nullptr;
+
+    // For the administrator's check, which looks at one connection more closely than Qt's driver shows.
+    PGPing (*ping)(const char *conninfo) = nullptr;
+    PGconn *(*connectdb)(const char *conninfo) = nullptr;
+    void (*finish)(PGconn *conn) = nullptr;
+    ConnStatusType (*status)(const PGconn *conn) = nullptr;
+    char *(*errorMessage)(const PGconn *conn) = nullptr;
+    PQconninfoOption *(*conninfo)(PGconn *conn) = nullptr;
+    int (*sslInUse)(PGconn *conn) = nullptr;
+    const char *(*sslAttribute)(PGconn *conn, const char *name) = nullptr;
+    int (*connectionNeedsPassword)(const PGconn *conn) = nullptr;
+    int (*connectionUsedPassword)(const PGconn *conn) = nullptr;
 };

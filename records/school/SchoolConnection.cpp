@@ -44,6 +44,17 @@ SchoolConnection::~SchoolConnection()
     }
 }
 
+QString SchoolConnection::MissingDriverMessage()
+{
+    return QStringLiteral("Der PostgreSQL-Treiber fehlt: bitte das Debian-Paket libqt6sql6-psql installieren "
+                          "(sudo apt-get install libqt6sql6-psql).");
+}
+
+bool SchoolConnection::HasDriver()
+{
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"));
+}
+
 QString SchoolConnection::Configured()
 {
     const QString fromEnvironment = qEnvironmentVariable("PIMO_DATABASE").trimmed();
@@ -116,8 +127,7 @@ SchoolResult SchoolConnection::open(const QString &setting, int statementSeconds
                           ? QSqlDatabase::database(name_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
     if (!db.isValid())
-        return SchoolResult::Failure(
-            QStringLiteral("Der PostgreSQL-Treiber fehlt (Debian-Paket libqt6sql6-psql)."));
+        return SchoolResult::Failure(MissingDriverMessage());
     db.setConnectOptions(conninfo);
     if (!db.open())
         return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: %1")

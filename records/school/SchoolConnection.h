@@ -23,6 +23,11 @@ public:
     SchoolConnection(const SchoolConnection &) = delete;
     SchoolConnection &operator=(const SchoolConnection &) = delete;
 
+    // Qt's PostgreSQL driver is a package of its own, recommended but not required by Pimo's: the
+    // sentence that tells the administrator which one to install.
+    static QString MissingDriverMessage();
+    static bool HasDriver();
+
     // PIMO_DATABASE, else [Schule] Datenbank of pimo.ini; empty when this computer uploads nowhere.
     static QString Configured();
     // [Schule] Lehrerzugang, else the upload setting: the teachers' login for the class view.

@@ -22,7 +22,6 @@ public:
     // Whether the database has exactly the schema this program uploads to.
     static SchoolResult Check(QSqlDatabase &db);
 
-private:
     // The installed version: 0 when the database has none yet, -1 when this login cannot read it.
     static int InstalledVersion(QSqlDatabase &db);
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ProgressView.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"

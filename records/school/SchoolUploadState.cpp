@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/SchoolUploadState.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+
+QDateTime stamp(const QVariant &value)
+{
+    return value.isNull() ? QDateTime() : QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+} // namespace
+
+SchoolUploadState SchoolUploadState::Read(const QString &recordFile)
+{
+    SchoolUploadState state;
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("pimo-upload-state-%1").arg(++counter);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // Read only, and never made where it is missing: looking must not create a record.
+        db.setDatabaseName(QUrl::fromLocalFile(recordFile).toString());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral(
+                    "SELECT (SELECT max(uploaded_at) FROM series), count(*), min(started_at) "
+                    "FROM series WHERE uploaded_at IS NULL")) &&
+                query.next()) {
+                state.lastUpload = stamp(query.value(0));
+                state.waiting = query.value(1).toInt();
+                state.waitingSince = stamp(query.value(2));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return state;
+}
+
+QString SchoolUploadState::Line(const QString &problem) const
+{
+    const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
+    if (problem.isEmpty())
+        return lastUpload.isValid()
+                   ? QStringLiteral("Schule: zuletzt hochgeladen %1").arg(lastUpload.toLocalTime().toString(format))
+                   : QStringLiteral("Schule: noch nichts hochgeladen");
+    const QDateTime since = lastUpload.isValid() ? lastUpload : waitingSince;
+    if (!since.isValid())
+        return QStringLiteral("Schule: noch nichts hochgeladen – %1").arg(problem);
+    return QStringLiteral("Schule: nichts hochgeladen seit %1 – %2")
+        .arg(since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")), problem);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// What this computer's learning record says about its uploads to the school: when rows last went up and
+// since when some wait. One reading and one wording for the administrator's check and the record window.
+class SchoolUploadState
+{
+public:
+    // From the record file, read only; a file that is missing or unreadable reads as nothing recorded.
+    static SchoolUploadState Read(const QString &recordFile);
+
+    // "Schule: zuletzt hochgeladen 02.01.2027 21:54", or with the problem of the last try (German, empty:
+    // none) "Schule: nichts hochgeladen seit 02.01.2027 – <problem>". Local time.
+    QString Line(const QString &problem) const;
+
+    QDateTime lastUpload;   // invalid: nothing confirmed by a server yet
+    int waiting = 0;        // series no server has confirmed
+    QDateTime waitingSince; // when the oldest of them began
+};
