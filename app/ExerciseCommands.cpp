@@ -25,8 +25,10 @@ const QString SeriesPicture = QStringLiteral("pimo.bmp");
 
 ExerciseCommands::ExerciseCommands(pimoApp &app) : App(app)
 {
-    for (const ExerciseKind &kind : ExerciseKinds::All())
-        App.BindCommand(kind.Command, [this, &kind] { CmExercise(kind); });
+    for (const std::span<const ExerciseKind> kinds : {ExerciseKinds::All(), ExerciseKinds::FactPractice()}) {
+        for (const ExerciseKind &kind : kinds)
+            App.BindCommand(kind.Command, [this, &kind] { CmExercise(kind); });
+    }
 }
 
 void ExerciseCommands::CmExercise(const ExerciseKind &kind)

@@ -11,6 +11,7 @@
 #include "platform/TTextGadget.h"
 #include "platform/core/ResourceScript.h"
 #include "records/ChildProfiles.h"
+#include "records/FactFluency.h"
 #include "records/RecordStore.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
@@ -118,6 +119,8 @@ std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, cons
     context.title = series.Title();
     context.limit = limit;
     context.adapt = settings::Profile::Read(settings::key::Adapt) != 0;
+    context.facts = FactPractice::MenuOf(kind.Generator);
+    context.sureSeconds = FactFluency::SureSeconds();
     auto recorder = std::make_unique<SeriesRecorder>(series.Series(), context, Writer());
     QObject::connect(&series, &LearnDialog::Rewarded, recorder.get(),
                      [recorder = recorder.get()](const QString &reward) { recorder->SetReward(reward); });

@@ -116,8 +116,10 @@ void pimoApp::InitInstance()
     for (int position = 0; position < 3; ++position)
         systemMenu.DeleteMenu(position, win::MF_BYPOSITION);
 
-    for (const ExerciseKind &kind : ExerciseKinds::All())
-        frame->SetMenuItemBitmaps(kind.Command, UncheckedBitmap, CheckedBitmap);
+    for (const std::span<const ExerciseKind> kinds : {ExerciseKinds::All(), ExerciseKinds::FactPractice()}) {
+        for (const ExerciseKind &kind : kinds)
+            frame->SetMenuItemBitmaps(kind.Command, UncheckedBitmap, CheckedBitmap);
+    }
     win::StartupTrace::Step("system menu, menu faces");
 
     // Commands whose work is not part of the program yet are shown, but cannot be chosen.

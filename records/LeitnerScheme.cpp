@@ -5,19 +5,22 @@
 
 LeitnerScheme::LeitnerScheme(QList<LeitnerCard> cards) : m_cards(std::move(cards)) {}
 
-QList<LeitnerCard> LeitnerScheme::Due(int count) const
+QList<LeitnerCard> LeitnerScheme::Due(int count, const std::function<bool(const LeitnerCard &)> &prefer) const
 {
-    QList<LeitnerCard> due;
+    QList<std::pair<bool, LeitnerCard>> due;
     for (const LeitnerCard &card : m_cards) {
         if (card.box < Learned)
-            due.append(card);
+            due.append({prefer && prefer(card), card});
     }
-    std::stable_sort(due.begin(), due.end(), [](const LeitnerCard &a, const LeitnerCard &b) {
-        return a.box != b.box ? a.box < b.box : a.updatedAt < b.updatedAt;
+    std::stable_sort(due.begin(), due.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first;
+        return a.second.box != b.second.box ? a.second.box < b.second.box : a.second.updatedAt < b.second.updatedAt;
     });
-    if (due.size() > MaxRepeats(count))
-        due.resize(MaxRepeats(count));
-    return due;
+    QList<LeitnerCard> cards;
+    for (qsizetype i = 0; i < due.size() && i < MaxRepeats(count); ++i)
+        cards.append(due[i].second);
+    return cards;
 }
 
 void LeitnerScheme::Record(const QString &text, const QString &solution, ExerciseOutcome outcome,

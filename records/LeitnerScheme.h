@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // The three boxes of adaptive practice for one child and kind. A missed exercise (wrong, or solved by
 // "Lösen") goes into box 1; each later series in which it is right at the first try moves it up one box;
 // in box 3 it is learned and no longer comes back. Missing it again puts it back into box 1.
@@ -20,9 +22,9 @@ public:
 
     // At most a third of a series may be repeated exercises.
     static int MaxRepeats(int count) { return count / 3; }
-    // The exercises that come back in a new series of count exercises: box 1 before box 2, within a box
-    // the longest unchanged first, at most MaxRepeats(count).
-    QList<LeitnerCard> Due(int count) const;
+    // The exercises that come back in a new series of count exercises: those first for which prefer holds,
+    // then box 1 before box 2, within a box the longest unchanged first, at most MaxRepeats(count).
+    QList<LeitnerCard> Due(int count, const std::function<bool(const LeitnerCard &)> &prefer = {}) const;
     // Files the end of an exercise posed in the series seriesId.
     void Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
                 const QString &seriesId, const QDateTime &now, const QString &exercise = {});

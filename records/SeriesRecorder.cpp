@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SeriesRecorder.h"
 
+#include "exercises/core/Draw.h"
 #include "records/ExerciseCodec.h"
 #include "records/RecordWriter.h"
 
@@ -43,8 +44,23 @@ SeriesRecorder::SeriesRecorder(ExerciseSeries &series, const Context &context, R
     m_record.startedAt = QDateTime::currentDateTimeUtc();
     m_record.count = series.Count();
     m_scheme = LeitnerScheme(m_writer.Cards(context.childId, context.kind));
-    if (context.adapt) {
-        m_plan = std::make_unique<AdaptivePlan>(series.Count(), m_scheme.Due(series.Count()));
+    if (context.facts) {
+        Draw draw(Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch()));
+        m_facts = FactPractice::Choose(m_writer.Facts(context.childId), *context.facts, series.Count(),
+                                       context.sureSeconds, draw);
+        series.SetRepeats([this](qint16 number) -> std::optional<Exercise> {
+            if (number < 1 || number > m_facts.size())
+                return std::nullopt;
+            return m_facts[number - 1].ToExercise();
+        });
+    } else if (context.adapt) {
+        const FactTable::Facts facts = m_writer.Facts(context.childId);
+        const double sureSeconds = context.sureSeconds;
+        const auto practised = [&facts, sureSeconds](const LeitnerCard &card) {
+            const std::optional<Fact> fact = Fact::FromText(card.text);
+            return fact && FactFluency::StateOf(facts.value(*fact), sureSeconds) == FactFluency::State::Practising;
+        };
+        m_plan = std::make_unique<AdaptivePlan>(series.Count(), m_scheme.Due(series.Count(), practised));
         series.SetRepeats([this](qint16 number) -> std::optional<Exercise> {
             while (const std::optional<LeitnerCard> card = m_plan->Next(number)) {
                 if (std::optional<Exercise> exercise = ExerciseCodec::FromJson(card->exercise))

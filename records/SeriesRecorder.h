@@ -3,6 +3,7 @@
 
 #include "exercises/core/ExerciseSeries.h"
 #include "records/AdaptivePlan.h"
+#include "records/FactPractice.h"
 #include "records/LeitnerScheme.h"
 #include "records/SeriesRecord.h"
 
@@ -16,7 +17,8 @@ class RecordWriter;
 
 // Writes down one series while it runs, from the series' own signals: every exercise posed with each
 // answer, its outcome and its seconds, and at the end the series itself. With adaptive practice it also
-// brings exercises the child missed back into the series.
+// brings exercises the child missed back into the series, those of facts still practised first; a series
+// of the facts not yet sure takes every exercise from the child's facts.
 class SeriesRecorder : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
         QString title;
         int limit = 0;
         bool adapt = false; // [Extras] Anpassen
+        // A series of the facts not yet sure of that menu: the record poses every exercise.
+        std::optional<FactPractice::Menu> facts;
+        double sureSeconds = 3; // [Extras] Sicher
     };
 
     // Call before the series begins.
@@ -52,6 +57,7 @@ private:
     SeriesRecord m_record;
     LeitnerScheme m_scheme;
     std::unique_ptr<AdaptivePlan> m_plan;
+    QList<Fact> m_facts; // of a series of facts not yet sure, in the order posed
     std::optional<ExerciseRecord> m_current;
     QString m_currentExercise; // as JSON, for the boxes
     QElapsedTimer m_timer;

@@ -57,6 +57,12 @@ const ExerciseKind kKinds[] = {
     {"compare-sum-difference", 5001, 3333, 100, 24},
 };
 
+const ExerciseKind kFactPractice[] = {
+    {"facts-plus", 5040, 3505, 20, GeneratorTable::FactsPlus},
+    {"facts-minus", 5041, 3506, 20, GeneratorTable::FactsMinus},
+    {"facts-times", 5042, 3507, 10, GeneratorTable::FactsTimes},
+};
+
 } // namespace
 
 Exercise::Line ExerciseKind::Series() const
@@ -68,6 +74,11 @@ Exercise::Line ExerciseKind::Series() const
 std::span<const ExerciseKind> ExerciseKinds::All()
 {
     return kKinds;
+}
+
+std::span<const ExerciseKind> ExerciseKinds::FactPractice()
+{
+    return kFactPractice;
 }
 
 const ExerciseKind *ExerciseKinds::ByCommand(int command)

@@ -38,6 +38,9 @@ class ExerciseKinds
 {
 public:
     static std::span<const ExerciseKind> All();
+    // " Was noch nicht sicher ist" of "&Plus", "&Minus" and "M&al": series of the facts a child is not
+    // yet sure of, which only the child's record can pose; not in All(), so no worksheet offers them.
+    static std::span<const ExerciseKind> FactPractice();
     // nullptr when no kind has the command or the name.
     static const ExerciseKind *ByCommand(int command);
     static const ExerciseKind *ByName(QStringView name);

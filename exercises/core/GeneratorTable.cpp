@@ -50,6 +50,10 @@ const G kGenerators[] = {
     {27, [](Draw &d, qint16 L) { return T::MakeDivisionBy(d, L); }, 1, Line::One},
     {28, [](Draw &d, qint16) { return T::MakeDivisionMixed(d); }, 1, Line::One},
     {29, [](Draw &d, qint16) { return T::MakeTimesOrDivision(d); }, 1, Line::One},
+    // What a fact series poses when the record offers nothing: any fact of its menu.
+    {GeneratorTable::FactsPlus, [](Draw &d, qint16) { return N::MakeAnyAddition(d); }, 1, Line::One},
+    {GeneratorTable::FactsMinus, [](Draw &d, qint16) { return N::MakeAnySubtraction(d); }, 1, Line::One},
+    {GeneratorTable::FactsTimes, [](Draw &d, qint16) { return T::MakeTimesOrDivision(d); }, 1, Line::One},
 };
 
 } // namespace

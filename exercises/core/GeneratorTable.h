@@ -7,8 +7,8 @@
 
 class Draw;
 
-// The generator numbers that the exercise kinds name (0 to 24, and 25 to 29 for the times tables and
-// dividing): what each makes from a limit and the series' draw, the smallest limit at which it can make
+// The generator numbers that the exercise kinds name (0 to 24, 25 to 29 for the times tables and
+// dividing, 30 to 32 for the facts not yet sure): what each makes from a limit and the series' draw, the smallest limit at which it can make
 // anything, and how its exercises are shown. Numbers 7, 13 and 14 have no maker.
 class GeneratorTable
 {
@@ -23,6 +23,12 @@ public:
         qint16 SmallestLimit;
         Exercise::Line Kind;
     };
+
+    // The series of a menu's facts not yet sure: their exercises come from the child's record; the
+    // generator only stands in should the record give none.
+    static constexpr qint16 FactsPlus = 30;
+    static constexpr qint16 FactsMinus = 31;
+    static constexpr qint16 FactsTimes = 32;
 
     // In the order of their numbers.
     static std::span<const Generator> All();

@@ -28,6 +28,20 @@ Exercise NumberExercises::MakeAddition(Draw &draw, qint16 low, qint16 high, qint
     return found ? Exercise::OneLine(QString::asprintf("%d + %d = ", x, y), qint16(x + y)) : Exercise();
 }
 
+Exercise NumberExercises::MakeAnyAddition(Draw &draw)
+{
+    const qint16 x = draw(11);
+    const qint16 y = draw(11);
+    return Exercise::OneLine(QString::asprintf("%d + %d = ", x, y), qint16(x + y));
+}
+
+Exercise NumberExercises::MakeAnySubtraction(Draw &draw)
+{
+    const qint16 x = draw(21);
+    const qint16 y = draw(qint16(x + 1));
+    return Exercise::OneLine(QString::asprintf("%d - %d = ", x, y), qint16(x - y));
+}
+
 Exercise NumberExercises::MakeSuccessor(Draw &draw, qint16 limit)
 {
     const qint16 b = draw.AtLeast1(qint16(limit - 1));

@@ -20,6 +20,9 @@ public:
     // x + y with low < x + y < high × step, both multiples of step.
     static Exercise MakeAddition(Draw &draw, qint16 low, qint16 high, qint16 step);
     // b + 1, b from 1 to limit − 2.
+    // Any sum of two numbers from 0 to 10, any difference of a number up to 20 and a smaller one.
+    static Exercise MakeAnyAddition(Draw &draw);
+    static Exercise MakeAnySubtraction(Draw &draw);
     static Exercise MakeSuccessor(Draw &draw, qint16 limit);
     // x+y+z below limit, written without blanks.
     static Exercise MakeLongAddition(Draw &draw, qint16 limit);

@@ -4,10 +4,12 @@
 #include "app/AppHarness.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/TypedLimit.h"
+#include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/ModalAnswerer.h"
 #include "platform/TDialog.h"
 #include "platform/core/ResourceScript.h"
 #include "platform/core/resource.h"
+#include "records/Fact.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -185,4 +187,41 @@ TEST_F(CommandFixture, ChecksMarkOnlyTheItemsUsed)
     app->Command(5034);
     for (const ExerciseKind &kind : ExerciseKinds::All())
         EXPECT_EQ(frame().IsMenuItemChecked(kind.Command), kind.Command == 5034) << kind.Command;
+}
+
+// " Was noch nicht sicher ist" of "&Plus", "&Minus" and "M&al": a series like any other, of its menu's facts.
+TEST_F(CommandFixture, FactCommandsStartASeriesOfTheirMenusFacts)
+{
+    const struct
+    {
+        int command;
+        const char *title;
+        QList<Fact::Operation> operations;
+    } rows[] = {
+        {5040, "Noch nicht sicher: Plus", {Fact::Operation::Plus}},
+        {5041, "Noch nicht sicher: Minus", {Fact::Operation::Minus}},
+        {5042, "Noch nicht sicher: Mal", {Fact::Operation::Times, Fact::Operation::Divide}},
+    };
+    ASSERT_EQ(ExerciseKinds::FactPractice().size(), std::size(rows));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.command);
+        sounds.played.clear();
+        ASSERT_NE(frame().MenuAction(row.command), nullptr);
+        EXPECT_TRUE(frame().MenuAction(row.command)->isEnabled());
+        QString caption;
+        std::optional<Fact> first;
+        ModalAnswerer modals;
+        modals.then([&](QWidget *series) {
+            caption = series->windowTitle();
+            first = Fact::FromText(static_cast<LearnDialog *>(series)->Series().Current().DisplayText);
+            QTest::keyClick(series, Qt::Key_Escape);
+        });
+        app->Command(row.command);
+        EXPECT_EQ(modals.seen, QStringList{QStringLiteral("LearnDialog")});
+        EXPECT_EQ(caption, QString::fromUtf8(row.title));
+        ASSERT_TRUE(first) << "the series poses a basic fact";
+        EXPECT_TRUE(row.operations.contains(first->operation));
+        EXPECT_TRUE(frame().IsMenuItemChecked(row.command));
+        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("ringin.wav")});
+    }
 }

@@ -4,6 +4,7 @@
 #include "exercises/core/ExerciseSeries.h"
 #include "records/ExerciseCodec.h"
 #include "records/RecordStore.h"
+#include "records/RecordFixture.h"
 #include "records/RecordWriter.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
@@ -24,17 +25,20 @@ class SeriesRecorderTest : public ::testing::Test
 {
 protected:
     // Plays one series of kPlus with a recorder; returns the exercises posed, as shown.
-    QStringList play(const QList<Act> &acts, bool adapt, quint32 seed = 7, bool cancelAtEnd = false)
+    QStringList play(const QList<Act> &acts, bool adapt, quint32 seed = 7, bool cancelAtEnd = false,
+                     std::optional<FactPractice::Menu> facts = std::nullopt)
     {
         Draw draw(seed);
         ExerciseSeries series(kPlus, draw);
-        SeriesRecorder::Context context{QStringLiteral("c1"),
-                                        QStringLiteral("Anna"),
-                                        5033,
-                                        QStringLiteral("plus-10"),
-                                        QStringLiteral("Plusaufgaben bis 10"),
-                                        10,
-                                        adapt};
+        SeriesRecorder::Context context;
+        context.childId = QStringLiteral("c1");
+        context.childName = QStringLiteral("Anna");
+        context.command = 5033;
+        context.kind = QStringLiteral("plus-10");
+        context.title = QStringLiteral("Plusaufgaben bis 10");
+        context.limit = 10;
+        context.adapt = adapt;
+        context.facts = facts;
         SeriesRecorder recorder(series, context, m_writer);
         QStringList posed;
         series.Begin();
@@ -119,8 +123,12 @@ TEST_F(SeriesRecorderTest, CancelledSeriesKeepsWhatWasAnsweredAndMarksTheOpenExe
 {
     Draw draw(3);
     ExerciseSeries series(kPlus, draw);
-    SeriesRecorder recorder(series, {{}, {}, 5033, QStringLiteral("plus-10"), QStringLiteral("t"), 10, false},
-                            m_writer);
+    SeriesRecorder::Context context;
+    context.command = 5033;
+    context.kind = QStringLiteral("plus-10");
+    context.title = QStringLiteral("t");
+    context.limit = 10;
+    SeriesRecorder recorder(series, context, m_writer);
     series.Begin();
     for (const QChar c : series.Current().Answer())
         series.Type(c);
@@ -173,6 +181,34 @@ TEST_F(SeriesRecorderTest, AdaptingBringsMissedExercisesBackInTheSeriesAndTheNex
     ASSERT_FALSE(cards.isEmpty());
     EXPECT_EQ(cards[0].text, first[0]);
     EXPECT_EQ(cards[0].box, 3);
+}
+
+TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
+{
+    // Two facts missed in an earlier series, one of them twice.
+    m_writer.Submit(recordfixture::series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-20"),
+                                          recordfixture::at(0),
+                                          {{"3 + 4 = ", 7, O::AfterRetry, {"6", "7"}},
+                                           {"8 + 7 = ", 15, O::SolutionShown, {"14"}},
+                                           {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1}}),
+                    {});
+    const QStringList posed = play(QList<Act>(6, Act::Right), false, 5, false, FactPractice::Menu::Plus);
+    ASSERT_EQ(posed.size(), 6);
+    EXPECT_TRUE(posed.contains(QStringLiteral("3 + 4 = ")));
+    EXPECT_TRUE(posed.contains(QStringLiteral("8 + 7 = ")));
+    EXPECT_TRUE(posed.contains(QStringLiteral("2 + 2 = "))) << "right once, so before the new ones";
+    for (qsizetype i = 0; i < posed.size(); ++i) {
+        const std::optional<Fact> fact = Fact::FromText(posed[i]);
+        ASSERT_TRUE(fact) << posed[i].toStdString();
+        EXPECT_EQ(fact->operation, Fact::Operation::Plus);
+        if (i > 0) {
+            EXPECT_NE(posed[i], posed[i - 1]);
+        }
+    }
+    // Recorded as any series, and the facts answered now count.
+    EXPECT_EQ(FactFluency::StateOf(m_writer.Facts(QStringLiteral("c1")).value({Fact::Operation::Plus, 3, 4}), 60),
+              FactFluency::State::Practising)
+        << "wrong in one of the last two times";
 }
 
 TEST(ExerciseCodecTest, RoundTripAndDamagedRowsRefused)

@@ -126,7 +126,7 @@ TEST(ComparisonGeneratorLimits, NoDrawThatCanDifferPosesNothingInsteadOfHanging)
     // With a limit of 2 every draw is 1: the two sides, or the two terms, are always equal.
     const GeneratorDraws::AtLimit rows[] = {
         {"TwoNumbers", 21, 2},        {"MultiplesOf10", 22, 2},      {"TwoSums", 23, 2},
-        {"SumWithDifference", 24, 2}, {"NoGeneratorAbove", 30, 100},
+        {"SumWithDifference", 24, 2}, {"NoGeneratorAbove", 33, 100},
     };
     for (const GeneratorDraws::AtLimit &row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-TEST(GeneratorTable, HoldsTheNumbers0To29InOrder)
+TEST(GeneratorTable, HoldsTheNumbers0To32InOrder)
 {
-    ASSERT_EQ(GeneratorTable::All().size(), 30u);
-    for (qint16 number = 0; number < 30; ++number) {
+    ASSERT_EQ(GeneratorTable::All().size(), 33u);
+    for (qint16 number = 0; number < 33; ++number) {
         EXPECT_EQ(GeneratorTable::All()[number].Number, number);
         EXPECT_EQ(GeneratorTable::Find(number), &GeneratorTable::All()[number]);
     }
     EXPECT_EQ(GeneratorTable::Find(-1), nullptr);
-    EXPECT_EQ(GeneratorTable::Find(30), nullptr);
+    EXPECT_EQ(GeneratorTable::Find(33), nullptr);
 }
 
 TEST(GeneratorTable, TheSmallestLimitIsTheFirstThatPosesAnything)
@@ -41,7 +41,7 @@ TEST(GeneratorTable, TheSmallestLimitIsTheFirstThatPosesAnything)
 
 TEST(GeneratorTable, NumbersWithoutAGeneratorPoseNothing)
 {
-    for (const qint16 number : {qint16(7), qint16(13), qint16(14), qint16(30), qint16(-1)}) {
+    for (const qint16 number : {qint16(7), qint16(13), qint16(14), qint16(33), qint16(-1)}) {
         SCOPED_TRACE(number);
         Draw draw(1);
         EXPECT_FALSE(GeneratorTable::Make(number, 10, draw).IsPosed());

@@ -98,14 +98,21 @@ std::vector<ExpectedItem> exerciseItems(const char *popup)
 
 std::vector<ExpectedPopup> expectedMainMenu()
 {
-    std::vector<ExpectedItem> plus = exerciseItems("&Plus");
+    // Each of the three menus ends its exercises with the facts not yet sure, after a separator.
+    const auto withFacts = [](const char *popup, int command) {
+        std::vector<ExpectedItem> items = exerciseItems(popup);
+        items.push_back(separator);
+        items.push_back({" Was noch nicht sicher ist", command});
+        return items;
+    };
+    std::vector<ExpectedItem> plus = withFacts("&Plus", 5040);
     plus.push_back(separator);
     plus.push_back({"&Beenden\tAlt+F4", 24310});
     return {
         {"=", {{"&Uhr\tAlt+F5", 114}, {"&Taschenrechner\tAlt+F6", 115}}},
         {"&Plus", plus},
-        {"&Minus", exerciseItems("&Minus")},
-        {"M&al", exerciseItems("M&al")},
+        {"&Minus", withFacts("&Minus", 5041)},
+        {"M&al", withFacts("M&al", 5042)},
         {"&Vergleiche", exerciseItems("&Vergleiche")},
         {"&Einstellungen",
          {{"&Zeichensätze", 3},

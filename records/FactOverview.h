@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/FactFluency.h"
+#include "records/FactGrid.h"
+#include "records/FactTable.h"
+
+#include <QList>
+#include <QString>
+
+// The grids of "Auf einen Blick" filled for one child (each cell its state) or for several children
+// (each cell the share of them for whom the fact is "sicher").
+class FactOverview
+{
+public:
+    struct Cell
+    {
+        std::optional<Fact> fact; // nothing: the grid has no fact there
+        FactFluency::State state = FactFluency::State::New; // of one child
+        int sure = 0;     // children for whom it is "sicher"
+        int children = 0; // children counted
+        QString description; // tooltip and accessible name
+        double SureShare() const { return children ? double(sure) / children : 0; }
+    };
+    struct Grid
+    {
+        const FactGrid *grid = nullptr;
+        QList<Cell> cells; // row by row
+        int facts = 0;
+        int sure = 0; // facts "sicher" (for several children: for every one of them)
+        const Cell &At(int row, int column) const { return cells[row * grid->Columns() + column]; }
+        // "34 von 121 sicher"
+        QString Summary() const;
+    };
+
+    // One child's grids; a grid shown only once posed is left out until then.
+    static FactOverview OfChild(const FactTable::Facts &facts, double sureSeconds);
+    // Several children's; the cells count each child, also one who never met the fact.
+    static FactOverview OfChildren(const QList<FactTable::Facts> &children, double sureSeconds);
+    // From figures another source counted (the school's server): per fact how many of children are sure.
+    static FactOverview OfCounts(const QHash<Fact, int> &sure, const QHash<Fact, int> &posed, int children);
+
+    QList<Grid> grids;
+    bool several = false;
+};
