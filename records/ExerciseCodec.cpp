@@ -12,13 +12,6 @@ constexpr int kMaxAnswerLength = 5;
 
 } // namespace
 
-QString ExerciseCodec::ShownText(const Exercise &exercise)
-{
-    if (exercise.Kind == Exercise::Line::Two)
-        return exercise.FirstLineText.trimmed() + QStringLiteral(" / ") + exercise.DisplayText;
-    return exercise.DisplayText;
-}
-
 QString ExerciseCodec::ToJson(const Exercise &exercise)
 {
     const QJsonObject object{

@@ -83,7 +83,7 @@ void SeriesRecorder::posed(const Exercise &exercise)
     record.id = newId();
     record.seq = m_series.Number();
     record.posedAt = QDateTime::currentDateTimeUtc();
-    record.text = ExerciseCodec::ShownText(exercise);
+    record.text = exercise.PosedLine();
     record.solution = exercise.Answer();
     m_current = record;
     m_currentExercise = ExerciseCodec::ToJson(exercise);

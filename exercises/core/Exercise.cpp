@@ -28,6 +28,33 @@ QString Exercise::WithAnswer() const
     return SolvedText;
 }
 
+QString Exercise::PosedLine() const
+{
+    if (Kind == Line::Two)
+        return FirstLineText.trimmed() + QStringLiteral(" / ") + DisplayText;
+    return DisplayText;
+}
+
+QString Exercise::ShownLine(const QString &typed) const
+{
+    if (Kind == Line::Comparison)
+        return QStringLiteral("%1 %2 %3")
+            .arg(LeftSide, typed.isEmpty() ? QStringLiteral("?") : typed, RightSide);
+    QString line = DisplayText + typed;
+    if (typed.size() < AnswerLength)
+        line += u'?';
+    if (!FirstLineText.isEmpty())
+        line = FirstLineText.trimmed() + QStringLiteral(", ") + line;
+    return line;
+}
+
+QString Exercise::SolvedLine() const
+{
+    if (Kind == Line::Comparison)
+        return QStringLiteral("%1 %2 %3").arg(LeftSide, Answer(), RightSide);
+    return DisplayText + Answer();
+}
+
 bool Exercise::IsAnsweredBy(const QString &typed) const
 {
     if (Kind == Line::Comparison) {

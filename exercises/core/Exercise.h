@@ -37,6 +37,17 @@ struct Exercise
     // The exercise with its answer on one line, the answer its last word: "3 + 4 = 7", "7 ? 3 >",
     // " sei a + 7 = 19 / dann a = 12".
     QString WithAnswer() const;
+
+    // The exercise as text, one definition for all that read it besides the board: the screen reader,
+    // speech, the record and worksheets.
+    // As posed, on one line, the first line before a " / ": "7 + 5 = ", "sei a=12 und b=7 / dann a = ",
+    // "7 ? 3". The record keeps exercises in this form.
+    QString PosedLine() const;
+    // As the board shows it with what the child has typed so far, the first line before a ", " and a "?"
+    // where the answer is still open: "7 + 5 = 1?", "sei a=12 und b=7, dann a = ?", "7 ? 3", "7 < 3".
+    QString ShownLine(const QString &typed) const;
+    // The line with its answer, as said when the solution is shown: "7 + 5 = 12", "7 > 3".
+    QString SolvedLine() const;
     // Whether typed is the right answer. A number is read as decimal digits, nothing typed as 0, and its
     // low 16 bits compared; of a comparison only the first character counts, so "=", "?" and nothing are
     // wrong.

@@ -163,20 +163,34 @@ bool ExerciseSeries::EarnedReward() const
     return CurrentState == State::Ended && Right == ExerciseNumber;
 }
 
-ExerciseSeries::Reward ExerciseSeries::ChooseReward(int rewardKind)
+ExerciseSeries::RewardChoice ExerciseSeries::ChooseReward(int rewardKind, qint16 pictures, qint16 jokes)
 {
     if (!EarnedReward())
-        return Reward::None;
+        return {};
+    Reward what = Reward::None;
     switch (rewardKind) {
     case 0:
-        return Reward::Picture;
+        what = Reward::Picture;
+        break;
     case 1:
-        return Reward::Joke;
+        what = Reward::Joke;
+        break;
     case 2:
-        return Random(2) == 0 ? Reward::Joke : Reward::Picture;
+        what = Random(2) == 0 ? Reward::Joke : Reward::Picture;
+        break;
     default:
-        return Reward::None;
+        return {};
     }
+    return {what, qint16(Random(what == Reward::Picture ? pictures : jokes) + 1)};
+}
+
+QString ExerciseSeries::ShownLine() const
+{
+    if (!CurrentExercise.IsPosed())
+        return QString();
+    if (CurrentState == State::Solved)
+        return CurrentExercise.ShownLine(CurrentExercise.Answer());
+    return CurrentExercise.ShownLine(TypedAnswer.left(TypedLength));
 }
 
 ExerciseSeries::Sound ExerciseSeries::SoundOf(Reward reward) const

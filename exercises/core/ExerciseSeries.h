@@ -33,6 +33,13 @@ public:
     // What a step plays, under the sound switch: "gemein.wav", "tusch.wav", "nananana.wav", "beifall.wav".
     enum class Sound { None, TryAgain, Solution, JokeReward, PictureReward };
     enum class Reward { None, Picture, Joke };
+    // A reward with the number of its picture ([Bilder] key) or joke file, from 1; 0 with none.
+    struct RewardChoice
+    {
+        Reward What = Reward::None;
+        qint16 Number = 0;
+        friend bool operator==(const RewardChoice &, const RewardChoice &) = default;
+    };
 
     struct Setup
     {
@@ -67,6 +74,9 @@ public:
     // What has been typed for the current exercise, and how many characters count of it.
     const QString &Typed() const { return TypedAnswer; }
     qint16 TypedCount() const { return TypedLength; }
+    // The current exercise as the board shows it now (Exercise::ShownLine), with its answer once the
+    // solution is shown; empty while none is posed.
+    QString ShownLine() const;
     // No typing while the solution is shown.
     bool InputLocked() const { return CurrentState == State::Solved; }
     // The exercise waits for OK to move on (answered right or solved).
@@ -108,8 +118,8 @@ public:
     // Once Ended: whether every exercise posed was answered right.
     bool EarnedReward() const;
     // The reward that kind chooses (0 picture, 1 joke, 2 a draw of the two, any other none), none unless
-    // earned.
-    Reward ChooseReward(int rewardKind);
+    // earned, and which of the pictures or jokes it is, drawn after the kind.
+    RewardChoice ChooseReward(int rewardKind, qint16 pictures, qint16 jokes);
     Sound SoundOf(Reward reward) const;
 
 Q_SIGNALS:

@@ -316,17 +316,19 @@ void LearnDialog::EndSeries()
 {
     // The reward is shown over the series, which still stands as its parent; the series ends after it,
     // as a close request ends it.
-    const ExerciseSeries::Reward reward = Rules.ChooseReward(Settings->GetRewardKind());
-    PlaySound(Rules.SoundOf(reward));
-    if (reward == ExerciseSeries::Reward::Joke) {
-        if (LoadJoke()) {
+    const ExerciseSeries::RewardChoice reward = Rules.ChooseReward(
+        Settings->GetRewardKind(), qint16(settings::Profile::Read(settings::key::PictureCount)),
+        Settings->GetJokeCount());
+    PlaySound(Rules.SoundOf(reward.What));
+    if (reward.What == ExerciseSeries::Reward::Joke) {
+        if (LoadJoke(reward.Number)) {
             Q_EMIT Rewarded(JokeFileName);
             ShowJoke joke(JokeText.get(), JokeLineCount, this, res::IDD_JOKE);
             joke.Execute();
         }
         JokeText.reset();
-    } else if (reward == ExerciseSeries::Reward::Picture) {
-        const QString name = PickPicture();
+    } else if (reward.What == ExerciseSeries::Reward::Picture) {
+        const QString name = settings::Profile::Read(settings::key::Picture, reward.Number);
         Q_EMIT Rewarded(name);
         ShowPict picture(name, this, res::IDD_PICTURE);
         picture.Execute();
@@ -334,16 +336,8 @@ void LearnDialog::EndSeries()
     EndDialog(2);
 }
 
-QString LearnDialog::PickPicture()
+bool LearnDialog::LoadJoke(int number)
 {
-    namespace key = settings::key;
-    const qint16 count = qint16(settings::Profile::Read(key::PictureCount));
-    return settings::Profile::Read(key::Picture, SeriesDraw(count) + 1);
-}
-
-bool LearnDialog::LoadJoke()
-{
-    const int number = SeriesDraw(Settings->GetJokeCount()) + 1;
     JokeFileName = JokeFile::FileName(number);
     auto joke = std::make_unique<::JokeText>();
     switch (JokeFile::Read(JokeFileName, *joke)) {

@@ -81,8 +81,8 @@ protected:
     void EraseExerciseLine();
     void ShowPraise();
     void ClearPraise();
-    QString PickPicture();
-    bool LoadJoke();
+    // Reads joke file number into JokeText; false (after telling the child's adults) when it cannot.
+    bool LoadJoke(int number);
     void PlaySound(ExerciseSeries::Sound sound);
 
     QString PictureFile;

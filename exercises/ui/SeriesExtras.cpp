@@ -153,7 +153,7 @@ void SeriesExtras::listenForSpeech()
             });
     connect(&series_, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
         if (outcome == ExerciseSeries::Outcome::SolutionShown)
-            saySoon([this] { return speech::SpokenText::Solution(solutionText()); });
+            saySoon([this] { return speech::SpokenText::Solution(series_.Current().SolvedLine()); });
     });
     connect(&dialog_, &QDialog::finished, this, [] { speech::Voice::current().stop(); });
     auto *again = new QShortcut(QKeySequence(Qt::Key_F3), &dialog_);
@@ -167,7 +167,7 @@ void SeriesExtras::sayAgain()
         return;
     saySoon([this, exercise] {
         return series_.GetState() == ExerciseSeries::State::Solved
-                   ? speech::SpokenText::Solution(solutionText())
+                   ? speech::SpokenText::Solution(exercise.SolvedLine())
                    : speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
     });
     sayNow();
@@ -190,35 +190,6 @@ void SeriesExtras::sayNow()
     sayLater_.stop();
     if (!said.trimmed().isEmpty())
         speech::Voice::current().say(said);
-}
-
-QString SeriesExtras::solutionText() const
-{
-    const Exercise &exercise = series_.Current();
-    if (exercise.Kind == Exercise::Line::Comparison)
-        return QStringLiteral("%1 %2 %3").arg(exercise.LeftSide, exercise.Answer(), exercise.RightSide);
-    return exercise.DisplayText + exercise.Answer();
-}
-
-QString SeriesExtras::LineAsText() const
-{
-    const Exercise &exercise = series_.Current();
-    if (!exercise.IsPosed())
-        return QString();
-    if (series_.GetState() == ExerciseSeries::State::Solved)
-        return (exercise.FirstLineText.isEmpty() ? QString()
-                                                 : exercise.FirstLineText.trimmed() + QStringLiteral(", ")) +
-               solutionText();
-    const QString typed = series_.Typed().left(series_.TypedCount());
-    if (exercise.Kind == Exercise::Line::Comparison)
-        return QStringLiteral("%1 %2 %3")
-            .arg(exercise.LeftSide, typed.isEmpty() ? QStringLiteral("?") : typed, exercise.RightSide);
-    QString line = exercise.DisplayText + typed;
-    if (typed.size() < exercise.AnswerLength)
-        line += QLatin1Char('?');
-    if (exercise.Kind == Exercise::Line::Two)
-        line = exercise.FirstLineText.trimmed() + QStringLiteral(", ") + line;
-    return line;
 }
 
 bool SeriesExtras::eventFilter(QObject *watched, QEvent *event)
@@ -259,5 +230,5 @@ void SeriesExtras::refresh()
     }
     if (pad_)
         pad_->SetOkText(dialog_.GetDlgItemText(kOkControl));
-    lineText_->setText(LineAsText());
+    lineText_->setText(series_.ShownLine());
 }

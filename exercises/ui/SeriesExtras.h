@@ -43,10 +43,6 @@ public:
     PadButton *ReadAloudKey() const { return readAloud_; }
     ExerciseLineText *LineText() const { return lineText_; }
 
-    // The exercise line as it stands: "7 + 5 = ?", "7 + 5 = 1?", "12 < 19", "sei a=3 und b=4, dann a + b =
-    // 7".
-    QString LineAsText() const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -62,7 +58,6 @@ private:
     // Says the text once the dialog has drawn what it is about; a newer text replaces one not said yet.
     void saySoon(const std::function<QString()> &text);
     void sayNow();
-    QString solutionText() const;
     // The exercise as it stands, said again: posed, or with its solution once shown.
     void sayAgain();
 

@@ -44,7 +44,7 @@ protected:
         series.Begin();
         for (qsizetype i = 0; i < acts.size(); ++i) {
             const Exercise exercise = series.Current();
-            posed.append(ExerciseCodec::ShownText(exercise));
+            posed.append(exercise.PosedLine());
             if (acts[i] != Act::Right) {
                 const QString wrong = QString::number(exercise.Solution + 1);
                 for (const QChar c : wrong)
@@ -154,7 +154,7 @@ TEST_F(SeriesRecorderTest, WithoutAdaptingTheDrawsStayTheSame)
     plain.Begin();
     QStringList drawn;
     for (int i = 0; i < 6; ++i) {
-        drawn.append(ExerciseCodec::ShownText(plain.Current()));
+        drawn.append(plain.Current().PosedLine());
         plain.Type(QLatin1Char('9'));
         plain.Check();
         plain.ShowSolution();

@@ -103,7 +103,8 @@ TEST_F(SeriesFixture, ARewardNeedsEveryPosedExerciseRight)
         EXPECT_EQ(series->GetState(), Series::State::Ended);
         EXPECT_EQ(series->RightCount(), row.right);
         EXPECT_EQ(series->EarnedReward(), row.earned);
-        EXPECT_EQ(series->ChooseReward(0), row.earned ? Series::Reward::Picture : Series::Reward::None);
+        EXPECT_EQ(series->ChooseReward(0, 5, 20).What,
+                  row.earned ? Series::Reward::Picture : Series::Reward::None);
     }
 }
 
@@ -208,8 +209,11 @@ TEST_F(SeriesFixture, EachStepAsksForItsSoundAndTheSeriesWithLettersForNone)
     }
 }
 
-TEST_F(SeriesFixture, TheRewardKindChoosesTheReward)
+// The kind is drawn first, then the picture or joke out of its own count, both from the series' draw.
+TEST_F(SeriesFixture, TheRewardKindChoosesTheRewardAndItsNumber)
 {
+    constexpr qint16 pictures = 7;
+    constexpr qint16 jokes = 20;
     struct Row
     {
         const char *name;
@@ -233,7 +237,19 @@ TEST_F(SeriesFixture, TheRewardKindChoosesTheReward)
                 ++seed;
             draw = Draw(seed);
         }
-        EXPECT_EQ(series->ChooseReward(row.kind), row.reward);
+        Draw replay = draw;
+        if (row.draw >= 0)
+            replay(2);
+        const qint16 number = row.reward == Series::Reward::Picture ? qint16(replay(pictures) + 1)
+                              : row.reward == Series::Reward::Joke  ? qint16(replay(jokes) + 1)
+                                                                    : qint16(0);
+        const Series::RewardChoice chosen = series->ChooseReward(row.kind, pictures, jokes);
+        EXPECT_EQ(chosen.What, row.reward);
+        EXPECT_EQ(chosen.Number, number);
+        if (row.reward != Series::Reward::None) {
+            EXPECT_GE(chosen.Number, 1);
+            EXPECT_LE(chosen.Number, row.reward == Series::Reward::Picture ? pictures : jokes);
+        }
     }
 }
 
@@ -322,4 +338,19 @@ TEST_F(SeriesFixture, GeneratorsOfAnotherKindPoseNothingAndTakeNoInput)
         EXPECT_FALSE(series->Type(u'1'));
         EXPECT_FALSE(series->Type(u'<'));
     }
+}
+
+// What the screen reader reads follows the series: typed digits, the wrong answer while it stands, the
+// solution once shown, nothing after the end.
+TEST_F(SeriesFixture, TheShownLineFollowsTypingAndTheSolution)
+{
+    start(2, 10, 1);
+    const Exercise posed = series->Current();
+    EXPECT_EQ(series->ShownLine(), posed.ShownLine(QString()));
+    type(wrong());
+    EXPECT_EQ(series->ShownLine(), posed.ShownLine(wrong()));
+    ASSERT_EQ(series->Check(), Series::Verdict::Wrong);
+    series->ShowSolution();
+    EXPECT_EQ(series->ShownLine(), posed.ShownLine(posed.Answer()));
+    EXPECT_FALSE(series->ShownLine().contains(u'?'));
 }
