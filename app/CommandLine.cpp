@@ -3,10 +3,12 @@
 
 #include "app/ProjectRCVersion.h"
 #include "app/ResultsExport.h"
+#include "platform/core/Installer.h"
 #include "platform/core/ResourceScript.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolCheck.h"
 #include "records/school/SchoolDatabaseInit.h"
+#include "settings/Keys.h"
 #include "speech/SpeakToFile.h"
 
 #include <QCoreApplication>
@@ -194,7 +196,12 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         QCoreApplication::setApplicationName(QStringLiteral("pimo"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return init ? SchoolDatabaseInit::Run(out, err) : SchoolCheck::Run(RecordStore::DefaultPath(), out);
+        if (init)
+            return SchoolDatabaseInit::Run(out, err);
+        // The account's settings as the program will use them: an account checked before its first start
+        // gets the school's default profile now, as that start would give it.
+        win::InstallDefaultProfile(settings::ProfileName);
+        return SchoolCheck::Run(RecordStore::DefaultPath(), out);
     }
     return std::nullopt;
 }
