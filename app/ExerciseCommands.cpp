@@ -81,6 +81,6 @@ void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
     // The learning record follows the series from its first exercise to its end.
     const std::unique_ptr<SeriesRecorder> recorder = App.GetRecords().Record(*series, kind, limit);
     series->Execute();
+    // The writer asks for the upload to the school once the series is in the file.
     recorder->Finish();
-    App.RequestSchoolUpload();
 }

@@ -12,6 +12,7 @@
 #include "platform/core/ResourceScript.h"
 #include "records/ChildProfiles.h"
 #include "records/FactFluency.h"
+#include "records/RecordJournal.h"
 #include "records/RecordStore.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
@@ -19,12 +20,20 @@
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+
 namespace {
 
 constexpr int kMenu = 100;
 const QString kParentsMenu = QStringLiteral("&Einstellungen");
 // Wide enough for a name of 30 letters.
 constexpr int kNameWidth = 24;
+// Series waiting this long are shown in the status bar; shorter waits are the writer's own business.
+constexpr qint64 kSignAfterMs = 60'000;
 
 QSet<int> commandsOf(const QList<win::MenuItem> &items)
 {
@@ -49,6 +58,8 @@ RecordCommands::RecordCommands(pimoApp &app) : App(app)
     }
     App.BindCommand(commands::CM_CHILDREN, [this] { CmChildren(); });
     App.BindCommand(commands::CM_PROGRESS, [this] { CmProgress(); });
+    m_unsavedTimer.setSingleShot(true);
+    QObject::connect(&m_unsavedTimer, &QTimer::timeout, &App, [this] { showState(); });
 }
 
 bool RecordCommands::MayRun(int command)
@@ -58,9 +69,19 @@ bool RecordCommands::MayRun(int command)
 
 void RecordCommands::AskWhoPractises()
 {
+    // What the series to come need of the record is fetched once a menu opens, while the child looks
+    // for an exercise; with adaptive practice at once.
+    if (win::TDecoratedFrame *frame = App.GetMainWindow()) {
+        for (QAction *action : frame->menuBar()->actions()) {
+            if (QMenu *menu = action->menu())
+                QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { fetchAhead(false); });
+        }
+    }
     const QList<ChildProfile> children = ChildProfiles::All();
-    if (children.isEmpty())
+    if (children.isEmpty()) {
+        fetchAhead(true);
         return;
+    }
     ChildPicker picker(children, App.GetMainWindow());
     picker.exec();
     SetChild(picker.Chosen());
@@ -72,6 +93,8 @@ void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
     settings::Profile::SetActiveChild(child ? child->number : 0);
     App.GetSettings()->ReadChildValues();
     App.SetExerciseCount(App.GetSettings()->GetExerciseCount());
+    m_fetched.reset();
+    fetchAhead(true);
 
     win::TDecoratedFrame *frame = App.GetMainWindow();
     auto *statusBar = frame ? qobject_cast<win::TStatusBar *>(frame->statusBar()) : nullptr;
@@ -93,17 +116,60 @@ RecordWriter &RecordCommands::Writer()
 {
     if (!m_writer) {
         m_writer = std::make_unique<RecordWriter>();
-        // Said once per run; practice goes on, and the next series tries again.
-        QObject::connect(m_writer.get(), &RecordWriter::Problem, m_writer.get(),
-                         [this](const QString &message) { win::MessageBox(App.GetMainWindow(), message); });
+        // The child never hears of a file that refuses: the writer tries again by itself, and the parents
+        // see it in the status bar and in "Lernstand...".
+        QObject::connect(m_writer.get(), &RecordWriter::StateChanged, m_writer.get(), [this] { showState(); });
+        QObject::connect(m_writer.get(), &RecordWriter::Saved, m_writer.get(),
+                         [this] { App.RequestSchoolUpload(); });
     }
     return *m_writer;
 }
 
-void RecordCommands::Flush()
+void RecordCommands::TidyAtStart(bool uploading)
+{
+    if (uploading || QFileInfo::exists(RecordJournal(RecordStore::DefaultPath()).Path()))
+        Writer().Tidy();
+}
+
+void RecordCommands::CloseRecord()
 {
     if (m_writer)
-        m_writer->Flush();
+        m_writer->Close();
+}
+
+void RecordCommands::fetchAhead(bool onlyWhenAdapting)
+{
+    const QString child = m_child ? m_child->id : QString();
+    if (m_fetched == child || (onlyWhenAdapting && settings::Profile::Read(settings::key::Adapt) == 0))
+        return;
+    m_fetched = child;
+    Writer().FetchAhead(child);
+}
+
+void RecordCommands::showState()
+{
+    const RecordState &state = m_writer->State();
+    const qint64 waited = state.waitingSince.isValid()
+                              ? state.waitingSince.msecsTo(QDateTime::currentDateTimeUtc())
+                              : 0;
+    if (state.waitingSeries > 0 && waited < kSignAfterMs)
+        m_unsavedTimer.start(int(kSignAfterMs - waited));
+    else
+        m_unsavedTimer.stop();
+    const bool shown = state.waitingSeries > 0 && waited >= kSignAfterMs;
+    win::TDecoratedFrame *frame = App.GetMainWindow();
+    auto *statusBar = frame ? qobject_cast<win::TStatusBar *>(frame->statusBar()) : nullptr;
+    if (!statusBar || (!shown && !m_unsavedSign))
+        return;
+    if (!m_unsavedSign) {
+        m_unsavedSign = new QLabel(statusBar);
+        const int size = statusBar->fontMetrics().height();
+        m_unsavedSign->setPixmap(statusBar->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+        statusBar->addWidget(m_unsavedSign);
+    }
+    m_unsavedSign->setToolTip(state.ParentLine());
+    m_unsavedSign->setAccessibleName(state.ParentLine());
+    m_unsavedSign->setVisible(shown);
 }
 
 std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, const ExerciseKind &kind,
@@ -138,9 +204,14 @@ void RecordCommands::CmChildren()
 
 void RecordCommands::CmProgress()
 {
-    // The series just played is in the file before the view reads it.
-    Flush();
+    // The series just played is in the file before the view reads it, or the view says that it waits.
+    QString unsaved;
+    if (m_writer) {
+        (void)m_writer->Flush(); // bounded; what is not written yet shows in the line below
+        unsaved = m_writer->State().ParentLine();
+    }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
+    view.ShowUnsaved(unsaved);
     view.exec();
 }

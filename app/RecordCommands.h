@@ -7,11 +7,13 @@
 #include "records/ui/ParentLock.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
 
 class LearnDialog;
+class QLabel;
 class pimoApp;
 struct ExerciseKind;
 namespace win {
@@ -39,12 +41,19 @@ public:
     std::unique_ptr<SeriesRecorder> Record(LearnDialog &series, const ExerciseKind &kind, qint16 limit);
     // Made on the first series, so that a start without practice costs nothing.
     RecordWriter &Writer();
-    // Waits until every finished series is in the file (or kept in memory).
-    void Flush();
+    // At start: what the last run could not write (a journal) or left open goes into the file now, where
+    // it is expected at once (a school computer uploads it); else with the first series.
+    void TidyAtStart(bool uploading);
+    // The program ends: the writer tries a last time, then keeps the rest in its journal (at most 2 s).
+    void CloseRecord();
 
 private:
     void CmChildren();
     void CmProgress();
+    // The cards and facts of the child now practising, ahead of the series; once per child.
+    void fetchAhead(bool onlyWhenAdapting);
+    // The status bar's small sign while series wait longer than a minute.
+    void showState();
 
     pimoApp &App;
     ParentLock m_lock;
@@ -52,4 +61,7 @@ private:
     std::optional<ChildProfile> m_child;
     win::TTextGadget *m_nameGadget = nullptr;
     std::unique_ptr<RecordWriter> m_writer;
+    std::optional<QString> m_fetched; // the child whose cards and facts were fetched
+    QLabel *m_unsavedSign = nullptr;
+    QTimer m_unsavedTimer;
 };

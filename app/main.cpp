@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/WorksheetCommandLine.h"
+#include "app/RecordCommands.h"
 #include "app/pimoApp.h"
 #include "platform/GuiStartup.h"
 #include "platform/ScaleFactor.h"
 #include "platform/core/Installer.h"
 #include "platform/core/StartupTrace.h"
+#include "platform/core/TerminationSignals.h"
 #include "platform/core/codepage.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
@@ -63,5 +65,8 @@ int main(int argc, char *argv[])
         return *shown;
     win::StartupTrace::Step("style, translations, profile");
     pimoApp app;
+    // A logout or shutdown in the middle of a series: what was answered is in the record (the series
+    // stays open and is closed as broken off at the next start), and what waits goes to the journal.
+    win::TerminationSignals::Install([&app] { app.GetRecords().CloseRecord(); });
     return app.Run();
 }

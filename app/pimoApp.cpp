@@ -135,17 +135,16 @@ void pimoApp::InitInstance()
         if (const std::optional<SchoolUploadConfig> config =
                 SchoolUploader::Configured(RecordStore::DefaultPath()))
             School = std::make_unique<SchoolUploader>(*config);
+        Records->TidyAtStart(School != nullptr);
         RequestSchoolUpload();
     });
 }
 
 void pimoApp::RequestSchoolUpload()
 {
-    if (School) {
-        // The series just played goes into the file first, so that this upload takes it along.
-        Records->Flush();
+    // Asked for once the writer has a finished series in the file, so nothing here waits for it.
+    if (School)
         School->requestUpload();
-    }
 }
 
 bool pimoApp::ProcessAppMsg(win::MSG &msg)

@@ -14,13 +14,13 @@
 //   SeriesWithPadShown        the command " Aufgaben < 10" until the series dialog with the pad and the
 //                             progress has painted itself, against the dialog without them
 #include "app/pimoApp.h"
+#include "bench/BenchEnvironment.h"
 #include "bench/BenchMain.h"
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
 #include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/SeriesExtras.h"
 #include "platform/TDecoratedFrame.h"
-#include "platform/core/SoundSystem.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 #include "speech/AudioOutput.h"
@@ -30,19 +30,12 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <functional>
 
 namespace {
-
-class SilentSounds : public win::SoundSystem
-{
-public:
-    void play(const QString &) override {}
-};
 
 // Asks for a repaint on every key, as the least a window that shows typing does.
 class PlainWidget : public QWidget
@@ -123,24 +116,9 @@ private:
     qint64 elapsed_ = -1;
 };
 
-struct Environment
-{
-    QTemporaryDir windows;
-    QTemporaryDir data;
-    SilentSounds sounds;
-
-    Environment()
-    {
-        qputenv("PIMO_WINDIR", windows.path().toLocal8Bit());
-        qputenv("PIMO_DATADIR", data.path().toLocal8Bit());
-        win::SoundSystem::install(&sounds);
-    }
-    ~Environment() { win::SoundSystem::install(nullptr); }
-};
-
 void DigitToRedrawnAnswer(benchmark::State &state)
 {
-    Environment environment;
+    BenchEnvironment environment;
     Inits settings(QStringLiteral("pimo.ini"));
     // Sums of two digits: the answer part has room for both keys of each round.
     LearnDialog series(QStringLiteral("pimo.bmp"), 3325, 0, 5, 5, &settings, nullptr);
@@ -166,7 +144,7 @@ BENCHMARK(DigitToRedrawnAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void MenuCommandToSeriesShown(benchmark::State &state)
 {
-    Environment environment;
+    BenchEnvironment environment;
     pimoApp app;
     app.Start();
     FirstPaint series([](QObject *o) { return qobject_cast<LearnDialog *>(o) != nullptr; });
@@ -240,7 +218,7 @@ struct ShownSeries
 
 void NextExerciseReadAloud(benchmark::State &state)
 {
-    Environment environment;
+    BenchEnvironment environment;
     SilentSpeech speech;
     Inits settings(QStringLiteral("pimo.ini"));
     ShownSeries extended(settings, true);
@@ -270,7 +248,7 @@ BENCHMARK(NextExerciseReadAloud)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
 void SeriesWithPadShown(benchmark::State &state)
 {
-    Environment environment;
+    BenchEnvironment environment;
     pimoApp app;
     app.Start();
     FirstPaint series([](QObject *o) { return qobject_cast<LearnDialog *>(o) != nullptr; });

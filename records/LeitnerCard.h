@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // One exercise in the boxes of adaptive practice, for one child and kind.
@@ -15,4 +16,12 @@ struct LeitnerCard
     QString exercise;    // the whole exercise as JSON (ExerciseCodec), to pose it again
 
     friend bool operator==(const LeitnerCard &, const LeitnerCard &) = default;
+};
+
+// The cards of one child (empty id: without a name) and kind, as they are written together.
+struct KindCards
+{
+    QString childId;
+    QString kind;
+    QList<LeitnerCard> cards;
 };

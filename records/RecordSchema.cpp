@@ -83,49 +83,66 @@ constexpr std::array kVersion3{
         PRIMARY KEY (child_id, operation, a, b)) WITHOUT ROWID)",
 };
 
-QString run(QSqlDatabase &db, const char *statement)
+// Version 4: a series is written as it is played, exercise by exercise, and stays open until it ends.
+constexpr std::array kVersion4{
+    "ALTER TABLE series ADD COLUMN state TEXT NOT NULL DEFAULT 'ended' "
+    "CHECK (state IN ('open', 'ended', 'broken_off'))",
+    "CREATE INDEX series_open ON series (ordinal) WHERE state = 'open'",
+};
+
+QSqlError run(QSqlDatabase &db, const char *statement)
 {
     QSqlQuery query(db);
     if (query.exec(QString::fromUtf8(statement)))
         return {};
-    return query.lastError().text();
+    return query.lastError();
+}
+
+template <size_t N> QSqlError runAll(QSqlDatabase &db, const std::array<const char *, N> &statements)
+{
+    for (const char *statement : statements) {
+        if (QSqlError error = run(db, statement); error.type() != QSqlError::NoError)
+            return error;
+    }
+    return {};
 }
 
 } // namespace
 
-int RecordSchema::Version(QSqlDatabase &db)
+int RecordSchema::Version(QSqlDatabase &db, QSqlError *error)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return -1;
     // A file that is not a database answers the pragma only when it is first read; ask the schema too.
     QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next() ||
+        !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        if (error)
+            *error = query.lastError().type() != QSqlError::NoError ? query.lastError() : probe.lastError();
         return -1;
+    }
     return query.value(0).toInt();
 }
 
-QString RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
+QSqlError RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
 {
     if (fromVersion < 1) {
-        for (const char *statement : kVersion1) {
-            if (QString error = run(db, statement); !error.isEmpty())
-                return error;
-        }
+        if (QSqlError error = runAll(db, kVersion1); error.type() != QSqlError::NoError)
+            return error;
     }
     if (fromVersion < 2) {
-        for (const char *statement : kVersion2) {
-            if (QString error = run(db, statement); !error.isEmpty())
-                return error;
-        }
+        if (QSqlError error = runAll(db, kVersion2); error.type() != QSqlError::NoError)
+            return error;
     }
     if (fromVersion < 3) {
-        for (const char *statement : kVersion3) {
-            if (QString error = run(db, statement); !error.isEmpty())
-                return error;
-        }
+        if (QSqlError error = runAll(db, kVersion3); error.type() != QSqlError::NoError)
+            return error;
         if (!FactTable::Fill(db))
-            return QStringLiteral("Die Grundaufgaben des Lernstands konnten nicht gezählt werden.");
+            return QSqlError(QString(), QStringLiteral("Die Grundaufgaben des Lernstands konnten nicht gezählt werden."),
+                             QSqlError::UnknownError);
+    }
+    if (fromVersion < 4) {
+        if (QSqlError error = runAll(db, kVersion4); error.type() != QSqlError::NoError)
+            return error;
     }
     // A pragma takes no bound value; Current is our own number.
     return run(db, QStringLiteral("PRAGMA user_version = %1").arg(Current).toUtf8().constData());

@@ -3,6 +3,7 @@
 
 #include "platform/core/Paths.h"
 #include "records/FactTable.h"
+#include "records/RecordJournal.h"
 #include "records/RecordSchema.h"
 
 #include <QDir>
@@ -14,18 +15,37 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
-const QString kCannotSave = QStringLiteral(
-    "Der Lernstand kann im Moment nicht gespeichert werden. Pimo übt trotzdem weiter und versucht es bei "
-    "der nächsten Reihe noch einmal.");
-const QString kNewerVersion = QStringLiteral(
-    "Der Lernstand in pimo.sqlite stammt von einer neueren Pimo-Version. Pimo zeigt ihn nur an; neue "
-    "Ergebnisse werden in dieser Sitzung nicht gespeichert.");
-
-// A locked file is waited for this long before the series is kept in memory; writes run off the GUI
-// thread, reads of the progress view wait at most as long.
+// A reader waits this long for a file another program holds; the writer retries by itself instead and
+// waits less (SetBusyTimeout).
 constexpr int kBusyTimeoutMs = 2000;
+
+// SQLite's primary result codes, as Qt's driver gives them in nativeErrorCode().
+RecordState::Problem problemOf(const QSqlError &error)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    if (!number)
+        return RecordState::Problem::Damaged;
+    switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return RecordState::Problem::Locked;
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN: no file can be made in the folder
+    case 23: // SQLITE_AUTH
+    case 3:  // SQLITE_PERM
+        return RecordState::Problem::ReadOnly;
+    case 13: // SQLITE_FULL
+    case 10: // SQLITE_IOERR: SQLite says FULL only for ENOSPC; a quota or file-size limit fails so
+        return RecordState::Problem::Full;
+    default:
+        return RecordState::Problem::Damaged;
+    }
+}
 
 QString isoTime(const QDateTime &time)
 {
@@ -103,14 +123,18 @@ bool matches(const RecordFilter &filter, const SeriesRecord &series)
     return false;
 }
 
-bool insertSeries(QSqlDatabase &db, const SeriesRecord &series)
+bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error)
 {
     QSqlQuery query(db);
-    // A series whose commit was reported as failed but reached the file is not doubled.
+    // Written again as it goes on: what changes while a series is open is updated, an ended series
+    // never again. A series whose commit was reported as failed but reached the file is not doubled.
     query.prepare(QStringLiteral(
         "INSERT INTO series (id, child_id, child_name, command, kind, title, \"limit\", started_at, "
-        "ended_at, count, right_count, rewarded, reward) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT (id) DO NOTHING"));
+        "ended_at, count, right_count, rewarded, reward, state) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (id) DO UPDATE SET ended_at = excluded.ended_at, right_count = excluded.right_count, "
+        "rewarded = excluded.rewarded, reward = excluded.reward, state = excluded.state "
+        "WHERE series.state <> 'ended'"));
     query.addBindValue(series.id);
     query.addBindValue(nullIfEmpty(series.childId));
     query.addBindValue(notNull(series.childName));
@@ -124,8 +148,11 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series)
     query.addBindValue(series.rightCount);
     query.addBindValue(series.rewarded ? 1 : 0);
     query.addBindValue(notNull(series.reward));
-    if (!query.exec())
+    query.addBindValue(series_state::storedName(series.state));
+    if (!query.exec()) {
+        error = query.lastError();
         return false;
+    }
 
     QSqlQuery exercise(db);
     exercise.prepare(QStringLiteral(
@@ -142,41 +169,83 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series)
         exercise.addBindValue(outcome::storedName(record.outcome));
         exercise.addBindValue(record.retries);
         exercise.addBindValue(record.seconds);
-        if (!exercise.exec())
+        if (!exercise.exec()) {
+            error = exercise.lastError();
             return false;
+        }
         // Only a row new to the file is a new posting of its fact.
         if (exercise.numRowsAffected() == 1 &&
-            !FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds, record.posedAt))
+            !FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds, record.posedAt)) {
+            error = db.lastError();
             return false;
+        }
     }
     return true;
 }
 
-bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
-                  const QList<LeitnerCard> &cards)
+// A card from the query's columns text, solution, box, changed_in, updated_at, exercise from first on.
+LeitnerCard cardFrom(const QSqlQuery &query, int first)
+{
+    return {query.value(first).toString(),     query.value(first + 1).toString(),
+            query.value(first + 2).toInt(),    query.value(first + 3).toString(),
+            fromIso(query.value(first + 4).toString()), query.value(first + 5).toString()};
+}
+
+bool replaceCards(QSqlDatabase &db, const KindCards &entry, QSqlError &error)
 {
     QSqlQuery remove(db);
     remove.prepare(QStringLiteral("DELETE FROM leitner WHERE child_id = ? AND kind = ?"));
-    remove.addBindValue(notNull(childId));
-    remove.addBindValue(kind);
-    if (!remove.exec())
+    remove.addBindValue(notNull(entry.childId));
+    remove.addBindValue(entry.kind);
+    if (!remove.exec()) {
+        error = remove.lastError();
         return false;
+    }
     QSqlQuery insert(db);
     insert.prepare(
         QStringLiteral("INSERT INTO leitner (child_id, kind, text, solution, box, changed_in, updated_at, "
                        "exercise) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const LeitnerCard &card : cards) {
-        insert.addBindValue(notNull(childId));
-        insert.addBindValue(notNull(kind));
+    for (const LeitnerCard &card : entry.cards) {
+        insert.addBindValue(notNull(entry.childId));
+        insert.addBindValue(notNull(entry.kind));
         insert.addBindValue(notNull(card.text));
         insert.addBindValue(notNull(card.solution));
         insert.addBindValue(card.box);
         insert.addBindValue(notNull(card.changedIn));
         insert.addBindValue(isoTime(card.updatedAt));
         insert.addBindValue(notNull(card.exercise));
-        if (!insert.exec())
+        if (!insert.exec()) {
+            error = insert.lastError();
             return false;
+        }
     }
+    return true;
+}
+
+// Closes the series an earlier run (or a writer that was killed) left open, except those given here.
+bool closeBrokenOff(QSqlDatabase &db, const QSet<QString> &own, int &closed, QSqlError &error)
+{
+    QSqlQuery open(db);
+    open.setForwardOnly(true);
+    if (!open.exec(QStringLiteral("SELECT id FROM series WHERE state = 'open'"))) {
+        error = open.lastError();
+        return false;
+    }
+    QStringList ids;
+    while (open.next()) {
+        if (const QString id = open.value(0).toString(); !own.contains(id))
+            ids.append(id);
+    }
+    QSqlQuery close(db);
+    close.prepare(QStringLiteral("UPDATE series SET state = 'broken_off' WHERE id = ?"));
+    for (const QString &id : std::as_const(ids)) {
+        close.addBindValue(id);
+        if (!close.exec()) {
+            error = close.lastError();
+            return false;
+        }
+    }
+    closed = int(ids.size());
     return true;
 }
 
@@ -184,7 +253,8 @@ bool replaceCards(QSqlDatabase &db, const QString &childId, const QString &kind,
 
 RecordStore::RecordStore(QString path, Access access)
     : m_path(std::move(path)), m_access(access),
-      m_connection(QStringLiteral("pimo-record-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+      m_connection(QStringLiteral("pimo-record-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_busyTimeoutMs(kBusyTimeoutMs)
 {
 }
 
@@ -198,18 +268,18 @@ QString RecordStore::DefaultPath()
     return QDir(win::Paths::userDataDirectory()).filePath(QStringLiteral("pimo.sqlite"));
 }
 
-void RecordStore::fail(const QString &message)
+void RecordStore::fail(RecordState::Problem problem)
 {
-    if (m_problem.isEmpty())
-        m_problem = message;
+    m_problem = problem;
 }
 
-QString RecordStore::TakeNewProblem()
+void RecordStore::SetBusyTimeout(int milliseconds)
 {
-    if (m_problemTaken || m_problem.isEmpty())
-        return {};
-    m_problemTaken = true;
-    return m_problem;
+    m_busyTimeoutMs = milliseconds;
+    if (m_open) {
+        QSqlQuery pragma(m_db);
+        pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
+    }
 }
 
 bool RecordStore::open()
@@ -219,8 +289,12 @@ bool RecordStore::open()
     const bool readOnly = m_access == Access::ReadOnly || m_readOnly;
     if (readOnly && !QFileInfo::exists(m_path))
         return false;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        fail(RecordState::Problem::NoDriver);
+        return false;
+    }
     if (!isOpenable(m_path)) {
-        fail(kCannotSave);
+        fail(RecordState::Problem::Damaged);
         return false;
     }
     if (!readOnly)
@@ -230,7 +304,7 @@ bool RecordStore::open()
     m_db.setDatabaseName(m_path);
     // Readers open the file for writing too, as only then can SQLite recover the log of a writer that was
     // killed; they still write no row. A file that cannot be written is then opened read-only.
-    const QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    const QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
     m_db.setConnectOptions(options);
     bool opened = m_db.open();
     if (!opened && readOnly) {
@@ -238,16 +312,18 @@ bool RecordStore::open()
         opened = m_db.open();
     }
     if (!opened) {
-        fail(kCannotSave);
+        fail(problemOf(m_db.lastError()));
         close();
         return false;
     }
-    const int version = RecordSchema::Version(m_db);
+    QSqlError error;
+    const int version = RecordSchema::Version(m_db, &error);
     if (version < 0) {
-        fail(kCannotSave);
+        fail(problemOf(error));
         close();
         return false;
     }
+    m_version = version;
     if (readOnly && version == 0) {
         // Created by a writer that ended before it made the tables: an empty record.
         m_empty = true;
@@ -256,7 +332,7 @@ bool RecordStore::open()
     }
     if (version > RecordSchema::Current) {
         // Written by a newer Pimo: never changed by this one, whose rows it may not understand.
-        fail(kNewerVersion);
+        fail(RecordState::Problem::Newer);
         if (!readOnly) {
             m_readOnly = true;
             close();
@@ -265,19 +341,32 @@ bool RecordStore::open()
     }
     if (!readOnly) {
         QSqlQuery pragma(m_db);
-        // WAL lets the progress view read while a series is written; FULL makes each series durable.
+        // WAL lets the progress view read while a series is written; FULL makes each exercise durable.
         pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (version < RecordSchema::Current) {
-            bool migrated = m_db.transaction();
-            migrated = migrated && RecordSchema::Migrate(m_db, version).isEmpty();
-            migrated = migrated && m_db.commit();
-            if (!migrated) {
+            QSqlError migrated = m_db.transaction() ? RecordSchema::Migrate(m_db, version) : m_db.lastError();
+            if (migrated.type() == QSqlError::NoError && !m_db.commit())
+                migrated = m_db.lastError();
+            if (migrated.type() != QSqlError::NoError) {
                 m_db.rollback();
-                fail(kCannotSave);
+                fail(problemOf(migrated));
                 close();
                 return false;
+            }
+            m_version = RecordSchema::Current;
+        }
+        if (!m_journalRead) {
+            // What could not be written when Pimo last closed comes first, before anything of this run.
+            m_journalRead = true;
+            if (const std::optional<RecordJournal::Contents> journal = RecordJournal(m_path).Read()) {
+                QList<SeriesRecord> later = std::exchange(m_pending, journal->series);
+                for (const SeriesRecord &series : std::as_const(later))
+                    merge(series);
+                QList<KindCards> laterCards = std::exchange(m_pendingCards, journal->cards);
+                for (const KindCards &entry : std::as_const(laterCards))
+                    mergeCards(entry);
             }
         }
     }
@@ -295,42 +384,138 @@ void RecordStore::close()
     m_open = false;
 }
 
+void RecordStore::merge(const SeriesRecord &series)
+{
+    for (SeriesRecord &kept : m_pending) {
+        if (kept.id != series.id)
+            continue;
+        QList<ExerciseRecord> exercises = std::move(kept.exercises);
+        for (const ExerciseRecord &exercise : series.exercises) {
+            if (std::none_of(exercises.cbegin(), exercises.cend(),
+                             [&](const ExerciseRecord &e) { return e.id == exercise.id; }))
+                exercises.append(exercise);
+        }
+        kept = series;
+        kept.exercises = std::move(exercises);
+        return;
+    }
+    m_pending.append(series);
+}
+
+void RecordStore::mergeCards(const KindCards &entry)
+{
+    m_pendingCards.removeIf(
+        [&](const KindCards &kept) { return kept.childId == entry.childId && kept.kind == entry.kind; });
+    m_pendingCards.append(entry);
+}
+
+void RecordStore::Keep(const SeriesRecord &series, const QList<LeitnerCard> &cards)
+{
+    m_ownSeries.insert(series.id);
+    merge(series);
+    mergeCards({series.childId, series.kind, cards});
+}
+
 bool RecordStore::Save(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
-    m_pending.append(series);
-    auto same = [&](const PendingCards &entry) {
-        return entry.childId == series.childId && entry.kind == series.kind;
-    };
-    m_pendingCards.removeIf(same);
-    m_pendingCards.append({series.childId, series.kind, cards});
-    if (m_readOnly || m_access == Access::ReadOnly || !open())
+    Keep(series, cards);
+    return Retry();
+}
+
+bool RecordStore::Retry()
+{
+    if (m_tidied && m_pending.isEmpty() && m_pendingCards.isEmpty())
+        return true;
+    if (m_readOnly || m_access == Access::ReadOnly) {
+        fail(m_readOnly ? RecordState::Problem::Newer : RecordState::Problem::ReadOnly);
+        return false;
+    }
+    if (!open())
         return false;
     return writePending();
 }
 
+bool RecordStore::KeepInJournal()
+{
+    if (m_pending.isEmpty() && m_pendingCards.isEmpty())
+        return true;
+    return RecordJournal(m_path).Write({m_pending, m_pendingCards});
+}
+
 bool RecordStore::writePending()
 {
+    if (tryWrite())
+        return true;
+    if (m_problem == RecordState::Problem::Full && open()) {
+        // The log may hold what the file itself has room for: fold it in, and try once more at once.
+        QSqlQuery checkpoint(m_db);
+        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (tryWrite())
+            return true;
+    }
+    return false;
+}
+
+bool RecordStore::tryWrite()
+{
+    QSqlError error;
+    int closed = 0;
     bool written = m_db.transaction();
+    if (!written)
+        error = m_db.lastError();
+    written = written && (m_tidied || closeBrokenOff(m_db, m_ownSeries, closed, error));
     for (const SeriesRecord &series : std::as_const(m_pending))
-        written = written && insertSeries(m_db, series);
-    for (const PendingCards &entry : std::as_const(m_pendingCards))
-        written = written && replaceCards(m_db, entry.childId, entry.kind, entry.cards);
-    written = written && m_db.commit();
+        written = written && insertSeries(m_db, series, error);
+    for (const KindCards &entry : std::as_const(m_pendingCards))
+        written = written && replaceCards(m_db, entry, error);
+    if (written && !m_db.commit()) {
+        written = false;
+        error = m_db.lastError();
+    }
     if (!written) {
         m_db.rollback();
-        fail(kCannotSave);
+        fail(problemOf(error));
         // Opened afresh next time, so that a file that was repaired or freed meanwhile is used.
         close();
         return false;
     }
+    const bool journalMerged = m_journalRead && !m_tidied;
+    m_wroteClosed = closed > 0 || std::any_of(m_pending.cbegin(), m_pending.cend(), [](const SeriesRecord &series) {
+                        return series.state != SeriesRecord::State::Open;
+                    });
+    m_tidied = true;
     m_pending.clear();
     m_pendingCards.clear();
+    m_problem = RecordState::Problem::None;
+    if (journalMerged)
+        RecordJournal(m_path).Remove();
     return true;
+}
+
+QHash<QString, QList<LeitnerCard>> RecordStore::CardsOf(const QString &childId)
+{
+    QHash<QString, QList<LeitnerCard>> cards;
+    if (open()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT kind, text, solution, box, changed_in, updated_at, exercise FROM "
+                                     "leitner WHERE child_id = ? ORDER BY updated_at, text"));
+        query.addBindValue(notNull(childId));
+        if (query.exec()) {
+            while (query.next())
+                cards[query.value(0).toString()].append(cardFrom(query, 1));
+        }
+    }
+    for (const KindCards &entry : std::as_const(m_pendingCards)) {
+        if (entry.childId == childId)
+            cards.insert(entry.kind, entry.cards);
+    }
+    return cards;
 }
 
 QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kind)
 {
-    for (const PendingCards &entry : std::as_const(m_pendingCards)) {
+    for (const KindCards &entry : std::as_const(m_pendingCards)) {
         if (entry.childId == childId && entry.kind == kind)
             return entry.cards;
     }
@@ -344,11 +529,8 @@ QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kin
     query.addBindValue(notNull(kind));
     if (!query.exec())
         return cards;
-    while (query.next()) {
-        cards.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                      query.value(3).toString(), fromIso(query.value(4).toString()),
-                      query.value(5).toString()});
-    }
+    while (query.next())
+        cards.append(cardFrom(query, 0));
     return cards;
 }
 
@@ -358,7 +540,9 @@ bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRe
     series.setForwardOnly(true);
     series.prepare(
         QStringLiteral("SELECT id, child_id, child_name, command, kind, title, \"limit\", started_at, "
-                       "ended_at, count, right_count, rewarded, reward FROM series s WHERE ") +
+                       "ended_at, count, right_count, rewarded, reward, ") +
+        // A reader does not bring an older file up to date; its series all ended.
+        (m_version >= 4 ? QStringLiteral("state") : QStringLiteral("'ended'")) + QStringLiteral(" FROM series s WHERE ") +
         filterCondition(filter));
     if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
         series.bindValue(QStringLiteral(":who"), filter.value);
@@ -379,6 +563,7 @@ bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRe
         record.rightCount = series.value(10).toInt();
         record.rewarded = series.value(11).toInt() != 0;
         record.reward = series.value(12).toString();
+        record.state = series_state::fromStoredName(series.value(13).toString());
         seriesById.insert(record.id, record);
     }
     return true;

@@ -4,10 +4,12 @@
 #include "records/FactTable.h"
 #include "records/LeitnerCard.h"
 #include "records/RecordFilter.h"
+#include "records/RecordState.h"
 #include "records/SeriesRecord.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -15,8 +17,9 @@
 #include <optional>
 
 // The learning record in pimo.sqlite. A failed write never stops practice and never costs a stored row:
-// what could not be written stays in memory for this run and is written with the next series. A file
-// of a newer version is only read. Use an object on one thread only (Qt SQL connections are per thread).
+// what could not be written stays in memory and is written with the next try; what is still waiting when
+// the program closes goes to the journal beside the file, which the next writer merges. A file of a newer
+// version is only read. Use an object on one thread only (Qt SQL connections are per thread).
 class RecordStore
 {
 public:
@@ -30,11 +33,23 @@ public:
     // pimo.sqlite in the user's data directory.
     static QString DefaultPath();
 
-    // Writes the series, its exercises and the child's changed cards of that kind in one transaction,
-    // together with everything kept from earlier failures. Returns false when it had to keep them.
+    // Writes the series as far as it has come (its exercises are added to those written before) and the
+    // child's cards of that kind in one transaction, together with everything kept from earlier
+    // failures. The first write of a writer also closes the series an earlier run left open, as broken
+    // off. Returns false when it had to keep them; Problem() then says why.
     [[nodiscard]] bool Save(const SeriesRecord &series, const QList<LeitnerCard> &cards = {});
+    // Keeps the series and cards in memory as Save does, for the next write.
+    void Keep(const SeriesRecord &series, const QList<LeitnerCard> &cards);
+    // Tries again to write what is kept (and, the first time, to close what an earlier run left open).
+    [[nodiscard]] bool Retry();
+    // Writes what is still kept into the journal beside the file; false when that failed too.
+    [[nodiscard]] bool KeepInJournal();
+    // How long a write waits for a file that another program holds, from the next statement on.
+    void SetBusyTimeout(int milliseconds);
     // The cards of one child (empty id: without a name) and kind, this run's unsaved changes included.
     QList<LeitnerCard> Cards(const QString &childId, const QString &kind);
+    // The same for every kind the child has cards of, by kind.
+    QHash<QString, QList<LeitnerCard>> CardsOf(const QString &childId);
 
     // Every recorded exercise the filter selects, with its series (exercises of series left empty), in
     // the order they were posed; this run's unsaved series come last.
@@ -53,20 +68,16 @@ public:
     // Every child's, by child id.
     QHash<QString, FactTable::Facts> FactsOfAll(bool *complete = nullptr);
 
-    // The German message for a problem with the file, once per run: empty when there is none or it was
-    // taken before.
-    QString TakeNewProblem();
+    // Why the last write failed; None after one that went through.
+    RecordState::Problem Problem() const { return m_problem; }
     bool IsReadOnly() const { return m_readOnly; }
+    // The series (or parts of series) kept in memory.
     int PendingSeries() const { return int(m_pending.size()); }
+    // Whether the last write that went through took a series that is no longer open, so that it may go
+    // up to a school.
+    bool WroteClosedSeries() const { return m_wroteClosed; }
 
 private:
-    struct PendingCards
-    {
-        QString childId;
-        QString kind;
-        QList<LeitnerCard> cards;
-    };
-
     bool open();
     // One child's facts (nothing: everybody's) into facts by child id; false when the file was unreadable.
     bool readFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts);
@@ -78,7 +89,10 @@ private:
     bool queryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query);
     void close();
     bool writePending();
-    void fail(const QString &message);
+    bool tryWrite();
+    void merge(const SeriesRecord &series);
+    void mergeCards(const KindCards &entry);
+    void fail(RecordState::Problem problem);
 
     QString m_path;
     Access m_access;
@@ -87,8 +101,13 @@ private:
     bool m_open = false;
     bool m_readOnly = false;
     bool m_empty = false; // a reader found the file without tables
+    int m_version = 0;    // of the open file
+    int m_busyTimeoutMs;
     QList<SeriesRecord> m_pending;
-    QList<PendingCards> m_pendingCards;
-    QString m_problem;
-    bool m_problemTaken = false;
+    QList<KindCards> m_pendingCards;
+    QSet<QString> m_ownSeries;  // the series this object was given, never closed as broken off
+    bool m_tidied = false;      // what an earlier run left open is closed, its journal merged
+    bool m_journalRead = false; // the journal is in m_pending
+    RecordState::Problem m_problem = RecordState::Problem::None;
+    bool m_wroteClosed = false;
 };

@@ -1,66 +1,136 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordWriter.h"
 
-#include <QMetaObject>
+#include "records/RecordWorker.h"
+#include "records/WriterWait.h"
 
-RecordWriter::RecordWriter(QString path) : m_path(std::move(path)), m_worker(new QObject)
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCloseLimitMs = 2000;
+
+} // namespace
+
+RecordWriter::RecordWriter(QString path) : m_thread(new QThread)
 {
-    m_thread.setObjectName(QStringLiteral("pimo-record"));
-    m_worker->moveToThread(&m_thread);
-    m_thread.start(QThread::LowPriority);
+    // The reports come back as events of this object, which drops them once it is gone.
+    RecordWorker::Reports reports{
+        [this](const RecordState &state) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, state] {
+                    m_state = state;
+                    Q_EMIT StateChanged(state);
+                },
+                Qt::QueuedConnection);
+        },
+        [this] { QMetaObject::invokeMethod(this, &RecordWriter::Saved, Qt::QueuedConnection); },
+    };
+    m_worker = new RecordWorker(std::move(path), std::move(reports));
+    m_thread->setObjectName(QStringLiteral("pimo-record"));
+    m_worker->moveToThread(m_thread);
+    m_thread->start(QThread::LowPriority);
 }
 
 RecordWriter::~RecordWriter()
 {
-    // The store's connection belongs to the writer's thread, so it is closed there.
-    runAndWait([this] { m_store.reset(); });
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker;
+    Close();
 }
 
-RecordStore &RecordWriter::store()
+void RecordWriter::post(std::function<void(RecordWorker &)> work)
 {
-    if (!m_store)
-        m_store = std::make_unique<RecordStore>(m_path);
-    return *m_store;
-}
-
-void RecordWriter::runAndWait(const std::function<void()> &work)
-{
-    QMetaObject::invokeMethod(m_worker, work, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, work = std::move(work)] { work(*worker); }, Qt::QueuedConnection);
 }
 
 void RecordWriter::Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, series, cards] {
-            // A failure keeps the series in memory; the store tries again with the next one.
-            (void)store().Save(series, cards);
-            const QString problem = store().TakeNewProblem();
-            if (!problem.isEmpty())
-                QMetaObject::invokeMethod(
-                    this, [this, problem] { Q_EMIT Problem(problem); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    m_cards[series.childId].insert(series.kind, cards);
+    m_handedOver[series.childId].insert(series.kind, ++m_clock);
+    post([series, cards](RecordWorker &worker) { worker.Submit(series, cards); });
+    // What the series changed of the child's facts comes back for the next series.
+    if (series.state != SeriesRecord::State::Open)
+        FetchAhead(series.childId);
 }
 
-QList<LeitnerCard> RecordWriter::Cards(const QString &childId, const QString &kind)
+QList<LeitnerCard> RecordWriter::Cards(const QString &childId, const QString &kind) const
 {
-    QList<LeitnerCard> cards;
-    runAndWait([&] { cards = store().Cards(childId, kind); });
-    return cards;
+    return m_cards.value(childId).value(kind);
 }
 
-FactTable::Facts RecordWriter::Facts(const QString &childId)
+FactTable::Facts RecordWriter::Facts(const QString &childId) const
 {
-    FactTable::Facts facts;
-    runAndWait([&] { facts = store().Facts(childId); });
-    return facts;
+    return m_facts.value(childId);
 }
 
-void RecordWriter::Flush()
+void RecordWriter::FetchAhead(const QString &childId)
 {
-    runAndWait([] {});
+    const quint64 asked = ++m_clock;
+    post([this, childId, asked](RecordWorker &worker) {
+        const QHash<QString, QList<LeitnerCard>> cards = worker.CardsOf(childId);
+        const FactTable::Facts facts = worker.Facts(childId);
+        QMetaObject::invokeMethod(
+            this, [this, childId, asked, cards, facts] { fetched(childId, asked, cards, facts); },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordWriter::fetched(const QString &childId, quint64 asked, const QHash<QString, QList<LeitnerCard>> &cards,
+                           const FactTable::Facts &facts)
+{
+    // Facts are handed over only through the file, so the newest fetch is the newest.
+    m_facts.insert(childId, facts);
+    QHash<QString, QList<LeitnerCard>> &known = m_cards[childId];
+    const QHash<QString, quint64> &handedOver = m_handedOver[childId];
+    for (auto kind = cards.cbegin(); kind != cards.cend(); ++kind) {
+        if (handedOver.value(kind.key()) < asked)
+            known.insert(kind.key(), kind.value());
+    }
+    Q_EMIT Arrived(childId);
+}
+
+void RecordWriter::Tidy()
+{
+    post([](RecordWorker &worker) { worker.Tidy(); });
+}
+
+bool RecordWriter::Flush(int limitMs)
+{
+    const auto done = std::make_shared<QSemaphore>();
+    post([done](RecordWorker &worker) {
+        worker.Flush();
+        done->release();
+    });
+    const bool flushed = WriterWait::current().Wait(*done, limitMs, "flush");
+    // What the writer's thread reported meanwhile (its state, fetched cards and facts) is taken now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return flushed;
+}
+
+void RecordWriter::Close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    const auto done = std::make_shared<QSemaphore>();
+    post([done](RecordWorker &worker) {
+        worker.Close();
+        done->release();
+    });
+    if (!WriterWait::current().Wait(*done, kCloseLimitMs, "close")) {
+        // The disk does not answer: the thread is left to itself rather than the program held up, and
+        // what it holds is lost only if it never finishes. Its objects must outlive it.
+        m_thread->quit();
+        return;
+    }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
 }

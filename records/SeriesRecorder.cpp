@@ -114,6 +114,21 @@ void SeriesRecorder::finished(ExerciseSeries::Outcome outcome, int retries)
     }
     m_record.exercises.append(*m_current);
     m_current.reset();
+    // Written as answered, so that a program ended in the middle of the series loses none of it.
+    if (!m_finished)
+        submit(SeriesRecord::State::Open);
+}
+
+void SeriesRecorder::submit(SeriesRecord::State state)
+{
+    SeriesRecord part = m_record;
+    part.state = state;
+    part.endedAt = QDateTime::currentDateTimeUtc();
+    part.rightCount = m_series.RightCount();
+    part.rewarded = m_record.rewarded && !m_record.reward.isEmpty();
+    part.exercises = m_record.exercises.mid(m_submitted);
+    m_submitted = m_record.exercises.size();
+    m_writer.Submit(part, m_scheme.Cards());
 }
 
 void SeriesRecorder::ended(bool rewardEarned)
@@ -131,8 +146,5 @@ void SeriesRecorder::Finish()
         finished(ExerciseSeries::Outcome::Cancelled, m_series.Retries());
     if (m_record.exercises.isEmpty())
         return;
-    m_record.endedAt = QDateTime::currentDateTimeUtc();
-    m_record.rightCount = m_series.RightCount();
-    m_record.rewarded = m_record.rewarded && !m_record.reward.isEmpty();
-    m_writer.Submit(m_record, m_scheme.Cards());
+    submit(SeriesRecord::State::Ended);
 }

@@ -106,7 +106,8 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
     QSqlQuery series(local_);
     series.setForwardOnly(true);
     if (!series.exec(QStringLiteral(
-                         "SELECT %1, ordinal FROM series WHERE uploaded_at IS NULL ORDER BY ordinal LIMIT %2")
+                         "SELECT %1, ordinal FROM series WHERE uploaded_at IS NULL AND state <> 'open' "
+                         "ORDER BY ordinal LIMIT %2")
                          .arg(SeriesColumns.join(QLatin1Char(',')))
                          .arg(SeriesPerBatch)))
         return LocalFailure(series.lastError());
@@ -129,7 +130,8 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
         batch.series << row;
         lastOrdinal = series.value(SeriesColumns.size()).toLongLong();
     }
-    // The exercises of these series, and any written later for a series already confirmed.
+    // The exercises of these series, and any written later for a series already confirmed. A series still
+    // open (being played, here or on a second Pimo) goes up once it has ended.
     QSqlQuery exercises(local_);
     exercises.setForwardOnly(true);
     QStringList qualified;
@@ -137,7 +139,8 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
         qualified << QStringLiteral("e.") + column;
     exercises.prepare(
         QStringLiteral("SELECT %1 FROM exercise e JOIN series s ON s.id = e.series_id "
-                       "WHERE e.uploaded_at IS NULL AND (s.uploaded_at IS NOT NULL OR s.ordinal <= ?) "
+                       "WHERE e.uploaded_at IS NULL "
+                       "AND (s.uploaded_at IS NOT NULL OR (s.ordinal <= ? AND s.state <> 'open')) "
                        "ORDER BY e.ordinal")
             .arg(qualified.join(QLatin1Char(','))));
     exercises.addBindValue(lastOrdinal);

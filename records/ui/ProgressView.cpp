@@ -133,7 +133,7 @@ QChart *freshChart(QChartView *view, const QString &title)
 
 ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *parent, const QDate &today)
     : QDialog(parent), m_store(store), m_today(today), m_child(new QComboBox(this)),
-      m_summary(new QLabel(this)),
+      m_summary(new QLabel(this)), m_unsaved(new QLabel(this)),
       m_kinds(table({QStringLiteral("Übung"), QStringLiteral("Aufgaben"),
                      QStringLiteral("beim ersten Mal richtig"), QStringLiteral("Sekunden (Median)"),
                      QStringLiteral("Trend")},
@@ -194,8 +194,12 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     buttons->addStretch(1);
     buttons->addWidget(close);
 
+    m_unsaved->setWordWrap(true);
+    m_unsaved->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_unsaved);
     layout->addWidget(m_content, 1);
     layout->addLayout(buttons);
     // As large as is useful, but never larger than the screen it opens on.
@@ -209,6 +213,12 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     connect(csv, &QPushButton::clicked, this, &ProgressView::askCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+}
+
+void ProgressView::ShowUnsaved(const QString &line)
+{
+    m_unsaved->setText(line);
+    m_unsaved->setVisible(!line.isEmpty());
 }
 
 void ProgressView::refresh()

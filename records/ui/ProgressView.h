@@ -23,6 +23,11 @@ public:
     ProgressView(RecordStore &store, const QString &childId, QWidget *parent,
                  const QDate &today = QDate::currentDate());
 
+    // The parents' line over the figures while series wait to be written ("Nicht gespeichert: ..."); empty:
+    // none.
+    void ShowUnsaved(const QString &line);
+    QLabel *UnsavedLine() const { return m_unsaved; }
+
     QComboBox *ChildBox() const { return m_child; }
     QTableWidget *KindTable() const { return m_kinds; }
     QTableWidget *WrongTable() const { return m_wrong; }
@@ -53,6 +58,7 @@ private:
     ProgressStatistics m_statistics;
     QComboBox *m_child;
     QLabel *m_summary;
+    QLabel *m_unsaved;
     QTableWidget *m_kinds;
     QTableWidget *m_wrong;
     QChartView *m_dayChart;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -149,6 +151,7 @@ struct Fault
     const char *name;
     QStringList options; // of the writer's session
     bool smallNewFileWritten;
+    const char *recordProblem; // as the parents read it
 };
 
 void PrintTo(const Fault &fault, std::ostream *out)
@@ -157,9 +160,10 @@ void PrintTo(const Fault &fault, std::ostream *out)
 }
 
 const Fault faults[] = {
-    {"ReadOnlyDirectories", {QStringLiteral("--read-only")}, false},
+    {"ReadOnlyDirectories", {QStringLiteral("--read-only")}, false, "die Datei ist schreibgeschützt"},
     // Smaller than the profile and the joke file, larger than a new profile of one key.
-    {"FileSizeLimit", {QStringLiteral("--file-size-limit"), QStringLiteral("300")}, true},
+    {"FileSizeLimit", {QStringLiteral("--file-size-limit"), QStringLiteral("300")}, true,
+     "der Speicher ist voll"},
 };
 
 class FaultySessionTest : public ::testing::TestWithParam<Fault>
@@ -283,11 +287,73 @@ TEST(KilledRecordWriterTest, EverySavedSeriesStaysWhole)
     }
 }
 
+// A logout or shutdown (SIGTERM) at any moment of a series: every exercise the program had taken as
+// answered is in the record once the next start has merged what waited, none twice, the file whole, and
+// the series that was being played is closed as broken off.
+TEST(TerminatedSeriesTest, EveryAnsweredExerciseIsInTheRecordAfterTheNextStart)
+{
+    TestDirectories dirs;
+    const QString path = dirs.dataFile(QStringLiteral("pimo.sqlite"));
+    std::set<std::pair<QString, int>> answered;
+    constexpr int rounds = 30;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        QProcess child;
+        child.start(writer, {QStringLiteral("play"), QString::number(round)});
+        ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
+        while (!child.canReadLine())
+            ASSERT_TRUE(child.waitForReadyRead(10000)) << "the player never started";
+        ASSERT_EQ(child.readLine(), "ready\n");
+        QThread::usleep(QRandomGenerator::global()->bounded(5000, 400000));
+        child.terminate();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        const QByteArray errors = child.readAllStandardError();
+        EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "ended by its signal, as the sender expects";
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 3 && words[0] == "answered")
+                answered.insert({QString::fromLatin1(words[1]), words[2].toInt()});
+        }
+
+        // The next start: what waited is merged, what was left open is closed.
+        {
+            RecordStore next(path);
+            ASSERT_TRUE(next.Retry());
+        }
+        RecordStore reader(path, RecordStore::Access::ReadOnly);
+        std::map<std::pair<QString, int>, int> stored;
+        bool open = false;
+        ASSERT_TRUE(reader.VisitExercises(RecordFilter::all(),
+                                          [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+                                              ++stored[{series.id, exercise.seq}];
+                                              open = open || series.state == SeriesRecord::State::Open;
+                                          }));
+        EXPECT_FALSE(open) << "a series left open by the signal is closed at the next start";
+        for (const auto &exercise : answered)
+            EXPECT_EQ(stored[exercise], 1) << exercise.first.toStdString() << " " << exercise.second;
+        for (const auto &[exercise, count] : stored)
+            EXPECT_EQ(count, 1) << exercise.first.toStdString() << " " << exercise.second;
+        ASSERT_FALSE(::testing::Test::HasFailure());
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    QSqlQuery check(db);
+    ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+    EXPECT_EQ(check.value(0).toString().toStdString(), "ok");
+    check.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    EXPECT_GT(answered.size(), size_t(rounds)) << "the series were played";
+}
+
 class FaultyRecordTest : public FaultySessionTest
 {
 };
 
-// A record that cannot be written keeps the series in memory, says so once, and loses nothing stored.
+// A record that cannot be written keeps the series in memory, says why, and loses nothing stored.
 TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
 {
     const Fault &fault = GetParam();
@@ -300,9 +366,10 @@ TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
     ASSERT_NO_FATAL_FAILURE(runSession(QStringLiteral("record-session"), fault));
     const std::map<std::string, std::string> expected = {
         {"save-first", "failed"},
-        {"problem-said", "yes"},
+        {"problem", fault.recordProblem},
         {"save-second", "failed"},
-        {"problem-said-again", "no"},
+        {"retry", "failed"},
+        {"problem-after-retry", fault.recordProblem},
         {"pending", "2"},
         // Under either fault SQLite cannot make its shared-memory file, so only memory is read.
         {"read", "part exercises=10"},

@@ -9,12 +9,26 @@
 //                                 makes the writes of a session of the program once, under the fault, and
 //                                 prints what each of them gave as name=value lines;
 //   fault_writer record-session [--read-only] [--file-size-limit BYTES]
-//                                 the same for two series of the learning record.
+//                                 the same for two series of the learning record;
+//   fault_writer play SEED        plays series after series through the program's recorder and writer,
+//                                 as fast as it can, with the program's handling of SIGTERM, printing
+//                                 "answered SERIES SEQ" once an exercise is handed to the writer, until a
+//                                 signal ends it.
+#include "exercises/core/Draw.h"
+#include "exercises/core/ExerciseSeries.h"
 #include "fault/versions.h"
+#include "platform/core/TerminationSignals.h"
 #include "platform/core/profile.h"
 #include "records/RecordStore.h"
+#include "records/RecordWriter.h"
+#include "records/SeriesRecorder.h"
 #include "rewards/JokeFile.h"
 #include "settings/Inits.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <memory>
 
 #include <csignal>
 #include <cstdio>
@@ -162,21 +176,88 @@ int session(const QStringList &options)
     return 0;
 }
 
+// What the parents' line says about the problem, so the test reads the German the parents read.
+QByteArray problem(const RecordStore &store)
+{
+    return RecordState::Reason(store.Problem()).toUtf8();
+}
+
 int recordSession(const QStringList &options)
 {
     if (!applyFaults(options))
         return 3;
     RecordStore store;
     say(QByteArray("save-first=") + result(store.Save(versions::series(1))));
-    say("problem-said=" + QByteArray(store.TakeNewProblem().isEmpty() ? "no" : "yes"));
+    say("problem=" + problem(store));
     say(QByteArray("save-second=") + result(store.Save(versions::series(2))));
-    say("problem-said-again=" + QByteArray(store.TakeNewProblem().isEmpty() ? "no" : "yes"));
+    say(QByteArray("retry=") + result(store.Retry()));
+    say("problem-after-retry=" + problem(store));
     say("pending=" + QByteArray::number(store.PendingSeries()));
     int exercises = 0;
     const bool read = store.VisitExercises(
         RecordFilter::all(), [&](const SeriesRecord &, const ExerciseRecord &) { ++exercises; });
     say("read=" + QByteArray(read ? "whole" : "part") + " exercises=" + QByteArray::number(exercises));
     return 0;
+}
+
+// One series at a time, each exercise answered right at the next turn of the event loop.
+class Player
+{
+public:
+    Player(RecordWriter &writer, quint32 seed) : m_writer(writer), m_draw(seed) {}
+
+    void Step()
+    {
+        if (!m_series)
+            begin();
+        const QString answer = m_series->Current().Answer();
+        for (const QChar c : answer)
+            m_series->Type(c);
+        m_series->Check();
+        if (!m_series->Next()) {
+            m_recorder->Finish();
+            m_recorder.reset();
+            m_series.reset();
+        }
+    }
+
+private:
+    void begin()
+    {
+        m_series = std::make_unique<ExerciseSeries>(ExerciseSeries::Setup{2, 10, 6, 0}, m_draw);
+        SeriesRecorder::Context context;
+        context.childId = QStringLiteral("c1");
+        context.childName = QStringLiteral("Anna");
+        context.command = 5033;
+        context.kind = QStringLiteral("plus-10");
+        context.title = QStringLiteral("Plusaufgaben bis 10");
+        context.limit = 10;
+        context.adapt = true;
+        m_recorder = std::make_unique<SeriesRecorder>(*m_series, context, m_writer);
+        // After the recorder's own connection: the exercise has been handed over when this is said.
+        QObject::connect(m_series.get(), &ExerciseSeries::Finished, m_series.get(),
+                         [this] { say("answered " + m_recorder->SeriesId().toUtf8() + ' ' +
+                                      QByteArray::number(m_series->Number())); });
+        m_series->Begin();
+    }
+
+    RecordWriter &m_writer;
+    Draw m_draw;
+    std::unique_ptr<ExerciseSeries> m_series;
+    std::unique_ptr<SeriesRecorder> m_recorder;
+};
+
+int play(int argc, char **argv, quint32 seed)
+{
+    QCoreApplication application(argc, argv);
+    RecordWriter writer;
+    win::TerminationSignals::Install([&writer] { writer.Close(); });
+    Player player(writer, seed);
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, &turn, [&player] { player.Step(); });
+    turn.start(1);
+    say("ready");
+    return application.exec();
 }
 
 } // namespace
@@ -195,8 +276,10 @@ int main(int argc, char **argv)
         return session(args.mid(1));
     if (mode == QLatin1String("record-session"))
         return recordSession(args.mid(1));
+    if (mode == QLatin1String("play"))
+        return play(argc, argv, args.value(1).toUInt());
     std::fprintf(stderr,
                  "usage: fault_writer settings|joke|record FIRST | session|record-session [--read-only] "
-                 "[--file-size-limit BYTES]\n");
+                 "[--file-size-limit BYTES] | play SEED\n");
     return 2;
 }

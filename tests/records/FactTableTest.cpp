@@ -112,7 +112,8 @@ TEST_F(FactTableTest, AnOlderFileIsCountedFromItsExercises)
         saveRecord(store);
     }
     // As the previous version left it: no fact table.
-    sql(path(), {QStringLiteral("DROP TABLE fact"), QStringLiteral("PRAGMA user_version = 2")});
+    sql(path(), {QStringLiteral("DROP TABLE fact"), QStringLiteral("DROP INDEX series_open"),
+                 QStringLiteral("ALTER TABLE series DROP COLUMN state"), QStringLiteral("PRAGMA user_version = 2")});
     {
         // A reader does not change the file, and counts the exercises itself.
         RecordStore reader(path(), RecordStore::Access::ReadOnly);

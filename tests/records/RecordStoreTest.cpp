@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordStore.h"
 #include "records/RecordFixture.h"
+#include "records/RecordJournal.h"
 #include "records/RecordSchema.h"
 #include "support/TestDirectories.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -145,8 +147,7 @@ TEST_F(RecordStoreTest, BrokenFileIsKeptAndSeriesWaitInMemory)
     }
     RecordStore store(path());
     EXPECT_FALSE(store.Save(m_series));
-    EXPECT_FALSE(store.TakeNewProblem().isEmpty());
-    EXPECT_TRUE(store.TakeNewProblem().isEmpty()) << "the problem is said once";
+    EXPECT_EQ(store.Problem(), RecordState::Problem::Damaged);
     EXPECT_EQ(store.PendingSeries(), 1);
     bool complete = true;
     EXPECT_EQ(visit(store, RecordFilter::all(), &complete).exercises.size(), 3)
@@ -163,6 +164,7 @@ TEST_F(RecordStoreTest, BrokenFileIsKeptAndSeriesWaitInMemory)
         series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
     EXPECT_TRUE(store.Save(next));
     EXPECT_EQ(store.PendingSeries(), 0);
+    EXPECT_EQ(store.Problem(), RecordState::Problem::None);
     RecordStore reader(path(), RecordStore::Access::ReadOnly);
     EXPECT_EQ(visit(reader).exercises.size(), 4);
 }
@@ -177,7 +179,7 @@ TEST_F(RecordStoreTest, NewerVersionIsOnlyRead)
     RecordStore store(path());
     EXPECT_EQ(visit(store).exercises.size(), 3);
     EXPECT_TRUE(store.IsReadOnly());
-    EXPECT_TRUE(store.TakeNewProblem().contains(QStringLiteral("neueren Pimo-Version")));
+    EXPECT_EQ(store.Problem(), RecordState::Problem::Newer);
     EXPECT_FALSE(
         store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
     EXPECT_EQ(sql(path(), QStringLiteral("SELECT count(*) FROM exercise")).toInt(), 3);
@@ -190,7 +192,7 @@ TEST_F(RecordStoreTest, FifoIsNeverOpened)
     RecordStore store(path());
     // Opening a FIFO would block until a writer came; the store refuses it at once.
     EXPECT_FALSE(store.Save(m_series));
-    EXPECT_FALSE(store.TakeNewProblem().isEmpty());
+    EXPECT_EQ(store.Problem(), RecordState::Problem::Damaged);
 }
 
 TEST_F(RecordStoreTest, CardsAreReplacedPerChildAndKind)
@@ -213,3 +215,155 @@ TEST_F(RecordStoreTest, CardsAreReplacedPerChildAndKind)
 }
 
 } // namespace
+
+namespace {
+
+// Counts of the file's rows, read by a connection of the test's own.
+int rows(const QString &path, const QString &condition)
+{
+    return sql(path, QStringLiteral("SELECT count(*) FROM ") + condition).toInt();
+}
+
+} // namespace
+
+// A series is written as it is played: open with each exercise answered, ended once. A later writer
+// closes what an earlier one left open as broken off, keeps its exercises, and never reopens an ended one.
+TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
+{
+    SeriesRecord played = m_series;
+    const QList<ExerciseRecord> all = played.exercises;
+    played.state = SeriesRecord::State::Open;
+    played.rightCount = 0;
+    SeriesRecord ended = played;
+    {
+        RecordStore first(path());
+        for (const ExerciseRecord &exercise : all) {
+            played.exercises = {exercise};
+            played.rightCount += 1;
+            ASSERT_TRUE(first.Save(played));
+        }
+        ended.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        ended.state = SeriesRecord::State::Ended;
+        for (ExerciseRecord &exercise : ended.exercises)
+            exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        ASSERT_TRUE(first.Save(ended));
+        EXPECT_TRUE(first.WroteClosedSeries());
+        // The writer of this run never closes its own open series.
+        ASSERT_TRUE(first.Save(played));
+        EXPECT_FALSE(first.WroteClosedSeries());
+    }
+    EXPECT_EQ(rows(path(), QStringLiteral("series WHERE state = 'open'")), 1);
+    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 6);
+    EXPECT_EQ(sql(path(), QStringLiteral("SELECT right_count FROM series WHERE id = '%1'").arg(played.id)).toInt(),
+              3);
+
+    RecordStore next(path());
+    ASSERT_TRUE(next.Retry());
+    EXPECT_TRUE(next.WroteClosedSeries()) << "a series closed now may go up to a school";
+    EXPECT_EQ(rows(path(), QStringLiteral("series WHERE state = 'broken_off'")), 1);
+    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 6);
+    SeriesRecord late = ended;
+    late.state = SeriesRecord::State::Open;
+    late.rightCount = 0;
+    late.exercises.clear();
+    ASSERT_TRUE(next.Save(late));
+    EXPECT_EQ(sql(path(), QStringLiteral("SELECT state || right_count FROM series WHERE id = '%1'").arg(ended.id))
+                  .toString(),
+              QStringLiteral("ended%1").arg(ended.rightCount))
+        << "an ended series never changes";
+}
+
+// What a writer could not write when it closed goes to the journal beside the file, and the next writer
+// merges it before anything else, once, and removes it.
+TEST_F(RecordStoreTest, JournalKeepsWhatCouldNotBeWrittenAndTheNextWriterMergesIt)
+{
+    const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, m_series.id, at(0), {}};
+    {
+        RecordStore blocked(path());
+        ASSERT_TRUE(blocked.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+        // Another program holds the file.
+        QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+        lock.setDatabaseName(path());
+        ASSERT_TRUE(lock.open());
+        QSqlQuery hold(lock);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        blocked.SetBusyTimeout(0);
+        EXPECT_FALSE(blocked.Save(m_series, {card}));
+        EXPECT_EQ(blocked.Problem(), RecordState::Problem::Locked);
+        EXPECT_TRUE(blocked.KeepInJournal());
+        hold.exec(QStringLiteral("ROLLBACK"));
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+    const RecordJournal journal(path());
+    ASSERT_TRUE(QFile::exists(journal.Path()));
+    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 1);
+
+    {
+        RecordStore next(path());
+        ASSERT_TRUE(next.Retry());
+    }
+    EXPECT_FALSE(QFile::exists(journal.Path()));
+    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 4);
+    RecordStore reader(path(), RecordStore::Access::ReadOnly);
+    EXPECT_EQ(reader.Cards(QStringLiteral("c1"), QStringLiteral("plus-10")), QList<LeitnerCard>{card});
+    const Visited visited = visit(reader);
+    ASSERT_EQ(visited.exercises.size(), 4);
+    EXPECT_EQ(visited.exercises[1].answers, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+    EXPECT_EQ(visited.series[1].startedAt, m_series.startedAt);
+}
+
+TEST_F(RecordStoreTest, DamagedJournalIsPutAsideAndNothingElseChanges)
+{
+    const RecordJournal journal(path());
+    {
+        QFile file(journal.Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\":1,\"series\":[{\"id\":");
+    }
+    RecordStore store(path());
+    ASSERT_TRUE(store.Save(m_series));
+    EXPECT_FALSE(QFile::exists(journal.Path()));
+    EXPECT_TRUE(QFile::exists(journal.Path() + QStringLiteral(".unlesbar")));
+    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 3);
+}
+
+// Each kind of problem the file can have is told apart, as the parents' line names it.
+TEST_F(RecordStoreTest, ProblemsAreToldApart)
+{
+    {
+        RecordStore store(path());
+        ASSERT_TRUE(store.Save(m_series));
+        EXPECT_EQ(store.Problem(), RecordState::Problem::None);
+    }
+    QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+    lock.setDatabaseName(path());
+    ASSERT_TRUE(lock.open());
+    QSqlQuery hold(lock);
+    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    {
+        RecordStore store(path());
+        store.SetBusyTimeout(10);
+        EXPECT_FALSE(store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+        EXPECT_EQ(store.Problem(), RecordState::Problem::Locked);
+        hold.exec(QStringLiteral("ROLLBACK"));
+        EXPECT_TRUE(store.Retry()) << "once the other program lets go";
+        EXPECT_EQ(store.Problem(), RecordState::Problem::None);
+    }
+    lock.close();
+    lock = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+}
+
+TEST_F(RecordStoreTest, WithoutTheSqliteDriverTheSeriesWait)
+{
+    // Qt finds its SQL drivers as plugins in its library paths: here none.
+    QCoreApplication::setLibraryPaths({m_dirs.data()});
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        GTEST_SKIP() << "the driver was loaded before, in this process";
+    RecordStore store(path());
+    EXPECT_FALSE(store.Save(m_series));
+    EXPECT_EQ(store.Problem(), RecordState::Problem::NoDriver);
+    EXPECT_EQ(store.PendingSeries(), 1);
+    EXPECT_FALSE(QFile::exists(path()));
+}

@@ -192,6 +192,8 @@ TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
                                            {"8 + 7 = ", 15, O::SolutionShown, {"14"}},
                                            {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1}}),
                     {});
+    // The next series starts with the facts the writer has delivered.
+    m_writer.Flush();
     const QStringList posed = play(QList<Act>(6, Act::Right), false, 5, false, FactPractice::Menu::Plus);
     ASSERT_EQ(posed.size(), 6);
     EXPECT_TRUE(posed.contains(QStringLiteral("3 + 4 = ")));

@@ -130,6 +130,36 @@ protected:
     int practised = 0;
 };
 
+// A series is written while the child plays it; the school gets it once it has ended (or was broken off),
+// whole, and never a half of it that would stay so on the server.
+TEST_F(SchoolUploadTest, AnOpenSeriesGoesUpOnceItHasEnded)
+{
+    practise(1);
+    SeriesRecord playing = recordfixture::series(ChildId(QStringLiteral("Anna")), QStringLiteral("Anna"),
+                                                 QStringLiteral("plus-20"), recordfixture::at(1),
+                                                 {{"1 + 2 = ", 3, ExerciseOutcome::FirstTry, {"3"}},
+                                                  {"2 + 2 = ", 4, ExerciseOutcome::FirstTry, {"4"}}});
+    const QList<ExerciseRecord> both = playing.exercises;
+    playing.state = SeriesRecord::State::Open;
+    playing.exercises = {both[0]};
+    ASSERT_TRUE(store->Save(playing));
+    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(onServer("series"), 1);
+    EXPECT_EQ(onServer("exercise"), 3) << "nothing of the open series";
+
+    playing.state = SeriesRecord::State::Ended;
+    playing.exercises = {both[1]};
+    playing.rightCount = 2;
+    ASSERT_TRUE(store->Save(playing));
+    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(onServer("series"), 2);
+    EXPECT_EQ(onServer("exercise"), 5);
+    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT right_count FROM pimo.series WHERE id = '%1'")
+                                        .arg(playing.id))
+                  .toInt(),
+              2);
+}
+
 TEST_F(SchoolUploadTest, EveryRowArrivesOnceWithItsChildAndComputer)
 {
     practise(2);

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/RecordState.h"
+
+QString RecordState::Reason(Problem problem)
+{
+    switch (problem) {
+    case Problem::None:
+        break;
+    case Problem::Locked:
+        return QStringLiteral("die Datei ist gesperrt");
+    case Problem::ReadOnly:
+        return QStringLiteral("die Datei ist schreibgeschützt");
+    case Problem::Full:
+        return QStringLiteral("der Speicher ist voll");
+    case Problem::Damaged:
+        return QStringLiteral("die Datei ist beschädigt");
+    case Problem::NoDriver:
+        return QStringLiteral("Pimo läuft ohne SQLite-Treiber");
+    case Problem::Newer:
+        return QStringLiteral("die Datei stammt von einer neueren Pimo-Version");
+    }
+    return {};
+}
+
+QString RecordState::ParentLine() const
+{
+    if (waitingSeries <= 0)
+        return {};
+    const QString waiting = waitingSeries == 1 ? QStringLiteral("1 Reihe wartet")
+                                               : QStringLiteral("%1 Reihen warten").arg(waitingSeries);
+    const QString reason = Reason(problem);
+    return QStringLiteral("Nicht gespeichert: ") + waiting +
+           (reason.isEmpty() ? QString() : QStringLiteral(" – ") + reason);
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/LeitnerCard.h"
+#include "records/RecordState.h"
+#include "records/RecordStore.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// The writer's half that lives on its thread: owns the store, tries again by itself while the file
+// refuses (1 s, 2 s, 4 s ... at most 60 s), and reports each change of its state.
+class RecordWorker : public QObject
+{
+public:
+    struct Reports
+    {
+        std::function<void(const RecordState &)> state; // after every try that changed it
+        std::function<void()> saved;                     // a series no longer open is in the file
+    };
+
+    RecordWorker(QString path, Reports reports);
+    ~RecordWorker() override;
+
+    // These run on the worker's thread. What is handed over in a burst is written in one transaction.
+    void Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards);
+    // Writes at once what was handed over and not tried yet.
+    void Flush();
+    // Writes what an earlier run left (open series, journal) without a series of this run.
+    void Tidy();
+    QHash<QString, QList<LeitnerCard>> CardsOf(const QString &childId);
+    FactTable::Facts Facts(const QString &childId);
+    // The last try before the program ends: without waiting for a lock, and what still fails goes to
+    // the journal. The store is closed afterwards.
+    void Close();
+
+    // The wait before the n-th try again (n from 1): 1 s doubled each time, at most 60 s.
+    static int RetryDelayMs(int failures);
+
+private:
+    RecordStore &store();
+    void tried(bool written);
+    // Tells the GUI thread what waits, when that changed.
+    void report();
+
+    QString m_path;
+    Reports m_reports;
+    std::unique_ptr<RecordStore> m_store;
+    QTimer *m_soon;  // writes once the burst handed over has been taken
+    QTimer *m_retry; // tries again after a failure
+    int m_failures = 0;
+    RecordState m_state;
+};
