@@ -118,7 +118,8 @@ RecordWriter &RecordCommands::Writer()
         m_writer = std::make_unique<RecordWriter>();
         // The child never hears of a file that refuses: the writer tries again by itself, and the parents
         // see it in the status bar and in "Lernstand...".
-        QObject::connect(m_writer.get(), &RecordWriter::StateChanged, m_writer.get(), [this] { showState(); });
+        QObject::connect(m_writer.get(), &RecordWriter::StateChanged, m_writer.get(),
+                         [this] { showState(); });
         QObject::connect(m_writer.get(), &RecordWriter::Saved, m_writer.get(),
                          [this] { App.RequestSchoolUpload(); });
     }
@@ -149,9 +150,8 @@ void RecordCommands::fetchAhead(bool onlyWhenAdapting)
 void RecordCommands::showState()
 {
     const RecordState &state = m_writer->State();
-    const qint64 waited = state.waitingSince.isValid()
-                              ? state.waitingSince.msecsTo(QDateTime::currentDateTimeUtc())
-                              : 0;
+    const qint64 waited =
+        state.waitingSince.isValid() ? state.waitingSince.msecsTo(QDateTime::currentDateTimeUtc()) : 0;
     if (state.waitingSeries > 0 && waited < kSignAfterMs)
         m_unsavedTimer.start(int(kSignAfterMs - waited));
     else
@@ -164,7 +164,8 @@ void RecordCommands::showState()
     if (!m_unsavedSign) {
         m_unsavedSign = new QLabel(statusBar);
         const int size = statusBar->fontMetrics().height();
-        m_unsavedSign->setPixmap(statusBar->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+        m_unsavedSign->setPixmap(
+            statusBar->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
         statusBar->addWidget(m_unsavedSign);
     }
     m_unsavedSign->setToolTip(state.ParentLine());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
-#include "app/WorksheetCommandLine.h"
 #include "app/RecordCommands.h"
+#include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/GuiStartup.h"
 #include "platform/ScaleFactor.h"

@@ -56,8 +56,8 @@ public:
     }
     void Hold(bool held)
     {
-        if (held != m_held && !QSqlQuery(m_db).exec(held ? QStringLiteral("BEGIN IMMEDIATE")
-                                                          : QStringLiteral("ROLLBACK")))
+        if (held != m_held &&
+            !QSqlQuery(m_db).exec(held ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("ROLLBACK")))
             qFatal("the lock could not be changed");
         m_held = held;
     }

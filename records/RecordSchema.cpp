@@ -137,7 +137,8 @@ QSqlError RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
         if (QSqlError error = runAll(db, kVersion3); error.type() != QSqlError::NoError)
             return error;
         if (!FactTable::Fill(db))
-            return QSqlError(QString(), QStringLiteral("Die Grundaufgaben des Lernstands konnten nicht gezählt werden."),
+            return QSqlError(QString(),
+                             QStringLiteral("Die Grundaufgaben des Lernstands konnten nicht gezählt werden."),
                              QSqlError::UnknownError);
     }
     if (fromVersion < 4) {

@@ -11,12 +11,12 @@ struct RecordState
     // Why the last write failed, as far as the file says.
     enum class Problem {
         None,
-        Locked,    // another program holds the file
-        ReadOnly,  // the file or its folder may not be written
-        Full,      // no space left (or the write failed on the disk)
-        Damaged,   // not a learning record, or broken
-        NoDriver,  // Qt's SQLite driver is missing
-        Newer,     // written by a newer Pimo, only read
+        Locked,   // another program holds the file
+        ReadOnly, // the file or its folder may not be written
+        Full,     // no space left (or the write failed on the disk)
+        Damaged,  // not a learning record, or broken
+        NoDriver, // Qt's SQLite driver is missing
+        Newer,    // written by a newer Pimo, only read
     };
 
     int waitingSeries = 0;

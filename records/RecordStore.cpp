@@ -175,7 +175,8 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
         }
         // Only a row new to the file is a new posting of its fact.
         if (exercise.numRowsAffected() == 1 &&
-            !FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds, record.posedAt)) {
+            !FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds,
+                             record.posedAt)) {
             error = db.lastError();
             return false;
         }
@@ -186,9 +187,12 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
 // A card from the query's columns text, solution, box, changed_in, updated_at, exercise from first on.
 LeitnerCard cardFrom(const QSqlQuery &query, int first)
 {
-    return {query.value(first).toString(),     query.value(first + 1).toString(),
-            query.value(first + 2).toInt(),    query.value(first + 3).toString(),
-            fromIso(query.value(first + 4).toString()), query.value(first + 5).toString()};
+    return {query.value(first).toString(),
+            query.value(first + 1).toString(),
+            query.value(first + 2).toInt(),
+            query.value(first + 3).toString(),
+            fromIso(query.value(first + 4).toString()),
+            query.value(first + 5).toString()};
 }
 
 bool replaceCards(QSqlDatabase &db, const KindCards &entry, QSqlError &error)
@@ -480,9 +484,10 @@ bool RecordStore::tryWrite()
         return false;
     }
     const bool journalMerged = m_journalRead && !m_tidied;
-    m_wroteClosed = closed > 0 || std::any_of(m_pending.cbegin(), m_pending.cend(), [](const SeriesRecord &series) {
-                        return series.state != SeriesRecord::State::Open;
-                    });
+    m_wroteClosed =
+        closed > 0 || std::any_of(m_pending.cbegin(), m_pending.cend(), [](const SeriesRecord &series) {
+            return series.state != SeriesRecord::State::Open;
+        });
     m_tidied = true;
     m_pending.clear();
     m_pendingCards.clear();
@@ -498,8 +503,9 @@ QHash<QString, QList<LeitnerCard>> RecordStore::CardsOf(const QString &childId)
     if (open()) {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT kind, text, solution, box, changed_in, updated_at, exercise FROM "
-                                     "leitner WHERE child_id = ? ORDER BY updated_at, text"));
+        query.prepare(
+            QStringLiteral("SELECT kind, text, solution, box, changed_in, updated_at, exercise FROM "
+                           "leitner WHERE child_id = ? ORDER BY updated_at, text"));
         query.addBindValue(notNull(childId));
         if (query.exec()) {
             while (query.next())
@@ -542,8 +548,8 @@ bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRe
         QStringLiteral("SELECT id, child_id, child_name, command, kind, title, \"limit\", started_at, "
                        "ended_at, count, right_count, rewarded, reward, ") +
         // A reader does not bring an older file up to date; its series all ended.
-        (m_version >= 4 ? QStringLiteral("state") : QStringLiteral("'ended'")) + QStringLiteral(" FROM series s WHERE ") +
-        filterCondition(filter));
+        (m_version >= 4 ? QStringLiteral("state") : QStringLiteral("'ended'")) +
+        QStringLiteral(" FROM series s WHERE ") + filterCondition(filter));
     if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
         series.bindValue(QStringLiteral(":who"), filter.value);
     if (!series.exec())
@@ -691,7 +697,8 @@ bool RecordStore::readFacts(const std::optional<QString> &childId, QHash<QString
                 filter, QStringLiteral("s.child_id, e.text, e.outcome, e.seconds, e.posed_at"), exercises);
             while (complete && exercises.next()) {
                 post(exercises.value(1).toString(), exercises.value(2).toString(),
-                     outcome::fromStoredName(exercises.value(3).toString()).value_or(ExerciseOutcome::Cancelled),
+                     outcome::fromStoredName(exercises.value(3).toString())
+                         .value_or(ExerciseOutcome::Cancelled),
                      exercises.value(4).toDouble(), fromIso(exercises.value(5).toString()));
             }
         }

@@ -13,7 +13,8 @@ constexpr int kMaxRetryDelayMs = 60'000;
 } // namespace
 
 RecordWorker::RecordWorker(QString path, Reports reports)
-    : m_path(std::move(path)), m_reports(std::move(reports)), m_soon(new QTimer(this)), m_retry(new QTimer(this))
+    : m_path(std::move(path)), m_reports(std::move(reports)), m_soon(new QTimer(this)),
+      m_retry(new QTimer(this))
 {
     m_soon->setSingleShot(true);
     m_retry->setSingleShot(true);
@@ -96,7 +97,8 @@ void RecordWorker::report()
     if (m_retry->isActive()) {
         state.waitingSeries = store().PendingSeries();
         state.problem = store().Problem();
-        state.waitingSince = m_state.waitingSince.isValid() ? m_state.waitingSince : QDateTime::currentDateTimeUtc();
+        state.waitingSince =
+            m_state.waitingSince.isValid() ? m_state.waitingSince : QDateTime::currentDateTimeUtc();
     }
     if (state == m_state)
         return;

@@ -21,7 +21,7 @@ public:
     struct Reports
     {
         std::function<void(const RecordState &)> state; // after every try that changed it
-        std::function<void()> saved;                     // a series no longer open is in the file
+        std::function<void()> saved;                    // a series no longer open is in the file
     };
 
     RecordWorker(QString path, Reports reports);

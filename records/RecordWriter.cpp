@@ -81,8 +81,8 @@ void RecordWriter::FetchAhead(const QString &childId)
     });
 }
 
-void RecordWriter::fetched(const QString &childId, quint64 asked, const QHash<QString, QList<LeitnerCard>> &cards,
-                           const FactTable::Facts &facts)
+void RecordWriter::fetched(const QString &childId, quint64 asked,
+                           const QHash<QString, QList<LeitnerCard>> &cards, const FactTable::Facts &facts)
 {
     // Facts are handed over only through the file, so the newest fetch is the newest.
     m_facts.insert(childId, facts);

@@ -60,7 +60,7 @@ private:
     RecordWorker *m_worker; // lives on m_thread
     RecordState m_state;
     QHash<QString, QHash<QString, QList<LeitnerCard>>> m_cards; // by child, then kind
-    QHash<QString, FactTable::Facts> m_facts;                  // by child
+    QHash<QString, FactTable::Facts> m_facts;                   // by child
     // When each child's kind was last handed over, so that an older fetch does not replace it.
     QHash<QString, QHash<QString, quint64>> m_handedOver;
     quint64 m_clock = 0;

@@ -105,11 +105,11 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
 {
     QSqlQuery series(local_);
     series.setForwardOnly(true);
-    if (!series.exec(QStringLiteral(
-                         "SELECT %1, ordinal FROM series WHERE uploaded_at IS NULL AND state <> 'open' "
-                         "ORDER BY ordinal LIMIT %2")
-                         .arg(SeriesColumns.join(QLatin1Char(',')))
-                         .arg(SeriesPerBatch)))
+    if (!series.exec(
+            QStringLiteral("SELECT %1, ordinal FROM series WHERE uploaded_at IS NULL AND state <> 'open' "
+                           "ORDER BY ordinal LIMIT %2")
+                .arg(SeriesColumns.join(QLatin1Char(',')))
+                .arg(SeriesPerBatch)))
         return LocalFailure(series.lastError());
     qint64 lastOrdinal = 0;
     QSet<QString> children;

@@ -45,9 +45,8 @@ class LoopLatency
 public:
     LoopLatency()
     {
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_since.restart());
-        });
+        QObject::connect(&m_tick, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
         m_since.start();
         m_tick.start(1);
     }
@@ -99,8 +98,9 @@ struct RecordUnderLockTest : AppHarness
     {
         RecordStore reader(record(), RecordStore::Access::ReadOnly);
         QSet<QString> ids;
-        (void)reader.VisitExercises(RecordFilter::all(),
-                                    [&](const SeriesRecord &series, const ExerciseRecord &) { ids.insert(series.id); });
+        (void)reader.VisitExercises(
+            RecordFilter::all(),
+            [&](const SeriesRecord &series, const ExerciseRecord &) { ids.insert(series.id); });
         return int(ids.size());
     }
 
@@ -128,8 +128,9 @@ TEST_F(RecordUnderLockTest, SeriesEndStartAndCloseNeverWaitAndTheRowsArriveLater
     dirs.writeProfile("[Extras]\r\nAnpassen=1\r\n");
     {
         RecordStore seeded(record());
-        ASSERT_TRUE(seeded.Save(recordfixture::series({}, {}, QStringLiteral("plus-10"), recordfixture::at(0),
-                                                      {{"3 + 4 = ", 7, ExerciseOutcome::SolutionShown, {"8"}}})));
+        ASSERT_TRUE(
+            seeded.Save(recordfixture::series({}, {}, QStringLiteral("plus-10"), recordfixture::at(0),
+                                              {{"3 + 4 = ", 7, ExerciseOutcome::SolutionShown, {"8"}}})));
     }
     start();
     {

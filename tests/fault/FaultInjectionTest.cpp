@@ -162,7 +162,9 @@ void PrintTo(const Fault &fault, std::ostream *out)
 const Fault faults[] = {
     {"ReadOnlyDirectories", {QStringLiteral("--read-only")}, false, "die Datei ist schreibgeschützt"},
     // Smaller than the profile and the joke file, larger than a new profile of one key.
-    {"FileSizeLimit", {QStringLiteral("--file-size-limit"), QStringLiteral("300")}, true,
+    {"FileSizeLimit",
+     {QStringLiteral("--file-size-limit"), QStringLiteral("300")},
+     true,
      "der Speicher ist voll"},
 };
 

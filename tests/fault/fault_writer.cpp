@@ -235,9 +235,9 @@ private:
         context.adapt = true;
         m_recorder = std::make_unique<SeriesRecorder>(*m_series, context, m_writer);
         // After the recorder's own connection: the exercise has been handed over when this is said.
-        QObject::connect(m_series.get(), &ExerciseSeries::Finished, m_series.get(),
-                         [this] { say("answered " + m_recorder->SeriesId().toUtf8() + ' ' +
-                                      QByteArray::number(m_series->Number())); });
+        QObject::connect(m_series.get(), &ExerciseSeries::Finished, m_series.get(), [this] {
+            say("answered " + m_recorder->SeriesId().toUtf8() + ' ' + QByteArray::number(m_series->Number()));
+        });
         m_series->Begin();
     }
 

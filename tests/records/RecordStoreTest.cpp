@@ -254,8 +254,9 @@ TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
     }
     EXPECT_EQ(rows(path(), QStringLiteral("series WHERE state = 'open'")), 1);
     EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 6);
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT right_count FROM series WHERE id = '%1'").arg(played.id)).toInt(),
-              3);
+    EXPECT_EQ(
+        sql(path(), QStringLiteral("SELECT right_count FROM series WHERE id = '%1'").arg(played.id)).toInt(),
+        3);
 
     RecordStore next(path());
     ASSERT_TRUE(next.Retry());
@@ -267,9 +268,10 @@ TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
     late.rightCount = 0;
     late.exercises.clear();
     ASSERT_TRUE(next.Save(late));
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT state || right_count FROM series WHERE id = '%1'").arg(ended.id))
-                  .toString(),
-              QStringLiteral("ended%1").arg(ended.rightCount))
+    EXPECT_EQ(
+        sql(path(), QStringLiteral("SELECT state || right_count FROM series WHERE id = '%1'").arg(ended.id))
+            .toString(),
+        QStringLiteral("ended%1").arg(ended.rightCount))
         << "an ended series never changes";
 }
 
@@ -280,7 +282,8 @@ TEST_F(RecordStoreTest, JournalKeepsWhatCouldNotBeWrittenAndTheNextWriterMergesI
     const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, m_series.id, at(0), {}};
     {
         RecordStore blocked(path());
-        ASSERT_TRUE(blocked.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+        ASSERT_TRUE(blocked.Save(
+            series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
         // Another program holds the file.
         QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
         lock.setDatabaseName(path());
@@ -344,7 +347,8 @@ TEST_F(RecordStoreTest, ProblemsAreToldApart)
     {
         RecordStore store(path());
         store.SetBusyTimeout(10);
-        EXPECT_FALSE(store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
+        EXPECT_FALSE(store.Save(
+            series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
         EXPECT_EQ(store.Problem(), RecordState::Problem::Locked);
         hold.exec(QStringLiteral("ROLLBACK"));
         EXPECT_TRUE(store.Retry()) << "once the other program lets go";

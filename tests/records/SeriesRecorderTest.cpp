@@ -3,8 +3,8 @@
 #include "exercises/core/Draw.h"
 #include "exercises/core/ExerciseSeries.h"
 #include "records/ExerciseCodec.h"
-#include "records/RecordStore.h"
 #include "records/RecordFixture.h"
+#include "records/RecordStore.h"
 #include "records/RecordWriter.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
@@ -186,8 +186,8 @@ TEST_F(SeriesRecorderTest, AdaptingBringsMissedExercisesBackInTheSeriesAndTheNex
 TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
 {
     // Two facts missed in an earlier series, one of them twice.
-    m_writer.Submit(recordfixture::series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-20"),
-                                          recordfixture::at(0),
+    m_writer.Submit(recordfixture::series(QStringLiteral("c1"), QStringLiteral("Anna"),
+                                          QStringLiteral("plus-20"), recordfixture::at(0),
                                           {{"3 + 4 = ", 7, O::AfterRetry, {"6", "7"}},
                                            {"8 + 7 = ", 15, O::SolutionShown, {"14"}},
                                            {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1}}),
@@ -208,8 +208,9 @@ TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
         }
     }
     // Recorded as any series, and the facts answered now count.
-    EXPECT_EQ(FactFluency::StateOf(m_writer.Facts(QStringLiteral("c1")).value({Fact::Operation::Plus, 3, 4}), 60),
-              FactFluency::State::Practising)
+    EXPECT_EQ(
+        FactFluency::StateOf(m_writer.Facts(QStringLiteral("c1")).value({Fact::Operation::Plus, 3, 4}), 60),
+        FactFluency::State::Practising)
         << "wrong in one of the last two times";
 }
 

@@ -154,8 +154,9 @@ TEST_F(SchoolUploadTest, AnOpenSeriesGoesUpOnceItHasEnded)
     EXPECT_EQ(pass(), "");
     EXPECT_EQ(onServer("series"), 2);
     EXPECT_EQ(onServer("exercise"), 5);
-    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT right_count FROM pimo.series WHERE id = '%1'")
-                                        .arg(playing.id))
+    EXPECT_EQ(server
+                  .superuserValue(
+                      QStringLiteral("SELECT right_count FROM pimo.series WHERE id = '%1'").arg(playing.id))
                   .toInt(),
               2);
 }
