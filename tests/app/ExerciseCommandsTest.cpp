@@ -10,6 +10,7 @@
 #include "platform/core/ResourceScript.h"
 #include "platform/core/resource.h"
 #include "records/Fact.h"
+#include "resources/ResourceIds.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -58,9 +59,21 @@ TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
                   frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?..")) ||
                       frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?...")));
     }
-    EXPECT_EQ(commands.size(), 39u);
-    EXPECT_EQ(*commands.begin(), 5001);
-    EXPECT_EQ(*commands.rbegin(), 5039);
+    // Every item of the exercise menus is a kind, and every kind an item: no count to keep in step.
+    for (const ExerciseKind &kind : ExerciseKinds::FactPractice())
+        EXPECT_TRUE(commands.insert(kind.Command).second) << kind.Name << " twice in the tables";
+    std::set<int> items;
+    const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(res::IDM_MAIN);
+    ASSERT_NE(menu, nullptr);
+    for (const win::MenuItem &popup : *menu) {
+        if (!QStringList{"&Plus", "&Minus", "M&al", "&Vergleiche"}.contains(popup.text))
+            continue;
+        for (const win::MenuItem &item : popup.items) {
+            if (item.kind == win::MenuItem::Kind::Command)
+                items.insert(item.id);
+        }
+    }
+    EXPECT_EQ(items, commands);
 }
 
 TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)

@@ -2,6 +2,7 @@
 #include "fuzz/readers.h"
 
 #include "platform/core/ResourceScript.h"
+#include "resources/ResourceIds.h"
 
 namespace fuzz {
 
@@ -12,7 +13,7 @@ QString ReadResourceScript(QByteArrayView input)
         const win::ResourceScript script =
             win::ResourceScript::parse(text, QStringLiteral("fuzz.rc"), QStringLiteral(":/"));
         // The look-ups the program makes at start.
-        script.menu(100);
+        script.menu(res::IDM_MAIN);
         script.accelerators(100);
         script.dialog(3030);
         script.string(3300);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpWindow.h"
+#include "exercises/core/ExerciseKinds.h"
 #include "platform/HelpSystem.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ResourceScript.h"
+#include "resources/ResourceIds.h"
 #include "support/ScreenOverride.h"
 
 #include <QApplication>
@@ -84,7 +86,7 @@ struct HelpWindowTest : ::testing::Test
 TEST_F(HelpWindowTest, EveryContextTheProgramPassesHasAPage)
 {
     QList<int> contexts;
-    const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(100);
+    const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(res::IDM_MAIN);
     ASSERT_NE(menu, nullptr);
     collectCommands(*menu, contexts);
     ASSERT_GE(contexts.size(), 48) << "every item of the main menu";
@@ -104,7 +106,9 @@ TEST_F(HelpWindowTest, EveryContextTheProgramPassesHasAPage)
             pagesSeen.insert(page.toString());
         }
     }
-    EXPECT_EQ(pagesSeen.size(), 39 + 6) << "each exercise kind and each help menu item has its own place";
+    // The six items of the help menu besides the kinds.
+    EXPECT_EQ(pagesSeen.size(), qsizetype(ExerciseKinds::All().size()) + 6)
+        << "each exercise kind and each help menu item has its own place";
 }
 
 TEST_F(HelpWindowTest, ContentsAndHelpOnHelpHaveTheirOwnPages)

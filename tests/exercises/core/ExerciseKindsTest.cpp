@@ -29,7 +29,6 @@ TEST(ExerciseKinds, NamesAndCommandsAreUniqueAndFindTheirKind)
             EXPECT_GE(kind.Limit, generator->SmallestLimit > 1 ? generator->SmallestLimit : 0);
         }
     }
-    EXPECT_EQ(ExerciseKinds::All().size(), 39u);
     EXPECT_EQ(ExerciseKinds::ByName(u"plus"), nullptr);
     EXPECT_EQ(ExerciseKinds::ByCommand(6001), nullptr);
 }

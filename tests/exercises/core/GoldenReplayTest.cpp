@@ -5,6 +5,7 @@
 #include "exercises/core/GeneratorTable.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -31,13 +32,16 @@ QStringList Posed(qint16 generator, qint16 limit, quint32 seed)
 
 } // namespace
 
+// PIMO_UPDATE_GOLDEN=1 rewrites the file from what the generators pose now, for the same series: after a
+// deliberate change of a rule, one command and a look at the diff.
 TEST(GoldenReplay, EveryGeneratorPosesWhatWasRecorded)
 {
     QFile file(QStringLiteral(PIMO_SOURCE_DIR "/tests/exercises/core/golden-exercises.tsv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    file.close();
     // The first line names the columns.
-    expected.removeFirst();
+    const QString header = expected.takeFirst();
 
     QStringList actual;
     QString previous;
@@ -49,7 +53,15 @@ TEST(GoldenReplay, EveryGeneratorPosesWhatWasRecorded)
         previous = series;
         actual << Posed(qint16(columns[0].toInt()), qint16(columns[1].toInt()), columns[2].toUInt());
     }
+    if (qEnvironmentVariable("PIMO_UPDATE_GOLDEN") == QLatin1String("1")) {
+        QSaveFile out(file.fileName());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write((QStringList{header} + actual).join(u'\n').toUtf8() + '\n');
+        ASSERT_TRUE(out.commit());
+        GTEST_SKIP() << "rewrote " << file.fileName().toStdString();
+    }
     ASSERT_EQ(actual.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "line " << i + 2;
+        ASSERT_EQ(actual[i], expected[i])
+            << "line " << i + 2 << "; after a deliberate change: PIMO_UPDATE_GOLDEN=1";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/ResourceScript.h"
 #include "platform/core/resource.h"
+#include "resources/ResourceIds.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>
@@ -165,7 +166,7 @@ TEST(ShippedResourceScript, SourceFileParses)
 
 TEST(ShippedResourceScript, MainMenuHasEveryPopupAndItem)
 {
-    const QList<MenuItem> *menu = ResourceScript::application().menu(100);
+    const QList<MenuItem> *menu = ResourceScript::application().menu(res::IDM_MAIN);
     ASSERT_NE(menu, nullptr);
     const std::vector<ExpectedPopup> expected = expectedMainMenu();
     ASSERT_EQ(menu->size(), qsizetype(expected.size()));
