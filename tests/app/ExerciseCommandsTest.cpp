@@ -6,6 +6,7 @@
 #include "exercises/core/TypedLimit.h"
 #include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/ModalAnswerer.h"
+#include "platform/TApplication.h"
 #include "platform/TDialog.h"
 #include "platform/core/ResourceScript.h"
 #include "platform/core/resource.h"
@@ -69,7 +70,8 @@ TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
         if (!QStringList{"&Plus", "&Minus", "M&al", "&Vergleiche"}.contains(popup.text))
             continue;
         for (const win::MenuItem &item : popup.items) {
-            if (item.kind == win::MenuItem::Kind::Command)
+            // "&Beenden" ends the "&Plus" menu, as the program's first menu.
+            if (item.kind == win::MenuItem::Kind::Command && item.id != win::CM_EXIT)
                 items.insert(item.id);
         }
     }
