@@ -43,9 +43,9 @@ RecordStore &RecordWorker::store()
 void RecordWorker::Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
     store().Keep(series, cards);
-    if (m_retry->isActive())
-        report(); // one more waits
-    else if (!m_soon->isActive())
+    // After a failure the retry writes it; how many wait is told after that try, or to Flush, so that the
+    // GUI thread hears nothing at every answer.
+    if (!m_retry->isActive() && !m_soon->isActive())
         m_soon->start(0);
 }
 
@@ -91,7 +91,7 @@ void RecordWorker::tried(bool written)
     report();
 }
 
-void RecordWorker::report()
+RecordState RecordWorker::State()
 {
     RecordState state;
     if (m_retry->isActive()) {
@@ -100,6 +100,12 @@ void RecordWorker::report()
         state.waitingSince =
             m_state.waitingSince.isValid() ? m_state.waitingSince : QDateTime::currentDateTimeUtc();
     }
+    return state;
+}
+
+void RecordWorker::report()
+{
+    const RecordState state = State();
     if (state == m_state)
         return;
     m_state = state;

@@ -39,6 +39,9 @@ public:
     // the journal. The store is closed afterwards.
     void Close();
 
+    // What waits and why, as of now.
+    RecordState State();
+
     // The wait before the n-th try again (n from 1): 1 s doubled each time, at most 60 s.
     static int RetryDelayMs(int failures);
 
@@ -54,5 +57,5 @@ private:
     QTimer *m_soon;  // writes once the burst handed over has been taken
     QTimer *m_retry; // tries again after a failure
     int m_failures = 0;
-    RecordState m_state;
+    RecordState m_state; // as last told
 };

@@ -103,13 +103,17 @@ void RecordWriter::Tidy()
 bool RecordWriter::Flush(int limitMs)
 {
     const auto done = std::make_shared<QSemaphore>();
-    post([done](RecordWorker &worker) {
+    const auto state = std::make_shared<RecordState>();
+    post([done, state](RecordWorker &worker) {
         worker.Flush();
+        *state = worker.State();
         done->release();
     });
     const bool flushed = WriterWait::current().Wait(*done, limitMs, "flush");
     // What the writer's thread reported meanwhile (its state, fetched cards and facts) is taken now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (flushed)
+        m_state = *state;
     return flushed;
 }
 
