@@ -212,7 +212,19 @@ void RecordCommands::CmProgress()
         unsaved = m_writer->State().ParentLine();
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
-    ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
-    view.ShowUnsaved(unsaved);
-    view.exec();
+    std::optional<ProgressView::PractiseRequest> practise;
+    {
+        ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
+        view.ShowUnsaved(unsaved);
+        view.exec();
+        practise = view.Practise();
+    }
+    if (!practise)
+        return;
+    // "Üben": the child chosen practises from now on, with the menu's own command, as if chosen there.
+    SetChild(practise->childId.isEmpty() ? std::nullopt : ChildProfiles::ById(practise->childId));
+    for (const ExerciseKind &kind : ExerciseKinds::FactPractice()) {
+        if (FactPractice::MenuOf(kind.Generator) == practise->menu)
+            App.Command(kind.Command);
+    }
 }

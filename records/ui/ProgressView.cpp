@@ -4,9 +4,13 @@
 #include "platform/core/AtomicFile.h"
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
+#include "records/FactFluency.h"
+#include "records/FactOverview.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/ui/ClassView.h"
+#include "records/ui/FactGridPages.h"
+#include "records/ui/FactOverviewPage.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -139,7 +144,8 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
                      QStringLiteral("Trend")},
                     this)),
       m_wrong(table({QStringLiteral("Aufgabe"), QStringLiteral("wie oft falsch")}, this)),
-      m_dayChart(chartView(this)), m_kindChart(chartView(this)), m_content(new QWidget(this))
+      m_dayChart(chartView(this)), m_kindChart(chartView(this)), m_content(new QWidget(this)),
+      m_tabs(new QTabWidget(this)), m_facts(new FactOverviewPage(this))
 {
     setWindowTitle(QStringLiteral("Lernstand"));
     m_child->addItem(QStringLiteral("Alle Kinder"), encode(RecordFilter::all()));
@@ -200,7 +206,14 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_unsaved);
-    layout->addWidget(m_content, 1);
+    m_tabs->addTab(m_content, QStringLiteral("&Übungen"));
+    m_tabs->addTab(m_facts, QStringLiteral("Auf einen &Blick"));
+    layout->addWidget(m_tabs, 1);
+    connect(m_facts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
+        const RecordFilter filter = decode(m_child->currentData().toString());
+        m_practise = PractiseRequest{menu, filter.who == RecordFilter::Who::ChildId ? filter.value : QString()};
+        accept();
+    });
     layout->addLayout(buttons);
     // As large as is useful, but never larger than the screen it opens on.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -223,7 +236,8 @@ void ProgressView::ShowUnsaved(const QString &line)
 
 void ProgressView::refresh()
 {
-    m_statistics = ProgressStatistics::Compute(m_store, decode(m_child->currentData().toString()), m_today);
+    const RecordFilter filter = decode(m_child->currentData().toString());
+    m_statistics = ProgressStatistics::Compute(m_store, filter, m_today);
     if (m_statistics.total == 0) {
         m_summary->setText(QStringLiteral("Noch keine Aufgaben geübt."));
     } else {
@@ -238,6 +252,22 @@ void ProgressView::refresh()
     fillWrong();
     fillDayChart();
     fillKindChart();
+    fillFacts(filter);
+}
+
+void ProgressView::fillFacts(const RecordFilter &filter)
+{
+    const double sureSeconds = FactFluency::SureSeconds();
+    if (filter.who != RecordFilter::Who::All) {
+        m_facts->Show(FactOverview::OfChild(m_store.Facts(filter.value), sureSeconds), true);
+        return;
+    }
+    // Every child set up, and the children of the record whose profile is gone; not practice without a name.
+    QHash<QString, FactTable::Facts> all = m_store.FactsOfAll();
+    all.remove(QStringLiteral(""));
+    for (const ChildProfile &child : ChildProfiles::All())
+        all.insert(child.id, all.value(child.id));
+    m_facts->Show(FactOverview::OfChildren(all.values(), sureSeconds), false);
 }
 
 void ProgressView::fillKinds()
@@ -352,7 +382,10 @@ bool ProgressView::Print(QPagedPaintDevice &device)
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
     m_content->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return painter.end();
+    // Then each grid of "Auf einen Blick" on a page of its own.
+    painter.resetTransform();
+    const bool grids = FactGridPages::Paint(painter, device, heading(), m_facts->Overview());
+    return painter.end() && grids;
 }
 
 QString ProgressView::SavePdf(const QString &path)

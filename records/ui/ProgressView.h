@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/FactPractice.h"
 #include "records/ProgressStatistics.h"
 
 #include <QDialog>
 
+class FactOverviewPage;
 class QChartView;
 class QComboBox;
 class QLabel;
 class QPagedPaintDevice;
+class QTabWidget;
 class QTableWidget;
 class RecordStore;
 
@@ -34,6 +37,17 @@ public:
     QChartView *DayChart() const { return m_dayChart; }
     QChartView *KindChart() const { return m_kindChart; }
     const ProgressStatistics &Statistics() const { return m_statistics; }
+    QTabWidget *Tabs() const { return m_tabs; }
+    FactOverviewPage *Facts() const { return m_facts; }
+
+    // What "Üben" on "Auf einen Blick" asked for once the view has closed: the series of a menu's facts
+    // not yet sure, for the child chosen (empty id: without a name).
+    struct PractiseRequest
+    {
+        FactPractice::Menu menu;
+        QString childId;
+    };
+    const std::optional<PractiseRequest> &Practise() const { return m_practise; }
 
     // The view on pages: a title with the child's name and date, then what the window shows. False when
     // the device could not be painted on.
@@ -48,6 +62,7 @@ private:
     void fillWrong();
     void fillDayChart();
     void fillKindChart();
+    void fillFacts(const RecordFilter &filter);
     void askPrint();
     void askPdf();
     void askCsv();
@@ -64,4 +79,7 @@ private:
     QChartView *m_dayChart;
     QChartView *m_kindChart;
     QWidget *m_content;
+    QTabWidget *m_tabs;
+    FactOverviewPage *m_facts;
+    std::optional<PractiseRequest> m_practise;
 };

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ProgressView.h"
+#include "records/ui/FactCellStyle.h"
+#include "records/ui/FactGridView.h"
+#include "records/ui/FactOverviewPage.h"
 #include "records/ChildProfiles.h"
 #include "records/RecordFixture.h"
 #include "records/RecordStore.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
+#include "worksheets/PdfText.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -12,7 +16,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHorizontalBarSeries>
+#include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -86,6 +93,67 @@ TEST_F(ProgressViewTest, SavesPdfAndCsv)
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_EQ(table.readAll().count("\r\n"), 4) << "header and Anna's three exercises";
+}
+
+} // namespace
+
+namespace {
+
+QTableWidgetItem *cellOf(const ProgressView &view, int grid, int row, int column)
+{
+    const QList<FactGridView *> grids = view.Facts()->findChildren<FactGridView *>();
+    return grid < grids.size() ? grids[grid]->item(row, column) : nullptr;
+}
+
+TEST_F(ProgressViewTest, AtAGlanceShowsEachFactOfTheChildAndPractisesWhatIsNotSure)
+{
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ASSERT_EQ(view.Tabs()->count(), 2);
+    EXPECT_EQ(view.Tabs()->tabText(1), QStringLiteral("Auf einen &Blick"));
+    // Plus, minus, times and division; no sum above ten yet.
+    ASSERT_EQ(view.Facts()->findChildren<FactGridView *>().size(), 4);
+    QTableWidgetItem *missed = cellOf(view, 0, 7, 8);
+    ASSERT_TRUE(missed);
+    EXPECT_EQ(missed->text(), QStringLiteral("7 + 8\n\u25B2"));
+    EXPECT_EQ(missed->toolTip(), QStringLiteral("7 + 8: übt noch, 1-mal geübt, zuletzt 3,0 Sekunden"));
+    EXPECT_EQ(missed->data(Qt::AccessibleTextRole).toString(), missed->toolTip());
+    EXPECT_EQ(missed->background().color(), FactCellStyle::Colour(FactFluency::State::Practising));
+    EXPECT_EQ(cellOf(view, 0, 2, 2)->text(), QStringLiteral("2 + 2\n\u25CB")) << "right once";
+    EXPECT_EQ(cellOf(view, 1, 9, 3)->toolTip(), QStringLiteral("9 - 3: richtig, 1-mal geübt, zuletzt 3,0 Sekunden"));
+    EXPECT_TRUE(view.Facts()->findChild<QLabel *>()) << "a legend";
+
+    // Everybody: the share of the children sure, and no "Üben".
+    view.ChildBox()->setCurrentIndex(0);
+    EXPECT_EQ(cellOf(view, 0, 2, 2)->text(), QStringLiteral("2 + 2\n0 %"));
+    EXPECT_TRUE(view.Facts()->findChildren<QPushButton *>().isEmpty());
+
+    view.ChildBox()->setCurrentIndex(view.ChildBox()->findText(QStringLiteral("Anna")));
+    QPushButton *minus = nullptr;
+    for (QPushButton *button : view.Facts()->findChildren<QPushButton *>()) {
+        if (button->accessibleName() == QStringLiteral("Minus bis 20 üben"))
+            minus = button;
+    }
+    ASSERT_TRUE(minus);
+    EXPECT_GE(minus->minimumHeight(), 36);
+    minus->click();
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    ASSERT_TRUE(view.Practise());
+    EXPECT_EQ(view.Practise()->menu, FactPractice::Menu::Minus);
+    EXPECT_EQ(view.Practise()->childId, m_anna);
+}
+
+TEST_F(ProgressViewTest, ThePdfHasEachGridOnAPageOfItsOwn)
+{
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    view.resize(1000, 700);
+    const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
+    ASSERT_EQ(view.SavePdf(pdf), QString());
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 5) << "the overview, then four grids";
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Plus bis 20: 0 von 121 sicher")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("7 + 8")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Minus bis 20")));
+    EXPECT_TRUE(pages[4].contains(QStringLiteral("Geteilt")));
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ui/FactGridPages.h"
+
+#include "records/ui/FactCellStyle.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// Point sizes on paper.
+constexpr int kHeadingPoints = 14;
+constexpr int kLegendPoints = 9;
+
+QFont sized(const QFont &base, qreal points, bool bold = false)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid, bool several)
+{
+    const FactGrid &definition = *grid.grid;
+    // A header row and column for the numbers; square cells as large as the area allows.
+    const qreal cell = std::min(area.width() / (definition.Columns() + 1), area.height() / (definition.Rows() + 1));
+    const QPointF origin = area.topLeft();
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, int(cell * 0.22)));
+    painter.setFont(font);
+    QFont header = font;
+    header.setBold(true);
+    const QPen line(QColor(0x60, 0x60, 0x60), std::max<qreal>(1, cell / 60));
+    for (int column = 0; column < definition.Columns(); ++column) {
+        painter.setFont(header);
+        painter.drawText(QRectF(origin.x() + (column + 1) * cell, origin.y(), cell, cell), Qt::AlignCenter,
+                         QString::number(definition.FirstColumn + column));
+    }
+    for (int row = 0; row < definition.Rows(); ++row) {
+        const qreal y = origin.y() + (row + 1) * cell;
+        painter.setFont(header);
+        painter.drawText(QRectF(origin.x(), y, cell, cell), Qt::AlignCenter, QString::number(definition.FirstRow + row));
+        painter.setFont(font);
+        for (int column = 0; column < definition.Columns(); ++column) {
+            const FactOverview::Cell &c = grid.At(row, column);
+            if (!c.fact)
+                continue;
+            const QRectF box(origin.x() + (column + 1) * cell, y, cell, cell);
+            painter.setPen(line);
+            painter.setBrush(FactCellStyle::Background(c, several));
+            painter.drawRect(box);
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignCenter, FactCellStyle::Text(c, several));
+        }
+    }
+    painter.restore();
+}
+
+bool FactGridPages::Paint(QPainter &painter, QPagedPaintDevice &device, const QString &heading,
+                          const FactOverview &overview)
+{
+    for (const FactOverview::Grid &grid : overview.grids) {
+        if (!device.newPage())
+            return false;
+        const QRect page = painter.viewport();
+        painter.setFont(sized(painter.font(), kHeadingPoints, true));
+        const int headingHeight = painter.fontMetrics().height() * 2;
+        painter.drawText(QRect(page.left(), page.top(), page.width(), headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1 – %2: %3").arg(heading, grid.grid->TitleText(), grid.Summary()));
+        painter.setFont(sized(painter.font(), kLegendPoints));
+        QString legend;
+        if (overview.several) {
+            legend = QStringLiteral("Jedes Feld: Anteil der Kinder, für die die Aufgabe sicher ist.");
+        } else {
+            QStringList states;
+            for (const FactFluency::State state : FactFluency::States)
+                states << FactCellStyle::LegendText(state);
+            legend = states.join(QStringLiteral("   "));
+        }
+        const int legendHeight = painter.fontMetrics().height() * 2;
+        painter.drawText(QRect(page.left(), page.top() + headingHeight, page.width(), legendHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, legend);
+        PaintGrid(painter,
+                  QRectF(page.left(), page.top() + headingHeight + legendHeight, page.width(),
+                         page.height() - headingHeight - legendHeight),
+                  grid, overview.several);
+    }
+    return true;
+}
