@@ -4,14 +4,22 @@
 //   ClassViewOpen  constructing the view, reading every figure through a teachers' login and showing it,
 //                  against one query that joins every exercise to its series and counts them: the least
 //                  that any figure per child costs.
+//   ClassFactsShown  the class grids of "Auf einen Blick" (30 computers × 20 children): every class's facts
+//                  read through a teachers' login and one class's grids painted, against reading that
+//                  class's rows of the class totals and painting a plain table of as many cells.
 #include "bench/BenchMain.h"
 #include "pgserver/SchoolTestServer.h"
+#include "records/FactFluency.h"
+#include "records/school/ClassFacts.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/ui/ClassView.h"
+#include "records/ui/FactOverviewPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -105,6 +113,65 @@ void ClassViewOpen(benchmark::State &state)
     BenchSummary::RecordTime("ClassViewOpen (1 000 000 exercises)", pimo, baseline);
 }
 BENCHMARK(ClassViewOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double classFloorNs()
+{
+    SchoolConnection connection;
+    if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok())
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(connection.database());
+    query.exec(QStringLiteral("SELECT child_name, kind, exercises FROM pimo.child_kind_totals WHERE class = 'Klasse 1'"));
+    while (query.next()) {
+    }
+    QWidget plain;
+    plain.resize(1000, 700);
+    auto *table = new QTableWidget(60, 21, &plain);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1 %").arg(row + column)));
+    }
+    (new QVBoxLayout(&plain))->addWidget(table);
+    plain.show();
+    plain.repaint();
+    return double(timer.nsecsElapsed());
+}
+
+void ClassFactsShown(benchmark::State &state)
+{
+    if (!school().ready) {
+        state.SkipWithError("no school database");
+        return;
+    }
+    double pimo = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        SchoolConnection connection;
+        if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok()) {
+            state.SkipWithError("no teachers' login");
+            return;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        ClassFacts facts;
+        QSqlDatabase db = connection.database();
+        if (!facts.load(db, FactFluency::SureSeconds()).ok())
+            state.SkipWithError("the facts could not be read");
+        FactOverviewPage page;
+        page.resize(1000, 700);
+        page.Show(facts.overview(QStringLiteral("Klasse 1")), false);
+        page.show();
+        page.repaint();
+        const double ns = double(timer.nsecsElapsed());
+        state.SetIterationTime(ns / 1e9);
+        pimo += ns;
+        baseline += classFloorNs();
+    }
+    BenchSummary::RecordTime("ClassFactsShown (30 computers x 20 children)", pimo / double(state.iterations()),
+                             baseline / double(state.iterations()));
+}
+BENCHMARK(ClassFactsShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogHelp.h"
 #include "records/school/SchoolConnection.h"
+#include "records/ui/FactOverviewPage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -54,7 +55,8 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
       children_(table({})), hardest_(table({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
                                             QStringLiteral("Nicht beim ersten Mal richtig")})),
       computers_(table({QStringLiteral("Rechner"), QStringLiteral("Klasse"),
-                        QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Zeilen")}))
+                        QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Zeilen")})),
+      sureSeconds_(FactFluency::SureSeconds()), facts_(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
     children_->setObjectName(QStringLiteral("children"));
@@ -82,6 +84,8 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
     tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
     tabs->addTab(computers_, QStringLiteral("Rechner"));
+    tabs->addTab(facts_, QStringLiteral("Auf einen Blick"));
+    connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
     layout->addWidget(tabs, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
@@ -108,6 +112,8 @@ bool ClassView::load()
     if (result.ok()) {
         QSqlDatabase db = connection.database();
         result = report_.load(db);
+        if (result.ok())
+            result = classFacts_.load(db, sureSeconds_);
     }
     const QSignalBlocker quiet(classes_);
     classes_->clear();
@@ -132,6 +138,35 @@ void ClassView::showClass()
     fillChildren(report_.childKinds(schoolClass));
     fillHardest(report_.hardest(schoolClass));
     fillComputers(report_.computers(schoolClass));
+    facts_->Show(classFacts_.overview(chosenClass()), false);
+}
+
+QString ClassView::chosenClass() const
+{
+    return classes_->currentIndex() <= 0 ? QString() : classes_->currentData().toString();
+}
+
+void ClassView::showNotSure(const Fact &fact)
+{
+    SchoolConnection connection;
+    SchoolResult result = connection.open(SchoolConnection::ConfiguredForTeachers(), StatementSeconds);
+    QList<ClassFacts::Child> children;
+    if (result.ok()) {
+        QSqlDatabase db = connection.database();
+        result = ClassFacts::notSure(db, chosenClass(), fact, sureSeconds_, children);
+    }
+    QString text;
+    if (!result.ok()) {
+        text = result.message();
+    } else if (children.isEmpty()) {
+        text = QStringLiteral("%1 ist für alle Kinder sicher.").arg(fact.Text());
+    } else {
+        QStringList lines;
+        for (const ClassFacts::Child &child : std::as_const(children))
+            lines << QStringLiteral("%1: %2").arg(child.name, FactFluency::Name(child.state));
+        text = QStringLiteral("%1 ist noch nicht sicher für:\n\n%2").arg(fact.Text(), lines.join(u'\n'));
+    }
+    QMessageBox::information(this, QStringLiteral("Klasse: %1").arg(fact.Text()), text);
 }
 
 void ClassView::fillChildren(const QList<ClassReport::ChildKind> &rows)

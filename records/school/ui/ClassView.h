@@ -2,11 +2,13 @@
 #pragma once
 
 #include "records/CsvTable.h"
+#include "records/school/ClassFacts.h"
 #include "records/school/ClassReport.h"
 
 #include <QDialog>
 #include <functional>
 
+class FactOverviewPage;
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] bool load();
     // The children's figures of the class shown, as "Als CSV speichern..." writes them.
     CsvTable csv() const;
+    FactOverviewPage *Facts() const { return facts_; }
 
 private:
     void showClass();
@@ -37,12 +40,18 @@ private:
     void fillHardest(const QList<ClassReport::HardExercise> &rows);
     void fillComputers(const QList<ClassReport::Computer> &rows);
     void saveCsv();
+    // The class chosen: null for all.
+    QString chosenClass() const;
+    void showNotSure(const Fact &fact);
 
     std::function<void(bool)> helpUsed_;
     ClassReport report_;
+    ClassFacts classFacts_;
     QComboBox *classes_;
     QLabel *status_;
     QTableWidget *children_;
     QTableWidget *hardest_;
     QTableWidget *computers_;
+    double sureSeconds_;
+    FactOverviewPage *facts_;
 };

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/ClassFacts.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+// The children of each class: those who practised there under a name.
+const QString kMembers = QStringLiteral(
+    "SELECT DISTINCT class, child_id, child_name FROM pimo.child_kind_totals "
+    "WHERE child_id <> '00000000-0000-0000-0000-000000000000'");
+
+SchoolResult failed(const QSqlQuery &query)
+{
+    return SchoolResult::Failure(QStringLiteral("Die Klassenansicht kann die Grundaufgaben nicht lesen: %1")
+                                     .arg(query.lastError().databaseText().trimmed()));
+}
+
+std::optional<Fact> factOf(const QSqlQuery &query, int first)
+{
+    const std::optional<Fact::Operation> operation = Fact::FromStoredName(query.value(first).toString());
+    const int a = query.value(first + 1).toInt();
+    const int b = query.value(first + 2).toInt();
+    if (!operation || !Fact::IsFact(*operation, a, b))
+        return std::nullopt;
+    return Fact{*operation, a, b};
+}
+
+FactFluency::State stateOf(const QString &name)
+{
+    if (name == QLatin1String("sure"))
+        return FactFluency::State::Sure;
+    if (name == QLatin1String("right"))
+        return FactFluency::State::Right;
+    if (name == QLatin1String("practising"))
+        return FactFluency::State::Practising;
+    return FactFluency::State::New;
+}
+
+} // namespace
+
+SchoolResult ClassFacts::load(QSqlDatabase &db, double sureSeconds)
+{
+    classes_.clear();
+    all_ = {};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The server judges each child's facts; only the counts per class come over.
+    query.prepare(QStringLiteral("WITH members AS (") + kMembers +
+                  QStringLiteral(") SELECT m.class, f.operation, f.a, f.b, "
+                                 "count(*) FILTER (WHERE pimo.fact_state(f, ?) = 'sure'), count(*) "
+                                 "FROM members m JOIN pimo.child_facts f ON f.child_id = m.child_id "
+                                 "GROUP BY 1, 2, 3, 4"));
+    query.addBindValue(sureSeconds);
+    if (!query.exec())
+        return failed(query);
+    while (query.next()) {
+        if (const std::optional<Fact> fact = factOf(query, 1)) {
+            Counts &counts = classes_[query.value(0).toString()];
+            counts.sure.insert(*fact, query.value(4).toInt());
+            counts.posed.insert(*fact, query.value(5).toInt());
+        }
+    }
+    // The whole school counts each child once, also one who practised in two classes.
+    query.prepare(QStringLiteral("WITH members AS (SELECT DISTINCT child_id FROM (") + kMembers +
+                  QStringLiteral(") m) SELECT f.operation, f.a, f.b, "
+                                 "count(*) FILTER (WHERE pimo.fact_state(f, ?) = 'sure'), count(*) "
+                                 "FROM members m JOIN pimo.child_facts f ON f.child_id = m.child_id "
+                                 "GROUP BY 1, 2, 3"));
+    query.addBindValue(sureSeconds);
+    if (!query.exec())
+        return failed(query);
+    while (query.next()) {
+        if (const std::optional<Fact> fact = factOf(query, 0)) {
+            all_.sure.insert(*fact, query.value(3).toInt());
+            all_.posed.insert(*fact, query.value(4).toInt());
+        }
+    }
+    if (!query.exec(QStringLiteral("SELECT class, count(DISTINCT child_id) FROM (") + kMembers +
+                    QStringLiteral(") m GROUP BY class UNION ALL SELECT NULL, count(DISTINCT child_id) FROM (") +
+                    kMembers + QStringLiteral(") m")))
+        return failed(query);
+    while (query.next()) {
+        if (query.isNull(0))
+            all_.children = query.value(1).toInt();
+        else
+            classes_[query.value(0).toString()].children = query.value(1).toInt();
+    }
+    return {};
+}
+
+FactOverview ClassFacts::overview(const QString &schoolClass) const
+{
+    const Counts &counts = schoolClass.isNull() ? all_ : classes_.value(schoolClass);
+    return FactOverview::OfCounts(counts.sure, counts.posed, counts.children);
+}
+
+SchoolResult ClassFacts::notSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
+                                 double sureSeconds, QList<Child> &children)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("WITH members AS (SELECT child_id, max(child_name) AS name FROM (") + kMembers +
+                  QStringLiteral(") m WHERE ? OR class = ? GROUP BY child_id) "
+                                 "SELECT m.name, CASE WHEN f.child_id IS NULL THEN 'new' "
+                                 "ELSE pimo.fact_state(f, ?) END AS state FROM members m "
+                                 "LEFT JOIN pimo.child_facts f ON f.child_id = m.child_id AND f.operation = ? "
+                                 "AND f.a = ? AND f.b = ? ORDER BY m.name"));
+    query.addBindValue(schoolClass.isNull());
+    query.addBindValue(schoolClass.isNull() ? QString() : schoolClass);
+    query.addBindValue(sureSeconds);
+    query.addBindValue(Fact::StoredName(fact.operation));
+    query.addBindValue(fact.a);
+    query.addBindValue(fact.b);
+    if (!query.exec())
+        return failed(query);
+    children.clear();
+    while (query.next()) {
+        const FactFluency::State state = stateOf(query.value(1).toString());
+        if (state != FactFluency::State::Sure)
+            children.append({query.value(0).toString(), state});
+    }
+    return {};
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/FactOverview.h"
+#include "records/school/SchoolResult.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The facts of every class at a glance, as the school's server counts them from its table of each
+// child's facts: per class and fact how many of its children are sure of it. A child of a class is one
+// who practised in it under a name.
+class ClassFacts
+{
+public:
+    struct Child
+    {
+        QString name;
+        FactFluency::State state = FactFluency::State::New;
+    };
+
+    // Every class's figures at once, so that choosing a class costs nothing.
+    SchoolResult load(QSqlDatabase &db, double sureSeconds);
+    // Of one class, or of all when schoolClass is null.
+    FactOverview overview(const QString &schoolClass) const;
+    // The children of the class (all: null) for whom the fact is not sure, by name, with their state.
+    static SchoolResult notSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
+                                double sureSeconds, QList<Child> &children);
+
+private:
+    struct Counts
+    {
+        QHash<Fact, int> sure;
+        QHash<Fact, int> posed;
+        int children = 0;
+    };
+    QHash<QString, Counts> classes_;
+    Counts all_;
+};
