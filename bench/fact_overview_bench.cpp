@@ -4,6 +4,7 @@
 // the same run:
 //   FactTabShown  from opening the record until the tab with the child's grids has painted itself,
 //                 against a plain page with a table of as many cells, run until it has painted itself
+#include "bench/BenchDirectory.h"
 #include "bench/BenchMain.h"
 #include "records/FactFluency.h"
 #include "records/FactOverview.h"
@@ -57,16 +58,11 @@ public:
         static GeneratedRecord record;
         return record;
     }
-    QString path() const { return m_dir->filePath(QStringLiteral("pimo.sqlite")); }
+    QString path() const { return BenchDirectory().filePath(QStringLiteral("pimo.sqlite")); }
 
 private:
     GeneratedRecord()
-        : m_dir(QDir(QStringLiteral("/dev/shm")).exists()
-                    ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/pimo-bench-XXXXXX"))
-                    : std::make_unique<QTemporaryDir>())
     {
-        qputenv("PIMO_DATADIR", m_dir->path().toLocal8Bit());
-        qputenv("PIMO_WINDIR", m_dir->path().toLocal8Bit());
         {
             // The program makes the file and its tables; the rows come in bulk, then the facts of them
             // are counted as a file of the previous version would have them counted.
@@ -88,7 +84,6 @@ private:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("generate"));
     }
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 qint64 untilPainted(QWidget &widget)

@@ -5,6 +5,7 @@
 //                        built, against a plain dialog of the same size with a table of as many rows,
 //                        run until it has painted itself
 //   CsvExport            the whole record as a CSV table in memory, against formatting as many lines
+#include "bench/BenchDirectory.h"
 #include "bench/BenchMain.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"
@@ -56,16 +57,11 @@ public:
         static GeneratedRecord record;
         return record;
     }
-    QString path() const { return m_dir->filePath(QStringLiteral("pimo.sqlite")); }
+    QString path() const { return BenchDirectory().filePath(QStringLiteral("pimo.sqlite")); }
 
 private:
     GeneratedRecord()
-        : m_dir(QDir(QStringLiteral("/dev/shm")).exists()
-                    ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/pimo-bench-XXXXXX"))
-                    : std::make_unique<QTemporaryDir>())
     {
-        qputenv("PIMO_DATADIR", m_dir->path().toLocal8Bit());
-        qputenv("PIMO_WINDIR", m_dir->path().toLocal8Bit());
         QRandomGenerator random(17);
         const QString children[] = {
             {}, QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara")};
@@ -106,7 +102,6 @@ private:
                 qFatal("the benchmark's record could not be written");
         }
     }
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 // Shows the dialog and paints it whole once.
