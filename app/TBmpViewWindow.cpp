@@ -4,16 +4,12 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PictureLoader.h"
 #include "platform/ScreenMetrics.h"
+#include "settings/Inits.h"
 
 #include <QResizeEvent>
 
-namespace {
-// The name keeps at most 79 characters, as its field does.
-constexpr int kFileNameLength = 79;
-} // namespace
-
 TBmpViewWindow::TBmpViewWindow(const QString &fileName)
-    : PictureFile(fileName.left(kFileNameLength)), BackBrush(palette().color(QPalette::Base))
+    : PictureFile(fileName.left(Inits::FileNameLength)), BackBrush(palette().color(QPalette::Base))
 {
     // A true-colour screen reports -1 colours; only a real two-colour screen draws the picture inverted.
     const int colours = win::GetDeviceCaps(win::NUMCOLORS);
@@ -27,7 +23,7 @@ void TBmpViewWindow::SetupWindow()
 
 void TBmpViewWindow::SetPictureName(const QString &fileName)
 {
-    PictureFile = fileName.left(kFileNameLength);
+    PictureFile = fileName.left(Inits::FileNameLength);
 }
 
 bool TBmpViewWindow::LoadPicture()

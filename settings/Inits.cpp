@@ -6,11 +6,6 @@
 using settings::Profile;
 namespace key = settings::key;
 
-namespace {
-// The background file name keeps at most 79 characters, as its field does.
-constexpr int kFileNameLength = 79;
-} // namespace
-
 Inits::Inits(const QString &fileName) : FileName(fileName)
 {
     ExerciseCount = qint16(Profile::Read(key::ExerciseCount, FileName));
@@ -52,6 +47,6 @@ bool Inits::SetRewardKind(qint16 value)
 
 bool Inits::SetBackgroundFile(const QString &file)
 {
-    BackgroundFile = file.left(kFileNameLength);
+    BackgroundFile = file.left(FileNameLength);
     return Profile::Write(key::BackgroundFile, BackgroundFile, FileName);
 }

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/Keys.h"
+
 #include <QString>
 
 // The values of [Parameter], read once at construction; every setter writes its key at once.
 class Inits
 {
 public:
+    // The longest file name of a background picture, as its key reads it.
+    static constexpr int FileNameLength = settings::key::BackgroundFile.size - 1;
+
     explicit Inits(const QString &fileName);
 
     qint16 GetExerciseCount() const { return ExerciseCount; }

@@ -3,15 +3,6 @@
 
 #include "settings/Profile.h"
 
-namespace {
-
-// The first line stands this far above the second.
-constexpr int kFirstLineAbove = 25;
-// The erased rectangle of a line is this high.
-constexpr int kLineHeight = 40;
-
-} // namespace
-
 Learn2LDialog::Learn2LDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                              qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId)
     : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId,
@@ -22,7 +13,7 @@ Learn2LDialog::Learn2LDialog(const QString &pictureFile, int titleId, qint16 lim
 void Learn2LDialog::SetupWindow()
 {
     LearnDialog::SetupWindow();
-    FirstLineTop = qint16(LineTop - kFirstLineAbove);
+    FirstLineTop = qint16(LineTop - FirstLineAbove);
     // Two lines need a smaller font than the one line of the other series.
     ExerciseLineFont = win::TFont(settings::Profile::Read(settings::key::ExerciseFont), 25, 20);
 }
@@ -57,7 +48,7 @@ void Learn2LDialog::EraseFirstLine()
 {
     win::TDC dc = GetClientDC();
     dc.SelectFont(ExerciseLineFont);
-    dc.FillRect(QRect(FirstLineLeft(dc), FirstLineTop, dc.GetTextExtent(FirstLineText).width(), kLineHeight),
+    dc.FillRect(QRect(FirstLineLeft(dc), FirstLineTop, dc.GetTextExtent(FirstLineText).width(), LineHeight),
                 Qt::black);
 }
 

@@ -13,6 +13,9 @@ class Learn2LDialog : public LearnDialog
     Q_OBJECT
 
 public:
+    // The first line stands this far above the exercise line, in pixels.
+    static constexpr int FirstLineAbove = 25;
+
     Learn2LDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                   qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = res::IDD_SERIES);
 

@@ -30,10 +30,6 @@ constexpr int kStringLength = 255;
 // Texts are fixed-size fields: so many characters besides the terminator.
 constexpr int kTextField = 39;
 constexpr int kButtonTextField = 9;
-// The erased rectangle of the exercise line is this high.
-constexpr int kLineHeight = 40;
-// File names keep at most 79 characters, as their fields do.
-constexpr int kFileNameLength = 79;
 
 const QColor PraiseColor(0, 255, 0);
 
@@ -49,7 +45,7 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
 LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                          qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId,
                          Exercise::Line kind)
-    : TCenterDialog(parent, templateId), PictureFile(pictureFile.left(kFileNameLength)),
+    : TCenterDialog(parent, templateId), PictureFile(pictureFile.left(Inits::FileNameLength)),
       ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont), 30, 25),
       PraiseLineFont(settings::Profile::Read(settings::key::PraiseFont), 15, 12),
       BackgroundBrush(palette().color(QPalette::Base)), JokeFileName(QStringLiteral("witz")),
@@ -212,7 +208,7 @@ void LearnDialog::EraseExerciseLine()
     dc.SelectFont(ExerciseLineFont);
     const int w = dc.GetTextExtent(SolvedText).width();
     const int x = (ClientSize().width() - w) / 2;
-    dc.FillRect(QRect(x, LineTop, w, kLineHeight), Qt::black);
+    dc.FillRect(QRect(x, LineTop, w, LineHeight), Qt::black);
 }
 
 void LearnDialog::EnsureLineDrawn()

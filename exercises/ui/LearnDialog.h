@@ -30,6 +30,10 @@ class LearnDialog : public TCenterDialog
     Q_OBJECT
 
 public:
+    // The exercise line's band on the board, in pixels: what is erased of it, and what a reader of the
+    // line covers.
+    static constexpr int LineHeight = 40;
+
     LearnDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                 qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId = res::IDD_SERIES);
     ~LearnDialog() override;

@@ -3,6 +3,7 @@
 
 #include "exercises/core/ExerciseSeries.h"
 #include "exercises/ui/ExerciseLineText.h"
+#include "exercises/ui/Learn2LDialog.h"
 #include "exercises/ui/NumberPad.h"
 #include "exercises/ui/PadButton.h"
 #include "exercises/ui/SeriesProgress.h"
@@ -29,9 +30,6 @@ using settings::Profile;
 
 // The OK button of every dialog template.
 constexpr int kOkControl = 1;
-// The first line of the unknowns stands this far above the exercise line, and a line is this high.
-constexpr int kFirstLineAbove = 25;
-constexpr int kLineHeight = 40;
 constexpr int kPanelMargin = 6;
 constexpr int kSpeechFallbackMs = 100;
 constexpr int kSpeakerIcon = 28;
@@ -71,8 +69,8 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
         addPanel();
 
     lineText_ = new ExerciseLineText(&dialog);
-    const int top = lineTop - kFirstLineAbove;
-    lineText_->setGeometry(0, top, dialog.ClientSize().width(), lineTop + kLineHeight - top);
+    const int top = lineTop - Learn2LDialog::FirstLineAbove;
+    lineText_->setGeometry(0, top, dialog.ClientSize().width(), lineTop + LearnDialog::LineHeight - top);
     lineText_->show();
 
     if (withReadAloud_)

@@ -16,8 +16,10 @@ start_xvfb 800x600
 openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
 OPENBOX_PID=$!
 trap 'kill "$OPENBOX_PID" 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 1 100); do
+# Generous: on a loaded machine a window manager can take seconds to start.
+for _ in $(seq 1 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$OPENBOX_PID" 2>/dev/null || break
     sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
