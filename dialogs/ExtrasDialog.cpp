@@ -95,7 +95,7 @@ void ExtrasDialog::addSwitch(const settings::IntKey &key, const QString &text, c
 void ExtrasDialog::addZoom()
 {
     zoom_ = new QComboBox;
-    zoom_->addItem(QStringLiteral("Automatisch (wie der Bildschirm)"), win::ScaleFactor::Automatic);
+    zoom_->addItem(QStringLiteral("Automatisch (passend zum Bildschirm)"), win::ScaleFactor::Automatic);
     const int current = win::ScaleFactor::Percent(Profile::Read(key::Zoom));
     bool listed = current == win::ScaleFactor::Automatic;
     for (const int percent : kZoomChoices) {

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6svg6
     fonts-liberation2 fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool imagemagick x11-utils libxcb1-dev
+    xvfb xdotool imagemagick x11-utils libxcb1-dev libxcb-randr0-dev
     desktop-file-utils appstream groff-base dpkg-dev file
     openbox at-spi2-core python3-pyatspi
     libespeak-ng-dev espeak-ng-data sox

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Zoom=200 enlarges the whole program: the main window and the series dialog twice as large on the screen,
 # the exercise line drawn at the enlarged size (sharp: its edges have detail finer than two pixels). Zoom=0
-# keeps today's sizes. The screenshots go to PIMO_E2E_SHOTS when set.
+# chooses the size for the screen (1600 x 1200: 150 %), but never smaller than Qt's own factor would show
+# it. The screenshots go to PIMO_E2E_SHOTS when set.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/series_lib.sh"
 pimo=$1
@@ -61,9 +62,13 @@ xdotool key Escape
 wait_gone "Plusaufgaben bis 10"
 quit_pimo
 
-# Zoom=0 follows the screen, which here has no scale factor: today's size.
+# Zoom=0: the largest step at which the windows fit this screen with a margin.
 write_ini '[Extras]' 'Zoom=0'
 start_pimo "$pimo"
-[ "$(width "$MAIN")" = 620 ] || fail "without zoom the main window is $(width "$MAIN") pixels wide"
+[ "$(width "$MAIN")" = 930 ] || fail "automatic: the main window is $(width "$MAIN") pixels wide, not 1.5 x 620"
+quit_pimo
+# A desktop that asks Qt for more keeps its size.
+QT_SCALE_FACTOR=2 start_pimo "$pimo"
+[ "$(width "$MAIN")" = 1240 ] || fail "under Qt's factor 2 the main window is $(width "$MAIN") pixels wide"
 quit_pimo
 echo "1 passed, 0 failed"
