@@ -9,11 +9,14 @@
 #include "exercises/ui/LearEqualDialog.h"
 #include "exercises/ui/Learn2LDialog.h"
 #include "exercises/ui/LearnDialog.h"
+#include "exercises/ui/LimitPad.h"
+#include "exercises/ui/RowChooser.h"
 #include "exercises/ui/SeriesExtras.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/core/sound.h"
 #include "resources/ResourceIds.h"
+#include "settings/Profile.h"
 
 #include <memory>
 
@@ -35,23 +38,44 @@ void ExerciseCommands::CmExercise(const ExerciseKind &kind)
 {
     win::TDecoratedFrame *frame = App.GetMainWindow();
     frame->CheckMenuItem(kind.Command, true);
-    if (!kind.AsksLimit()) {
+    if (kind.ChoosesRow())
+        ChooseRow(kind);
+    else if (kind.AsksLimit())
+        AskLimit(kind);
+    else
         RunSeries(kind, kind.Limit);
-    } else {
-        qint16 limit = TypedLimit::PresetOf(kind);
+    win::sndPlaySound(QStringLiteral("RingIn"), win::SND_ASYNC);
+}
+
+void ExerciseCommands::AskLimit(const ExerciseKind &kind)
+{
+    QWidget *frame = App.GetMainWindow();
+    qint16 limit = TypedLimit::PresetOf(kind);
+    // A refused limit opens the query again, the value shown selected so that the first key replaces it.
+    for (;;) {
         qint16 flag = 1;
         {
             EqualDialog query(frame, limit, flag, res::IDD_LIMIT);
+            if (settings::Profile::Read(settings::key::NumberPad) != 0)
+                new LimitPad(query, EqualDialog::LimitField);
             query.Execute();
         }
-        if (flag == 1 && limit != 0) {
-            if (const std::optional<QString> problem = TypedLimit::Problem(kind, limit))
-                win::MessageBox(frame, *problem);
-            else
-                RunSeries(kind, limit);
+        if (flag != 1 || limit == 0)
+            return;
+        const std::optional<QString> problem = TypedLimit::Problem(kind, limit);
+        if (!problem) {
+            RunSeries(kind, limit);
+            return;
         }
+        win::MessageBox(frame, *problem);
     }
-    win::sndPlaySound(QStringLiteral("RingIn"), win::SND_ASYNC);
+}
+
+void ExerciseCommands::ChooseRow(const ExerciseKind &kind)
+{
+    RowChooser chooser(App.GetMainWindow(), QString::fromUtf8(kind.RowQuestion));
+    if (chooser.exec() == QDialog::Accepted)
+        RunSeries(kind, qint16(chooser.Chosen()));
 }
 
 void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)

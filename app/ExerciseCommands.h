@@ -16,6 +16,10 @@ public:
 
 private:
     void CmExercise(const ExerciseKind &kind);
+    // The typed limit, asked again after a refused one; a cancel or 0 starts nothing.
+    void AskLimit(const ExerciseKind &kind);
+    // A table's row or divisor, one key for each of 1 to 10.
+    void ChooseRow(const ExerciseKind &kind);
     void RunSeries(const ExerciseKind &kind, qint16 limit);
 
     pimoApp &App;

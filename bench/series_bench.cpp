@@ -180,6 +180,7 @@ public:
     ~SilentSpeech() override { install(nullptr); }
     void play(const speech::Pcm &) override {}
     void stop() override {}
+    bool hasDevice() override { return true; }
 };
 
 void writeExtras(bool pad, bool readAloud)

@@ -3,11 +3,13 @@
 
 #include "platform/TFilterValidator.h"
 
+#include <QFontMetrics>
 #include <cstdlib>
 
 namespace {
-constexpr int LimitField = 9000;
 constexpr int LimitDigits = 2;
+// What a window frame puts beside its caption: the icon and three buttons.
+constexpr int kFrameButtons = 110;
 } // namespace
 
 EqualDialog::EqualDialog(QWidget *parent, qint16 &limit, qint16 &flag, int templateId)
@@ -18,6 +20,12 @@ EqualDialog::EqualDialog(QWidget *parent, qint16 &limit, qint16 &flag, int templ
 
 void EqualDialog::SetupWindow()
 {
+    // The caption ("Eingabe der Grenze") shown whole, not cut by a template narrower than it.
+    QFont caption = font();
+    caption.setBold(true);
+    const int needed = QFontMetrics(caption).horizontalAdvance(windowTitle()) + kFrameButtons;
+    if (width() < needed)
+        setFixedWidth(needed);
     TCenterDialog::SetupWindow();
     Buffer = QString::number(Limit);
     SetValidator(LimitField, new win::TFilterValidator(QStringLiteral("0-9")));

@@ -12,6 +12,9 @@ class EqualDialog : public TCenterDialog
     Q_OBJECT
 
 public:
+    // The field of the limit.
+    static constexpr int LimitField = 9000;
+
     EqualDialog(QWidget *parent, qint16 &limit, qint16 &flag, int templateId = res::IDD_LIMIT);
 
 protected:

@@ -447,7 +447,7 @@ void TDialog::SetValidator(int id, QValidator *validator)
         delete validator;
 }
 
-void TDialog::AddPanel(QWidget *panel)
+void TDialog::AddPanel(QWidget *panel, Qt::Edge edge)
 {
     const QSize client = ClientSize();
     backing_.setArea(client);
@@ -455,11 +455,16 @@ void TDialog::AddPanel(QWidget *panel)
     panel->adjustSize();
     const QSize extra = panel->size();
     const QPoint place = pos();
-    setFixedSize(client.width() + extra.width(), qMax(client.height(), extra.height()));
-    panel->setGeometry(client.width(), 0, extra.width(), height());
+    if (edge == Qt::BottomEdge) {
+        setFixedSize(qMax(client.width(), extra.width()), client.height() + extra.height());
+        panel->setGeometry(0, client.height(), width(), extra.height());
+    } else {
+        setFixedSize(client.width() + extra.width(), qMax(client.height(), extra.height()));
+        panel->setGeometry(client.width(), 0, extra.width(), height());
+    }
     panel->show();
     // A dialog that grows keeps its centre where it was.
-    move(place - QPoint(extra.width() / 2, (height() - client.height()) / 2));
+    move(place - QPoint((width() - client.width()) / 2, (height() - client.height()) / 2));
 }
 
 QRect TDialog::MapDialogRect(const QRect &units) const

@@ -59,9 +59,10 @@ public:
     // The client area of the template: what Paint and client contexts draw on and the template's controls
     // lie in. It is the whole dialog unless a panel was added.
     QSize ClientSize() const { return backing_.area(); }
-    // Puts a panel of widgets to the right of the template's client area; the dialog grows by the
-    // panel's width (and to its height, if taller), while the client area stays as the template made it.
-    void AddPanel(QWidget *panel);
+    // Puts a panel of widgets to the right of the template's client area (edge RightEdge), or below it
+    // (BottomEdge); the dialog grows by the panel and keeps its centre, while the client area stays as the
+    // template made it.
+    void AddPanel(QWidget *panel, Qt::Edge edge = Qt::RightEdge);
 
     void Invalidate(bool erase = true) { backing_.invalidateAll(erase); }
     TDC GetClientDC() { return backing_.clientDC(); }

@@ -43,9 +43,9 @@ const ExerciseKind kKinds[] = {
     {"minus-tens", 5008, 3312, 100, 12},
     {"minus-equation", 5007, 3313, 100, 20},
     // "M&al"
-    {"times-row", 5035, 3500, Asked, 25, 10, kRowRange, 2},
+    {"times-row", 5035, 3500, Asked, 25, 10, kRowRange, 2, "Welche Reihe?"},
     {"times-mixed", 5036, 3501, 10, 26},
-    {"divide-by", 5037, 3502, Asked, 27, 10, kDivisorRange, 2},
+    {"divide-by", 5037, 3502, Asked, 27, 10, kDivisorRange, 2, "Durch welche Zahl?"},
     {"divide-mixed", 5038, 3503, 10, 28},
     {"times-or-divide", 5039, 3504, 10, 29},
     // "&Vergleiche"

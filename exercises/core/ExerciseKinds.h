@@ -26,10 +26,14 @@ struct ExerciseKind
     const char *RangeMessage = nullptr; // UTF-8
     // What the limit query offers before anything is typed; 0: the common preset.
     qint16 LimitPreset = 0;
+    // A row or divisor chosen from 1 to 10 with one key each instead of typed: the chooser's question
+    // (UTF-8); nullptr: the limit is typed.
+    const char *RowQuestion = nullptr;
 
     // How its exercises are shown, which tells the series dialog that poses them.
     Exercise::Line Series() const;
     bool AsksLimit() const { return Limit == AskedLimit; }
+    bool ChoosesRow() const { return AsksLimit() && RowQuestion; }
     QString ShortName() const { return QString::fromLatin1(Name); }
 };
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -33,6 +34,10 @@ constexpr int kOkControl = 1;
 constexpr int kPanelMargin = 6;
 constexpr int kSpeechFallbackMs = 100;
 constexpr int kSpeakerIcon = 28;
+constexpr int kProgressText = 16;
+// Two lines of progress and a row of stars.
+constexpr int kProgressHeight = 62;
+constexpr int kCompactProgressText = 13;
 
 // A loudspeaker with two sound waves, drawn large so that it stays sharp at any size.
 QIcon speakerIcon()
@@ -63,9 +68,18 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
     withPad_ = Profile::Read(key::NumberPad) != 0;
     withProgress_ = Profile::Read(key::Progress) != 0;
     withReadAloud_ = Profile::Read(key::ReadAloud) != 0;
-    // On a screen too narrow for the board and the panel together the board alone is shown, whole.
-    if ((withPad_ || withProgress_ || withReadAloud_) &&
-        dialog.ClientSize().width() + PanelWidth <= win::GetSystemMetrics(win::SM_CXSCREEN))
+    // Beside the board, below it on a small screen, or, on a screen too small for both, the board alone,
+    // whole on the screen.
+    if (withPad_ || withProgress_ || withReadAloud_) {
+        const QSize board = dialog.ClientSize();
+        const int border = win::GetSystemMetrics(win::SM_CXBORDER);
+        const QSize frame(2 * border, win::GetSystemMetrics(win::SM_CYCAPTION) + 2 * border);
+        const QSize screen = win::ScreenMetrics::available();
+        place_ = PanelPlace::For(screen, board, frame, {besideWidth(), board.height()},
+                                 {board.width(), LeastPanelHeight});
+        belowHeight_ = PanelPlace::BelowHeight(screen, board, frame, PanelHeight);
+    }
+    if (place_ != PanelPlace::Where::None)
         addPanel();
 
     lineText_ = new ExerciseLineText(&dialog);
@@ -87,6 +101,21 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
     refresh();
 }
 
+int SeriesExtras::besideWidth() const
+{
+    return PanelWidth + (withReadAloud_ ? PadButton::Side + kPanelMargin : 0);
+}
+
+int SeriesExtras::keySide() const
+{
+    const int board = dialog_.ClientSize().height();
+    if (place_ == PanelPlace::Where::Below)
+        return (belowHeight_ - 2 * kPanelMargin - NumberPad::Gap) / 2;
+    // Beside: five rows of keys under two lines of progress and its stars.
+    const int progress = withProgress_ ? kProgressHeight + kPanelMargin : 0;
+    return qMin(int(PadButton::Side), (board - 2 * kPanelMargin - progress - 4 * NumberPad::Gap) / 5);
+}
+
 void SeriesExtras::addPanel()
 {
     panel_ = new QWidget;
@@ -97,41 +126,54 @@ void SeriesExtras::addPanel()
         face.setColor(role, face.color(role));
     panel_->setPalette(face);
     panel_->setAutoFillBackground(true);
-    panel_->setFixedSize(PanelWidth, dialog_.ClientSize().height());
-    dialog_.AddPanel(panel_);
+    const QSize board = dialog_.ClientSize();
+    if (place_ == PanelPlace::Where::Beside) {
+        panel_->setFixedSize(besideWidth(), board.height());
+        dialog_.AddPanel(panel_, Qt::RightEdge);
+    } else {
+        panel_->setFixedSize(board.width(), belowHeight_);
+        dialog_.AddPanel(panel_, Qt::BottomEdge);
+    }
 }
 
 void SeriesExtras::fillPanel()
 {
-    auto *layout = new QVBoxLayout(panel_);
+    // Beside: the progress over the pad. Below: the progress left of the pad. "Vorlesen" stands as high
+    // as two rows of keys just left of the pad's lower rows.
+    const bool beside = place_ == PanelPlace::Where::Beside;
+    const int side = keySide();
+    auto *layout = beside ? static_cast<QBoxLayout *>(new QVBoxLayout(panel_)) : new QHBoxLayout(panel_);
     layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
     layout->setSpacing(kPanelMargin);
     if (withProgress_) {
-        progress_ = new SeriesProgress;
-        layout->addWidget(progress_);
+        progress_ = new SeriesProgress(beside ? kProgressText : kCompactProgressText);
+        layout->addWidget(progress_, beside ? 0 : 1, Qt::AlignTop);
+    }
+    auto *keys = new QHBoxLayout;
+    keys->setSpacing(kPanelMargin);
+    if (withReadAloud_) {
+        // A loudspeaker says what the key does; the word is its name for a screen reader.
+        readAloud_ = new PadButton(QChar(), QString(), QStringLiteral("Vorlesen"));
+        readAloud_->setIcon(speakerIcon());
+        readAloud_->setIconSize(QSize(kSpeakerIcon, kSpeakerIcon));
+        readAloud_->setToolTip(QStringLiteral("Vorlesen: sagt die Aufgabe noch einmal (F3)"));
+        readAloud_->setFixedSize(PadButton::Side, qMax(int(PadButton::Side), 2 * side + NumberPad::Gap));
+        keys->addWidget(readAloud_, 0, Qt::AlignBottom);
+        connect(readAloud_, &QPushButton::clicked, this, &SeriesExtras::sayAgain);
     }
     if (withPad_) {
         pad_ = new NumberPad(line_ == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
-                                                                 : NumberPad::Keys::Digits);
-        layout->addWidget(pad_, 0, Qt::AlignHCenter);
+                                                                 : NumberPad::Keys::Digits,
+                             beside ? NumberPad::Shape::Block : NumberPad::Shape::Wide, side);
+        keys->addWidget(pad_, 0, Qt::AlignBottom);
         connect(pad_, &NumberPad::Pressed, this, [this](QChar key) {
             input_(key);
             refreshSoon();
         });
     }
-    if (withReadAloud_) {
-        readAloud_ = new PadButton(QChar(), QStringLiteral("Vorlesen"), QStringLiteral("Vorlesen"));
-        readAloud_->setIcon(speakerIcon());
-        readAloud_->setIconSize(QSize(kSpeakerIcon, kSpeakerIcon));
-        readAloud_->setFixedWidth(3 * PadButton::Side + 2 * NumberPad::Gap);
-        QFont face = readAloud_->font();
-        face.setPixelSize(18);
-        readAloud_->setFont(face);
-        readAloud_->setToolTip(QStringLiteral("Sagt die Aufgabe noch einmal (F3)"));
-        layout->addWidget(readAloud_, 0, Qt::AlignHCenter);
-        connect(readAloud_, &QPushButton::clicked, this, &SeriesExtras::sayAgain);
-    }
-    layout->addStretch();
+    if (beside)
+        layout->addStretch();
+    layout->addLayout(keys);
     refresh();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/core/Exercise.h"
+#include "exercises/ui/PanelPlace.h"
 
 #include <QObject>
 #include <QTimer>
@@ -33,8 +34,13 @@ public:
     SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line, Input input,
                  int lineTop);
 
-    // Wide enough for the pad's three keys and "Aufgabe 100 von 100".
+    // Beside the board: wide enough for the pad's three keys and "Aufgabe 100 von 100".
     static constexpr int PanelWidth = 188;
+    // Below the board: two rows of keys, smaller on a low screen.
+    static constexpr int PanelHeight = 112;
+    static constexpr int LeastPanelHeight = 88;
+
+    PanelPlace::Where Place() const { return place_; }
 
     // Made once the dialog has first been painted.
     NumberPad *Pad() const { return pad_; }
@@ -47,9 +53,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The panel goes beside the board at once; its keys and progress are made after the board's first
-    // paint, so that the series opens as quickly as without them.
+    // The panel goes beside or below the board at once; its keys and progress are made after the board's
+    // first paint, so that the series opens as quickly as without them.
     void addPanel();
+    // The panel beside the board: wider by the "Vorlesen" key.
+    int besideWidth() const;
+    // The side of the pad's keys where the panel is: smaller where the board is low, never under 36.
+    int keySide() const;
     void fillPanel();
     void listenForSpeech();
     // Brings the panel and the line text up to date once the dialog has handled what happened.
@@ -68,6 +78,8 @@ private:
     bool withPad_ = false;
     bool withProgress_ = false;
     bool withReadAloud_ = false;
+    PanelPlace::Where place_ = PanelPlace::Where::None;
+    int belowHeight_ = PanelHeight;
     QWidget *panel_ = nullptr;
     bool panelFilling_ = false;
     NumberPad *pad_ = nullptr;

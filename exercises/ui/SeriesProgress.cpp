@@ -38,10 +38,11 @@ QColor edgeOf(const QColor &fill)
 const QColor SeriesProgress::Gold(255, 200, 0);
 const QColor SeriesProgress::Silver(196, 202, 214);
 
-SeriesProgress::SeriesProgress(QWidget *parent) : QWidget(parent), text_(new QLabel), starsArea_(new QWidget)
+SeriesProgress::SeriesProgress(int textPixels, QWidget *parent)
+    : QWidget(parent), text_(new QLabel), starsArea_(new QWidget)
 {
     QFont face = font();
-    face.setPixelSize(16);
+    face.setPixelSize(textPixels);
     face.setBold(true);
     text_->setFont(face);
     // The line at the end of a series is longer than the panel is wide.

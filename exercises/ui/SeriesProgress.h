@@ -20,7 +20,8 @@ public:
     static const QColor Gold;
     static const QColor Silver;
 
-    explicit SeriesProgress(QWidget *parent = nullptr);
+    // textPixels: the size of its text; smaller in the narrow column below the board of a small screen.
+    explicit SeriesProgress(int textPixels = 16, QWidget *parent = nullptr);
 
     // outcomes: how each exercise finished so far ended; over: the last one has ended.
     void Show(int number, int count, const QList<ExerciseSeries::Outcome> &outcomes, bool over);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -39,6 +40,20 @@ ModalAnswerer::Action typeLimit(const ExerciseKind &kind, const QString &text)
             << "the query opens with the preset";
         edit->setText(text);
         QTest::keyClick(query, Qt::Key_Return);
+    };
+}
+
+// Chooses a row in the row chooser: by its key, or by the keyboard's key when keyboard is set.
+ModalAnswerer::Action chooseRow(const QString &row, bool keyboard)
+{
+    return [row, keyboard](QWidget *chooser) {
+        if (keyboard) {
+            QTest::keyClicks(chooser, row.right(1));
+            return;
+        }
+        for (QPushButton *button : chooser->findChildren<QPushButton *>())
+            if (button->text() == row)
+                QTest::mouseClick(button, Qt::LeftButton);
     };
 }
 
@@ -84,7 +99,8 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
     {
         const char *name;
         int command;
-        // For the open kinds: what the child types into the limit query; nullptr for Abbruch.
+        // For the open kinds: what the child types into the limit query or chooses in the row chooser
+        // ("key 0": the keyboard's 0); nullptr for Abbruch.
         const char *typed;
         // The caption of the series opened; nullptr when none opens.
         const char *series;
@@ -112,9 +128,10 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         {"TimesRowOfSeven", 5035, "7", "Einmaleins mit 7", nullptr},
         {"TimesRowOfOne", 5035, "1", "Einmaleins mit 1", nullptr},
         {"TimesRowOfTen", 5035, "10", "Einmaleins mit 10", nullptr},
-        {"TimesRowAboveTen", 5035, "11", nullptr, "Die Reihe muss zwischen 1 und 10 liegen."},
+        {"TimesRowByTheKeyZero", 5035, "key 0", "Einmaleins mit 10", nullptr},
+        {"TimesRowByTheKeyFour", 5035, "key 4", "Einmaleins mit 4", nullptr},
+        {"TimesRowCancelled", 5035, nullptr, nullptr, nullptr},
         {"DivisionByNine", 5037, "9", "Geteilt durch 9", nullptr},
-        {"DivisionByMoreThanTen", 5037, "12", nullptr, "Die Zahl muss zwischen 1 und 10 liegen."},
         {"TimesMixed", 5036, "", "Einmaleins gemischt", nullptr},
         {"TimesOrDivision", 5039, "", "Mal oder geteilt?", nullptr},
     };
@@ -122,18 +139,28 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         SCOPED_TRACE(row.name);
         sounds.played.clear();
         boxes.shown.clear();
-        const bool asked = ExerciseKinds::ByCommand(row.command)->AsksLimit();
+        const ExerciseKind &kind = *ExerciseKinds::ByCommand(row.command);
+        const bool asked = kind.AsksLimit();
+        const QString typed = QString::fromLatin1(row.typed);
         QString caption;
         QWidget *parent = nullptr;
         bool symbolKeys = false;
+        QString askedAgain;
         ModalAnswerer modals;
-        if (asked) {
-            if (row.typed)
-                modals.then(
-                    typeLimit(*ExerciseKinds::ByCommand(row.command), QString::fromLatin1(row.typed)));
-            else
-                modals.thenKey(Qt::Key_Escape);
-        }
+        if (!row.typed && asked)
+            modals.thenKey(Qt::Key_Escape);
+        else if (kind.ChoosesRow())
+            modals.then(chooseRow(typed, typed.startsWith(QLatin1String("key "))));
+        else if (asked)
+            modals.then(typeLimit(kind, typed));
+        if (row.message)
+            // A refused limit is asked again, selected so that typing replaces it; here the child gives up.
+            modals.then([&](QWidget *query) {
+                auto *edit = query->findChild<QLineEdit *>();
+                ASSERT_NE(edit, nullptr);
+                askedAgain = edit->selectedText();
+                QTest::keyClick(query, Qt::Key_Escape);
+            });
         modals.then([&](QWidget *series) {
             caption = series->windowTitle();
             parent = series->parentWidget();
@@ -144,8 +171,14 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         app->Command(row.command);
 
         QStringList expected;
-        if (asked)
+        if (kind.ChoosesRow())
+            expected << QStringLiteral("RowChooser");
+        else if (asked)
             expected << QStringLiteral("EqualDialog");
+        if (row.message) {
+            expected << QStringLiteral("EqualDialog");
+            EXPECT_EQ(askedAgain, typed);
+        }
         if (row.series)
             expected << QString::fromLatin1(row.dialogClass);
         EXPECT_EQ(modals.seen, expected);
@@ -178,8 +211,11 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
         QString title;
         win::LoadString(kind.Title, title, 256);
         ModalAnswerer modals;
-        if (asked)
-            modals.thenKey(Qt::Key_Return); // the preset
+        // The preset: confirmed in the limit query, its key in the row chooser.
+        if (kind.ChoosesRow())
+            modals.thenKey(Qt::Key(Qt::Key_0 + TypedLimit::PresetOf(kind)));
+        else if (asked)
+            modals.thenKey(Qt::Key_Return);
         QString caption;
         modals.then([&caption](QWidget *series) {
             caption = series->windowTitle();
@@ -188,7 +224,8 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
         app->Command(kind.Command);
         QStringList expected{classes.value(kind.Series())};
         if (asked)
-            expected.prepend(QStringLiteral("EqualDialog"));
+            expected.prepend(kind.ChoosesRow() ? QStringLiteral("RowChooser")
+                                               : QStringLiteral("EqualDialog"));
         EXPECT_EQ(modals.seen, expected);
         EXPECT_EQ(caption,
                   asked ? QStringLiteral("%1 %2").arg(title).arg(TypedLimit::PresetOf(kind)) : title);

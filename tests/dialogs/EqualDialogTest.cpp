@@ -3,6 +3,7 @@
 #include "dialogs/DialogActions.h"
 #include "dialogs/DialogChecks.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using namespace actions;
@@ -61,4 +62,21 @@ TEST(EqualDialog, Template)
     qint16 flag = 1;
     EqualDialog dialog(nullptr, limit, flag);
     checks::expectTemplate(dialog, "Eingabe der Grenze", {129, 52}, {{1, "OK"}, {2, "Abbruch"}});
+}
+
+// The template is narrower than its caption; shown, the dialog is wide enough for "Eingabe der Grenze"
+// and the frame's buttons, and still centred.
+TEST(EqualDialog, CaptionIsShownWhole)
+{
+    qint16 limit = 21;
+    qint16 flag = 1;
+    EqualDialog dialog(nullptr, limit, flag);
+    const int templateWidth = dialog.width();
+    actions::run(dialog, [&](win::TDialog &d) {
+        QFont caption = d.font();
+        caption.setBold(true);
+        EXPECT_GT(d.width(), templateWidth);
+        EXPECT_GE(d.width(), QFontMetrics(caption).horizontalAdvance(d.windowTitle()) + 100);
+        d.close();
+    });
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A child's series of " Einmaleins mit ?..." from the menu "M&al": the row 7 typed into the limit query,
+# A child's series of " Einmaleins mit ?..." from the menu "M&al": the row 7 chosen in "Welche Reihe?",
 # ten exercises answered right by keyboard, which go through the whole row once in a shuffled order, then
 # the joke as the reward, back to the main window and out. The answers come from the program's trace
 # (series_lib.sh). With PIMO_E2E_SHOTS set to a directory, the screenshots are kept there.
@@ -17,13 +17,13 @@ sleep 0.5
 import -window root "$SHOTS/times-menu.png"
 xdotool key Escape Escape
 sleep 0.3
-# "M&al", then its first item, " Einmaleins mit ?...": the query offers the row 2; the child types 7.
+# "M&al", then its first item, " Einmaleins mit ?...": the row chooser; the child presses 7.
 menu_item a 0
-query=$(wait_window "Eingabe der Grenze")
-focus "$query"
-xdotool key End BackSpace BackSpace BackSpace
-xdotool type --delay 60 7
-xdotool key Return
+chooser=$(wait_window "Welche Reihe\\?")
+focus "$chooser"
+sleep 0.3
+import -window root "$SHOTS/times-row.png"
+xdotool key 7
 SERIES=$(wait_window "Einmaleins mit 7")
 sleep 0.3
 focus "$SERIES"

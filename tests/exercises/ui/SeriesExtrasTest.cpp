@@ -5,6 +5,7 @@
 #include "exercises/ui/ExerciseLineText.h"
 #include "exercises/ui/NumberPad.h"
 #include "exercises/ui/PadButton.h"
+#include "exercises/ui/PanelPlace.h"
 #include "exercises/ui/SeriesProgress.h"
 #include "platform/TDialog.h"
 #include "resources/ResourceIds.h"
@@ -249,14 +250,53 @@ TEST(SeriesExtras, LineIsALabelToAssistiveTechnology)
     EXPECT_FALSE(s.extras->LineText()->autoFillBackground()) << "it must not cover the board";
 }
 
-// A 640 x 480 screen has no room beside the board: the dialog stays as it was, whole on the screen.
-TEST(SeriesExtras, NoPanelWhereItWouldPushTheBoardOffTheScreen)
+// Beside the board where both fit, below it on a small screen, and on a screen too small even for that
+// the board alone: the whole dialog on the screen with its frame, every key at least 36 x 36.
+TEST(SeriesExtras, PanelPlacePerScreenSize)
 {
-    Series s("", kPlus10, {640, 480});
-    EXPECT_EQ(s.extras->Pad(), nullptr);
-    EXPECT_EQ(s.extras->Progress(), nullptr);
-    EXPECT_EQ(s.dialog.size(), templateSize(res::IDD_SERIES));
-    EXPECT_EQ(s.extras->LineText()->text(), s.series.Current().DisplayText + QStringLiteral("?"));
+    using Where = PanelPlace::Where;
+    struct Row
+    {
+        const char *name;
+        QSize screen;
+        qint16 generator;
+        Where where;
+    };
+    const Row rows[] = {
+        {"640 x 480", {640, 480}, kPlus10, Where::Below},
+        {"640 x 480, comparisons", {640, 480}, kCompare10, Where::Below},
+        {"800 x 600", {800, 600}, kPlus10, Where::Beside},
+        {"1024 x 768", {1024, 768}, kPlus10, Where::Beside},
+        {"1920 x 1080", {1920, 1080}, kCompare10, Where::Beside},
+        {"a tiny screen", {560, 400}, kPlus10, Where::None},
+    };
+    const QSize frame(2, 22);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Series s("[Extras]\r\nVorlesen=1\r\n", row.generator, row.screen);
+        EXPECT_EQ(s.extras->Place(), row.where);
+        EXPECT_EQ(s.extras->LineText()->text().isEmpty(), false);
+        if (row.where == Where::None) {
+            EXPECT_EQ(s.extras->Pad(), nullptr);
+            EXPECT_EQ(s.dialog.size(), templateSize(s.line == Exercise::Line::Comparison ? res::IDD_COMPARISON
+                                                                                         : res::IDD_SERIES));
+            continue;
+        }
+        ASSERT_NE(s.extras->Pad(), nullptr);
+        ASSERT_NE(s.extras->Progress(), nullptr);
+        EXPECT_LE(s.dialog.width() + frame.width(), row.screen.width());
+        EXPECT_LE(s.dialog.height() + frame.height(), row.screen.height());
+        const QRect inside(QPoint(0, 0), s.dialog.size());
+        const QRect board(QPoint(0, 0), s.dialog.ClientSize());
+        for (PadButton *key : s.dialog.findChildren<PadButton *>()) {
+            SCOPED_TRACE(key->accessibleName().toStdString());
+            const QRect place(key->mapTo(&s.dialog, QPoint(0, 0)), key->size());
+            EXPECT_GE(key->width(), 36);
+            EXPECT_GE(key->height(), 36);
+            EXPECT_TRUE(inside.contains(place)) << "on the dialog";
+            EXPECT_FALSE(board.intersects(place)) << "off the board";
+        }
+    }
 }
 
 // Gold for right at once, silver for right after "Nochmal", none for a solved exercise; the line at the
@@ -321,7 +361,7 @@ TEST(SeriesExtras, ReadAloudKeyAndF3SayTheExerciseAgain)
     Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
     PadButton *again = s.extras->ReadAloudKey();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->text(), QStringLiteral("Vorlesen"));
+    EXPECT_EQ(again->accessibleName(), QStringLiteral("Vorlesen"));
     EXPECT_FALSE(again->icon().isNull());
     EXPECT_GE(again->width(), 48);
     EXPECT_GE(again->height(), 48);
