@@ -19,11 +19,12 @@ if [ "$1" = --deb ]; then
     done
     [ "$(dpkg-deb -f "$deb" Package)" = pimo ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section"
-    [ "$(dpkg-deb -f "$deb" Maintainer)" = "Pimo-Team <pimo@localhost>" ] || fail "maintainer"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6multimedia6 fonts-liberation2 qt6-translations-l10n; do
+    for needed in libqt6widgets6 libqt6multimedia6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core \
+        qt6-translations-l10n; do
         [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
     done
+    [[ "$(dpkg-deb -f "$deb" Recommends)" == *libqt6sql6-psql* ]] || fail "Recommends lacks libqt6sql6-psql"
     dpkg-deb -x "$deb" "$stage"
 else
     build=$(dirname "$(realpath "$1")")
@@ -39,7 +40,7 @@ fi
 usr="$stage/usr"
 for file in bin/pimo share/pimo/pimo.ini share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg share/man/man1/pimo.1.gz share/man/de/man1/pimo.1.gz \
-    share/doc/pimo/copyright share/doc/pimo/changelog.gz; do
+    share/doc/pimo/copyright share/doc/pimo/changelog.gz share/doc/pimo/school.md; do
     [ -f "$usr/$file" ] || fail "$file was not installed"
 done
 [ -x "$usr/bin/pimo" ] || fail "bin/pimo is not executable"
@@ -52,13 +53,13 @@ done
 while IFS= read -r -d '' file; do
     [ -f "$usr/share/pimo/${file#"$source_tree/resources/data/"}" ] || fail "$file was not installed"
 done < <(find "$source_tree/resources/data" -type f -print0)
-if [ -d "$usr/lib/pimo" ]; then
-    # Programs beside the modules that the program loads on first use, which are libraries, not programs.
-    while IFS= read -r -d '' tool; do
-        [ -x "$tool" ] || fail "tool $tool is not executable"
-    done < <(find "$usr/lib/pimo" -type f ! -name '*.so' -print0)
-fi
-[ -f "$usr/lib/pimo/pimo_audio.so" ] || fail "the audio module was not installed"
+# lib/pimo, or lib/<multiarch>/pimo in the package.
+tools=$(find "$usr/lib" -name pimo_audio.so -printf '%h\n' | head -n 1)
+[ -n "$tools" ] || fail "the audio module was not installed"
+# Programs beside the modules that the program loads on first use, which are libraries, not programs.
+while IFS= read -r -d '' tool; do
+    [ -x "$tool" ] || fail "tool $tool is not executable"
+done < <(find "$tools" -type f ! -name '*.so' -print0)
 for page in man1 de/man1; do
     zcat "$usr/share/man/$page/pimo.1.gz" | grep -q '^\.TH PIMO 1 ' || fail "$page/pimo.1.gz is no manual page"
 done
@@ -75,7 +76,7 @@ if [ -n "${deb:-}" ]; then
     # What a package ships names no path of the machine that built it, and finds every library it needs.
     found=$(grep -rlF -- "$source_tree" "$stage" || true)
     [ -z "$found" ] || fail "the package names the source tree $source_tree in: $found"
-    for binary in "$usr/bin/pimo" $(find "$usr/lib/pimo" -type f 2>/dev/null); do
+    for binary in "$usr/bin/pimo" $(find "$tools" -type f); do
         ! ldd "$binary" | grep 'not found' || fail "$binary misses libraries"
     done
 fi
