@@ -65,11 +65,16 @@ $(DEBBUILD)/build.ninja:
 	cmake -S . -B $(DEBBUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=None \
 	    -DBUILD_TESTING=OFF -DPIMO_WERROR=OFF -DPIMO_SOURCE_TREE_FALLBACK=OFF
 
+# The check: unpacked and started; lintian without an error or warning; installed by apt-get on fresh
+# debootstrap roots (kept in build/deb/roots, the bare one reused) with and without recommends.
 deb: deps $(DEBBUILD)/build.ninja
+	@bash scripts/install-deps.sh deb
 	cmake --build $(DEBBUILD) -j $(JOBS)
 	rm -f $(DEBBUILD)/pimo_*.deb
 	cd $(DEBBUILD) && cpack -G DEB
 	bash tests/e2e/install_test.sh --deb $(DEBBUILD)/pimo_*.deb
+	lintian --fail-on error,warning --tag-display-limit 0 $(DEBBUILD)/pimo_*.deb
+	bash tests/package/debootstrap_test.sh $(DEBBUILD)/pimo_*.deb $(DEBBUILD)/roots
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -14,6 +14,8 @@
 #include "records/FactFluency.h"
 #include "records/RecordJournal.h"
 #include "records/RecordStore.h"
+#include "records/school/SchoolUploadState.h"
+#include "records/school/SchoolUploader.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/ProgressView.h"
@@ -216,6 +218,9 @@ void RecordCommands::CmProgress()
     {
         ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
         view.ShowUnsaved(unsaved);
+        // For the adults only: how the uploads to the school stand, never a box over the practice.
+        if (const SchoolUploader *school = App.GetSchoolUploader())
+            view.ShowSchoolLine(SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->lastProblem()));
         view.exec();
         practise = view.Practise();
     }

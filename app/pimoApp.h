@@ -45,6 +45,8 @@ public:
     RecordCommands &GetRecords() const { return *Records; }
     // After a series: what the record holds new goes to the school's database, when one is set.
     void RequestSchoolUpload();
+    // The upload to the school's database; nullptr when none is set (or not yet started).
+    const SchoolUploader *GetSchoolUploader() const { return School.get(); }
 
 protected:
     bool ProcessAppMsg(win::MSG &msg) override;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Pimo need; silent when all are present.
+# With "deb", also what making and checking the package needs (lintian, debootstrap).
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6svg6
-    fonts-liberation2 fontconfig
+    fonts-liberation2 fonts-dejavu-core fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick x11-utils libxcb1-dev libxcb-randr0-dev
     desktop-file-utils appstream groff-base dpkg-dev file
@@ -13,6 +14,7 @@ packages=(
     libespeak-ng-dev espeak-ng-data sox
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev postgresql-15 poppler-utils
 )
+[ "${1:-}" != deb ] || packages+=(lintian debootstrap)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -44,6 +44,12 @@ namespace {
 
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
+void showLine(QLabel *label, const QString &line)
+{
+    label->setText(line);
+    label->setVisible(!line.isEmpty());
+}
+
 QString percent(double share)
 {
     return kGerman.toString(qRound(share * 100)) + QStringLiteral(" %");
@@ -138,7 +144,7 @@ QChart *freshChart(QChartView *view, const QString &title)
 
 ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *parent, const QDate &today)
     : QDialog(parent), m_store(store), m_today(today), m_child(new QComboBox(this)),
-      m_summary(new QLabel(this)), m_unsaved(new QLabel(this)),
+      m_summary(new QLabel(this)), m_unsaved(new QLabel(this)), m_school(new QLabel(this)),
       m_kinds(table({QStringLiteral("Übung"), QStringLiteral("Aufgaben"),
                      QStringLiteral("beim ersten Mal richtig"), QStringLiteral("Sekunden (Median)"),
                      QStringLiteral("Trend")},
@@ -200,12 +206,16 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     buttons->addStretch(1);
     buttons->addWidget(close);
 
-    m_unsaved->setWordWrap(true);
-    m_unsaved->hide();
+    // Lines for the adults under the summary, shown only when they have something to say.
+    for (QLabel *line : {m_unsaved, m_school}) {
+        line->setWordWrap(true);
+        line->hide();
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_unsaved);
+    layout->addWidget(m_school);
     m_tabs->addTab(m_content, QStringLiteral("&Übungen"));
     m_tabs->addTab(m_facts, QStringLiteral("Auf einen &Blick"));
     layout->addWidget(m_tabs, 1);
@@ -230,8 +240,12 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
 
 void ProgressView::ShowUnsaved(const QString &line)
 {
-    m_unsaved->setText(line);
-    m_unsaved->setVisible(!line.isEmpty());
+    showLine(m_unsaved, line);
+}
+
+void ProgressView::ShowSchoolLine(const QString &line)
+{
+    showLine(m_school, line);
 }
 
 void ProgressView::refresh()

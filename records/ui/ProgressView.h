@@ -49,6 +49,10 @@ public:
     };
     const std::optional<PractiseRequest> &Practise() const { return m_practise; }
 
+    // "Schule: zuletzt hochgeladen …" under the summary, where a school's database is set.
+    void ShowSchoolLine(const QString &line);
+    QLabel *SchoolLine() const { return m_school; }
+
     // The view on pages: a title with the child's name and date, then what the window shows. False when
     // the device could not be painted on.
     bool Print(QPagedPaintDevice &device);
@@ -74,6 +78,7 @@ private:
     QComboBox *m_child;
     QLabel *m_summary;
     QLabel *m_unsaved;
+    QLabel *m_school;
     QTableWidget *m_kinds;
     QTableWidget *m_wrong;
     QChartView *m_dayChart;

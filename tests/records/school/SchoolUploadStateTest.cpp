@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record window's and the check's line about the school: read from the learning record as the upload
+// leaves it, worded for the adults.
+#include "records/RecordStore.h"
+#include "records/RecordFixture.h"
+#include "records/school/SchoolUploadState.h"
+#include "support/TestDirectories.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+using recordfixture::Posed;
+
+class SchoolUploadStateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The line says local time; the test's is UTC, whatever the machine's.
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+
+    QString file() const { return m_dirs.dataFile(QStringLiteral("pimo.sqlite")); }
+
+    // A series begun on that day of December 2026 at 9:00 UTC, uploaded at the time given (empty: not).
+    void practise(int day, const QString &uploadedAt)
+    {
+        const QList<Posed> posed{{"7 + 5 = ", 12, ExerciseOutcome::FirstTry, {"12"}}};
+        const SeriesRecord series = recordfixture::series(QString(), QString(), QStringLiteral("plus-20"),
+                                                          recordfixture::at(day), posed);
+        {
+            RecordStore store(file());
+            ASSERT_TRUE(store.Save(series));
+        }
+        if (uploadedAt.isEmpty())
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
+            db.setDatabaseName(file());
+            ASSERT_TRUE(db.open());
+            QSqlQuery mark(db);
+            mark.prepare(QStringLiteral("UPDATE series SET uploaded_at = ? WHERE id = ?"));
+            mark.addBindValue(uploadedAt);
+            mark.addBindValue(series.id);
+            ASSERT_TRUE(mark.exec());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    }
+
+    TestDirectories m_dirs;
+};
+
+TEST_F(SchoolUploadStateTest, SaysWhenRowsLastWentUpOrSinceWhenNothingDid)
+{
+    const struct
+    {
+        const char *name;
+        QList<std::pair<int, const char *>> series; // day, uploaded at
+        const char *problem;
+        const char *line;
+        int waiting;
+    } table[] = {
+        {"nothing practised", {}, "", "Schule: noch nichts hochgeladen", 0},
+        {"nothing practised, the server away", {}, "Die Schul-Datenbank ist nicht erreichbar.",
+         "Schule: noch nichts hochgeladen – Die Schul-Datenbank ist nicht erreichbar.", 0},
+        {"all up", {{1, "2027-01-02T21:54:07.123Z"}}, "", "Schule: zuletzt hochgeladen 02.01.2027 21:54", 0},
+        {"the newest upload counts",
+         {{1, "2026-12-30T08:00:00.000Z"}, {2, "2027-01-02T21:54:00.000Z"}},
+         "",
+         "Schule: zuletzt hochgeladen 02.01.2027 21:54",
+         0},
+        {"some waiting, the driver missing",
+         {{1, "2026-12-30T08:00:00.000Z"}, {5, ""}},
+         "Der PostgreSQL-Treiber fehlt.",
+         "Schule: nichts hochgeladen seit 30.12.2026 – Der PostgreSQL-Treiber fehlt.",
+         1},
+        {"never up: since the oldest waiting series",
+         {{3, ""}, {4, ""}},
+         "Die Schul-Datenbank ist nicht erreichbar.",
+         "Schule: nichts hochgeladen seit 04.12.2026 – Die Schul-Datenbank ist nicht erreichbar.",
+         2},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(file());
+        for (const auto &[day, uploadedAt] : row.series)
+            practise(day, QString::fromUtf8(uploadedAt));
+        const SchoolUploadState state = SchoolUploadState::Read(file());
+        EXPECT_EQ(state.Line(QString::fromUtf8(row.problem)).toStdString(), row.line);
+        EXPECT_EQ(state.waiting, row.waiting);
+    }
+}
+
+// Looking must not make a record where none is.
+TEST_F(SchoolUploadStateTest, AMissingRecordReadsAsNothingAndStaysMissing)
+{
+    const SchoolUploadState state = SchoolUploadState::Read(file());
+    EXPECT_FALSE(state.lastUpload.isValid());
+    EXPECT_EQ(state.waiting, 0);
+    EXPECT_FALSE(QFile::exists(file()));
+}
+
+} // namespace
