@@ -43,8 +43,10 @@ SchoolUploadState SchoolUploadState::Read(const QString &recordFile)
     return state;
 }
 
-QString SchoolUploadState::Line(const QString &problem) const
+QString SchoolUploadState::Line(const QString &given) const
 {
+    // One line: libpq adds hints on lines of their own.
+    const QString problem = given.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
     if (problem.isEmpty())
         return lastUpload.isValid()
