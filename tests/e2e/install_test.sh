@@ -103,6 +103,8 @@ colours=$(import -window "$MAIN" png:- | /usr/bin/convert png:- -format %k info:
 quit_pimo
 # The greeting has loaded the audio module from the installed tree.
 ! grep -q "nicht verfügbar" "$E2E_LOG" || fail "the installed program could not load a module: $(cat "$E2E_LOG")"
+# Without a sound server (none runs here) the start says nothing about it.
+! grep -q -e PulseAudio -e "audio device" "$E2E_LOG" || fail "the start spoke of the sound server: $(cat "$E2E_LOG")"
 
 # Second start: one series of " Aufgaben < 6" over the installed series picture, every exercise answered
 # right from the solutions the program traces, without a reward so the series simply ends.

@@ -86,7 +86,8 @@ WRAP
     expect_posed 3
     quit_pimo
     # Nothing of the program's start may name a missing piece.
-    ! grep -i -e 'nicht verfügbar' -e 'not found' -e 'kann im Moment nicht gespeichert' "$E2E_LOG" ||
+    ! grep -i -e 'nicht verfügbar' -e 'not found' -e 'kann im Moment nicht gespeichert' -e PulseAudio \
+        -e 'audio device' "$E2E_LOG" ||
         fail "$mode: the program said: $(cat "$E2E_LOG")"
 
     # The series is in the record, and the export lists its three exercises.
