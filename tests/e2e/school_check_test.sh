@@ -11,6 +11,8 @@ prepare_dirs
 
 SERVER=$E2E_TMP/server
 mkdir -p "$SERVER"
+# The server's user starts its programs from here, and may not enter a build tree under /root.
+cd "$E2E_TMP"
 # The server runs as another user under root; it must reach its directory.
 chmod 711 "$E2E_TMP"
 trap 'bash "$PG" stop "$SERVER" >/dev/null 2>&1 || true; e2e_cleanup' EXIT
@@ -43,7 +45,8 @@ open=$E2E_TMP/pgpass-offen
 cp "$good" "$open"
 chmod 644 "$open"
 
-# Qt's SQL drivers without the PostgreSQL one, in a mount namespace of the check's own.
+# Qt's SQL drivers without the PostgreSQL one, in a mount namespace of the check's own; where none can be
+# made (a chroot), that row is left out: the package's test on a fresh root has the real case.
 drivers=$(dirname "$(find /usr/lib -path '*qt6/plugins/sqldrivers/libqsqlite.so' | head -n 1)")
 mkdir "$E2E_TMP/drivers"
 cp "$drivers/libqsqlite.so" "$E2E_TMP/drivers/"
@@ -65,6 +68,7 @@ rows=(
     "schema missing||$(owner pimo_leer)|$good|1|Schema: Die Schul-Datenbank ist noch nicht eingerichtet."
     "schema older||$(owner pimo_alt)|$good|1|Schema: Die Schul-Datenbank hat die Schema-Version"
 )
+unshare -m true 2>/dev/null || { echo "SKIP: no driver (no mount namespace here)"; unset 'rows[1]'; }
 for row in "${rows[@]}"; do
     IFS='|' read -r name how setting passfile code line <<<"$row"
     rc=0
@@ -72,7 +76,7 @@ for row in "${rows[@]}"; do
         >"$E2E_TMP/out" 2>"$E2E_TMP/err" || rc=$?
     out=$(cat "$E2E_TMP/out")
     [ "$rc" = "$code" ] || fail "$name: exit $rc, not $code: $out $(cat "$E2E_TMP/err")"
-    grep -qF -- "$line" "$E2E_TMP/out" || fail "$name: no line '$line' in: $out"
+    grep -qF -- "$line" "$E2E_TMP/out" || fail "$name: no line '$line' in: $out $(cat "$E2E_TMP/err")"
     # libpq warns about an open password file itself; nothing else goes to standard error.
     ! grep -v '^WARNING: password file' "$E2E_TMP/err" | grep -q . || fail "$name: on standard error: $(cat "$E2E_TMP/err")"
     # One line each, every one German, and the check stops where nothing further can be seen.

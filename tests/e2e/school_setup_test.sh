@@ -48,6 +48,13 @@ for name in kinder lehrerin; do
     chown "$user:" "$WORK/home/$name"
 done
 mkdir -p "$WORK/home/admin" "$ROOT/etc"
+# The accounts run the program too; a build tree under /root (a root shell's clone) is closed to them.
+if ! runuser -u "$(account kinder)" -- test -x "$PIMO"; then
+    install -m 755 "$PIMO" "$WORK/pimo"
+    PIMO=$WORK/pimo
+fi
+# The server's user starts its programs from here.
+cd "$WORK"
 
 # The server as Debian's package leaves it: its superuser postgres reaches it through the local socket,
 # postgresql.conf reads conf.d, nothing else is allowed.
