@@ -7,7 +7,9 @@
 #include "platform/core/ResourceScript.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolCheck.h"
+#include "records/school/SchoolCommand.h"
 #include "records/school/SchoolDatabaseInit.h"
+#include "records/school/SchoolThread.h"
 #include "settings/Keys.h"
 #include "speech/SpeakToFile.h"
 
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -47,6 +50,8 @@ constexpr Option kOptions[] = {
     {"--output", "DATEI.pdf", "wohin das Arbeitsblatt geschrieben wird"},
     {"--init-school-database", nullptr,
      "richtet die Schul-Datenbank ein ([Schule] Datenbank= oder PIMO_DATABASE) und endet"},
+    {"--assign-computer", "NAME ANMELDUNG",
+     "gibt den Rechnernamen NAME der Schüleranmeldung ANMELDUNG (wie --init-school-database) und endet", 2},
     {"--check-school-database", nullptr,
      "prüft für dieses Konto die Verbindung zur Schul-Datenbank, eine Zeile je Schritt, und endet "
      "(0: alles gut, 1: ein Problem, 2: nichts eingestellt)"},
@@ -185,7 +190,8 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         return speech::SpeakToFile::Run(values[0], values[1]);
     }
     const bool init = IsSet(QStringLiteral("--init-school-database"));
-    if (init || IsSet(QStringLiteral("--check-school-database"))) {
+    const bool assign = IsSet(QStringLiteral("--assign-computer"));
+    if (init || assign || IsSet(QStringLiteral("--check-school-database"))) {
         // Qt SQL loads its drivers only with an application object; a console one needs no display.
         int argc = 1;
         char name[] = "pimo";
@@ -196,12 +202,26 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         QCoreApplication::setApplicationName(QStringLiteral("pimo"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        if (init)
-            return SchoolDatabaseInit::Run(out, err);
         // The account's settings as the program will use them: an account checked before its first start
         // gets the school's default profile now, as that start would give it.
-        win::InstallDefaultProfile(settings::ProfileName);
-        return SchoolCheck::Run(RecordStore::DefaultPath(), out);
+        if (!init && !assign)
+            win::InstallDefaultProfile(settings::ProfileName);
+        const QStringList values = Values(QStringLiteral("--assign-computer"));
+        const int code =
+            init     ? SchoolDatabaseInit::Run(out, err)
+            : assign ? SchoolDatabaseInit::AssignComputer(values[0], values[1], out, err)
+                     : SchoolCommand::Run(
+                           out, err, [path = RecordStore::DefaultPath()](QTextStream &out, QTextStream &) {
+                               return SchoolCheck::Run(path, out);
+                           });
+        // A server that never answered holds a thread that nothing can end; the process ends without it.
+        if (SchoolThread::AnyAbandoned()) {
+            out.flush();
+            err.flush();
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
+        return code;
     }
     return std::nullopt;
 }

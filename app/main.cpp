@@ -9,6 +9,7 @@
 #include "platform/core/StartupTrace.h"
 #include "platform/core/TerminationSignals.h"
 #include "platform/core/codepage.h"
+#include "records/school/SchoolThread.h"
 #include "rewards/RewardPreview.h"
 #include "settings/Keys.h"
 #include "settings/Profile.h"
@@ -20,6 +21,8 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -64,9 +67,19 @@ int main(int argc, char *argv[])
     if (const std::optional<int> shown = RewardPreview::Run(QApplication::arguments()))
         return *shown;
     win::StartupTrace::Step("style, translations, profile");
-    pimoApp app;
-    // A logout or shutdown in the middle of a series: what was answered is in the record (the series
-    // stays open and is closed as broken off at the next start), and what waits goes to the journal.
-    win::TerminationSignals::Install([&app] { app.GetRecords().CloseRecord(); });
-    return app.Run();
+    int code = 0;
+    {
+        pimoApp app;
+        // A logout or shutdown in the middle of a series: what was answered is in the record (the series
+        // stays open and is closed as broken off at the next start), and what waits goes to the journal.
+        win::TerminationSignals::Install([&app] { app.GetRecords().CloseRecord(); });
+        code = app.Run();
+    }
+    // Everything is written by now. A school server that does not answer holds a thread that nothing can
+    // end; the process ends without it instead of waiting for the server.
+    if (SchoolThread::AnyAbandoned()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

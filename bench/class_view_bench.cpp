@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -100,7 +101,14 @@ void ClassViewOpen(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         ClassView view(nullptr, {});
-        const bool loaded = view.load();
+        bool loaded = false;
+        QEventLoop waiting;
+        QObject::connect(&view, &ClassView::loadFinished, &waiting, [&](bool ok) {
+            loaded = ok;
+            waiting.quit();
+        });
+        view.load();
+        waiting.exec();
         view.show();
         QApplication::processEvents();
         const double ns = double(timer.nsecsElapsed());

@@ -90,6 +90,10 @@ constexpr std::array kVersion4{
     "CREATE INDEX series_open ON series (ordinal) WHERE state = 'open'",
 };
 
+// Version 5: a row the school server cannot take is set aside with the reason, so that the rows after it
+// go up. A column that is there already (a file set back to an older version by hand) is kept.
+constexpr std::array kVersion5{"series", "exercise"};
+
 QSqlError run(QSqlDatabase &db, const char *statement)
 {
     QSqlQuery query(db);
@@ -144,6 +148,21 @@ QSqlError RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
     if (fromVersion < 4) {
         if (QSqlError error = runAll(db, kVersion4); error.type() != QSqlError::NoError)
             return error;
+    }
+    if (fromVersion < 5) {
+        for (const char *table : kVersion5) {
+            QSqlQuery has(db);
+            if (!has.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = "
+                                         "'not_uploadable'")
+                              .arg(QLatin1String(table))) ||
+                !has.next())
+                return has.lastError();
+            if (has.value(0).toInt() > 0)
+                continue;
+            const QByteArray add = QByteArray("ALTER TABLE ") + table + " ADD COLUMN not_uploadable TEXT";
+            if (QSqlError error = run(db, add.constData()); error.type() != QSqlError::NoError)
+                return error;
+        }
     }
     // A pragma takes no bound value; Current is our own number.
     return run(db, QStringLiteral("PRAGMA user_version = %1").arg(Current).toUtf8().constData());

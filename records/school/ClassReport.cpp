@@ -66,15 +66,17 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
         hardestOfSchool_.append(
             {QString(), query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
 
-    if (!query.exec(QStringLiteral("SELECT name, class, to_char(last_upload AT TIME ZONE 'UTC', "
-                                   "'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'), rows_uploaded FROM pimo.computers "
-                                   "ORDER BY class, name")))
+    if (!query.exec(
+            QStringLiteral("SELECT name, coalesce(class, ''), owner, to_char(last_upload AT TIME ZONE "
+                           "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'), rows_uploaded, marked_rows, "
+                           "refused_rows, last_refusal FROM pimo.computers ORDER BY class, name")))
         return Failed(query);
     computers_.clear();
     while (query.next()) {
-        computers_.append({query.value(0).toString(), query.value(1).toString(),
-                           QDateTime::fromString(query.value(2).toString(), Qt::ISODate),
-                           query.value(3).toLongLong()});
+        computers_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                           QDateTime::fromString(query.value(3).toString(), Qt::ISODate),
+                           query.value(4).toLongLong(), query.value(5).toLongLong(),
+                           query.value(6).toLongLong(), query.value(7).toString()});
         classes.insert(computers_.last().schoolClass);
     }
     classes_ = QStringList(classes.cbegin(), classes.cend());

@@ -35,8 +35,14 @@ public:
     {
         QString name;
         QString schoolClass;
-        QDateTime lastUpload;
+        QString login;        // whose name it is
+        QDateTime lastUpload; // invalid: assigned, never uploaded
         qint64 rows = 0;
+        // Never in the figures: rows under its name that came from another login or broke the rules
+        // before the server checked them, and rows the computer could not upload (with the last reason).
+        qint64 markedRows = 0;
+        qint64 refusedRows = 0;
+        QString lastRefusal;
     };
 
     // The exercises most often missed, per class and in the whole school.

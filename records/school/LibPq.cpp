@@ -29,6 +29,7 @@ const LibPq *LibPq::Get()
         resolve(functions.sslAttribute, "PQsslAttribute");
         resolve(functions.connectionNeedsPassword, "PQconnectionNeedsPassword");
         resolve(functions.connectionUsedPassword, "PQconnectionUsedPassword");
+        resolve(functions.socket, "PQsocket");
         if (!complete)
             return nullptr;
         return &functions;

@@ -28,4 +28,6 @@ public:
     const char *(*sslAttribute)(PGconn *conn, const char *name) = nullptr;
     int (*connectionNeedsPassword)(const PGconn *conn) = nullptr;
     int (*connectionUsedPassword)(const PGconn *conn) = nullptr;
+    // For cutting a connection off from another thread (SchoolInterrupt).
+    int (*socket)(const PGconn *connection) = nullptr;
 };

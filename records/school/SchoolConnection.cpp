@@ -6,11 +6,13 @@
 #include "settings/Keys.h"
 #include "settings/Profile.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -30,7 +32,8 @@ bool IsUri(const QString &setting)
 
 } // namespace
 
-SchoolConnection::SchoolConnection()
+SchoolConnection::SchoolConnection(std::shared_ptr<SchoolInterrupt> interrupt)
+    : interrupt_(std::move(interrupt))
 {
     static std::atomic<int> counter{0};
     name_ = QStringLiteral("pimo-school-%1").arg(++counter);
@@ -38,6 +41,8 @@ SchoolConnection::SchoolConnection()
 
 SchoolConnection::~SchoolConnection()
 {
+    if (interrupt_)
+        interrupt_->detach();
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase::database(name_, false).close();
         QSqlDatabase::removeDatabase(name_);
@@ -107,7 +112,16 @@ SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString 
                 QStringLiteral("Die Einstellung der Schul-Datenbank enthält ein Passwort. Passwörter gehören "
                                "in die Datei .pgpass oder pg_service.conf, nie in pimo.ini oder "
                                "PIMO_DATABASE."));
-        parts << keyword + QLatin1Char('=') + Quoted(QString::fromUtf8(option->val));
+        QString value = QString::fromUtf8(option->val);
+        // libpq waits for ever at 0; past the bound a silent server would hold the upload and the
+        // administrator's commands too long.
+        if (keyword == QLatin1String("connect_timeout")) {
+            bool number = false;
+            const int seconds = value.trimmed().toInt(&number);
+            if (!number || seconds <= 0 || seconds > MaxConnectSeconds)
+                value = QString::number(MaxConnectSeconds);
+        }
+        parts << keyword + QLatin1Char('=') + Quoted(value);
     }
     out = parts.join(QLatin1Char(' '));
     return {};
@@ -129,14 +143,27 @@ SchoolResult SchoolConnection::open(const QString &setting, int statementSeconds
     if (!db.isValid())
         return SchoolResult::Failure(MissingDriverMessage());
     db.setConnectOptions(conninfo);
+    if (interrupt_ && interrupt_->interrupted())
+        return SchoolResult::Failure(QStringLiteral("Die Verbindung zur Schul-Datenbank wurde abgebrochen."));
     if (!db.open())
         return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: %1")
                                          .arg(db.lastError().databaseText().trimmed()));
+    watch(db);
     QSqlQuery bound(db);
     if (!bound.exec(QStringLiteral("SET statement_timeout = %1").arg(statementSeconds * 1000)))
         return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht: %1")
                                          .arg(bound.lastError().databaseText().trimmed()));
     return {};
+}
+
+void SchoolConnection::watch(const QSqlDatabase &db)
+{
+    if (!interrupt_)
+        return;
+    const QVariant handle = db.driver()->handle();
+    const LibPq *pq = LibPq::Get();
+    if (pq && handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+        interrupt_->attach(pq->socket(*static_cast<PGconn *const *>(handle.constData())));
 }
 
 QSqlDatabase SchoolConnection::database() const

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/school/SchoolInterrupt.h"
 #include "records/school/SchoolResult.h"
 
 #include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
 
 // One connection to the school's PostgreSQL database, for the thread that opens it; closed and
 // forgotten with the object. The address comes from the school's setting: a libpq connection string or
@@ -17,8 +20,11 @@ public:
     // No connection takes longer than this to open or to answer one statement: a school server that is
     // slower counts as unreachable for the moment.
     static constexpr int TimeoutSeconds = 2;
+    // A school's own connect_timeout counts up to this; 0 (for ever) and more become this.
+    static constexpr int MaxConnectSeconds = 10;
 
-    SchoolConnection();
+    // interrupt, when given, may cut the connection from another thread (SchoolThread).
+    explicit SchoolConnection(std::shared_ptr<SchoolInterrupt> interrupt = {});
     ~SchoolConnection();
     SchoolConnection(const SchoolConnection &) = delete;
     SchoolConnection &operator=(const SchoolConnection &) = delete;
@@ -41,5 +47,9 @@ public:
     QSqlDatabase database() const;
 
 private:
+    // Lets the interrupt reach the socket of the open connection.
+    void watch(const QSqlDatabase &db);
+
     QString name_;
+    std::shared_ptr<SchoolInterrupt> interrupt_;
 };

@@ -20,8 +20,9 @@ int SchoolUploadWorker::RetrySeconds(int failures)
     return std::min(MaxRetrySeconds, 1 << std::min(failures, 6));
 }
 
-SchoolUploadWorker::SchoolUploadWorker(SchoolUploadConfig config)
-    : config_(std::move(config)), localName_(QStringLiteral("pimo-upload-") + QUuid::createUuid().toString())
+SchoolUploadWorker::SchoolUploadWorker(SchoolUploadConfig config, std::shared_ptr<SchoolInterrupt> interrupt)
+    : config_(std::move(config)), interrupt_(std::move(interrupt)),
+      localName_(QStringLiteral("pimo-upload-") + QUuid::createUuid().toString())
 {
 }
 
@@ -52,7 +53,7 @@ SchoolResult SchoolUploadWorker::openSchool()
 {
     if (school_ && school_->database().isOpen())
         return {};
-    school_ = std::make_unique<SchoolConnection>();
+    school_ = std::make_unique<SchoolConnection>(interrupt_);
     SchoolResult result = school_->open(config_.setting);
     if (result.ok()) {
         QSqlDatabase db = school_->database();

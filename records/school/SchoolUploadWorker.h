@@ -31,7 +31,8 @@ public:
     // The pause after that many failed passes in a row: 2, 4, 8 ... seconds, at most MaxRetrySeconds.
     static int RetrySeconds(int failures);
 
-    explicit SchoolUploadWorker(SchoolUploadConfig config);
+    // interrupt, when given, may cut the worker's connection from another thread.
+    explicit SchoolUploadWorker(SchoolUploadConfig config, std::shared_ptr<SchoolInterrupt> interrupt = {});
     ~SchoolUploadWorker() override;
 
     // The pause between a request and its pass: the record's writer puts a finished series into the
@@ -54,6 +55,7 @@ private:
     QTimer *timer();
 
     SchoolUploadConfig config_;
+    std::shared_ptr<SchoolInterrupt> interrupt_;
     std::unique_ptr<SchoolConnection> school_;
     QString localName_;
     QTimer *retry_ = nullptr;

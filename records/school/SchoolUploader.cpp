@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 #include <QSysInfo>
+#include <QThread>
 
 std::optional<SchoolUploadConfig> SchoolUploader::Configured(const QString &recordFile)
 {
@@ -20,10 +21,11 @@ std::optional<SchoolUploadConfig> SchoolUploader::Configured(const QString &reco
 }
 
 SchoolUploader::SchoolUploader(SchoolUploadConfig config, QObject *parent)
-    : QObject(parent), worker_(new SchoolUploadWorker(std::move(config)))
+    : QObject(parent), thread_(new QThread),
+      worker_(new SchoolUploadWorker(std::move(config), thread_.interrupt()))
 {
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    worker_->moveToThread(thread_.thread());
+    connect(thread_.thread(), &QThread::finished, worker_, &QObject::deleteLater);
     // Direct: the figures are right the moment a pass ends, whether or not this thread runs an event loop.
     connect(
         worker_, &SchoolUploadWorker::passDone, this,
@@ -36,14 +38,17 @@ SchoolUploader::SchoolUploader(SchoolUploadConfig config, QObject *parent)
             Q_EMIT passDone(sent, problem);
         },
         Qt::DirectConnection);
-    thread_.setObjectName(QStringLiteral("pimo-upload"));
-    thread_.start(QThread::LowPriority);
+    thread_.thread()->setObjectName(QStringLiteral("pimo-upload"));
+    thread_.thread()->start(QThread::LowPriority);
 }
 
 SchoolUploader::~SchoolUploader()
 {
-    thread_.quit();
-    thread_.wait();
+    // A pass that ends after this object has no one to tell.
+    disconnect(worker_, nullptr, this, nullptr);
+    if (!thread_.finish(SchoolThread::EndBoundMs))
+        qWarning(
+            "pimo: Die Schul-Datenbank antwortet nicht; das Hochladen wird beim nächsten Start fortgesetzt.");
 }
 
 void SchoolUploader::requestUpload()

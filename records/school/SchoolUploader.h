@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/school/SchoolThread.h"
 #include "records/school/SchoolUploadWorker.h"
 
 #include <QMutex>
 #include <QObject>
-#include <QThread>
 
 #include <optional>
 
@@ -20,6 +20,8 @@ public:
     static std::optional<SchoolUploadConfig> Configured(const QString &recordFile);
 
     explicit SchoolUploader(SchoolUploadConfig config, QObject *parent = nullptr);
+    // Waits for the upload thread at most SchoolThread::EndBoundMs, whatever the server does; rows of a
+    // pass cut off stay pending for the next start.
     ~SchoolUploader() override;
 
     // An upload in a moment (at start, after each series); returns at once.
@@ -33,7 +35,7 @@ Q_SIGNALS:
     void passDone(int sent, const QString &problem);
 
 private:
-    QThread thread_;
+    SchoolThread thread_;
     SchoolUploadWorker *worker_;
     mutable QMutex mutex_;
     QString lastProblem_;

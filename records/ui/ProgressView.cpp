@@ -8,6 +8,7 @@
 #include "records/FactOverview.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
+#include "records/school/SchoolUpload.h"
 #include "records/school/ui/ClassView.h"
 #include "records/ui/FactGridPages.h"
 #include "records/ui/FactOverviewPage.h"
@@ -199,7 +200,7 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
         buttons->addWidget(schoolClass);
         connect(schoolClass, &QPushButton::clicked, this, [this] {
             ClassView view(this, {});
-            (void)view.load(); // without its figures the view shows why
+            view.load(); // without its figures the view shows why
             view.exec();
         });
     }
@@ -224,6 +225,19 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
         m_practise = PractiseRequest{menu, filter.who == RecordFilter::Who::ChildId ? filter.value : QString()};
         accept();
     });
+    // Rows the school's server cannot take stay here; the parents learn of them here, never the child.
+    if (const SchoolUpload::SetAside aside = SchoolUpload::SetAsideIn(RecordStore::DefaultPath());
+        aside.rows > 0) {
+        auto *setAside =
+            new QLabel(QStringLiteral("%1 Zeilen des Lernstands sind nicht hochladbar und bleiben auf "
+                                      "diesem Rechner. Zuletzt: %2")
+                           .arg(aside.rows)
+                           .arg(aside.lastReason),
+                       this);
+        setAside->setObjectName(QStringLiteral("setAside"));
+        setAside->setWordWrap(true);
+        layout->addWidget(setAside);
+    }
     layout->addLayout(buttons);
     // As large as is useful, but never larger than the screen it opens on.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A school computer: the series a child plays goes to the school's database right after it ends; with the
 # server away, the next series still plays and its rows wait; on the next start they go up. The teacher's
-# class view then shows the class (its screenshot is kept with PIMO_E2E_SHOTS).
+# class view then shows the class (its screenshot is kept with PIMO_E2E_SHOTS). A server that stops
+# answering never keeps Pimo's process alive after its window closed.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/series_lib.sh"
 pimo=$1
@@ -80,5 +81,51 @@ wait_gone "Klasse"
 focus "$progress"
 xdotool key Escape
 wait_gone "Lernstand"
-quit_pimo
+
+# The server stops answering (SIGSTOP) while Pimo holds its connection: the next series still plays, and
+# closing Pimo ends the process within 3 s, whatever the server does; the series waits in the record.
+server_pids() {
+    local pid
+    pid=$(head -n 1 "$SERVER/data/postmaster.pid")
+    echo "$pid" $(pgrep -P "$pid")
+}
+PIDS=$(server_pids)
+trap 'kill -CONT $PIDS 2>/dev/null; stop_server; e2e_cleanup' EXIT
+# close_within_3s WHAT: Alt+F4 and the time until the process has ended.
+close_within_3s() {
+    local started elapsed
+    focus "$MAIN"
+    started=$(date +%s%N)
+    xdotool key --clearmodifiers alt+F4
+    wait_exit
+    elapsed=$((($(date +%s%N) - started) / 1000000))
+    [ "$EXIT_CODE" = 0 ] || { cat "$E2E_LOG"; fail "exit code $EXIT_CODE $1"; }
+    [ "$elapsed" -le 3000 ] || fail "Pimo ended $elapsed ms after Alt+F4 $1"
+}
+pending() {
+    /usr/bin/python3 - "$PIMO_DATADIR/pimo.sqlite" <<'PY'
+import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT count(*) FROM series WHERE uploaded_at IS NULL").fetchone()[0])
+PY
+}
+# shellcheck disable=SC2086
+kill -STOP $PIDS
+TRACE_SKIP=0
+open_series p 1 "Plusaufgaben bis 10"
+answer_all 3
+wait_gone "Plusaufgaben bis 10"
+# The upload a moment after the series is under way and waits on the stopped server.
+sleep 2.5
+close_within_3s "with the server stopped during an upload"
+[ "$(pending)" = 1 ] || fail "the series played while the server was stopped is not waiting"
+
+# A start while the server is still stopped and the school's setting waits for ever to connect.
+sed -i "s|^Datenbank=\(.*\)\r\$|Datenbank=\1 connect_timeout=0\r|" "$PIMO_WINDIR/pimo.ini"
+grep -q "connect_timeout=0" "$PIMO_WINDIR/pimo.ini" || fail "the setting was not changed"
+start_pimo "$pimo"
+sleep 1.5
+close_within_3s "while connecting to the stopped server with connect_timeout=0"
+[ "$(pending)" = 1 ] || fail "the waiting series was lost"
+# shellcheck disable=SC2086
+kill -CONT $PIDS
 echo "1 passed, 0 failed"

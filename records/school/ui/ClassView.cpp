@@ -5,6 +5,7 @@
 #include "records/school/SchoolConnection.h"
 #include "records/ui/FactOverviewPage.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -52,10 +53,12 @@ QString percent(int part, int whole)
 
 ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), helpUsed_(std::move(helpUsed)), classes_(new QComboBox), status_(new QLabel),
-      children_(table({})), hardest_(table({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
-                                            QStringLiteral("Nicht beim ersten Mal richtig")})),
-      computers_(table({QStringLiteral("Rechner"), QStringLiteral("Klasse"),
-                        QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Zeilen")})),
+      cancel_(new QPushButton(QStringLiteral("Abbrechen"))), children_(table({})),
+      hardest_(table({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
+                      QStringLiteral("Nicht beim ersten Mal richtig")})),
+      computers_(table({QStringLiteral("Rechner"), QStringLiteral("Klasse"), QStringLiteral("Anmeldung"),
+                        QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Zeilen"),
+                        QStringLiteral("Nicht gezählt")})),
       sureSeconds_(FactFluency::SureSeconds()), facts_(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
@@ -77,8 +80,14 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     layout->addLayout(choice);
     connect(classes_, &QComboBox::currentIndexChanged, this, &ClassView::showClass);
 
+    auto *state = new QHBoxLayout;
     status_->setWordWrap(true);
-    layout->addWidget(status_);
+    state->addWidget(status_, 1);
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &ClassView::cancelLoad);
+    state->addWidget(cancel_);
+    layout->addLayout(state);
+    connect(&loader_, &ClassReportLoader::loaded, this, &ClassView::loaded);
 
     auto *tabs = new QTabWidget;
     tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
@@ -99,29 +108,41 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     layout->addWidget(buttons);
 }
 
-bool ClassView::load()
+void ClassView::load()
 {
     const QString setting = SchoolConnection::ConfiguredForTeachers();
-    SchoolConnection connection;
-    SchoolResult result =
-        setting.isEmpty()
-            ? SchoolResult::Failure(QStringLiteral(
-                  "Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder Datenbank "
-                  "in pimo.ini)."))
-            : connection.open(setting, StatementSeconds);
-    if (result.ok()) {
-        QSqlDatabase db = connection.database();
-        result = report_.load(db);
-        if (result.ok())
-            result = classFacts_.load(db, sureSeconds_);
+    if (setting.isEmpty()) {
+        loaded({}, {}, QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
+                                  "Datenbank in pimo.ini)."));
+        return;
     }
+    status_->setText(QStringLiteral("Wird geladen..."));
+    cancel_->show();
+    cancel_->setFocus();
+    loader_.start(setting, StatementSeconds, sureSeconds_);
+}
+
+void ClassView::cancelLoad()
+{
+    loader_.cancel();
+    cancel_->hide();
+    status_->setText(QStringLiteral("Das Laden wurde abgebrochen."));
+    Q_EMIT loadFinished(false);
+}
+
+void ClassView::loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem)
+{
+    cancel_->hide();
+    report_ = problem.isEmpty() ? report : ClassReport();
+    classFacts_ = problem.isEmpty() ? facts : ClassFacts();
     const QSignalBlocker quiet(classes_);
     classes_->clear();
     classes_->addItem(QStringLiteral("Alle Klassen"), QString());
-    if (!result.ok()) {
-        status_->setText(result.message());
+    if (!problem.isEmpty()) {
+        status_->setText(problem);
         showClass();
-        return false;
+        Q_EMIT loadFinished(false);
+        return;
     }
     for (const QString &schoolClass : report_.classes())
         classes_->addItem(schoolClass.isEmpty() ? QStringLiteral("(ohne Klasse)") : schoolClass, schoolClass);
@@ -129,7 +150,7 @@ bool ClassView::load()
         QStringLiteral("Stand: %1")
             .arg(QLocale(QLocale::German).toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
     showClass();
-    return true;
+    Q_EMIT loadFinished(true);
 }
 
 void ClassView::showClass()
@@ -229,10 +250,32 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
         computers_->insertRow(line);
         computers_->setItem(line, 0, new QTableWidgetItem(row.name));
         computers_->setItem(line, 1, new QTableWidgetItem(row.schoolClass));
+        computers_->setItem(line, 2, new QTableWidgetItem(row.login));
         computers_->setItem(
-            line, 2,
-            new QTableWidgetItem(german.toString(row.lastUpload.toLocalTime(), QLocale::ShortFormat)));
-        computers_->setItem(line, 3, number(row.rows));
+            line, 3,
+            new QTableWidgetItem(row.lastUpload.isValid()
+                                     ? german.toString(row.lastUpload.toLocalTime(), QLocale::ShortFormat)
+                                     : QStringLiteral("noch nie")));
+        computers_->setItem(line, 4, number(row.rows));
+        // Marked, so that the teacher sees them at once; never part of the children's shares.
+        QTableWidgetItem *left = number(row.markedRows + row.refusedRows);
+        QStringList why;
+        if (row.markedRows)
+            why << QStringLiteral("%1 Zeilen unter diesem Namen kamen von einer anderen Anmeldung oder waren "
+                                  "unplausibel.")
+                       .arg(row.markedRows);
+        if (row.refusedRows)
+            why << QStringLiteral("%1 Zeilen konnte der Rechner nicht hochladen (zuletzt: %2).")
+                       .arg(row.refusedRows)
+                       .arg(row.lastRefusal);
+        if (!why.isEmpty()) {
+            QFont bold = left->font();
+            bold.setBold(true);
+            left->setFont(bold);
+            left->setToolTip(why.join(QLatin1Char('\n')));
+            left->setBackground(QColor(255, 236, 179));
+        }
+        computers_->setItem(line, 5, left);
     }
 }
 

@@ -6,7 +6,18 @@
 #include "records/school/ui/ClassView.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +46,10 @@ FROM (VALUES (1, '10000000-0000-4000-8000-000000000001', '7 + 8 = ', 'after_retr
              (5, '10000000-0000-4000-8000-000000000002', '9 - 3 = ', 'first_try'),
              (6, '10000000-0000-4000-8000-000000000002', '8 - 5 = ', 'first_try'),
              (7, '10000000-0000-4000-8000-000000000003', '7 + 8 = ', 'solution_shown')) AS rows (n, s, t, o);
-SELECT pimo.mark_upload('pc1', '2a', 5);
-SELECT pimo.mark_upload('pc2', '2b', 3);
+INSERT INTO pimo.computers (name, class, owner, uploaded_by, last_upload, rows_uploaded, marked_rows,
+                            refused_rows, last_refusal) VALUES
+  ('pc1', '2a', 'raum1', 'raum1', now(), 5, 0, 0, ''),
+  ('pc2', '2b', 'raum2', 'raum2', now(), 3, 2, 1, 'Die Reihe hat mehr als 100 Aufgaben.');
 )";
 
 class ClassReportTest : public ::testing::Test
@@ -51,6 +64,14 @@ protected:
         ASSERT_TRUE(server->addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
     }
     static void TearDownTestSuite() { server.reset(); }
+
+    // Opens the view on the teachers' login and waits until it has read (or not); whether it could.
+    static bool open(ClassView &view, int seconds = 20)
+    {
+        QSignalSpy finished(&view, &ClassView::loadFinished);
+        view.load();
+        return finished.wait(seconds * 1000) && finished.first().first().toBool();
+    }
 
     static SchoolResult load(const QString &login, ClassReport &report)
     {
@@ -93,6 +114,9 @@ TEST_F(ClassReportTest, FiguresPerChildKindClassAndComputer)
     EXPECT_EQ(computers[0].rows, 5);
     EXPECT_TRUE(computers[0].lastUpload.isValid());
     EXPECT_LT(qAbs(computers[0].lastUpload.secsTo(QDateTime::currentDateTimeUtc())), 600);
+    EXPECT_EQ(computers[1].login, QStringLiteral("raum2"));
+    EXPECT_EQ(computers[1].markedRows, 2);
+    EXPECT_EQ(computers[1].refusedRows, 1);
 }
 
 TEST_F(ClassReportTest, PupilsLoginIsRefusedWithAMessage)
@@ -108,7 +132,7 @@ TEST_F(ClassReportTest, ViewShowsOneClassOrAll)
 {
     qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
     ClassView view(nullptr, {});
-    ASSERT_TRUE(view.load());
+    ASSERT_TRUE(open(view));
     auto *classes = view.findChild<QComboBox *>();
     auto *children = view.findChild<QTableWidget *>(QStringLiteral("children"));
     ASSERT_TRUE(children);
@@ -126,10 +150,80 @@ TEST_F(ClassReportTest, ViewShowsOneClassOrAll)
     EXPECT_TRUE(csv.contains("\r\n2a;Anna;00000000-0000-4000-8000-00000000000a;plus-10;4;3;75,0\r\n"))
         << csv.constData();
     EXPECT_EQ(csv.count("\r\n"), 3) << "the header and the two lines of class 2a";
+    auto *computers = view.findChild<QTableWidget *>(QStringLiteral("computers"));
+    classes->setCurrentIndex(0);
+    ASSERT_EQ(computers->rowCount(), 2);
+    EXPECT_EQ(computers->item(1, 2)->text(), QStringLiteral("raum2")) << "each computer with its login";
+    EXPECT_EQ(computers->item(1, 5)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(computers->item(1, 5)->font().bold()) << "rows that do not count are marked";
+    EXPECT_TRUE(computers->item(1, 5)->toolTip().contains(QLatin1String("mehr als 100 Aufgaben")));
+    EXPECT_FALSE(computers->item(0, 5)->font().bold());
     if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty()) {
         view.show();
         view.grab().save(QString::fromLocal8Bit(shot));
     }
+    qunsetenv("PIMO_DATABASE");
+}
+
+// The server holds a lock on the totals for longer than the teacher would wait: the window answers all
+// the while, says it is loading, and stops waiting at "Abbrechen".
+TEST_F(ClassReportTest, WindowAnswersWhileTheServerHoldsALock)
+{
+    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    std::atomic<bool> locked = false;
+    const std::unique_ptr<QThread> holder(QThread::create([&] {
+        locked = server->superuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.child_kind_totals; "
+                                                     "SELECT pg_sleep(6); COMMIT")) == QString();
+    }));
+    holder->start();
+    const auto joined = qScopeGuard([&] { holder->wait(); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return server
+                       ->superuserValue(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON "
+                                                       "c.oid = l.relation WHERE c.relname = "
+                                                       "'child_kind_totals' AND l.mode = "
+                                                       "'AccessExclusiveLock'"))
+                       .toInt() == 1;
+        },
+        5000));
+
+    ClassView view(nullptr, {});
+    view.show();
+    QSignalSpy finished(&view, &ClassView::loadFinished);
+    QElapsedTimer clock;
+    clock.start();
+    view.load();
+    EXPECT_LT(clock.elapsed(), 500) << "load() returns at once";
+    QLabel *status = nullptr;
+    for (QLabel *label : view.findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Wird geladen..."))
+            status = label;
+    ASSERT_TRUE(status) << "the view says it is loading";
+    // The event loop runs: a timer of 100 ms fires on time, again and again, while the server waits.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(100);
+    QTest::qWait(1500);
+    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(finished.isEmpty()) << "still waiting for the lock";
+    const auto buttons = view.findChildren<QPushButton *>();
+    const auto stop = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+        return button->text() == QStringLiteral("Abbrechen") && button->isVisible();
+    });
+    ASSERT_NE(stop, buttons.end());
+    clock.restart();
+    (*stop)->click();
+    EXPECT_LT(clock.elapsed(), 500) << "stopping never waits for the server";
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_EQ(status->text(), QStringLiteral("Das Laden wurde abgebrochen."));
+
+    // After the lock the view reads again as usual.
+    holder->wait();
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(open(view));
     qunsetenv("PIMO_DATABASE");
 }
 

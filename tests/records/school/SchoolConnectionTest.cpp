@@ -42,18 +42,20 @@ TEST_P(ConnectionStringTest, ReadsTheSettingAsLibpqDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ConnectionStringTest,
-    ::testing::Values(SettingCase{"ServiceName", "pimo", "service='pimo'", ""},
-                      SettingCase{"ServiceNameWithQuote", "o'brien", "service='o\\'brien'", ""},
-                      SettingCase{"KeyValues", "host=db.schule.example dbname=pimo sslmode=verify-full",
-                                  "sslmode='verify-full'", ""},
-                      SettingCase{"Uri", "postgresql://raum12@db.schule.example/pimo", "user='raum12'", ""},
-                      SettingCase{"OwnTimeoutWins", "service=pimo connect_timeout=5", "connect_timeout='5'",
-                                  ""},
-                      SettingCase{"Password", "host=db user=raum12 password=geheim", "", "Passwort"},
-                      SettingCase{"PasswordInUri", "postgresql://raum12:geheim@db/pimo", "", "Passwort"},
-                      SettingCase{"KeyPassword", "service=pimo sslpassword=geheim", "", "Passwort"},
-                      SettingCase{"UnknownKey", "host=db colour=red", "", "nicht lesbar"},
-                      SettingCase{"Empty", "  ", "", "keine Schul-Datenbank"}),
+    ::testing::Values(
+        SettingCase{"ServiceName", "pimo", "service='pimo'", ""},
+        SettingCase{"ServiceNameWithQuote", "o'brien", "service='o\\'brien'", ""},
+        SettingCase{"KeyValues", "host=db.schule.example dbname=pimo sslmode=verify-full",
+                    "sslmode='verify-full'", ""},
+        SettingCase{"Uri", "postgresql://raum12@db.schule.example/pimo", "user='raum12'", ""},
+        SettingCase{"OwnTimeoutWins", "service=pimo connect_timeout=5", "connect_timeout='5'", ""},
+        SettingCase{"TimeoutForEverIsCapped", "service=pimo connect_timeout=0", "connect_timeout='10'", ""},
+        SettingCase{"LongTimeoutIsCapped", "service=pimo connect_timeout=600", "connect_timeout='10'", ""},
+        SettingCase{"Password", "host=db user=raum12 password=geheim", "", "Passwort"},
+        SettingCase{"PasswordInUri", "postgresql://raum12:geheim@db/pimo", "", "Passwort"},
+        SettingCase{"KeyPassword", "service=pimo sslpassword=geheim", "", "Passwort"},
+        SettingCase{"UnknownKey", "host=db colour=red", "", "nicht lesbar"},
+        SettingCase{"Empty", "  ", "", "keine Schul-Datenbank"}),
     [](const ::testing::TestParamInfo<SettingCase> &info) { return info.param.name; });
 
 TEST(SchoolConnectionTest, EnvironmentOverridesTheProfile)

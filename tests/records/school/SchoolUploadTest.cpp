@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -85,22 +87,29 @@ protected:
             .toLongLong();
     }
 
-    qint64 pending() const
+    // The first value of a query on the computer's record.
+    QVariant localValue(const QString &sql) const
     {
-        const QString name = QStringLiteral("pending-check");
-        qint64 rows = -1;
+        const QString name = QStringLiteral("local-check");
+        QVariant value;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(dirs.dataFile(QStringLiteral("pimo.sqlite")));
             QSqlQuery query(db);
-            if (db.open() &&
-                query.exec(QStringLiteral("SELECT (SELECT count(*) FROM series WHERE uploaded_at IS NULL)"
-                                          " + (SELECT count(*) FROM exercise WHERE uploaded_at IS NULL)")) &&
-                query.next())
-                rows = query.value(0).toLongLong();
+            if (db.open() && query.exec(sql) && query.next())
+                value = query.value(0);
         }
         QSqlDatabase::removeDatabase(name);
-        return rows;
+        return value;
+    }
+
+    // Rows waiting to go up (not those set aside).
+    qint64 pending() const
+    {
+        const QVariant rows = localValue(QStringLiteral(
+            "SELECT (SELECT count(*) FROM series WHERE uploaded_at IS NULL AND not_uploadable IS NULL)"
+            " + (SELECT count(*) FROM exercise WHERE uploaded_at IS NULL AND not_uploadable IS NULL)"));
+        return rows.isValid() ? rows.toLongLong() : -1;
     }
 
     // Waits, pass by pass, until a pass has gone through and nothing is pending; false after the time.
@@ -286,6 +295,139 @@ TEST_F(SchoolUploadTest, WrongVersionAndRefusedWritesKeepRowsWaiting)
               QString());
     EXPECT_EQ(pass(), "");
     expectAllOnce();
+}
+
+// Runs statements on the local record as a hand (or a broken disk) might have changed it.
+void Poison(const QString &file, const QStringList &statements)
+{
+    const QString name = QStringLiteral("poison");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+struct BadRow
+{
+    const char *name;
+    const char *table; // the row of the series' number or of its first exercise
+    const char *change;
+    const char *reason; // a part of the German reason the row is set aside with
+};
+
+// The kinds of broken row a computer's record was found with: each is set aside with its reason, and
+// every other row arrives, exactly once, also on a second pass.
+TEST_F(SchoolUploadTest, EachKindOfBadRowIsSetAsideAndTheRestArrivesOnce)
+{
+    const BadRow bad[] = {
+        {"AnswersThatAreNoJson", "exercise", "answers = 'kein json'", "Antworten"},
+        {"NulInAnswers", "exercise", "answers = '[\"1\\u0000\"]'", "Antworten"},
+        {"TimestampAsWords", "series", "started_at = 'gestern'", "Zeitpunkt"},
+        {"EmptyStart", "series", "started_at = ''", "Zeitpunkt"},
+        {"EmptyNameWithAnId", "series", "child_name = ''", "keinen Namen"},
+        {"NameOf300Characters", "series", "child_name = replace(hex(zeroblob(300)), '00', 'x')", "Name"},
+        {"LimitBeyondTheIntegers", "series", "\"limit\" = 1099511627776", "Grenze"},
+        {"TextInSeconds", "exercise", "seconds = 'lange'", "Sekunden"},
+    };
+    const int kinds = int(std::size(bad));
+    practise(2 * kinds);
+    QStringList statements;
+    for (int i = 0; i < kinds; ++i) {
+        // Every other series carries one bad row; its ordinal is 2i + 1.
+        const QString row =
+            QLatin1String(bad[i].table) == QLatin1String("series")
+                ? QStringLiteral("ordinal = %1").arg(2 * i + 1)
+                : QStringLiteral("ordinal = (SELECT min(e.ordinal) FROM exercise e JOIN series s ON "
+                                 "s.id = e.series_id WHERE s.ordinal = %1)")
+                      .arg(2 * i + 1);
+        statements << QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                          .arg(QLatin1String(bad[i].table), QString::fromUtf8(bad[i].change), row);
+    }
+    Poison(dirs.dataFile(QStringLiteral("pimo.sqlite")), statements);
+
+    EXPECT_EQ(pass(), "");
+    const int badSeries = int(std::count_if(
+        std::begin(bad), std::end(bad), [](const BadRow &row) { return qstrcmp(row.table, "series") == 0; }));
+    const int badExercises = kinds - badSeries;
+    const qint64 series = 2 * kinds - badSeries;
+    const qint64 exercises = 3 * series - badExercises;
+    EXPECT_EQ(pending(), 0);
+    EXPECT_EQ(onServer("series"), series);
+    EXPECT_EQ(onServer("exercise"), exercises);
+    for (int i = 0; i < kinds; ++i) {
+        const QString table = QString::fromUtf8(bad[i].table);
+        const QVariant reason = localValue(
+            table == QLatin1String("series")
+                ? QStringLiteral("SELECT not_uploadable FROM series WHERE ordinal = %1").arg(2 * i + 1)
+                : QStringLiteral(
+                      "SELECT e.not_uploadable FROM exercise e JOIN series s ON s.id = e.series_id "
+                      "WHERE s.ordinal = %1 AND e.not_uploadable IS NOT NULL")
+                      .arg(2 * i + 1));
+        EXPECT_TRUE(reason.toString().contains(QString::fromUtf8(bad[i].reason)))
+            << bad[i].name << ": " << reason.toString().toStdString();
+    }
+    // A series set aside takes its exercises along; the teacher sees how many rows the computer kept back.
+    const qint64 setAside = badSeries * 4 + badExercises;
+    EXPECT_EQ(
+        localValue(QStringLiteral("SELECT (SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL) + "
+                                  "(SELECT count(*) FROM exercise WHERE not_uploadable IS NOT NULL)"))
+            .toLongLong(),
+        setAside);
+    EXPECT_EQ(
+        server.superuserValue(QStringLiteral("SELECT refused_rows FROM pimo.computers WHERE name = 'pc-3'"))
+            .toLongLong(),
+        setAside);
+
+    EXPECT_EQ(pass(), "");
+    practise();
+    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(onServer("series"), series + 1);
+    EXPECT_EQ(onServer("exercise"), exercises + 3);
+}
+
+// A rule of the server that the computer cannot know refuses one exercise of a batch: the batch is
+// halved until that exercise is found; it is set aside, every other row arrives once.
+TEST_F(SchoolUploadTest, RefusedBatchIsHalvedUntilTheRefusedRowIsFound)
+{
+    practise(20);
+    const QString refused = localValue(QStringLiteral("SELECT e.id FROM exercise e JOIN series s ON s.id = "
+                                                      "e.series_id WHERE s.ordinal = 13 AND e.seq = 2"))
+                                .toString();
+    ASSERT_FALSE(refused.isEmpty());
+    ASSERT_EQ(server.superuserSql(QStringLiteral("ALTER TABLE pimo.exercise ADD CONSTRAINT not_this "
+                                                 "CHECK (id <> '%1')")
+                                      .arg(refused)),
+              QString());
+    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(onServer("series"), 20);
+    EXPECT_EQ(onServer("exercise"), 59);
+    EXPECT_EQ(pending(), 0);
+    EXPECT_EQ(localValue(QStringLiteral("SELECT not_uploadable FROM exercise WHERE id = '%1'").arg(refused))
+                  .toString(),
+              QStringLiteral("Vom Schul-Server als unplausibel abgelehnt."));
+    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT sum(exercises) FROM pimo.child_kind_totals"))
+                  .toLongLong(),
+              59);
+}
+
+// A name another login has claimed is no bad row: every row waits, with the reason for the administrator.
+TEST_F(SchoolUploadTest, ComputerNameOfAnotherLoginKeepsTheRowsWaiting)
+{
+    ASSERT_TRUE(server.addLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
+    practise();
+    EXPECT_EQ(pass(QStringLiteral("raum2")), "");
+    practise();
+    EXPECT_NE(pass().find("gehört der Anmeldung raum2"), std::string::npos);
+    EXPECT_EQ(pending(), 4);
+    EXPECT_EQ(
+        localValue(QStringLiteral("SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL")).toInt(),
+        0);
 }
 
 TEST(SchoolUploadWorkerTest, RetryPausesGrowToAMinute)

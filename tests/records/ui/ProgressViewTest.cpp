@@ -20,6 +20,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,33 @@ TEST_F(ProgressViewTest, ShowsTheChosenChildsFiguresAndCharts)
     EXPECT_EQ(view.Statistics().total, 4);
     view.ChildBox()->setCurrentIndex(1); // without a name
     EXPECT_EQ(view.Statistics().total, 1);
+}
+
+// Rows the school's server cannot take are told to the parents here, with the last reason.
+TEST_F(ProgressViewTest, TellsOfRowsSetAsideForTheSchool)
+{
+    {
+        ProgressView view(m_store, m_anna, nullptr, m_today);
+        EXPECT_FALSE(view.findChild<QLabel *>(QStringLiteral("setAside")));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("aside"));
+        db.setDatabaseName(RecordStore::DefaultPath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery aside(db);
+        ASSERT_TRUE(aside.exec(QStringLiteral(
+            "UPDATE series SET not_uploadable = 'Die Reihe hat mehr als 100 Aufgaben.' WHERE ordinal = 2")));
+        ASSERT_TRUE(
+            aside.exec(QStringLiteral("UPDATE exercise SET not_uploadable = 'Die Reihe dieser Aufgabe ist "
+                                      "nicht hochladbar.' WHERE ordinal = 3")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("aside"));
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    const auto *line = view.findChild<QLabel *>(QStringLiteral("setAside"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(),
+              QStringLiteral("2 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem "
+                             "Rechner. Zuletzt: Die Reihe hat mehr als 100 Aufgaben."));
 }
 
 TEST_F(ProgressViewTest, SavesPdfAndCsv)

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <mutex>
+
+// Lets another thread cut the connection of a thread that waits on a server which does not answer (stopped,
+// cut off, holding a lock): the socket is shut down, and the waiting call returns at once with an error.
+// The server's own timeouts cannot help there, as a stopped server enforces none of them.
+class SchoolInterrupt
+{
+public:
+    // By the connection's thread: after it has opened its socket, and before it closes it, so that a
+    // socket number the system gives to another file later is never shut down.
+    void attach(int socket);
+    void detach();
+    // From any thread. A connection attached later is cut at once.
+    void interrupt();
+    bool interrupted() const;
+
+private:
+    mutable std::mutex mutex_;
+    int socket_ = -1;
+    bool interrupted_ = false;
+};
