@@ -130,7 +130,8 @@ double classFloorNs()
     QElapsedTimer timer;
     timer.start();
     QSqlQuery query(connection.database());
-    query.exec(QStringLiteral("SELECT child_name, kind, exercises FROM pimo.child_kind_totals WHERE class = 'Klasse 1'"));
+    query.exec(QStringLiteral(
+        "SELECT child_name, kind, exercises FROM pimo.child_kind_totals WHERE class = 'Klasse 1'"));
     while (query.next()) {
     }
     QWidget plain;
@@ -176,8 +177,8 @@ void ClassFactsShown(benchmark::State &state)
         pimo += ns;
         baseline += classFloorNs();
     }
-    BenchSummary::RecordTime("ClassFactsShown (30 computers x 20 children)", pimo / double(state.iterations()),
-                             baseline / double(state.iterations()));
+    BenchSummary::RecordTime("ClassFactsShown (30 computers x 20 children)",
+                             pimo / double(state.iterations()), baseline / double(state.iterations()));
 }
 BENCHMARK(ClassFactsShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

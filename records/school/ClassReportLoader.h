@@ -10,9 +10,9 @@
 
 #include <memory>
 
-// Reads a ClassReport and the ClassFacts in a thread of its own, so that the teacher's window answers while the server is
-// slow, holds a lock or does not answer at all. One reading at a time; a new one or cancel() leaves the
-// last to end by itself, its figures unused.
+// Reads a ClassReport and the ClassFacts in a thread of its own, so that the teacher's window answers while
+// the server is slow, holds a lock or does not answer at all. One reading at a time; a new one or cancel()
+// leaves the last to end by itself, its figures unused.
 class ClassReportLoader : public QObject
 {
     Q_OBJECT

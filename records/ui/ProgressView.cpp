@@ -222,7 +222,8 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     layout->addWidget(m_tabs, 1);
     connect(m_facts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
         const RecordFilter filter = decode(m_child->currentData().toString());
-        m_practise = PractiseRequest{menu, filter.who == RecordFilter::Who::ChildId ? filter.value : QString()};
+        m_practise =
+            PractiseRequest{menu, filter.who == RecordFilter::Who::ChildId ? filter.value : QString()};
         accept();
     });
     // Rows the school's server cannot take stay here; the parents learn of them here, never the child.

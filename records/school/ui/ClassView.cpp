@@ -112,8 +112,9 @@ void ClassView::load()
 {
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty()) {
-        loaded({}, {}, QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
-                                  "Datenbank in pimo.ini)."));
+        loaded({}, {},
+               QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
+                              "Datenbank in pimo.ini)."));
         return;
     }
     status_->setText(QStringLiteral("Wird geladen..."));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ProgressView.h"
-#include "records/ui/FactCellStyle.h"
-#include "records/ui/FactGridView.h"
-#include "records/ui/FactOverviewPage.h"
 #include "records/ChildProfiles.h"
 #include "records/RecordFixture.h"
 #include "records/RecordStore.h"
+#include "records/ui/FactCellStyle.h"
+#include "records/ui/FactGridView.h"
+#include "records/ui/FactOverviewPage.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
 #include "worksheets/PdfText.h"
@@ -19,9 +19,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -148,7 +148,8 @@ TEST_F(ProgressViewTest, AtAGlanceShowsEachFactOfTheChildAndPractisesWhatIsNotSu
     EXPECT_EQ(missed->data(Qt::AccessibleTextRole).toString(), missed->toolTip());
     EXPECT_EQ(missed->background().color(), FactCellStyle::Colour(FactFluency::State::Practising));
     EXPECT_EQ(cellOf(view, 0, 2, 2)->text(), QStringLiteral("2 + 2\n\u25CB")) << "right once";
-    EXPECT_EQ(cellOf(view, 1, 9, 3)->toolTip(), QStringLiteral("9 - 3: richtig, 1-mal geübt, zuletzt 3,0 Sekunden"));
+    EXPECT_EQ(cellOf(view, 1, 9, 3)->toolTip(),
+              QStringLiteral("9 - 3: richtig, 1-mal geübt, zuletzt 3,0 Sekunden"));
     EXPECT_TRUE(view.Facts()->findChild<QLabel *>()) << "a legend";
 
     // Everybody: the share of the children sure, and no "Üben".
