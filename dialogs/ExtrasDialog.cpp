@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +28,7 @@ using settings::Profile;
 namespace key = settings::key;
 
 constexpr int kZoomChoices[] = {100, 125, 150, 175, 200, 250, 300};
+constexpr int kSureChoices[] = {2, 3, 4, 5, 6, 8, 10};
 
 QLabel *hintLabel(const QString &text)
 {
@@ -41,8 +45,17 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), helpUsed_(std::move(helpUsed))
 {
     setWindowTitle(QStringLiteral("Erweiterungen"));
+    // The choices scroll on a small screen, so that no hint is squeezed; the buttons stay in sight.
+    auto *content = new QWidget;
+    rows_ = new QVBoxLayout(content);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(
+    layout->addWidget(scroll, 1);
+    rows_->addWidget(
         new QLabel(QStringLiteral("Was Pimo zusätzlich zu den Übungen mit der Tastatur bietet:")));
 
     addSwitch(key::NumberPad, QStringLiteral("&Ziffernfeld zeigen"),
@@ -60,13 +73,14 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     noSpeaker_ = new QLabel;
     tryRow->addWidget(noSpeaker_);
     tryRow->addStretch();
-    layout->addLayout(tryRow);
+    rows_->addLayout(tryRow);
 
     addZoom();
     addSwitch(
         key::Adapt, QStringLiteral("&Anpassen: Fehler wiederholen"),
         QStringLiteral("Eine falsch gerechnete Aufgabe kommt in derselben Reihe und in den nächsten Reihen "
                        "wieder, bis sie zweimal gleich richtig war; höchstens ein Drittel einer Reihe."));
+    addSureSeconds();
     addPin();
 
     auto *buttons =
@@ -78,17 +92,21 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     connect(buttons, &QDialogButtonBox::rejected, this, &ExtrasDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { OpenDialogHelp(this, HelpContext, helpUsed_); });
-    layout->addSpacing(6);
     layout->addWidget(buttons);
+    // As tall as the choices where the screen allows; wide enough for them without a horizontal scroll.
+    scroll->setMinimumWidth(content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    const QRect available = screen()->availableGeometry();
+    const int wanted = content->sizeHint().height() + buttons->sizeHint().height() + 3 * layout->spacing() +
+                       layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    resize(sizeHint().width(), std::min(wanted, available.height() - 40));
 }
 
 void ExtrasDialog::addSwitch(const settings::IntKey &key, const QString &text, const QString &hint)
 {
     auto *box = new QCheckBox(text);
     box->setChecked(Profile::Read(key) != 0);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
-    layout->addWidget(box);
-    layout->addWidget(hintLabel(hint));
+    rows_->addWidget(box);
+    rows_->addWidget(hintLabel(hint));
     switches_.push_back({&key, box});
 }
 
@@ -114,10 +132,36 @@ void ExtrasDialog::addZoom()
     auto *row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(zoom_, 1);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
-    layout->addLayout(row);
-    layout->addWidget(hintLabel(QStringLiteral("Vergrößert das ganze Programm, zum Beispiel für eine Tafel. "
+    rows_->addLayout(row);
+    rows_->addWidget(hintLabel(QStringLiteral("Vergrößert das ganze Programm, zum Beispiel für eine Tafel. "
                                                "Gilt ab dem nächsten Start von Pimo.")));
+}
+
+void ExtrasDialog::addSureSeconds()
+{
+    sure_ = new QComboBox;
+    const int current = Profile::Read(key::Sure);
+    bool listed = false;
+    for (const int seconds : kSureChoices) {
+        // A time written into pimo.ini by hand keeps its place among the others.
+        if (!listed && current < seconds) {
+            sure_->addItem(QStringLiteral("%1 Sekunden").arg(current), current);
+            listed = true;
+        }
+        sure_->addItem(QStringLiteral("%1 Sekunden").arg(seconds), seconds);
+        listed = listed || current == seconds;
+    }
+    if (!listed)
+        sure_->addItem(QStringLiteral("%1 Sekunden").arg(current), current);
+    sure_->setCurrentIndex(sure_->findData(current));
+    auto *label = new QLabel(QStringLiteral("&Sicher-Zeit:"));
+    label->setBuddy(sure_);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(sure_, 1);
+    rows_->addLayout(row);
+    rows_->addWidget(hintLabel(QStringLiteral("Eine Grundaufgabe ist „sicher“, wenn sie die letzten beiden "
+                                               "Male gleich und in dieser Zeit richtig war.")));
 }
 
 void ExtrasDialog::addPin()
@@ -133,13 +177,12 @@ void ExtrasDialog::addPin()
     auto *row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(pin_, 1);
-    auto *layout = static_cast<QVBoxLayout *>(this->layout());
-    layout->addLayout(row);
+    rows_->addLayout(row);
     if (set) {
         removePin_ = new QCheckBox(QStringLiteral("PIN &entfernen"));
-        layout->addWidget(removePin_);
+        rows_->addWidget(removePin_);
     }
-    layout->addWidget(
+    rows_->addWidget(
         hintLabel(QStringLiteral("Mit einer PIN fragt Pimo bei jedem Punkt im Menü Einstellungen "
                                  "zuerst danach. Gespeichert wird nur ein Prüfwert, nie die PIN.")));
 }
@@ -169,6 +212,7 @@ void ExtrasDialog::accept()
     for (const Switch &item : switches_)
         store(*item.key, Profile::Read(*item.key) != 0, item.box->isChecked() ? 1 : 0);
     store(key::Zoom, win::ScaleFactor::Percent(Profile::Read(key::Zoom)), zoom_->currentData().toInt());
+    store(key::Sure, Profile::Read(key::Sure), sure_->currentData().toInt());
     // Only the hash goes into pimo.ini, never the digits.
     if (removePin_ && removePin_->isChecked())
         written = Profile::Write(key::Pin, QString()) && written;

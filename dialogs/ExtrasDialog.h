@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 // "Erweiterungen...": what Pimo offers beyond the keyboard series (number pad, progress, reading aloud,
 // size). Shows the keys of [Extras] and writes, on OK, only those the parent changed, so a hand-written
@@ -31,6 +32,7 @@ public:
     QCheckBox *RemovePinBox() const { return removePin_; }
     // What the try of the voice found: empty, or that there is no loudspeaker.
     QLabel *TryResult() const { return noSpeaker_; }
+    QComboBox *SureSecondsBox() const { return sure_; }
 
 private:
     struct Switch
@@ -41,12 +43,15 @@ private:
 
     void addSwitch(const settings::IntKey &key, const QString &text, const QString &hint);
     void addZoom();
+    void addSureSeconds();
     void addPin();
     void tryVoice();
 
     std::function<void(bool)> helpUsed_;
     std::vector<Switch> switches_;
+    QVBoxLayout *rows_ = nullptr;
     QComboBox *zoom_ = nullptr;
+    QComboBox *sure_ = nullptr;
     QLineEdit *pin_ = nullptr;
     QCheckBox *removePin_ = nullptr;
     QLabel *noSpeaker_ = nullptr;

@@ -25,31 +25,33 @@ QFont sized(const QFont &base, qreal points, bool bold = false)
 void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid, bool several)
 {
     const FactGrid &definition = *grid.grid;
-    // A header row and column for the numbers; square cells as large as the area allows.
-    const qreal cell = std::min(area.width() / (definition.Columns() + 1), area.height() / (definition.Rows() + 1));
+    // A header row and column for the numbers; cells as large as the area allows, at most twice as wide
+    // as high, so that a small grid uses the page and a large one still reads.
+    const qreal height = area.height() / (definition.Rows() + 1);
+    const qreal width = std::min(area.width() / (definition.Columns() + 1), 2 * height);
     const QPointF origin = area.topLeft();
     painter.save();
     QFont font = painter.font();
-    font.setPixelSize(std::max(1, int(cell * 0.22)));
+    font.setPixelSize(std::max(1, int(std::min(width * 0.2, height * 0.3))));
     painter.setFont(font);
     QFont header = font;
     header.setBold(true);
-    const QPen line(QColor(0x60, 0x60, 0x60), std::max<qreal>(1, cell / 60));
+    const QPen line(QColor(0x60, 0x60, 0x60), std::max<qreal>(1, height / 60));
     for (int column = 0; column < definition.Columns(); ++column) {
         painter.setFont(header);
-        painter.drawText(QRectF(origin.x() + (column + 1) * cell, origin.y(), cell, cell), Qt::AlignCenter,
+        painter.drawText(QRectF(origin.x() + (column + 1) * width, origin.y(), width, height), Qt::AlignCenter,
                          QString::number(definition.FirstColumn + column));
     }
     for (int row = 0; row < definition.Rows(); ++row) {
-        const qreal y = origin.y() + (row + 1) * cell;
+        const qreal y = origin.y() + (row + 1) * height;
         painter.setFont(header);
-        painter.drawText(QRectF(origin.x(), y, cell, cell), Qt::AlignCenter, QString::number(definition.FirstRow + row));
+        painter.drawText(QRectF(origin.x(), y, width, height), Qt::AlignCenter, QString::number(definition.FirstRow + row));
         painter.setFont(font);
         for (int column = 0; column < definition.Columns(); ++column) {
             const FactOverview::Cell &c = grid.At(row, column);
             if (!c.fact)
                 continue;
-            const QRectF box(origin.x() + (column + 1) * cell, y, cell, cell);
+            const QRectF box(origin.x() + (column + 1) * width, y, width, height);
             painter.setPen(line);
             painter.setBrush(FactCellStyle::Background(c, several));
             painter.drawRect(box);

@@ -44,6 +44,7 @@ TEST(ExtrasDialog, ShowsTheDefaultsWithoutWritingThem)
     EXPECT_TRUE(box(dialog, "&Fortschritt zeigen")->isChecked());
     EXPECT_FALSE(box(dialog, "Aufgaben &vorlesen")->isChecked());
     EXPECT_EQ(zoom(dialog)->currentData().toInt(), 0);
+    EXPECT_EQ(dialog.SureSecondsBox()->currentData().toInt(), 3);
     dialog.accept();
     EXPECT_EQ(dirs.readProfile(), "[Parameter]\r\nAufgaben=7\r\n") << "OK without a change writes nothing";
 }
@@ -68,6 +69,9 @@ TEST(ExtrasDialog, OkWritesOnlyTheKeysThatChanged)
          "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=200\r\n"},
         {"size automatic", [](ExtrasDialog &d) { zoom(d)->setCurrentIndex(0); },
          "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=0\r\n"},
+        {"sure within 5 seconds",
+         [](ExtrasDialog &d) { d.SureSecondsBox()->setCurrentIndex(d.SureSecondsBox()->findData(5)); },
+         "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=130\r\nSicher=5\r\n"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
