@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "app/ClassExport.h"
 #include "app/ProjectRCVersion.h"
 #include "app/ResultsExport.h"
 #include "platform/core/Installer.h"
@@ -58,6 +59,9 @@ constexpr Option kOptions[] = {
     {"--export-results", "DATEI.csv",
      "schreibt den Lernstand als Tabelle (\"-\": Standardausgabe) und endet"},
     {"--child", "NAME", "mit --export-results: nur den Lernstand dieses Kindes"},
+    {"--export-class", "DATEI.csv",
+     "schreibt die Klassenübersicht der Schul-Datenbank als Tabelle (\"-\": Standardausgabe) und endet"},
+    {"--class", "NAME", "mit --export-class: nur diese Klasse"},
 };
 
 // Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
@@ -124,6 +128,24 @@ QString valueProblem(const Option &option, const QStringList &values)
     return {};
 }
 
+// Qt SQL loads its drivers only with an application object; a console one needs no display.
+class ConsoleApplication
+{
+public:
+    ConsoleApplication()
+    {
+        if (!QCoreApplication::instance())
+            application_.emplace(argc_, argv_);
+        QCoreApplication::setApplicationName(QStringLiteral("pimo"));
+    }
+
+private:
+    int argc_ = 1;
+    char name_[5] = "pimo";
+    char *argv_[2] = {name_, nullptr};
+    std::optional<QCoreApplication> application_;
+};
+
 void print(FILE *stream, const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stream);
@@ -189,17 +211,20 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         const QStringList values = Values(QStringLiteral("--speak-to"));
         return speech::SpeakToFile::Run(values[0], values[1]);
     }
+    if (IsSet(QStringLiteral("--export-class"))) {
+        const ConsoleApplication application;
+        if (Value(QStringLiteral("--class")).trimmed().isEmpty() && IsSet(QStringLiteral("--class"))) {
+            print(stderr, QStringLiteral("pimo: --class braucht den Namen einer Klasse.\n"));
+            return kExitUsage;
+        }
+        QTextStream err(stderr);
+        return ClassExport::Run(Value(QStringLiteral("--export-class")), Value(QStringLiteral("--class")),
+                                err);
+    }
     const bool init = IsSet(QStringLiteral("--init-school-database"));
     const bool assign = IsSet(QStringLiteral("--assign-computer"));
     if (init || assign || IsSet(QStringLiteral("--check-school-database"))) {
-        // Qt SQL loads its drivers only with an application object; a console one needs no display.
-        int argc = 1;
-        char name[] = "pimo";
-        char *argv[] = {name, nullptr};
-        std::optional<QCoreApplication> application;
-        if (!QCoreApplication::instance())
-            application.emplace(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("pimo"));
+        const ConsoleApplication application;
         QTextStream out(stdout);
         QTextStream err(stderr);
         // The account's settings as the program will use them: an account checked before its first start

@@ -14,14 +14,17 @@
 #include "records/FactFluency.h"
 #include "records/RecordJournal.h"
 #include "records/RecordStore.h"
+#include "records/school/SchoolConnection.h"
 #include "records/school/SchoolUploadState.h"
 #include "records/school/SchoolUploader.h"
+#include "records/school/ui/ClassView.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/ProgressView.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -62,6 +65,7 @@ RecordCommands::RecordCommands(pimoApp &app) : App(app)
     App.BindCommand(commands::CM_PROGRESS, [this] { CmProgress(); });
     m_unsavedTimer.setSingleShot(true);
     QObject::connect(&m_unsavedTimer, &QTimer::timeout, &App, [this] { showState(); });
+    App.BindCommand(commands::CM_CLASSES, [this] { CmClasses(); });
 }
 
 bool RecordCommands::MayRun(int command)
@@ -203,6 +207,20 @@ void RecordCommands::CmChildren()
         return;
     // The child practising may have been renamed, changed or deleted.
     SetChild(ChildProfiles::ById(m_child->id));
+}
+
+void RecordCommands::ShowSchoolCommands(win::TDecoratedFrame &frame)
+{
+    // Only a school's teachers' computer has a class to look at.
+    if (QAction *classes = frame.MenuAction(commands::CM_CLASSES))
+        classes->setVisible(!SchoolConnection::ConfiguredForTeachers().isEmpty());
+}
+
+void RecordCommands::CmClasses()
+{
+    ClassView view(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
+    view.load(); // without its figures the view says why and offers to try again
+    view.exec();
 }
 
 void RecordCommands::CmProgress()

@@ -17,8 +17,9 @@ class QLabel;
 class pimoApp;
 struct ExerciseKind;
 namespace win {
+class TDecoratedFrame;
 class TTextGadget;
-}
+} // namespace win
 
 // The children and their learning record: who practises ("Wer übt heute?" at start, the name in the
 // status bar), the commands "Kinder..." and "Lernstand...", and the parents' PIN over the menu
@@ -33,6 +34,8 @@ public:
     const std::optional<ChildProfile> &Child() const { return m_child; }
     // The child whose own settings apply from now on; nothing: without a name.
     void SetChild(const std::optional<ChildProfile> &child);
+    // Shows "Klassen..." where the school has set a database.
+    static void ShowSchoolCommands(win::TDecoratedFrame &frame);
     // Whether the command may run now: a command of the parents' menu asks for the PIN when one is set.
     bool MayRun(int command);
     ParentLock &Lock() { return m_lock; }
@@ -49,6 +52,7 @@ public:
 
 private:
     void CmChildren();
+    void CmClasses();
     void CmProgress();
     // The cards and facts of the child now practising, ahead of the series; once per child.
     void fetchAhead(bool onlyWhenAdapting);

@@ -128,6 +128,7 @@ void pimoApp::InitInstance()
         if (!HandlesCommand(command))
             frame->EnableMenuItem(command, false);
     }
+    RecordCommands::ShowSchoolCommands(*frame);
     // Once the window is on the screen, so that the question stands over it.
     QTimer::singleShot(0, this, [this] { Records->AskWhoPractises(); });
     // Rows that waited since the last run go up at start, in the upload's own thread.

@@ -35,6 +35,19 @@ std::vector<WorksheetKinds::Entry> WorksheetKinds::All()
     return entries;
 }
 
+QString WorksheetKinds::MenuName(const Entry &entry)
+{
+    return entry.menu.isEmpty() ? entry.text : QStringLiteral("%1 › %2").arg(entry.menu, entry.text);
+}
+
+QList<std::pair<QString, QString>> WorksheetKinds::MenuNames()
+{
+    QList<std::pair<QString, QString>> names;
+    for (const Entry &entry : All())
+        names.append({entry.kind->ShortName(), MenuName(entry)});
+    return names;
+}
+
 QString WorksheetKinds::Title(const ExerciseKind &kind, qint16 limit)
 {
     QString title;

@@ -3,7 +3,10 @@
 
 #include "exercises/core/ExerciseKinds.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 #include <vector>
 
 // The exercise kinds a sheet can be made of: every kind that a menu of the main window offers, in the
@@ -19,6 +22,9 @@ public:
     };
 
     static std::vector<Entry> All();
+    // Each kind's short name with its menu and item, as a teacher reads it: "Plus › Aufgaben < 10".
+    static QList<std::pair<QString, QString>> MenuNames();
+    static QString MenuName(const Entry &entry);
     // The title of the kind's series; a typed limit is part of it ("Plusaufgaben bis 21").
     static QString Title(const ExerciseKind &kind, qint16 limit);
 };

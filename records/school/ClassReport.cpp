@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ClassReport.h"
 
+#include "records/school/SchoolConnection.h"
+#include "records/school/SchoolSchema.h"
+
 #include <QLocale>
 #include <QSet>
 #include <QSqlError>
@@ -8,13 +11,23 @@
 
 #include <algorithm>
 
-namespace {
-
-SchoolResult Failed(const QSqlQuery &query)
+SchoolResult ClassReport::Refusal(const QSqlQuery &query)
 {
-    return SchoolResult::Failure(QStringLiteral("Die Klassenansicht kann die Schul-Datenbank nicht lesen: %1")
-                                     .arg(query.lastError().databaseText().trimmed()));
+    const QSqlError error = query.lastError();
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("42501"))
+        return SchoolConnection::NoRights(QLatin1String(SchoolSchema::TeachersRole))
+            .withDetail(error.databaseText().trimmed());
+    if (code == QLatin1String("42P01") || code == QLatin1String("3F000"))
+        return SchoolResult::Failure(
+            QStringLiteral("Die Schul-Datenbank ist noch nicht eingerichtet (pimo "
+                           "--init-school-database) oder von einer älteren Version."),
+            error.databaseText().trimmed());
+    return SchoolResult::Failure(QStringLiteral("Die Klassenansicht kann die Schul-Datenbank nicht lesen."),
+                                 error.databaseText().trimmed());
 }
+
+namespace {
 
 template <typename Row> QList<Row> OfClass(const QList<Row> &rows, const QString &schoolClass)
 {
@@ -36,7 +49,7 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
     if (!query.exec(QStringLiteral("SELECT class, nullif(child_id, '00000000-0000-0000-0000-000000000000'), "
                                    "child_name, kind, exercises, first_try FROM pimo.child_kind_totals "
                                    "ORDER BY class, child_name, child_id, kind")))
-        return Failed(query);
+        return Refusal(query);
     QSet<QString> classes;
     childKinds_.clear();
     while (query.next()) {
@@ -50,7 +63,7 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
                                    "FROM pimo.exercise_totals WHERE missed > 0) ranked "
                                    "WHERE place <= %1 ORDER BY class, place")
                         .arg(HardestPerClass)))
-        return Failed(query);
+        return Refusal(query);
     hardest_.clear();
     while (query.next())
         hardest_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
@@ -60,7 +73,7 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
             QStringLiteral("SELECT text, sum(posed), sum(missed) FROM pimo.exercise_totals GROUP BY text "
                            "HAVING sum(missed) > 0 ORDER BY sum(missed) DESC, text LIMIT %1")
                 .arg(HardestPerClass)))
-        return Failed(query);
+        return Refusal(query);
     hardestOfSchool_.clear();
     while (query.next())
         hardestOfSchool_.append(
@@ -70,7 +83,7 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
             QStringLiteral("SELECT name, coalesce(class, ''), owner, to_char(last_upload AT TIME ZONE "
                            "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'), rows_uploaded, marked_rows, "
                            "refused_rows, last_refusal FROM pimo.computers ORDER BY class, name")))
-        return Failed(query);
+        return Refusal(query);
     computers_.clear();
     while (query.next()) {
         computers_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
@@ -99,15 +112,78 @@ QList<ClassReport::Computer> ClassReport::computers(const QString &schoolClass) 
     return OfClass(computers_, schoolClass);
 }
 
-QList<QStringList> ClassReport::childTable(const QString &schoolClass) const
+QString ClassReport::Cell(const ChildKind &figures)
+{
+    if (figures.exercises <= 0)
+        return QString();
+    return QStringLiteral("%1 % (%2)")
+        .arg(qRound(100.0 * figures.firstTry / figures.exercises))
+        .arg(figures.exercises);
+}
+
+bool ClassReport::IsWeak(const ChildKind &figures)
+{
+    return figures.exercises > 0 && 100 * qint64(figures.firstTry) < WeakPercent * qint64(figures.exercises);
+}
+
+QString ClassReport::Date(const QDateTime &when)
+{
+    return when.isValid() ? when.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+}
+
+QList<ClassReport::ChildRow> ClassReport::childRows(const QString &schoolClass) const
+{
+    // The totals come sorted by class, name and id, so a child's kinds stand together.
+    QList<ChildRow> rows;
+    for (const ChildKind &figures : childKinds(schoolClass)) {
+        if (rows.isEmpty() || rows.last().schoolClass != figures.schoolClass ||
+            rows.last().childId != figures.childId)
+            rows.append({figures.schoolClass,
+                         figures.childId,
+                         figures.childId.isEmpty() ? QStringLiteral("(ohne Namen)") : figures.child,
+                         {}});
+        rows.last().kinds.insert(figures.kind, figures);
+    }
+    return rows;
+}
+
+QStringList ClassReport::kinds(const QString &schoolClass, const KindTexts &texts) const
+{
+    QSet<QString> kinds;
+    for (const ChildKind &figures : childKinds(schoolClass))
+        kinds.insert(figures.kind);
+    return texts.sorted(QStringList(kinds.cbegin(), kinds.cend()));
+}
+
+QList<QStringList> ClassReport::childTable(const QString &schoolClass, const KindTexts &texts) const
 {
     const QLocale german(QLocale::German, QLocale::Germany);
-    QList<QStringList> table{{QStringLiteral("Klasse"), QStringLiteral("Kind"), QStringLiteral("Kind-ID"),
-                              QStringLiteral("Art"), QStringLiteral("Aufgaben"),
-                              QStringLiteral("Beim ersten Mal richtig"), QStringLiteral("Anteil (%)")}};
-    for (const ChildKind &row : childKinds(schoolClass))
-        table.append({row.schoolClass, row.child, row.childId, row.kind, QString::number(row.exercises),
-                      QString::number(row.firstTry),
-                      german.toString(row.exercises ? 100.0 * row.firstTry / row.exercises : 0.0, 'f', 1)});
+    const QStringList kindNames = kinds(schoolClass, texts);
+    QStringList header{QStringLiteral("Klasse"), QStringLiteral("Kind")};
+    for (const QString &kind : kindNames)
+        header << QStringLiteral("%1: beim ersten Mal richtig (%)").arg(texts.text(kind))
+               << QStringLiteral("%1: Aufgaben").arg(texts.text(kind));
+    QList<QStringList> table{header};
+    for (const ChildRow &row : childRows(schoolClass)) {
+        QStringList line{row.schoolClass, row.child};
+        for (const QString &kind : kindNames) {
+            const ChildKind figures = row.kinds.value(kind);
+            if (figures.exercises > 0)
+                line << german.toString(100.0 * figures.firstTry / figures.exercises, 'f', 1)
+                     << QString::number(figures.exercises);
+            else
+                line << QString() << QString();
+        }
+        table.append(line);
+    }
+    return table;
+}
+
+CsvTable ClassReport::csv(const QString &schoolClass, const KindTexts &texts) const
+{
+    const QList<QStringList> rows = childTable(schoolClass, texts);
+    CsvTable table(rows.first());
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        table.Append(rows[i]);
     return table;
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/CsvTable.h"
+#include "records/school/KindTexts.h"
 #include "records/school/SchoolResult.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +49,26 @@ public:
         QString lastRefusal;
     };
 
+    // One line of the overview: a child (or the practice without a name of one class) and its figures
+    // per kind.
+    struct ChildRow
+    {
+        QString schoolClass;
+        QString childId;
+        QString child; // "(ohne Namen)" for practice without a name
+        QHash<QString, ChildKind> kinds;
+    };
+
     // The exercises most often missed, per class and in the whole school.
     static constexpr int HardestPerClass = 10;
+    // A share at the first try below this is marked for the teacher.
+    static constexpr int WeakPercent = 50;
+
+    // "60 % (5)": the share at the first try and the number of exercises it comes from.
+    static QString Cell(const ChildKind &figures);
+    static bool IsWeak(const ChildKind &figures);
+    // A point in time as a teacher reads it: "02.01.2027 21:54".
+    static QString Date(const QDateTime &when);
 
     SchoolResult load(QSqlDatabase &db);
 
@@ -56,8 +78,17 @@ public:
     QList<HardExercise> hardest(const QString &schoolClass) const;
     QList<Computer> computers(const QString &schoolClass) const;
 
-    // The children's figures of one class (or all) as a table: a header, then one row per child and kind.
-    QList<QStringList> childTable(const QString &schoolClass) const;
+    // One line per child, sorted by class and name, and the kinds practised in menu order.
+    QList<ChildRow> childRows(const QString &schoolClass) const;
+    QStringList kinds(const QString &schoolClass, const KindTexts &texts) const;
+
+    // The overview as a table, as the view shows it: a header (class, child, each kind by its menu text,
+    // then its number of exercises), then one line per child; shares with a decimal comma.
+    QList<QStringList> childTable(const QString &schoolClass, const KindTexts &texts) const;
+    CsvTable csv(const QString &schoolClass, const KindTexts &texts) const;
+
+    // The sentence for a statement the server refused: no rights, no schema, or another cause.
+    static SchoolResult Refusal(const QSqlQuery &query);
 
 private:
     QStringList classes_;

@@ -32,6 +32,9 @@ void ClassReportLoader::start(const QString &setting, int statementSeconds, doub
             if (outcome->result.ok())
                 outcome->result = outcome->facts.load(db, sureSeconds);
         }
+        // The teacher reads the cause; the server's own words are for whoever looks after it.
+        if (!outcome->result.detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(outcome->result.forLog()));
     });
     thread->setObjectName(QStringLiteral("pimo-class-view"));
     // Queued to this thread; a reading cancelled meanwhile is no longer thread_'s and is ignored.

@@ -10,9 +10,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <utility>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +37,48 @@ bool IsUri(const QString &setting)
            setting.startsWith(QLatin1String("postgres://"));
 }
 
+// The login libpq uses: the setting's user, else PGUSER, else the name of this system's user.
+QString LoginOf(const QString &conninfo)
+{
+    static const QRegularExpression user(QStringLiteral("(?:^| )user='((?:[^'\\\\]|\\\\.)*)'"));
+    if (const QRegularExpressionMatch match = user.match(conninfo); match.hasMatch())
+        return match.captured(1).replace(QStringLiteral("\\'"), QStringLiteral("'"));
+    if (const QString fromEnvironment = qEnvironmentVariable("PGUSER"); !fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const passwd *account = getpwuid(getuid());
+    return account ? QString::fromLocal8Bit(account->pw_name) : QString();
+}
+
+// One sentence with the cause for the teacher or the administrator; libpq's own text, in English and
+// full of technical words, goes to the log only.
+SchoolResult OpenFailure(const QString &libpqText, const QString &login)
+{
+    static const char *const refusals[] = {"authentication failed", "no password supplied",
+                                           "password is missing",   "does not exist",
+                                           "pg_hba.conf",           "permission denied"};
+    const bool refused =
+        std::any_of(std::begin(refusals), std::end(refusals), [&libpqText](const char *word) {
+            return libpqText.contains(QLatin1String(word), Qt::CaseInsensitive);
+        });
+    if (refused)
+        return SchoolResult::Failure(
+            QStringLiteral("Die Schul-Datenbank lehnt den Zugang „%1“ ab: Der Name oder die Passwortdatei "
+                           "(.pgpass oder pg_service.conf) stimmt nicht.")
+                .arg(login),
+            libpqText);
+    return SchoolResult::Failure(
+        QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: Der Server antwortet "
+                       "nicht, ist ausgeschaltet oder das Netz ist unterbrochen."),
+        libpqText);
+}
+
 } // namespace
+
+SchoolResult SchoolConnection::NoRights(const QString &role)
+{
+    return SchoolResult::Failure(
+        QStringLiteral("Dieser Zugang hat keine Rechte dafür: Er gehört nicht zur Rolle %1.").arg(role));
+}
 
 SchoolConnection::SchoolConnection(std::shared_ptr<SchoolInterrupt> interrupt)
     : interrupt_(std::move(interrupt))
@@ -146,8 +194,7 @@ SchoolResult SchoolConnection::open(const QString &setting, int statementSeconds
     if (interrupt_ && interrupt_->interrupted())
         return SchoolResult::Failure(QStringLiteral("Die Verbindung zur Schul-Datenbank wurde abgebrochen."));
     if (!db.open())
-        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: %1")
-                                         .arg(db.lastError().databaseText().trimmed()));
+        return OpenFailure(db.lastError().databaseText().trimmed(), LoginOf(conninfo));
     watch(db);
     QSqlQuery bound(db);
     if (!bound.exec(QStringLiteral("SET statement_timeout = %1").arg(statementSeconds * 1000)))

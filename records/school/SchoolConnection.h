@@ -42,6 +42,9 @@ public:
     // holds a password or that libpq cannot read.
     static SchoolResult ConnectionString(const QString &setting, QString &out);
 
+    // The sentence for a statement the server refused for lack of rights: which group role is missing.
+    static SchoolResult NoRights(const QString &role);
+
     // statementSeconds bounds every statement of this connection (0: no bound, for the administrator).
     SchoolResult open(const QString &setting, int statementSeconds = TimeoutSeconds);
     QSqlDatabase database() const;

@@ -9,12 +9,26 @@ class [[nodiscard]] SchoolResult
 {
 public:
     SchoolResult() = default;
-    static SchoolResult Failure(const QString &message) { return SchoolResult(message); }
+    // detail: what the server or libpq said, in their words; for the log only.
+    static SchoolResult Failure(const QString &message, const QString &detail = QString())
+    {
+        return SchoolResult(message, detail);
+    }
+
+    // The same sentence with what the server said, for the log.
+    SchoolResult withDetail(const QString &detail) const { return SchoolResult(message_, detail); }
 
     bool ok() const { return message_.isEmpty(); }
     const QString &message() const { return message_; }
+    const QString &detail() const { return detail_; }
+    // The sentence with the server's words after it, as the log keeps it.
+    QString forLog() const
+    {
+        return detail_.isEmpty() ? message_ : message_ + QStringLiteral(" (") + detail_ + u')';
+    }
 
 private:
-    explicit SchoolResult(const QString &message) : message_(message) {}
+    SchoolResult(const QString &message, const QString &detail) : message_(message), detail_(detail) {}
     QString message_;
+    QString detail_;
 };

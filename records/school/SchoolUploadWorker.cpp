@@ -126,7 +126,7 @@ void SchoolUploadWorker::upload()
         retry_->start(RetrySeconds(failures_) * 1000);
         // Once per kind of problem, not at every retry.
         if (result.message() != lastLogged_) {
-            qWarning("pimo: %s", qPrintable(result.message()));
+            qWarning("pimo: %s", qPrintable(result.forLog()));
             lastLogged_ = result.message();
         }
     }

@@ -390,3 +390,19 @@ TEST_F(AppFixture, MissingBackgroundGivesOneMessage)
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
     EXPECT_EQ(app->GetBmpView()->GetPictureName(), QStringLiteral("gibtsnicht.bmp"));
 }
+
+namespace {
+
+// "Klassen..." is for a school's teachers; at home it would open an empty view with an error.
+TEST_F(AppFixture, ClassesItemOnlyWhereASchoolDatabaseIsSet)
+{
+    qunsetenv("PIMO_DATABASE");
+    start();
+    EXPECT_FALSE(frame().MenuAction(6010)->isVisible());
+    dirs.writeProfile("[Schule]\r\nLehrerzugang=pimo-lehrer\r\n");
+    start();
+    EXPECT_TRUE(frame().MenuAction(6010)->isVisible());
+    EXPECT_TRUE(frame().MenuAction(6010)->isEnabled());
+}
+
+} // namespace

@@ -2,8 +2,13 @@
 #include "records/school/ui/ClassView.h"
 
 #include "dialogs/DialogHelp.h"
+#include "records/school/ExerciseStatement.h"
 #include "records/school/SchoolConnection.h"
+#include "records/school/UploadAge.h"
+#include "records/school/ui/ChildPage.h"
+#include "records/school/ui/ReportTable.h"
 #include "records/ui/FactOverviewPage.h"
+#include "worksheets/WorksheetKinds.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -11,8 +16,8 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -20,21 +25,30 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <map>
 #include <utility>
 
 namespace {
 
-QTableWidget *table(const QStringList &headers)
+// A weak share and a silent computer stand out by a sign as well, for a print in black and white and for
+// eyes that do not tell the colours apart.
+const QString kWeakSign = QStringLiteral("▼ ");
+const QString kSilentSign = QStringLiteral("! ");
+const QColor kMarked(255, 215, 205);
+
+// Sorts by its SortRole, not its text.
+class SortedItem : public QTableWidgetItem
 {
-    auto *widget = new QTableWidget(0, int(headers.size()));
-    widget->setHorizontalHeaderLabels(headers);
-    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    widget->setSelectionBehavior(QAbstractItemView::SelectRows);
-    widget->verticalHeader()->hide();
-    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return widget;
-}
+public:
+    SortedItem(const QString &text, const QVariant &key) : QTableWidgetItem(text)
+    {
+        setData(ClassView::SortRole, key);
+    }
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return QVariant::compare(data(ClassView::SortRole), other.data(ClassView::SortRole)) ==
+               QPartialOrdering::Less;
+    }
+};
 
 QTableWidgetItem *number(qint64 value)
 {
@@ -44,32 +58,34 @@ QTableWidgetItem *number(qint64 value)
     return item;
 }
 
-QString percent(int part, int whole)
-{
-    return whole > 0 ? QStringLiteral("%1 %").arg(qRound(100.0 * part / whole)) : QString();
-}
-
 } // namespace
 
 ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), helpUsed_(std::move(helpUsed)), classes_(new QComboBox), status_(new QLabel),
-      cancel_(new QPushButton(QStringLiteral("Abbrechen"))), children_(table({})),
-      hardest_(table({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
-                      QStringLiteral("Nicht beim ersten Mal richtig")})),
-      computers_(table({QStringLiteral("Rechner"), QStringLiteral("Klasse"), QStringLiteral("Anmeldung"),
-                        QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Zeilen"),
-                        QStringLiteral("Nicht gezählt")})),
+    : QDialog(parent), helpUsed_(std::move(helpUsed)), kindTexts_(WorksheetKinds::MenuNames()),
+      classes_(new QComboBox), status_(new QLabel),
+      cancel_(new QPushButton(QStringLiteral("Abbrechen"))),
+      retry_(new QPushButton(QStringLiteral("&Erneut versuchen"))), csv_(nullptr),
+      children_(new ReportTable(QStringLiteral("children"), {})),
+      hardest_(
+          new ReportTable(QStringLiteral("hardest"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
+                                                      QStringLiteral("Nicht beim ersten Mal richtig")})),
+      computers_(
+          new ReportTable(QStringLiteral("computers"),
+                          {QStringLiteral("Computer"), QStringLiteral("Klasse"), QStringLiteral("Anmeldung"),
+                           QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Gesendete Ergebnisse"),
+                           QStringLiteral("Nicht gezählt")})),
       sureSeconds_(FactFluency::SureSeconds()), facts_(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
-    children_->setObjectName(QStringLiteral("children"));
     // Measuring every cell of a whole school would cost more than reading it; the headers say how wide.
     children_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     children_->horizontalHeader()->setDefaultSectionSize(110);
-    hardest_->setObjectName(QStringLiteral("hardest"));
-    computers_->setObjectName(QStringLiteral("computers"));
+    children_->setSortingEnabled(true);
+    children_->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste: die Seite des Kindes"));
+    connect(children_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openChild(row); });
+    children_->installEventFilter(this);
     // As large as a school's table wants, but never beyond a small screen.
-    resize(QSize(760, 520).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
+    resize(QSize(860, 560).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
     auto *layout = new QVBoxLayout(this);
 
     auto *choice = new QHBoxLayout;
@@ -80,36 +96,39 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     layout->addLayout(choice);
     connect(classes_, &QComboBox::currentIndexChanged, this, &ClassView::showClass);
 
-    auto *state = new QHBoxLayout;
+    auto *statusLine = new QHBoxLayout;
+    status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
-    state->addWidget(status_, 1);
+    statusLine->addWidget(status_, 1);
+    retry_->setObjectName(QStringLiteral("retry"));
+    retry_->hide();
+    connect(retry_, &QPushButton::clicked, this, &ClassView::load);
+    statusLine->addWidget(retry_);
     cancel_->hide();
     connect(cancel_, &QPushButton::clicked, this, &ClassView::cancelLoad);
-    state->addWidget(cancel_);
-    layout->addLayout(state);
+    statusLine->addWidget(cancel_);
     connect(&loader_, &ClassReportLoader::loaded, this, &ClassView::loaded);
+    layout->addLayout(statusLine);
 
     auto *tabs = new QTabWidget;
     tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
     tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
-    tabs->addTab(computers_, QStringLiteral("Rechner"));
+    tabs->addTab(computers_, QStringLiteral("Computer"));
     tabs->addTab(facts_, QStringLiteral("Auf einen Blick"));
     connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
     layout->addWidget(tabs, 1);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hilfe"));
-    auto *csv = buttons->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
-    connect(csv, &QPushButton::clicked, this, &ClassView::saveCsv);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ClassView::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { OpenDialogHelp(this, HelpContext, helpUsed_); });
+    QDialogButtonBox *buttons = CloseAndHelpButtons(this, HelpContext, helpUsed_);
+    csv_ = buttons->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
+    csv_->setEnabled(false);
+    connect(csv_, &QPushButton::clicked, this, &ClassView::saveCsv);
     layout->addWidget(buttons);
 }
 
 void ClassView::load()
 {
+    csv_->setEnabled(false);
+    retry_->hide();
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty()) {
         loaded({}, {},
@@ -127,6 +146,7 @@ void ClassView::cancelLoad()
 {
     loader_.cancel();
     cancel_->hide();
+    retry_->show();
     status_->setText(QStringLiteral("Das Laden wurde abgebrochen."));
     Q_EMIT loadFinished(false);
 }
@@ -134,30 +154,32 @@ void ClassView::cancelLoad()
 void ClassView::loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem)
 {
     cancel_->hide();
-    report_ = problem.isEmpty() ? report : ClassReport();
-    classFacts_ = problem.isEmpty() ? facts : ClassFacts();
-    const QSignalBlocker quiet(classes_);
-    classes_->clear();
-    classes_->addItem(QStringLiteral("Alle Klassen"), QString());
-    if (!problem.isEmpty()) {
-        status_->setText(problem);
-        showClass();
-        Q_EMIT loadFinished(false);
-        return;
+    const bool ok = problem.isEmpty();
+    report_ = ok ? report : ClassReport();
+    classFacts_ = ok ? facts : ClassFacts();
+    // Nothing to save or print until figures are shown; after a failure the teacher may try again.
+    csv_->setEnabled(ok);
+    retry_->setVisible(!ok);
+    status_->setText(ok ? QStringLiteral("Stand: %1").arg(ClassReport::Date(QDateTime::currentDateTime()))
+                        : problem);
+    const QString shown = classes_->currentData().toString();
+    {
+        const QSignalBlocker quiet(classes_);
+        classes_->clear();
+        classes_->addItem(QStringLiteral("Alle Klassen"), QString());
+        for (const QString &schoolClass : report_.classes())
+            classes_->addItem(schoolClass.isEmpty() ? QStringLiteral("(ohne Klasse)") : schoolClass,
+                              schoolClass);
+        classes_->setCurrentIndex(std::max(0, classes_->findData(shown)));
     }
-    for (const QString &schoolClass : report_.classes())
-        classes_->addItem(schoolClass.isEmpty() ? QStringLiteral("(ohne Klasse)") : schoolClass, schoolClass);
-    status_->setText(
-        QStringLiteral("Stand: %1")
-            .arg(QLocale(QLocale::German).toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
     showClass();
-    Q_EMIT loadFinished(true);
+    Q_EMIT loadFinished(ok);
 }
 
 void ClassView::showClass()
 {
     const QString schoolClass = classes_->currentData().toString();
-    fillChildren(report_.childKinds(schoolClass));
+    fillChildren(schoolClass);
     fillHardest(report_.hardest(schoolClass));
     fillComputers(report_.computers(schoolClass));
     facts_->Show(classFacts_.overview(chosenClass()), false);
@@ -191,43 +213,50 @@ void ClassView::showNotSure(const Fact &fact)
     QMessageBox::information(this, QStringLiteral("Klasse: %1").arg(fact.Text()), text);
 }
 
-void ClassView::fillChildren(const QList<ClassReport::ChildKind> &rows)
+void ClassView::fillChildren(const QString &schoolClass)
 {
-    // One line per child, one column per kind the selection has practised.
-    std::map<QString, int> kindColumns;
-    for (const ClassReport::ChildKind &row : rows)
-        kindColumns.emplace(row.kind, 0);
+    // One line per child, one column per kind the selection has practised, in menu order.
+    const QStringList kinds = report_.kinds(schoolClass, kindTexts_);
     QStringList headers{QStringLiteral("Klasse"), QStringLiteral("Kind")};
-    for (auto &[kind, column] : kindColumns) {
-        column = int(headers.size());
-        headers << kind;
-    }
+    for (const QString &kind : kinds)
+        headers << kindTexts_.text(kind);
     children_->setSortingEnabled(false);
     children_->clear();
     children_->setColumnCount(int(headers.size()));
     children_->setHorizontalHeaderLabels(headers);
-    children_->setRowCount(0);
-    QString lastChild;
-    for (const ClassReport::ChildKind &row : rows) {
-        const QString child = row.schoolClass + QLatin1Char('\n') + row.childId;
-        if (child != lastChild || children_->rowCount() == 0) {
-            children_->insertRow(children_->rowCount());
-            children_->setItem(children_->rowCount() - 1, 0, new QTableWidgetItem(row.schoolClass));
-            children_->setItem(
-                children_->rowCount() - 1, 1,
-                new QTableWidgetItem(row.childId.isEmpty() ? QStringLiteral("(ohne Namen)") : row.child));
-            lastChild = child;
+    const QList<ClassReport::ChildRow> rows = report_.childRows(schoolClass);
+    children_->setRowCount(int(rows.size()));
+    for (int line = 0; line < rows.size(); ++line) {
+        const ClassReport::ChildRow &row = rows[line];
+        auto *name = new SortedItem(row.child, row.child.toLower());
+        name->setData(ClassRole, row.schoolClass);
+        name->setData(ChildRole, row.childId);
+        children_->setItem(line, 0, new SortedItem(row.schoolClass, row.schoolClass));
+        children_->setItem(line, 1, name);
+        for (int k = 0; k < kinds.size(); ++k) {
+            const ClassReport::ChildKind figures = row.kinds.value(kinds[k]);
+            const bool weak = ClassReport::IsWeak(figures);
+            // Not practised sorts below every share.
+            auto *item =
+                new SortedItem((weak ? kWeakSign : QString()) + ClassReport::Cell(figures),
+                               figures.exercises ? 1.0 * figures.firstTry / figures.exercises : -1.0);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (figures.exercises)
+                item->setToolTip(QStringLiteral("%1 von %2 Aufgaben beim ersten Mal richtig")
+                                     .arg(figures.firstTry)
+                                     .arg(figures.exercises));
+            if (weak)
+                item->setBackground(kMarked);
+            children_->setItem(line, 2 + k, item);
         }
-        auto *item = new QTableWidgetItem(percent(row.firstTry, row.exercises));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        item->setToolTip(QStringLiteral("%1 von %2 Aufgaben beim ersten Mal richtig")
-                             .arg(row.firstTry)
-                             .arg(row.exercises));
-        children_->setItem(children_->rowCount() - 1, kindColumns[row.kind], item);
     }
     children_->setSortingEnabled(true);
+    children_->resizeColumnToContents(0);
+    children_->resizeColumnToContents(1);
     for (int column = 2; column < children_->columnCount(); ++column)
-        children_->setColumnWidth(column, children_->fontMetrics().horizontalAdvance(headers[column]) + 24);
+        children_->setColumnWidth(
+            column, std::min(children_->fontMetrics().horizontalAdvance(headers[column]) + 24,
+                             children_->fontMetrics().horizontalAdvance(headers[column].left(18)) + 60));
 }
 
 void ClassView::fillHardest(const QList<ClassReport::HardExercise> &rows)
@@ -236,7 +265,7 @@ void ClassView::fillHardest(const QList<ClassReport::HardExercise> &rows)
     for (const ClassReport::HardExercise &row : rows) {
         const int line = hardest_->rowCount();
         hardest_->insertRow(line);
-        hardest_->setItem(line, 0, new QTableWidgetItem(row.text.trimmed()));
+        hardest_->put(line, 0, ExerciseStatement::Of(row.text));
         hardest_->setItem(line, 1, number(row.posed));
         hardest_->setItem(line, 2, number(row.missed));
     }
@@ -244,19 +273,21 @@ void ClassView::fillHardest(const QList<ClassReport::HardExercise> &rows)
 
 void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
 {
-    const QLocale german(QLocale::German);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     computers_->setRowCount(0);
     for (const ClassReport::Computer &row : rows) {
         const int line = computers_->rowCount();
+        const bool silent = UploadAge::Silent(row.lastUpload, now);
         computers_->insertRow(line);
-        computers_->setItem(line, 0, new QTableWidgetItem(row.name));
-        computers_->setItem(line, 1, new QTableWidgetItem(row.schoolClass));
-        computers_->setItem(line, 2, new QTableWidgetItem(row.login));
-        computers_->setItem(
-            line, 3,
-            new QTableWidgetItem(row.lastUpload.isValid()
-                                     ? german.toString(row.lastUpload.toLocalTime(), QLocale::ShortFormat)
-                                     : QStringLiteral("noch nie")));
+        computers_->put(line, 0, row.name);
+        computers_->put(line, 1, row.schoolClass);
+        computers_->put(line, 2, row.login);
+        auto *age =
+            new QTableWidgetItem((silent ? kSilentSign : QString()) + UploadAge::Words(row.lastUpload, now));
+        age->setToolTip(ClassReport::Date(row.lastUpload));
+        if (silent)
+            age->setBackground(kMarked);
+        computers_->setItem(line, 3, age);
         computers_->setItem(line, 4, number(row.rows));
         // Marked, so that the teacher sees them at once; never part of the children's shares.
         QTableWidgetItem *left = number(row.markedRows + row.refusedRows);
@@ -266,7 +297,7 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
                                   "unplausibel.")
                        .arg(row.markedRows);
         if (row.refusedRows)
-            why << QStringLiteral("%1 Zeilen konnte der Rechner nicht hochladen (zuletzt: %2).")
+            why << QStringLiteral("%1 Zeilen konnte der Computer nicht hochladen (zuletzt: %2).")
                        .arg(row.refusedRows)
                        .arg(row.lastRefusal);
         if (!why.isEmpty()) {
@@ -278,6 +309,29 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
         }
         computers_->setItem(line, 5, left);
     }
+}
+
+void ClassView::openChild(int row)
+{
+    const QTableWidgetItem *name = children_->item(row, 1);
+    if (!name)
+        return;
+    ChildPage page(this, name->data(ClassRole).toString(), name->data(ChildRole).toString(), name->text(),
+                   kindTexts_, helpUsed_);
+    (void)page.load(); // the page says itself what went wrong
+    page.exec();
+}
+
+bool ClassView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == children_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && children_->currentRow() >= 0) {
+            openChild(children_->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ClassView::saveCsv()
@@ -293,9 +347,5 @@ void ClassView::saveCsv()
 
 CsvTable ClassView::csv() const
 {
-    const QList<QStringList> rows = report_.childTable(classes_->currentData().toString());
-    CsvTable table(rows.first());
-    for (qsizetype i = 1; i < rows.size(); ++i)
-        table.Append(rows[i]);
-    return table;
+    return report_.csv(classes_->currentData().toString(), kindTexts_);
 }

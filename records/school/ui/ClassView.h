@@ -5,6 +5,7 @@
 #include "records/school/ClassFacts.h"
 #include "records/school/ClassReport.h"
 #include "records/school/ClassReportLoader.h"
+#include "records/school/KindTexts.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,13 +14,12 @@ class FactOverviewPage;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class ReportTable;
 
-// "Klasse...": the teacher's view of the school database, through the teachers' login of [Schule]:
-// per child the share right at the first try for each kind, the exercises the class most often misses,
-// and each computer with its login, its last upload and the rows that do not count; one class or all, and
-// the children's figures as CSV. The figures are read in a thread of their own: the window answers all
-// the while, says "Wird geladen..." and can stop waiting.
+// "Klassen...": the teacher's view of the school database, through the teachers' login of [Schule]:
+// per child the share right at the first try for each kind (weak ones marked), the exercises the class
+// most often misses, and when each computer last uploaded; one class or all, each child's own page, and
+// the overview as CSV.
 class ClassView : public QDialog
 {
     Q_OBJECT
@@ -30,24 +30,36 @@ public:
     static constexpr unsigned long HelpContext = 7051;
     // The teacher waits for this, not a child; a large school's figures take a moment.
     static constexpr int StatementSeconds = 20;
+    // Where a child's line keeps its class and id.
+    static constexpr int ClassRole = Qt::UserRole + 1;
+    static constexpr int ChildRole = Qt::UserRole + 2;
+    // What a cell sorts by: its share, so that "9 %" comes before "60 %".
+    static constexpr int SortRole = Qt::UserRole + 3;
 
-    // Starts reading the figures from the school database and returns at once; loadFinished tells how it
-    // went. On failure the view says why and stays empty.
+    // Starts reading the school's figures through the teachers' login in a thread of their own and
+    // returns at once: the window says "Wird geladen..." and can stop waiting. loadFinished tells how it
+    // went; on failure the view says why in one sentence, offers "Erneut versuchen" and keeps export
+    // disabled.
     void load();
     bool loading() const { return loader_.loading(); }
-    // The children's figures of the class shown, as "Als CSV speichern..." writes them.
+    // The overview of the class shown, as "Als CSV speichern..." and pimo --export-class write it.
     CsvTable csv() const;
     FactOverviewPage *Facts() const { return facts_; }
+    // Opens the page of the child in that line of the overview.
+    void openChild(int row);
 
 Q_SIGNALS:
     // Whether the figures could be read (false also when the teacher stopped waiting).
     void loadFinished(bool ok);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem);
     void cancelLoad();
     void showClass();
-    void fillChildren(const QList<ClassReport::ChildKind> &rows);
+    void fillChildren(const QString &schoolClass);
     void fillHardest(const QList<ClassReport::HardExercise> &rows);
     void fillComputers(const QList<ClassReport::Computer> &rows);
     void saveCsv();
@@ -56,15 +68,18 @@ private:
     void showNotSure(const Fact &fact);
 
     std::function<void(bool)> helpUsed_;
+    KindTexts kindTexts_;
     ClassReport report_;
     ClassFacts classFacts_;
     ClassReportLoader loader_;
     QComboBox *classes_;
     QLabel *status_;
     QPushButton *cancel_;
-    QTableWidget *children_;
-    QTableWidget *hardest_;
-    QTableWidget *computers_;
+    QPushButton *retry_;
+    QPushButton *csv_;
+    ReportTable *children_;
+    ReportTable *hardest_;
+    ReportTable *computers_;
     double sureSeconds_;
     FactOverviewPage *facts_;
 };

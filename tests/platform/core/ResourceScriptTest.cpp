@@ -130,6 +130,7 @@ std::vector<ExpectedPopup> expectedMainMenu()
           separator,
           {"&Kinder...", 6001},
           {"&Lernstand...", 6002},
+          {"Klasse&n...", 6010},
           {"A&rbeitsblatt...", 6003},
           separator,
           {"Erwei&terungen...", 6004}}},

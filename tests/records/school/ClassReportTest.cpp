@@ -3,7 +3,9 @@
 #include "pgserver/SchoolTestServer.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolSchema.h"
+#include "records/school/ui/ChildPage.h"
 #include "records/school/ui/ClassView.h"
+#include "worksheets/WorksheetKinds.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -38,14 +41,15 @@ INSERT INTO pimo.series (id, child_id, child_name, class, computer, command, kin
    'plus-10', 'Plus', 10, '2026-12-22T09:00:00Z', '2026-12-22T09:05:00Z', 1, 0, false, '');
 INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, outcome, retries, seconds)
 SELECT ('20000000-0000-4000-8000-' || lpad(n::text, 12, '0'))::uuid, s::uuid, n, '2026-12-22T08:00:00Z', t,
-       '[]', '0', o, 0, 1
-FROM (VALUES (1, '10000000-0000-4000-8000-000000000001', '7 + 8 = ', 'after_retry'),
-             (2, '10000000-0000-4000-8000-000000000001', '1 + 2 = ', 'first_try'),
-             (3, '10000000-0000-4000-8000-000000000001', '3 + 3 = ', 'first_try'),
-             (4, '10000000-0000-4000-8000-000000000001', '4 + 1 = ', 'first_try'),
-             (5, '10000000-0000-4000-8000-000000000002', '9 - 3 = ', 'first_try'),
-             (6, '10000000-0000-4000-8000-000000000002', '8 - 5 = ', 'first_try'),
-             (7, '10000000-0000-4000-8000-000000000003', '7 + 8 = ', 'solution_shown')) AS rows (n, s, t, o);
+       a::jsonb, l, o, 0, 1
+FROM (VALUES (1, '10000000-0000-4000-8000-000000000001', '7 + 8 = ', '["13", "15"]', '15', 'after_retry'),
+             (2, '10000000-0000-4000-8000-000000000001', '1 + 2 = ', '["3"]', '3', 'first_try'),
+             (3, '10000000-0000-4000-8000-000000000001', '3 + 3 = ', '["6"]', '6', 'first_try'),
+             (4, '10000000-0000-4000-8000-000000000001', '4 + 1 = ', '["5"]', '5', 'first_try'),
+             (5, '10000000-0000-4000-8000-000000000002', '9 - 3 = ', '["6"]', '6', 'first_try'),
+             (6, '10000000-0000-4000-8000-000000000002', '8 - 5 = ', '["3"]', '3', 'first_try'),
+             (7, '10000000-0000-4000-8000-000000000003', '7 + 8 = ', '["1"]', '15', 'solution_shown'))
+     AS rows (n, s, t, a, l, o);
 INSERT INTO pimo.computers (name, class, owner, uploaded_by, last_upload, rows_uploaded, marked_rows,
                             refused_rows, last_refusal) VALUES
   ('pc1', '2a', 'raum1', 'raum1', now(), 5, 0, 0, ''),
@@ -62,6 +66,9 @@ protected:
         ASSERT_EQ(server->superuserSql(QString::fromUtf8(Fixture)), QString());
         ASSERT_TRUE(server->addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
         ASSERT_TRUE(server->addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
+        // A login the server has, but whose password the password file does not know.
+        ASSERT_EQ(server->superuserSql(QStringLiteral("CREATE ROLE niemand LOGIN PASSWORD 'geheim'")),
+                  QString());
     }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -119,16 +126,24 @@ TEST_F(ClassReportTest, FiguresPerChildKindClassAndComputer)
     EXPECT_EQ(computers[1].refusedRows, 1);
 }
 
-TEST_F(ClassReportTest, PupilsLoginIsRefusedWithAMessage)
+// One German sentence with the cause; the server's words go to the log only.
+TEST_F(ClassReportTest, RefusalsSayWhy)
 {
     ClassReport report;
-    const SchoolResult refused = load(QStringLiteral("raum1"), report);
-    EXPECT_TRUE(refused.message().startsWith(
-        QLatin1String("Die Klassenansicht kann die Schul-Datenbank nicht lesen")))
-        << refused.message().toStdString();
+    const SchoolResult pupil = load(QStringLiteral("raum1"), report);
+    EXPECT_EQ(pupil.message(),
+              QStringLiteral("Dieser Zugang hat keine Rechte dafür: Er gehört nicht zur Rolle pimo_lehrer."));
+    EXPECT_FALSE(pupil.detail().isEmpty());
+
+    const SchoolResult stranger = load(QStringLiteral("niemand"), report);
+    EXPECT_EQ(
+        stranger.message(),
+        QStringLiteral("Die Schul-Datenbank lehnt den Zugang „niemand“ ab: Der Name oder die Passwortdatei "
+                       "(.pgpass oder pg_service.conf) stimmt nicht."));
+    EXPECT_FALSE(stranger.message().contains(QLatin1String("FATAL")));
 }
 
-TEST_F(ClassReportTest, ViewShowsOneClassOrAll)
+TEST_F(ClassReportTest, ViewShowsOneClassOrAllInGerman)
 {
     qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
     ClassView view(nullptr, {});
@@ -138,19 +153,31 @@ TEST_F(ClassReportTest, ViewShowsOneClassOrAll)
     ASSERT_TRUE(children);
     EXPECT_EQ(classes->count(), 3);
     EXPECT_EQ(children->rowCount(), 3);
-    EXPECT_EQ(children->columnCount(), 4) << "class, child, plus-10, minus-10";
+    ASSERT_EQ(children->columnCount(), 4) << "class, child, and the two kinds in menu order";
+    EXPECT_EQ(children->horizontalHeaderItem(2)->text(), QStringLiteral("Plus › Aufgaben < 10"));
+    EXPECT_EQ(children->horizontalHeaderItem(3)->text(), QStringLiteral("Minus › Aufgaben bis 10"));
     classes->setCurrentIndex(classes->findData(QStringLiteral("2a")));
     ASSERT_EQ(children->rowCount(), 2);
     EXPECT_EQ(children->columnCount(), 3);
+    children->sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(children->item(0, 1)->text(), QStringLiteral("(ohne Namen)")) << "the weaker share first";
+    EXPECT_EQ(children->item(0, 2)->text(), QStringLiteral("▼ 0 % (1)")) << "under half is marked";
     EXPECT_EQ(children->item(1, 1)->text(), QStringLiteral("Anna"));
-    EXPECT_EQ(children->item(1, 2)->text(), QStringLiteral("75 %"));
-    const QByteArray csv = view.csv().Bytes();
-    EXPECT_TRUE(csv.startsWith(
-        "\xEF\xBB\xBFKlasse;Kind;Kind-ID;Art;Aufgaben;Beim ersten Mal richtig;Anteil (%)\r\n"));
-    EXPECT_TRUE(csv.contains("\r\n2a;Anna;00000000-0000-4000-8000-00000000000a;plus-10;4;3;75,0\r\n"))
-        << csv.constData();
-    EXPECT_EQ(csv.count("\r\n"), 3) << "the header and the two lines of class 2a";
+    EXPECT_EQ(children->item(1, 2)->text(), QStringLiteral("75 % (4)"));
+    EXPECT_NE(children->item(0, 2)->background(), children->item(1, 2)->background());
+
+    auto *hardest = view.findChild<QTableWidget *>(QStringLiteral("hardest"));
+    EXPECT_EQ(hardest->item(0, 0)->text(), QStringLiteral("7 + 8"));
     auto *computers = view.findChild<QTableWidget *>(QStringLiteral("computers"));
+    EXPECT_EQ(computers->horizontalHeaderItem(0)->text(), QStringLiteral("Computer"));
+    EXPECT_EQ(computers->item(0, 3)->text(), QStringLiteral("gerade eben"));
+
+    const QByteArray csv = view.csv().Bytes();
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFKlasse;Kind;Plus › Aufgaben < 10: beim ersten Mal richtig (%);"
+                               "Plus › Aufgaben < 10: Aufgaben\r\n"))
+        << csv.constData();
+    EXPECT_TRUE(csv.contains("\r\n2a;Anna;75,0;4\r\n")) << csv.constData();
+    EXPECT_EQ(csv.count("\r\n"), 3) << "the header and the two lines of class 2a";
     classes->setCurrentIndex(0);
     ASSERT_EQ(computers->rowCount(), 2);
     EXPECT_EQ(computers->item(1, 2)->text(), QStringLiteral("raum2")) << "each computer with its login";
@@ -224,6 +251,66 @@ TEST_F(ClassReportTest, WindowAnswersWhileTheServerHoldsALock)
     holder->wait();
     EXPECT_TRUE(locked);
     EXPECT_TRUE(open(view));
+    qunsetenv("PIMO_DATABASE");
+}
+
+TEST_F(ClassReportTest, ChildPageHasEverySeriesWithWhatWasTyped)
+{
+    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    ChildPage page(nullptr, QStringLiteral("2a"), QStringLiteral("00000000-0000-4000-8000-00000000000a"),
+                   QStringLiteral("Anna"), KindTexts(WorksheetKinds::MenuNames()), {});
+    ASSERT_TRUE(page.load());
+    auto *series = page.findChild<QTableWidget *>(QStringLiteral("series"));
+    ASSERT_EQ(series->rowCount(), 1);
+    EXPECT_EQ(series->item(0, 0)->text(),
+              ClassReport::Date(QDateTime(QDate(2026, 12, 22), QTime(8, 0), Qt::UTC)));
+    EXPECT_EQ(series->item(0, 1)->text(), QStringLiteral("Plus › Aufgaben < 10"));
+    EXPECT_EQ(series->item(0, 2)->text(), QStringLiteral("3 von 4 richtig"));
+    auto *exercises = page.findChild<QTableWidget *>(QStringLiteral("exercises"));
+    ASSERT_EQ(exercises->rowCount(), 4);
+    EXPECT_EQ(exercises->item(0, 1)->text(), QStringLiteral("7 + 8"));
+    EXPECT_EQ(exercises->item(0, 2)->text(), QStringLiteral("13, 15"));
+    EXPECT_EQ(exercises->item(0, 3)->text(), QStringLiteral("15"));
+    EXPECT_EQ(exercises->item(0, 4)->text(), QStringLiteral("richtig nach Nochmal"));
+    auto *missed = page.findChild<QTableWidget *>(QStringLiteral("missed"));
+    ASSERT_EQ(missed->rowCount(), 1);
+    EXPECT_EQ(missed->item(0, 0)->text(), QStringLiteral("7 + 8"));
+
+    ChildPage nameless(nullptr, QStringLiteral("2a"), QString(), QStringLiteral("(ohne Namen)"), KindTexts(),
+                       {});
+    ASSERT_TRUE(nameless.load());
+    EXPECT_EQ(nameless.findChild<QTableWidget *>(QStringLiteral("series"))->rowCount(), 1);
+    qunsetenv("PIMO_DATABASE");
+}
+
+// A stopped server: one sentence, a way to try again, and nothing to export until there is data.
+TEST_F(ClassReportTest, UnreachableServerOffersARetry)
+{
+    QTemporaryDir nowhere;
+    qputenv("PIMO_DATABASE", QStringLiteral("host=%1 dbname=pimo user=meier").arg(nowhere.path()).toUtf8());
+    ClassView view(nullptr, {});
+    EXPECT_FALSE(open(view));
+    EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("status"))->text(),
+              QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: Der Server antwortet nicht, ist "
+                             "ausgeschaltet oder das Netz ist unterbrochen."));
+    auto *retry = view.findChild<QPushButton *>(QStringLiteral("retry"));
+    EXPECT_FALSE(retry->isHidden());
+    const auto csvButton = [&view] {
+        for (QPushButton *button : view.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("Als &CSV speichern..."))
+                return button;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    EXPECT_FALSE(csvButton()->isEnabled());
+
+    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    QSignalSpy finished(&view, &ClassView::loadFinished);
+    retry->click();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_TRUE(retry->isHidden());
+    EXPECT_TRUE(csvButton()->isEnabled());
+    EXPECT_EQ(view.findChild<QTableWidget *>(QStringLiteral("children"))->rowCount(), 3);
     qunsetenv("PIMO_DATABASE");
 }
 

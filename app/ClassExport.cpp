@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ClassExport.h"
+
+#include "records/school/ClassReport.h"
+#include "records/school/SchoolConnection.h"
+#include "worksheets/WorksheetKinds.h"
+
+#include <QTextStream>
+
+namespace {
+
+// A whole school's figures may take a moment; nobody waits at a screen.
+constexpr int kStatementSeconds = 60;
+
+int say(QTextStream &err, const QString &message, int code)
+{
+    err << "pimo: " << message << '\n';
+    err.flush();
+    return code;
+}
+
+} // namespace
+
+int ClassExport::Run(const QString &file, const QString &schoolClass, QTextStream &err)
+{
+    const QString setting = SchoolConnection::ConfiguredForTeachers();
+    if (setting.isEmpty())
+        return say(err,
+                   QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
+                                  "Datenbank in pimo.ini, oder PIMO_DATABASE)."),
+                   NotConfigured);
+    SchoolConnection connection;
+    SchoolResult result = connection.open(setting, kStatementSeconds);
+    ClassReport report;
+    if (result.ok()) {
+        QSqlDatabase db = connection.database();
+        result = report.load(db);
+    }
+    if (!result.ok()) {
+        if (!result.detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(result.forLog()));
+        return say(err, result.message(), ServerFailed);
+    }
+    if (!schoolClass.isEmpty() && !report.classes().contains(schoolClass))
+        return say(err,
+                   QStringLiteral("Die Klasse „%1“ hat in der Schul-Datenbank keine Ergebnisse. Es gibt: %2.")
+                       .arg(schoolClass, report.classes().join(QStringLiteral(", "))),
+                   NotConfigured);
+    if (const QString problem = report.csv(schoolClass, KindTexts(WorksheetKinds::MenuNames())).Save(file);
+        !problem.isEmpty())
+        return say(err, problem, ServerFailed);
+    return Done;
+}

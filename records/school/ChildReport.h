@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/SeriesRecord.h"
+#include "records/school/SchoolResult.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// One child's page of the class view, read from the school database with a teachers' login: every series
+// the child played, newest first, each with its exercises and what the child typed, and the exercises
+// the child missed most often.
+class ChildReport
+{
+public:
+    struct Missed
+    {
+        QString text; // as the record keeps it; ExerciseStatement makes it readable
+        int posed = 0;
+        int missed = 0; // not right at the first try
+    };
+
+    static constexpr int MostMissed = 10;
+
+    // childId empty: the practice without a name of schoolClass.
+    SchoolResult load(QSqlDatabase &db, const QString &schoolClass, const QString &childId);
+
+    const QList<SeriesRecord> &series() const { return series_; }
+    const QList<Missed> &mostMissed() const { return missed_; }
+
+    // "4 von 5 richtig", and " (abgebrochen)" when the series did not end.
+    static QString Result(const SeriesRecord &series);
+    // Every answer typed, in order: "13, 15".
+    static QString Typed(const ExerciseRecord &exercise);
+
+private:
+    QList<SeriesRecord> series_;
+    QList<Missed> missed_;
+};

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/ui/ChildPage.h"
+
+#include "dialogs/DialogHelp.h"
+#include "records/school/ClassReport.h"
+#include "records/school/ExerciseStatement.h"
+#include "records/school/SchoolConnection.h"
+#include "records/school/ui/ClassView.h"
+#include "records/school/ui/ReportTable.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+ReportTable *table(const QString &name, const QStringList &headers)
+{
+    auto *widget = new ReportTable(name, headers);
+    widget->horizontalHeader()->setStretchLastSection(true);
+    return widget;
+}
+
+} // namespace
+
+ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, const QString &name,
+                     KindTexts kindTexts, std::function<void(bool)> helpUsed)
+    : QDialog(parent), class_(std::move(schoolClass)), childId_(std::move(childId)),
+      kindTexts_(std::move(kindTexts)), status_(new QLabel),
+      series_(table(QStringLiteral("series"),
+                    {QStringLiteral("Datum"), QStringLiteral("Art"), QStringLiteral("Ergebnis")})),
+      exercises_(table(QStringLiteral("exercises"),
+                       {QStringLiteral("Nr."), QStringLiteral("Aufgabe"), QStringLiteral("Eingegeben"),
+                        QStringLiteral("Lösung"), QStringLiteral("Wie")})),
+      missed_(table(QStringLiteral("missed"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
+                                               QStringLiteral("Nicht beim ersten Mal richtig")}))
+{
+    setWindowTitle(class_.isEmpty() ? name : QStringLiteral("%1 (Klasse %2)").arg(name, class_));
+    resize(QSize(820, 560).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
+    auto *layout = new QVBoxLayout(this);
+    status_->setWordWrap(true);
+    status_->setObjectName(QStringLiteral("status"));
+    layout->addWidget(status_);
+
+    auto *split = new QSplitter(Qt::Vertical);
+    split->addWidget(series_);
+    split->addWidget(exercises_);
+    connect(series_, &QTableWidget::currentCellChanged, this, [this](int row) { showSeries(row); });
+    auto *tabs = new QTabWidget;
+    tabs->addTab(split, QStringLiteral("Reihen"));
+    tabs->addTab(missed_, QStringLiteral("Am häufigsten falsch"));
+    layout->addWidget(tabs, 1);
+
+    layout->addWidget(CloseAndHelpButtons(this, HelpContext, std::move(helpUsed)));
+}
+
+bool ChildPage::load()
+{
+    SchoolConnection connection;
+    SchoolResult result =
+        connection.open(SchoolConnection::ConfiguredForTeachers(), ClassView::StatementSeconds);
+    if (result.ok()) {
+        QSqlDatabase db = connection.database();
+        result = report_.load(db, class_, childId_);
+    }
+    if (!result.ok()) {
+        if (!result.detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(result.forLog()));
+        status_->setText(result.message());
+        return false;
+    }
+    const QList<SeriesRecord> &series = report_.series();
+    status_->setText(QStringLiteral("%1 Reihen").arg(series.size()));
+    series_->setRowCount(int(series.size()));
+    for (int row = 0; row < series.size(); ++row) {
+        series_->put(row, 0, ClassReport::Date(series[row].startedAt));
+        series_->put(row, 1, kindTexts_.text(series[row].kind));
+        series_->put(row, 2, ChildReport::Result(series[row]));
+    }
+    const QList<ChildReport::Missed> &missed = report_.mostMissed();
+    missed_->setRowCount(int(missed.size()));
+    for (int row = 0; row < missed.size(); ++row) {
+        missed_->put(row, 0, ExerciseStatement::Of(missed[row].text));
+        missed_->put(row, 1, QString::number(missed[row].posed));
+        missed_->put(row, 2, QString::number(missed[row].missed));
+    }
+    if (!series.isEmpty())
+        series_->setCurrentCell(0, 0);
+    return true;
+}
+
+void ChildPage::showSeries(int row)
+{
+    exercises_->setRowCount(0);
+    if (row < 0 || row >= report_.series().size())
+        return;
+    const QList<ExerciseRecord> &exercises = report_.series()[row].exercises;
+    exercises_->setRowCount(int(exercises.size()));
+    for (int line = 0; line < exercises.size(); ++line) {
+        const ExerciseRecord &exercise = exercises[line];
+        exercises_->put(line, 0, QString::number(exercise.seq));
+        exercises_->put(line, 1, ExerciseStatement::Posed(exercise.text));
+        exercises_->put(line, 2, ChildReport::Typed(exercise));
+        exercises_->put(line, 3, exercise.solution);
+        exercises_->put(line, 4, outcome::germanName(exercise.outcome));
+    }
+}

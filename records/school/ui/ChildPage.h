@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/school/ChildReport.h"
+#include "records/school/KindTexts.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class ReportTable;
+
+// A child's page of the class view: every series with its date, kind and result, the exercises of the
+// series chosen with what the child typed each time and the solution, and the child's most missed ones.
+class ChildPage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // childId empty: the practice without a name of that class.
+    ChildPage(QWidget *parent, QString schoolClass, QString childId, const QString &name, KindTexts kindTexts,
+              std::function<void(bool)> helpUsed);
+
+    static constexpr unsigned long HelpContext = 7052;
+
+    // Reads the child's record through the teachers' login; on failure the page says why.
+    [[nodiscard]] bool load();
+
+private:
+    void showSeries(int row);
+
+    QString class_;
+    QString childId_;
+    KindTexts kindTexts_;
+    ChildReport report_;
+    QLabel *status_;
+    ReportTable *series_;
+    ReportTable *exercises_;
+    ReportTable *missed_;
+};

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The school's commands of "pimo" as a school's script runs them: no display, no locale, the teachers'
+// login of the environment, against a server of the test's own.
+#include "pgserver/SchoolTestServer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+const char *const Fixture = R"(
+INSERT INTO pimo.children (id, name, class) VALUES ('00000000-0000-4000-8000-00000000000a', 'Anna', '2a');
+INSERT INTO pimo.series (id, child_id, child_name, class, computer, command, kind, title, "limit", started_at,
+                         ended_at, count, right_count, rewarded, reward) VALUES
+  ('10000000-0000-4000-8000-000000000001', '00000000-0000-4000-8000-00000000000a', 'Anna', '2a', 'pc1', 5035,
+   'times-row', 'Einmaleins mit 7', 7, '2026-12-22T08:00:00Z', '2026-12-22T08:05:00Z', 2, 1, false, '');
+INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, outcome) VALUES
+  ('20000000-0000-4000-8000-000000000001', '10000000-0000-4000-8000-000000000001', 1, now(), '3 X 7 = ',
+   '["21"]', '21', 'first_try'),
+  ('20000000-0000-4000-8000-000000000002', '10000000-0000-4000-8000-000000000001', 2, now(), '6 X 7 = ',
+   '["36", "42"]', '42', 'after_retry');
+)";
+
+class SchoolCommandLineTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<SchoolTestServer>();
+        ASSERT_TRUE(server->startWithSchema());
+        ASSERT_EQ(server->superuserSql(QString::fromUtf8(Fixture)), QString());
+        ASSERT_TRUE(server->addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
+        ASSERT_TRUE(server->addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    // login empty: no school database at all.
+    Outcome pimo(const QStringList &arguments, const QString &login) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "PIMO_DATABASE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("PIMO_WINDIR"), home.path());
+        env.insert(QStringLiteral("PIMO_DATADIR"), home.path());
+        if (!login.isEmpty())
+            env.insert(QStringLiteral("PIMO_DATABASE"), server->connectionString(login));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(home.path());
+        process.start(QStringLiteral(PIMO_BINARY), arguments);
+        if (!process.waitForFinished(60000))
+            return {};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir home;
+    static inline std::unique_ptr<SchoolTestServer> server;
+};
+
+TEST_F(SchoolCommandLineTest, ExportClassWritesTheOverviewInGerman)
+{
+    const Outcome written = pimo({QStringLiteral("--export-class"), QStringLiteral("klasse.csv"),
+                                  QStringLiteral("--class"), QStringLiteral("2a")},
+                                 QStringLiteral("meier"));
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    QFile file(home.filePath(QStringLiteral("klasse.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              QStringLiteral("\uFEFFKlasse;Kind;Mal › Einmaleins mit ?...: beim ersten Mal richtig (%);"
+                             "Mal › Einmaleins mit ?...: Aufgaben\r\n2a;Anna;50,0;2\r\n")
+                  .toUtf8());
+}
+
+struct ExitCase
+{
+    const char *name;
+    QStringList arguments;
+    const char *login;
+    int exitCode;
+    const char *message; // a part of what standard error says
+};
+
+class SchoolCommandLineExitTest : public SchoolCommandLineTest, public ::testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(SchoolCommandLineExitTest, ExitCodeAndGermanSentence)
+{
+    const ExitCase &c = GetParam();
+    const Outcome outcome = pimo(c.arguments, QString::fromLatin1(c.login));
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.message))) << outcome.err.toStdString();
+    EXPECT_FALSE(outcome.err.contains(QLatin1String("FATAL"))) << "the server's own words go to the log only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, SchoolCommandLineExitTest,
+    ::testing::Values(
+        ExitCase{
+            "NothingConfigured", {"--export-class", "x.csv"}, "", 2, "keine Schul-Datenbank eingestellt"},
+        ExitCase{"UnknownClass", {"--export-class", "x.csv", "--class", "9z"}, "meier", 2, "Es gibt: 2a."},
+        ExitCase{"EmptyClass", {"--export-class", "x.csv", "--class", " "}, "meier", 2, "--class"},
+        ExitCase{"PupilsLogin", {"--export-class", "x.csv"}, "raum1", 1, "nicht zur Rolle pimo_lehrer"},
+        ExitCase{"UnknownLogin", {"--export-class", "x.csv"}, "niemand", 1, "lehnt den Zugang „niemand“ ab"},
+        ExitCase{"UnwritableFile", {"--export-class", "/proc/nein/x.csv"}, "meier", 1, ""}),
+    [](const ::testing::TestParamInfo<ExitCase> &info) { return info.param.name; });
+
+} // namespace
