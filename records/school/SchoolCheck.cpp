@@ -95,16 +95,16 @@ int Check::run(const QString &recordFile)
                            "Schlüssel Datenbank=, oder die Umgebungsvariable PIMO_DATABASE)."));
         return SchoolCheck::NotConfigured;
     }
-    say(QStringLiteral("Einstellung: %1 (%2).")
-            .arg(setting, qEnvironmentVariableIsEmpty("PIMO_DATABASE") ? QStringLiteral("pimo.ini, [Schule]")
-                                                                         : QStringLiteral("PIMO_DATABASE")));
+    const QString source = qEnvironmentVariableIsEmpty("PIMO_DATABASE") ? QStringLiteral("pimo.ini, [Schule]")
+                                                                          : QStringLiteral("PIMO_DATABASE");
+    // Read first, so that a setting with a password in it is refused without being shown.
+    QString conninfo;
+    if (SchoolResult parsed = SchoolConnection::ConnectionString(setting, conninfo); !parsed.ok())
+        return stop(QStringLiteral("Einstellung (%1): %2").arg(source, parsed.message()));
+    say(QStringLiteral("Einstellung: %1 (%2).").arg(setting, source));
     if (!SchoolConnection::HasDriver())
         return stop(QStringLiteral("Treiber: %1").arg(SchoolConnection::MissingDriverMessage()));
     say(QStringLiteral("Treiber: der PostgreSQL-Treiber ist installiert."));
-
-    QString conninfo;
-    if (SchoolResult parsed = SchoolConnection::ConnectionString(setting, conninfo); !parsed.ok())
-        return stop(QStringLiteral("Einstellung: %1").arg(parsed.message()));
     pq_ = LibPq::Get();
     if (!pq_)
         return stop(QStringLiteral("Treiber: Die PostgreSQL-Bibliothek libpq fehlt (Debian-Paket libpq5)."));

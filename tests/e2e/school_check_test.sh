@@ -58,6 +58,7 @@ pupil="host=$SERVER dbname=pimo user=raum9"
 # name | how to run | setting (PIMO_DATABASE) | password file | exit | a line that must be there
 rows=(
     "nothing set||||2|Einstellung: keine Schul-Datenbank eingestellt"
+    "a password in the setting||$pupil password=geheim-123|$good|1|Einstellung (PIMO_DATABASE): Die Einstellung der Schul-Datenbank enthält ein Passwort."
     "no driver|without_driver|$pupil|$good|1|Treiber: Der PostgreSQL-Treiber fehlt: bitte das Debian-Paket libqt6sql6-psql installieren"
     "no server||host=$E2E_TMP/nirgends dbname=pimo user=raum9|$good|1|Server: nicht erreicht"
     "wrong password||$pupil|$wrong|1|Anmeldung: Der Server lehnt das Passwort für raum9 ab"
@@ -68,7 +69,7 @@ rows=(
     "schema missing||$(owner pimo_leer)|$good|1|Schema: Die Schul-Datenbank ist noch nicht eingerichtet."
     "schema older||$(owner pimo_alt)|$good|1|Schema: Die Schul-Datenbank hat die Schema-Version"
 )
-unshare -m true 2>/dev/null || { echo "SKIP: no driver (no mount namespace here)"; unset 'rows[1]'; }
+unshare -m true 2>/dev/null || { echo "SKIP: no driver (no mount namespace here)"; unset 'rows[2]'; }
 for row in "${rows[@]}"; do
     IFS='|' read -r name how setting passfile code line <<<"$row"
     rc=0
@@ -77,6 +78,7 @@ for row in "${rows[@]}"; do
     out=$(cat "$E2E_TMP/out")
     [ "$rc" = "$code" ] || fail "$name: exit $rc, not $code: $out $(cat "$E2E_TMP/err")"
     grep -qF -- "$line" "$E2E_TMP/out" || fail "$name: no line '$line' in: $out $(cat "$E2E_TMP/err")"
+    [[ $out != *geheim-123* ]] || fail "$name: the check showed the password: $out"
     # libpq warns about an open password file itself; nothing else goes to standard error.
     ! grep -v '^WARNING: password file' "$E2E_TMP/err" | grep -q . || fail "$name: on standard error: $(cat "$E2E_TMP/err")"
     # One line each, every one German, and the check stops where nothing further can be seen.
