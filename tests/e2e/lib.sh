@@ -45,10 +45,12 @@ write_ini() {
     printf '%s\r\n' "$@" >"$PIMO_WINDIR/pimo.ini"
 }
 
-# wait_window NAME: prints the id of the mapped window with that name.
+# wait_window NAME: prints the id of the mapped window with that name. The bound is generous because
+# the tests run in parallel under the sanitizers, where a start on a busy machine can take many seconds;
+# it costs nothing when the window comes at once.
 wait_window() {
     local id
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 600); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -56,9 +58,9 @@ wait_window() {
     fail "window '$1' was not mapped"
 }
 
-# wait_gone NAME: until no mapped window has that name; fails when one still has it after 5 seconds.
+# wait_gone NAME: until no mapped window has that name; fails when one still has it after 20 seconds.
 wait_gone() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 200); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
