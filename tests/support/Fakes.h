@@ -4,34 +4,15 @@
 #include "platform/HelpSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramStarter.h"
-#include "platform/core/Clock.h"
-#include "platform/core/SoundSystem.h"
 #include "speech/Voice.h"
+#include "support/CoreFakes.h"
 
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-// Fakes of the platform's side effects. Each installs itself for its lifetime.
-
-class FakeSoundSystem : public win::SoundSystem
-{
-public:
-    FakeSoundSystem() { install(this); }
-    ~FakeSoundSystem() override { install(nullptr); }
-    void play(const QString &path) override
-    {
-        played.append(path);
-        if (onPlay)
-            onPlay(path);
-    }
-    // The file names played, without their directories.
-    QStringList names() const;
-
-    QStringList played;
-    // Lets a test look at the program at the moment a sound starts.
-    std::function<void(const QString &)> onPlay;
-};
+// Fakes of the side effects of the platform's windowing half and of speech (those of the core are in
+// CoreFakes.h). Each installs itself for its lifetime.
 
 class FakeMessageBoxes : public win::MessageBoxes
 {
@@ -75,16 +56,6 @@ public:
 
     std::vector<Call> calls;
     bool result = true;
-};
-
-class FakeClock : public win::Clock
-{
-public:
-    explicit FakeClock(const QDateTime &time) : time(time) { install(this); }
-    ~FakeClock() override { install(nullptr); }
-    QDateTime now() const override { return time; }
-
-    QDateTime time;
 };
 
 class FakeProgramStarter : public win::ProgramStarter

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/Fakes.h"
+#include "support/CoreFakes.h"
 
 #include <QFileInfo>
 
