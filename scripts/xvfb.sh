@@ -13,7 +13,10 @@ pimo_start_xvfb() {
         Xvfb ":$number" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 1 200); do
-            if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+            # Ours, not one that a parallel test started on the same number a moment earlier: the lock
+            # file names the server that holds the display.
+            if xdpyinfo -display ":$number" >/dev/null 2>&1 &&
+                [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
                 export DISPLAY=":$number"
                 return 0
             fi
