@@ -16,7 +16,7 @@ trap 'rm -rf "$tmp"' EXIT
 for round in $(seq 1 "$rounds"); do
     for percent in 100 200; do
         QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=$((percent / 100)) \
-            "$bench" --benchmark_filter='^(DigitToRedrawnAnswer|MenuCommandToSeriesShown)$' \
+            "$bench" --benchmark_filter='^(DigitToRedrawnAnswer|MenuCommandToSeriesShown)(/|$)' \
             --benchmark_format=json --benchmark_out="$tmp/$percent-$round.json" >/dev/null 2>&1
     done
 done

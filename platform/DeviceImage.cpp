@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DeviceImage.h"
 
+#include <QGuiApplication>
 #include <QWidget>
+#include <QtMath>
 
 namespace win {
 
@@ -31,6 +33,22 @@ bool DeviceImage::Fits(const QImage &image, const QWidget &widget, QSize logical
 QSize DeviceImage::LogicalSize(const QImage &image)
 {
     return image.deviceIndependentSize().toSize();
+}
+
+QImage DeviceImage::Load(const QString &path)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    // The variant for the ratio, else the next smaller one; smoothing makes up the rest.
+    for (int factor = qCeil(ratio); factor >= 2 && dot > 0; --factor) {
+        const QString variant = path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
+        QImage image(variant);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(factor);
+            return image;
+        }
+    }
+    return QImage(path);
 }
 
 } // namespace win

@@ -17,6 +17,9 @@ public:
     // Whether the image still matches that size and the widget's ratio.
     static bool Fits(const QImage &image, const QWidget &widget, QSize logical = QSize());
     static QSize LogicalSize(const QImage &image);
+    // A picture file for drawing at the screen's device pixel ratio: from its "@2x" or "@3x" file where one
+    // lies beside it (drawn at its own size, so an enlarged screen shows it sharp), else the file itself.
+    static QImage Load(const QString &path);
 };
 
 } // namespace win

@@ -73,7 +73,7 @@ void TDC::StretchBlt(const QRect &dest, const QImage &source, const QRect &sourc
 void TDC::DrawImage(const QPoint &dest, const QImage &image)
 {
     painter_->drawImage(dest, image);
-    drawnOn(QRect(dest, image.size()));
+    drawnOn(QRect(dest, image.deviceIndependentSize().toSize()));
 }
 
 void TDC::TextOut(int x, int y, const QString &text)

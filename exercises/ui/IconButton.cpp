@@ -12,8 +12,8 @@
 #include <algorithm>
 
 IconButton::IconButton(win::TDialog *dialog, int controlId, int iconId)
-    : QAbstractButton(dialog),
-      Icon(win::ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId))
+    : QAbstractButton(dialog), Icon(win::DeviceImage::Load(win::ResourceScript::application().resourceFile(
+                                   QStringLiteral("ICON"), iconId)))
 {
     dialog->ReplaceControl(controlId, this);
     SetupWindow();

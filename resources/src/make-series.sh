@@ -61,6 +61,7 @@ for rate in 5.3 6.7 7.9 9.1 10.3 11.9; do
 done
 mix "$tmp/data/beifall.wav" -6 "${clappers[@]}"
 
-move_results "$tmp" "$resources" module/button_happy.png module/button_plain.png module/sad_grey.bmp \
+move_results "$tmp" "$resources" module/button_happy.png module/button_plain.png module/button_happy@2x.png \
+    module/button_plain@2x.png module/button_happy@3x.png module/button_plain@3x.png module/sad_grey.bmp \
     module/sad_white.bmp data/tusch.wav data/gemein.wav data/nananana.wav data/beifall.wav
 echo "Series pictures and sounds written to $resources/module and $resources/data"

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pictures of the exercise series, drawn from simple shapes with the 16 VGA colours and no
 smoothing, so every pixel is sharp at its real size:
-  button_happy.png, button_plain.png  32 x 32 icons with a transparent surround (the buttons' faces)
+  button_happy.png, button_plain.png  32 x 32 icons with a transparent surround (the buttons' faces),
+                                      and @2x and @3x of each, drawn from the same shapes at 64 and 96
+                                      pixels, for an enlarged screen
   sad_grey.bmp, sad_white.bmp         64 x 64 16-colour BMPs of the sad figure of the wrong-answer
                                       dialog, on light grey and on white
 Usage: series-art.py OUTPUT_DIR"""
@@ -37,13 +39,15 @@ def arc(cx, cy, r, width, keep):
     return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) <= width / 2 and keep(x, y)
 
 
-def paint(size, background, layers):
-    """layers: (colour index, shape) in drawing order; the last shape that covers a pixel gives its colour."""
-    grid = [[background] * size for _ in range(size)]
-    for y in range(size):
-        for x in range(size):
+def paint(size, background, layers, scale=1):
+    """layers: (colour index, shape) in drawing order; the last shape that covers a pixel gives its colour.
+    scale: pixels per unit of the shapes' coordinates, for the same picture at a larger size."""
+    pixels = size * scale
+    grid = [[background] * pixels for _ in range(pixels)]
+    for y in range(pixels):
+        for x in range(pixels):
             for colour, shape in layers:
-                if shape(x + 0.5, y + 0.5):
+                if shape((x + 0.5) / scale, (y + 0.5) / scale):
                     grid[y][x] = colour
     return grid
 
@@ -53,7 +57,7 @@ def outlined(colour, grown, shape):
     return [(BLACK, grown), (colour, shape)]
 
 
-def face(mouth):
+def face(mouth, scale=1):
     c = 16.0
     layers = outlined(YELLOW, ellipse(c, c, 15.2, 15.2), ellipse(c, c, 14.0, 14.0))
     # A darker rim at the lower right gives the face some roundness.
@@ -65,7 +69,7 @@ def face(mouth):
         (WHITE, rect(20.4, 10.2, 21.3, 11.2)),
     ]
     layers += mouth
-    return paint(32, CLEAR, layers)
+    return paint(32, CLEAR, layers, scale)
 
 
 HAPPY_MOUTH = [(BLACK, arc(16.0, 15.0, 8.0, 1.9, lambda x, y: y > 18.5))]
@@ -101,8 +105,10 @@ def sad_figure(background):
 
 def main():
     out = sys.argv[1]
-    write_png_vga16(os.path.join(out, "button_happy.png"), face(HAPPY_MOUTH))
-    write_png_vga16(os.path.join(out, "button_plain.png"), face(PLAIN_MOUTH))
+    for name, mouth in (("button_happy", HAPPY_MOUTH), ("button_plain", PLAIN_MOUTH)):
+        write_png_vga16(os.path.join(out, name + ".png"), face(mouth))
+        for scale in (2, 3):
+            write_png_vga16(os.path.join(out, "%s@%dx.png" % (name, scale)), face(mouth, scale))
     write_bmp4(os.path.join(out, "sad_grey.bmp"), sad_figure(LIGHT_GREY))
     write_bmp4(os.path.join(out, "sad_white.bmp"), sad_figure(WHITE))
 

@@ -76,3 +76,17 @@ TEST(DeviceImage, FollowsAWindowThatGrows)
     EXPECT_TRUE(win::DeviceImage::Fits(board.BackingImage(), board));
     EXPECT_EQ(board.BackingImage().size(), QSize(160, 60));
 }
+
+// The icon buttons' faces come in a drawing of their own for an enlarged screen: at twice the size they
+// have detail finer than two device pixels, where a doubled small picture has none.
+TEST(DeviceImage, PicturesLoadTheirVariantForTheScreen)
+{
+    const QString face = QStringLiteral(":/module/button_happy.png");
+    const QImage shown = win::DeviceImage::Load(face);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(win::DeviceImage::LogicalSize(shown), QImage(face).size());
+    EXPECT_GT(detailedBlocks(shown.convertToFormat(QImage::Format_ARGB32)), 20);
+    const QImage plain = win::DeviceImage::Load(QStringLiteral(":/module/pimo.png"));
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0) << "a picture without a variant is taken as it is";
+}
