@@ -5,6 +5,10 @@
 #include "exercises/core/Draw.h"
 #include "exercises/core/GeneratorTable.h"
 #include "exercises/core/TypedLimit.h"
+#include "records/ChildProfiles.h"
+#include "records/FactFluency.h"
+#include "records/MissedExercises.h"
+#include "records/RecordStore.h"
 #include "settings/Profile.h"
 #include "worksheets/WorksheetBuilder.h"
 #include "worksheets/WorksheetKinds.h"
@@ -24,6 +28,9 @@ const QString CountOption = QStringLiteral("--count");
 const QString SeedOption = QStringLiteral("--seed");
 const QString NoKeyOption = QStringLiteral("--no-key");
 const QString OutputOption = QStringLiteral("--output");
+const QString ChildOption = QStringLiteral("--child");
+// The sheet of the exercises a child missed most often, beside the kinds.
+const QString MissedKind = QStringLiteral("missed");
 
 QString kindNames(bool onlyAskingLimit)
 {
@@ -32,6 +39,8 @@ QString kindNames(bool onlyAskingLimit)
         if (!onlyAskingLimit || entry.kind->AsksLimit())
             names.append(entry.kind->ShortName());
     }
+    if (!onlyAskingLimit)
+        names.append(MissedKind + QStringLiteral(" (mit --child NAME)"));
     return names.join(QStringLiteral(", "));
 }
 
@@ -84,6 +93,8 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
     if (!command.IsSet(WorksheetOption))
         return refuse(QStringLiteral("--worksheet ART fehlt. Gültige Arten: %1.").arg(kindNames(false)));
     const QString kind = command.Value(WorksheetOption);
+    if (kind == MissedKind)
+        return WriteChildSheet(command, err);
     request.kind = ExerciseKinds::ByName(kind);
     if (!request.kind)
         return refuse(
@@ -128,5 +139,57 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
         err.flush();
         return Failed;
     }
+    return Done;
+}
+
+int WorksheetCommandLine::WriteChildSheet(const CommandLine &command, QTextStream &err)
+{
+    const auto say = [&err](const QString &message, int code) {
+        err << "pimo: " << message << '\n';
+        err.flush();
+        return code;
+    };
+    const QString name = command.Value(ChildOption).trimmed();
+    if (name.isEmpty())
+        return say(QStringLiteral("--worksheet missed braucht --child NAME: für welches Kind?"), BadRequest);
+    if (command.IsSet(LimitOption) || command.IsSet(SeedOption))
+        return say(QStringLiteral("--limit und --seed gelten nicht für --worksheet missed."), BadRequest);
+    int count = WorksheetRequest::DefaultCount;
+    if (command.IsSet(CountOption)) {
+        const std::optional<qint64> given = number(command.Value(CountOption), 1, WorksheetRequest::MaxCount);
+        if (!given)
+            return say(QStringLiteral("Die Anzahl der Aufgaben muss zwischen 1 und %1 liegen.")
+                           .arg(WorksheetRequest::MaxCount),
+                       BadRequest);
+        count = int(*given);
+    }
+    const QString output = command.Value(OutputOption);
+    if (output.isEmpty())
+        return say(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"), BadRequest);
+    // A child of that name now, else the rows stored under that name (of a child deleted since).
+    const std::optional<ChildProfile> child = ChildProfiles::ByName(name);
+    const QString id = child ? child->id : QString();
+    RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+    bool complete = true;
+    QList<std::pair<QString, QString>> exercises;
+    for (const MissedExercises::Entry &entry :
+         MissedExercises::ForChild(store, child ? RecordFilter::childId(id) : RecordFilter::childName(name),
+                                   id, count, FactFluency::SureSeconds(), &complete))
+        exercises.append({entry.text, entry.solution});
+    if (!complete)
+        return say(
+            QStringLiteral("Der Lernstand ist nicht lesbar: %1.").arg(RecordState::Reason(store.Problem())),
+            Failed);
+    if (exercises.isEmpty())
+        return say(QStringLiteral(
+                       "Für „%1“ gibt es keine falsch gelösten Aufgaben und keine Grundaufgaben, die noch "
+                       "nicht sicher sind.")
+                       .arg(name),
+                   Failed);
+    const Worksheet sheet = WorksheetBuilder::ForChild(child ? child->name : name, exercises,
+                                                       settings::Profile::Read(settings::key::ExerciseFont),
+                                                       !command.IsSet(NoKeyOption));
+    if (const std::optional<QString> failure = WorksheetPdf::Write(sheet, output))
+        return say(*failure, Failed);
     return Done;
 }

@@ -5,7 +5,8 @@ class CommandLine;
 class QTextStream;
 
 // "pimo --list-kinds" and "pimo --worksheet KIND [--limit N] [--count N] [--seed N] [--no-key]
-// --output FILE.pdf": the exercise kinds, and a worksheet written without any window.
+// --output FILE.pdf": the exercise kinds, and a worksheet written without any window; "--worksheet missed
+// --child NAME" makes the sheet of what that child missed most often.
 class WorksheetCommandLine
 {
 public:
@@ -21,4 +22,6 @@ public:
 private:
     static int ListKinds(QTextStream &out);
     static int WriteWorksheet(const CommandLine &command, QTextStream &err);
+    // --worksheet missed --child NAME [--count N] [--no-key] --output FILE.pdf
+    static int WriteChildSheet(const CommandLine &command, QTextStream &err);
 };

@@ -92,6 +92,11 @@ inline constexpr IntKey Adapt{"Extras", "Anpassen", 0};
 // Seconds within which a fact answered right at the first try counts towards "sicher".
 inline constexpr IntKey Sure{"Extras", "Sicher", 3};
 inline constexpr TextKey Pin{"Extras", "PIN", "", 256};
+// [Extras] of the worksheet dialog: the kind (short name), limit and count of the last sheet made, so that
+// the next one starts there.
+inline constexpr TextKey WorksheetKind{"Extras", "Arbeitsblatt", "", 41};
+inline constexpr IntKey WorksheetLimit{"Extras", "ArbeitsblattGrenze", 0};
+inline constexpr IntKey WorksheetCount{"Extras", "ArbeitsblattAnzahl", 20};
 // [Kind <n>]: the children. A child whose Name is empty is no child (a deleted one leaves its section).
 inline constexpr ChildKey ChildName{"Name", 31};
 inline constexpr ChildKey ChildId{"Id", 64};

@@ -14,4 +14,5 @@ struct Worksheet
     bool answerKey = true;
     QString fontFamily; // the exercise font; a face that is not installed falls back to Liberation Sans
     std::vector<WorksheetItem> items;
+    QString childName; // written on the name line: a sheet made for one child
 };

@@ -51,6 +51,36 @@ WorksheetItem WorksheetBuilder::Item(const Exercise &exercise)
     return {WorksheetItem::Shape::Line, {}, exercise.DisplayText, {}, exercise.Answer()};
 }
 
+WorksheetItem WorksheetBuilder::Item(const QString &shownText, const QString &solution)
+{
+    if (const qsizetype slash = shownText.indexOf(QLatin1String(" / ")); slash >= 0)
+        return {WorksheetItem::Shape::TwoLines,
+                shownText.left(slash).trimmed(),
+                shownText.mid(slash + 3),
+                {},
+                solution};
+    if (const qsizetype slot = shownText.indexOf(QLatin1String(" ? ")); slot >= 0)
+        return {WorksheetItem::Shape::Comparison,
+                {},
+                shownText.left(slot).trimmed(),
+                shownText.mid(slot + 3).trimmed(),
+                solution};
+    return {WorksheetItem::Shape::Line, {}, shownText, {}, solution};
+}
+
+Worksheet WorksheetBuilder::ForChild(const QString &name, const QList<std::pair<QString, QString>> &exercises,
+                                     const QString &fontFamily, bool answerKey)
+{
+    Worksheet sheet;
+    sheet.title = QStringLiteral("Übungsblatt für %1").arg(name);
+    sheet.childName = name;
+    sheet.answerKey = answerKey;
+    sheet.fontFamily = fontFamily;
+    for (const auto &[text, solution] : exercises)
+        sheet.items.push_back(Item(text, solution));
+    return sheet;
+}
+
 Worksheet WorksheetBuilder::Build(const WorksheetRequest &request)
 {
     const qint16 limit = Limit(request);

@@ -4,7 +4,10 @@
 #include "worksheets/Worksheet.h"
 #include "worksheets/WorksheetRequest.h"
 
+#include <QList>
+
 #include <optional>
+#include <utility>
 
 struct Exercise;
 
@@ -18,6 +21,12 @@ public:
     // The sheet of a request that passed Check.
     static Worksheet Build(const WorksheetRequest &request);
     static WorksheetItem Item(const Exercise &exercise);
+    // An exercise as the record keeps it: its shown text ("7 + 5 = ", "4 ? 1", "sei a = 5 / dann a + 3 = ")
+    // and the typed solution.
+    static WorksheetItem Item(const QString &shownText, const QString &solution);
+    // A sheet for one child: its exercises (shown text, solution) as given, its name on the name line.
+    static Worksheet ForChild(const QString &name, const QList<std::pair<QString, QString>> &exercises,
+                              const QString &fontFamily, bool answerKey);
     // The limit the kind's generator is given.
     static qint16 Limit(const WorksheetRequest &request);
 };

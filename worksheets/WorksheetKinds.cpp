@@ -35,6 +35,39 @@ std::vector<WorksheetKinds::Entry> WorksheetKinds::All()
     return entries;
 }
 
+QString WorksheetKinds::LimitLabel(const ExerciseKind &kind)
+{
+    // A kind with a range of its own names what is typed in its range message: "Die Reihe muss ...".
+    const QString range = QString::fromUtf8(kind.RangeMessage ? kind.RangeMessage : "");
+    if (range.startsWith(QLatin1String("Die Reihe ")))
+        return QStringLiteral("&Reihe:");
+    if (range.startsWith(QLatin1String("Die Zahl ")))
+        return QStringLiteral("&Zahl:");
+    return QStringLiteral("&Grenze:");
+}
+
+QString WorksheetKinds::FileName(const QString &title)
+{
+    QString name;
+    for (const QChar c : title.simplified()) {
+        if (c.isLetterOrNumber())
+            name += c;
+        else if (c == u'<')
+            name += QStringLiteral("-kleiner-");
+        else if (c == u'>')
+            name += QStringLiteral("-größer-");
+        else if (!name.endsWith(u'-') && !name.isEmpty())
+            name += u'-';
+    }
+    while (name.contains(QLatin1String("--")))
+        name.replace(QLatin1String("--"), QLatin1String("-"));
+    while (name.endsWith(u'-'))
+        name.chop(1);
+    if (name.startsWith(u'-'))
+        name.remove(0, 1);
+    return (name.isEmpty() ? QStringLiteral("Arbeitsblatt") : name.left(80)) + QStringLiteral(".pdf");
+}
+
 QString WorksheetKinds::MenuName(const Entry &entry)
 {
     return entry.menu.isEmpty() ? entry.text : QStringLiteral("%1 › %2").arg(entry.menu, entry.text);

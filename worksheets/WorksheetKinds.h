@@ -25,6 +25,12 @@ public:
     // Each kind's short name with its menu and item, as a teacher reads it: "Plus › Aufgaben < 10".
     static QList<std::pair<QString, QString>> MenuNames();
     static QString MenuName(const Entry &entry);
+    // What the limit field of a kind is called: "Reihe" for a times-table row, "Zahl" for a divisor, else
+    // "Grenze" (with its mnemonic and colon).
+    static QString LimitLabel(const ExerciseKind &kind);
+    // A file name from a sheet's title: "Einmaleins mit 7" becomes "Einmaleins-mit-7.pdf"; nothing a file
+    // system or a shell would read as more than a name.
+    static QString FileName(const QString &title);
     // The title of the kind's series; a typed limit is part of it ("Plusaufgaben bis 21").
     static QString Title(const ExerciseKind &kind, qint16 limit);
 };

@@ -196,6 +196,9 @@ void WorksheetLayout::PaintHeader(QPainter &painter, const Geometry &g, bool key
             painter.drawLine(QPointF(nameLine, baseline + g.mm(1)),
                              QPointF(dateLeft - g.mm(6), baseline + g.mm(1)));
             painter.drawLine(QPointF(dateLine, baseline + g.mm(1)), QPointF(right, baseline + g.mm(1)));
+            // A sheet made for one child carries its name, written on the line.
+            if (!Sheet.childName.isEmpty())
+                painter.drawText(QPointF(nameLine + g.mm(2), baseline), Sheet.childName);
         }
     }
     painter.setPen(QPen(QColor(120, 120, 120), g.mm(0.3)));

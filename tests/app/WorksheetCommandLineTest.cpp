@@ -3,9 +3,12 @@
 // every kind's sheet read back with pdftotext, each exercise checked by its kind's own rule and its
 // solution on the key page worked out again from the printed text.
 #include "exercises/core/ExerciseKinds.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
 #include "support/QtPrinters.h"
 #include "worksheets/PdfText.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -380,6 +383,40 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenExitsOneWithAMessage)
                              home);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("nicht unter"))) << run.err.toStdString();
+}
+
+// The sheet of what one child missed, by the name its rows carry; a child with none is a message.
+TEST_F(CommandLineTest, MissedSheetOfAChildByName)
+{
+    {
+        RecordStore store(QDir(home.path()).filePath(QStringLiteral("pimo.sqlite")));
+        using recordfixture::Posed;
+        ASSERT_TRUE(store.Save(recordfixture::series(
+            QStringLiteral("a"), QStringLiteral("Anna"), QStringLiteral("plus-10"), recordfixture::at(1),
+            {Posed{"7 + 8 = ", 15, ExerciseOutcome::SolutionShown, {"13"}}})));
+    }
+    const Outcome written =
+        pimo({QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--child"),
+              QStringLiteral("Anna"), QStringLiteral("--count"), QStringLiteral("5"),
+              QStringLiteral("--output"), pdf()},
+             home);
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    const QStringList pages = PdfPages(pdf());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Übungsblatt für Anna\n"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("1. 7 + 8 =")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("15")));
+
+    const Outcome nobody =
+        pimo({QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--child"),
+              QStringLiteral("Ben"), QStringLiteral("--output"), pdf()},
+             home);
+    EXPECT_EQ(nobody.exitCode, 1);
+    EXPECT_TRUE(nobody.err.contains(QStringLiteral("„Ben“"))) << nobody.err.toStdString();
+    const Outcome noChild = pimo(
+        {QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--output"), pdf()}, home);
+    EXPECT_EQ(noChild.exitCode, 2);
+    EXPECT_TRUE(noChild.err.contains(QStringLiteral("--child"))) << noChild.err.toStdString();
 }
 
 } // namespace

@@ -46,7 +46,7 @@ WorksheetItem item(Shape shape, int i)
 
 Worksheet sheet(Shape shape, int count, bool key = true)
 {
-    Worksheet s{QStringLiteral("Übungsblatt"), true, key, QStringLiteral("Arial"), {}};
+    Worksheet s{QStringLiteral("Übungsblatt"), true, key, QStringLiteral("Arial"), {}, {}};
     for (int i = 0; i < count; ++i)
         s.items.push_back(item(shape, i));
     return s;

@@ -4,6 +4,10 @@
 #include "dialogs/DialogHelp.h"
 #include "exercises/core/Draw.h"
 #include "platform/MessageBoxes.h"
+#include "records/ChildProfiles.h"
+#include "records/FactFluency.h"
+#include "records/MissedExercises.h"
+#include "records/RecordStore.h"
 #include "settings/Profile.h"
 #include "worksheets/WorksheetBuilder.h"
 #include "worksheets/WorksheetKinds.h"
@@ -19,14 +23,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,10 +47,12 @@ const ExerciseKind *kindAt(const QComboBox *box, int index)
 } // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), Kind(new KindComboBox), Limit(new QSpinBox), Count(new QSpinBox), Title(new QLineEdit),
+    : QDialog(parent), Kind(new KindComboBox), LimitLabel(new QLabel), Limit(new QSpinBox),
+      Count(new QSpinBox), Title(new QLineEdit),
       NameAndDate(new QCheckBox(QStringLiteral("Zeile für &Name und Datum"))),
-      AnswerKey(new QCheckBox(QStringLiteral("&Lösungsblatt anhängen"))),
-      Seed(Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch())), HelpUsed(std::move(helpUsed))
+      AnswerKey(new QCheckBox(QStringLiteral("&Lösungsblatt anhängen"))), Child(new QComboBox),
+      Status(new QLabel), Seed(Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch())),
+      HelpUsed(std::move(helpUsed))
 {
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     Kind->setObjectName(QStringLiteral("kind"));
@@ -51,6 +61,9 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     Title->setObjectName(QStringLiteral("title"));
     NameAndDate->setObjectName(QStringLiteral("nameAndDate"));
     AnswerKey->setObjectName(QStringLiteral("answerKey"));
+    Child->setObjectName(QStringLiteral("child"));
+    Status->setObjectName(QStringLiteral("status"));
+    Status->setWordWrap(true);
 
     // The kinds under the titles of their menus, which cannot be chosen themselves.
     auto *model = new QStandardItemModel(Kind);
@@ -71,39 +84,56 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
         model->appendRow(item);
     }
     Kind->setModel(model);
-    Kind->setCurrentIndex(1);
+    // The last sheet's kind, else the first of the menus.
+    const int remembered =
+        Kind->findData(settings::Profile::Read(settings::key::WorksheetKind), KindComboBox::KindRole);
+    Kind->setCurrentIndex(remembered > 0 ? remembered : 1);
     Kind->setMaxVisibleItems(20);
 
     Limit->setRange(0, TypedLimit::Largest);
-    Limit->setValue(TypedLimit::Preset);
+    const int rememberedLimit = settings::Profile::Read(settings::key::WorksheetLimit);
+    Limit->setValue(rememberedLimit > 0 ? rememberedLimit : TypedLimit::Preset);
     Limit->setSpecialValueText(QStringLiteral("–"));
     Count->setRange(1, WorksheetRequest::MaxCount);
-    Count->setValue(WorksheetRequest::DefaultCount);
+    Count->setValue(
+        std::clamp(settings::Profile::Read(settings::key::WorksheetCount), 1, WorksheetRequest::MaxCount));
+    // A sheet for the class, or one for a child made of what it missed.
+    Child->addItem(QStringLiteral("(für alle: Aufgaben der Aufgabenart)"));
+    for (const ChildProfile &child : ChildProfiles::All())
+        Child->addItem(child.name, child.id);
     NameAndDate->setChecked(true);
     AnswerKey->setChecked(true);
 
     auto *form = new QFormLayout;
+    auto *childLabel = new QLabel(QStringLiteral("Für ein &Kind:"));
+    childLabel->setBuddy(Child);
+    form->addRow(childLabel, Child);
     form->addRow(QStringLiteral("&Aufgabenart:"), Kind);
-    form->addRow(QStringLiteral("&Grenze:"), Limit);
-    form->addRow(QStringLiteral("An&zahl der Aufgaben:"), Count);
+    LimitLabel->setBuddy(Limit);
+    form->addRow(LimitLabel, Limit);
+    form->addRow(QStringLiteral("Anzahl der A&ufgaben:"), Count);
     form->addRow(QStringLiteral("Ü&berschrift:"), Title);
     form->addRow(NameAndDate);
     form->addRow(AnswerKey);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *print = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::AcceptRole);
+    QPushButton *print = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
+    QPushButton *preview = buttons->addButton(QStringLiteral("&Vorschau..."), QDialogButtonBox::ActionRole);
     QPushButton *save =
-        buttons->addButton(QStringLiteral("Als &PDF speichern..."), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QStringLiteral("Als &PDF speichern..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     QPushButton *help = buttons->addButton(QStringLiteral("&Hilfe"), QDialogButtonBox::HelpRole);
     print->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(Status);
     layout->addWidget(buttons);
 
     connect(print, &QPushButton::clicked, this, &WorksheetDialog::Print);
     connect(save, &QPushButton::clicked, this, &WorksheetDialog::Save);
+    connect(preview, &QPushButton::clicked, this, &WorksheetDialog::Preview);
+    connect(Child, &QComboBox::currentIndexChanged, this, &WorksheetDialog::ChildChanged);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { OpenDialogHelp(this, HelpContext, HelpUsed); });
     connect(Kind, &QComboBox::currentIndexChanged, this, &WorksheetDialog::KindChanged);
@@ -126,11 +156,27 @@ WorksheetRequest WorksheetDialog::Request() const
     return request;
 }
 
+void WorksheetDialog::ChildChanged()
+{
+    // A child's sheet is made of its own exercises, of whatever kind.
+    const bool forChild = Child->currentIndex() > 0;
+    Kind->setEnabled(!forChild);
+    if (forChild) {
+        Limit->setEnabled(false);
+        NameAndDate->setChecked(true);
+        if (!TitleEdited)
+            Title->setText(QStringLiteral("Übungsblatt für %1").arg(Child->currentText()));
+    } else {
+        KindChanged();
+    }
+}
+
 void WorksheetDialog::KindChanged()
 {
     const ExerciseKind *kind = kindAt(Kind, Kind->currentIndex());
-    if (!kind)
+    if (!kind || Child->currentIndex() > 0)
         return;
+    LimitLabel->setText(WorksheetKinds::LimitLabel(*kind));
     Limit->setEnabled(kind->AsksLimit());
     if (!kind->AsksLimit())
         Limit->setValue(0);
@@ -142,18 +188,37 @@ void WorksheetDialog::KindChanged()
 
 QString WorksheetDialog::ProposedFile() const
 {
-    const ExerciseKind *kind = kindAt(Kind, Kind->currentIndex());
     // A documents folder that was never made would send the file dialog to the working directory.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(
-        QStringLiteral("arbeitsblatt-%1.pdf").arg(kind ? kind->ShortName() : QString()));
+    return QDir(folder).filePath(WorksheetKinds::FileName(Title->text()));
 }
 
 std::optional<Worksheet> WorksheetDialog::Sheet()
 {
     const WorksheetRequest request = Request();
+    if (Child->currentIndex() > 0) {
+        const QString name = Child->currentText();
+        RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+        const QString id = Child->currentData().toString();
+        QList<std::pair<QString, QString>> exercises;
+        for (const MissedExercises::Entry &entry : MissedExercises::ForChild(
+                 store, RecordFilter::childId(id), id, request.count, FactFluency::SureSeconds()))
+            exercises.append({entry.text, entry.solution});
+        if (exercises.isEmpty()) {
+            win::MessageBox(this,
+                            QStringLiteral("%1 hat noch keine Aufgabe falsch gelöst und keine Grundaufgabe, "
+                                           "die noch nicht sicher ist: Für ein eigenes Blatt gibt es "
+                                           "noch nichts.")
+                                .arg(name));
+            return std::nullopt;
+        }
+        Worksheet sheet = WorksheetBuilder::ForChild(name, exercises, request.fontFamily, request.answerKey);
+        if (!request.title.isEmpty())
+            sheet.title = request.title;
+        return sheet;
+    }
     if (const std::optional<QString> problem = WorksheetBuilder::Check(request)) {
         win::MessageBox(this, *problem);
         return std::nullopt;
@@ -170,6 +235,7 @@ bool WorksheetDialog::SaveTo(const QString &path)
         win::MessageBox(this, *failure);
         return false;
     }
+    Done(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -183,6 +249,7 @@ bool WorksheetDialog::PrintOn(QPrinter &printer)
         win::MessageBox(this, QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
         return false;
     }
+    Done(QStringLiteral("Gedruckt: %1").arg(sheet->title));
     return true;
 }
 
@@ -194,8 +261,34 @@ void WorksheetDialog::Save()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (SaveTo(path))
-        accept();
+    (void)SaveTo(path); // the dialog says what came of it and stays open
+}
+
+void WorksheetDialog::Preview()
+{
+    const std::optional<Worksheet> sheet = Sheet();
+    if (!sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(WorksheetLayout::PageLayout());
+    printer.setFullPage(true);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Vorschau: %1").arg(sheet->title));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter *device) {
+        (void)WorksheetLayout(*sheet).Paint(*device); // a preview that cannot be drawn stays empty
+    });
+    preview.exec();
+}
+
+void WorksheetDialog::Done(const QString &what)
+{
+    // A setting that cannot be kept costs only the preselection next time.
+    if (const ExerciseKind *kind = kindAt(Kind, Kind->currentIndex()); kind && Child->currentIndex() == 0) {
+        (void)settings::Profile::Write(settings::key::WorksheetKind, kind->ShortName());
+        (void)settings::Profile::Write(settings::key::WorksheetLimit, Limit->value());
+    }
+    (void)settings::Profile::Write(settings::key::WorksheetCount, Count->value());
+    Status->setText(what);
 }
 
 void WorksheetDialog::Print()
@@ -205,6 +298,6 @@ void WorksheetDialog::Print()
     printer.setFullPage(true);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
-    if (dialog.exec() == QDialog::Accepted && PrintOn(printer))
-        accept();
+    if (dialog.exec() == QDialog::Accepted)
+        (void)PrintOn(printer); // the dialog says what came of it and stays open
 }

@@ -4,6 +4,9 @@
 #include "worksheets/ui/WorksheetDialog.h"
 
 #include "exercises/core/ExerciseKinds.h"
+#include "records/ChildProfiles.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
@@ -11,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -113,7 +117,7 @@ TEST_F(WorksheetDialogTest, SavesTheSheetTheControlsDescribe)
     control<QSpinBox>("count")->setValue(7);
     control<QCheckBox>("answerKey")->setChecked(false);
     control<QCheckBox>("nameAndDate")->setChecked(false);
-    EXPECT_TRUE(dialog.ProposedFile().endsWith(QStringLiteral("/arbeitsblatt-plus-limit.pdf")));
+    EXPECT_TRUE(dialog.ProposedFile().endsWith(QStringLiteral("/Plusaufgaben-bis-12.pdf")));
 
     const QString path = out.filePath(QStringLiteral("blatt.pdf"));
     ASSERT_TRUE(dialog.SaveTo(path));
@@ -123,6 +127,96 @@ TEST_F(WorksheetDialogTest, SavesTheSheetTheControlsDescribe)
     EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Plusaufgaben bis 12\n")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Name:")));
     EXPECT_EQ(PdfExercises(pages).size(), 7);
+}
+
+// The field is named as the kind's own question names it, and the file after the sheet's German title.
+TEST_F(WorksheetDialogTest, LimitFieldAndFileAreNamedAfterTheKind)
+{
+    struct Row
+    {
+        const char *kind;
+        int limit;
+        const char *label;
+        const char *file;
+    };
+    for (const Row &row :
+         {Row{" Einmaleins mit ?...", 7, "&Reihe:", "/Einmaleins-mit-7.pdf"},
+          Row{" Geteilt durch ?...", 3, "&Zahl:", "/Geteilt-durch-3.pdf"},
+          Row{" Lange Aufgaben < ?...", 30, "&Grenze:", "/Große-Plusaufgaben-kleiner-30.pdf"},
+          Row{" Mal oder geteilt?", 0, "&Grenze:", "/Mal-oder-geteilt.pdf"}}) {
+        choose(QString::fromUtf8(row.kind).trimmed());
+        if (row.limit)
+            control<QSpinBox>("limit")->setValue(row.limit);
+        QLabel *label = nullptr;
+        for (QLabel *candidate : dialog.findChildren<QLabel *>())
+            if (candidate->buddy() == control<QSpinBox>("limit"))
+                label = candidate;
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), QString::fromUtf8(row.label)) << row.kind;
+        EXPECT_TRUE(dialog.ProposedFile().endsWith(QString::fromUtf8(row.file)))
+            << dialog.ProposedFile().toStdString();
+    }
+}
+
+// A sheet made stays with the dialog, and the next dialog starts where the last sheet was.
+TEST_F(WorksheetDialogTest, StaysOpenAndRemembersKindLimitAndCount)
+{
+    dialog.show();
+    choose(QStringLiteral("Einmaleins mit ?..."));
+    control<QSpinBox>("limit")->setValue(7);
+    control<QSpinBox>("count")->setValue(12);
+    ASSERT_TRUE(dialog.SaveTo(out.filePath(QStringLiteral("a.pdf"))));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0) << "neither accepted nor rejected";
+    EXPECT_TRUE(control<QLabel>("status")->text().startsWith(QStringLiteral("Gespeichert: ")));
+    if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty())
+        dialog.grab().save(QString::fromLocal8Bit(shot));
+
+    WorksheetDialog next(nullptr, {});
+    EXPECT_EQ(next.findChild<QComboBox *>(QStringLiteral("kind"))->currentText(),
+              QStringLiteral("    Einmaleins mit ?..."));
+    EXPECT_EQ(next.findChild<QSpinBox *>(QStringLiteral("limit"))->value(), 7);
+    EXPECT_EQ(next.findChild<QSpinBox *>(QStringLiteral("count"))->value(), 12);
+    EXPECT_EQ(next.Request().title, QStringLiteral("Einmaleins mit 7"));
+}
+
+// A child's own sheet: what it missed, its name on the name line.
+TEST_F(WorksheetDialogTest, SheetForAChildHoldsWhatItMissedWithItsName)
+{
+    const std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
+    ASSERT_TRUE(anna);
+    {
+        RecordStore store;
+        using recordfixture::Posed;
+        ASSERT_TRUE(store.Save(
+            recordfixture::series(anna->id, anna->name, QStringLiteral("plus-10"), recordfixture::at(1),
+                                  {Posed{"7 + 8 = ", 15, ExerciseOutcome::AfterRetry, {"13", "15"}},
+                                   Posed{"1 + 2 = ", 3, ExerciseOutcome::FirstTry, {"3"}}})));
+    }
+    WorksheetDialog fresh(nullptr, {});
+    QComboBox *child = fresh.findChild<QComboBox *>(QStringLiteral("child"));
+    child->setCurrentIndex(child->findText(QStringLiteral("Anna")));
+    EXPECT_FALSE(fresh.findChild<QComboBox *>(QStringLiteral("kind"))->isEnabled());
+    const QString path = out.filePath(QStringLiteral("anna.pdf"));
+    ASSERT_TRUE(fresh.SaveTo(path));
+    EXPECT_TRUE(fresh.ProposedFile().endsWith(QStringLiteral("/Übungsblatt-für-Anna.pdf")));
+    const QStringList pages = PdfPages(path);
+    ASSERT_GE(pages.size(), 1);
+    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Übungsblatt für Anna\n"))) << pages[0].toStdString();
+    EXPECT_EQ(pages[0].count(QStringLiteral("Anna")), 2) << "the title and the name line";
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("1. 7 + 8 ="))) << "the missed one first";
+    // Right once at the first try is not yet sure: the fact follows.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("2. 1 + 2 ="))) << pages[0].toStdString();
+
+    // A child with nothing missed gets a sentence, not an empty sheet.
+    ASSERT_TRUE(ChildProfiles::Create(QStringLiteral("Ben"), QString()));
+    WorksheetDialog again(nullptr, {});
+    QComboBox *children = again.findChild<QComboBox *>(QStringLiteral("child"));
+    children->setCurrentIndex(children->findText(QStringLiteral("Ben")));
+    EXPECT_FALSE(again.SaveTo(out.filePath(QStringLiteral("ben.pdf"))));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(
+        messages.shown[0].text.startsWith(QStringLiteral("Ben hat noch keine Aufgabe falsch gelöst")));
 }
 
 // The printer path of Qt Print Support, with the printer writing a file instead of paper.
