@@ -21,6 +21,7 @@ template <typename Make, typename Posed> FactOverview build(bool several, Make m
     for (const FactGrid &definition : FactGrid::All()) {
         FactOverview::Grid grid;
         grid.grid = &definition;
+        grid.several = several;
         bool anyPosed = false;
         for (int row = 0; row < definition.Rows(); ++row) {
             for (int column = 0; column < definition.Columns(); ++column) {
@@ -45,7 +46,8 @@ template <typename Make, typename Posed> FactOverview build(bool several, Make m
 
 QString FactOverview::Grid::Summary() const
 {
-    return QStringLiteral("%1 von %2 sicher").arg(kGerman.toString(sure), kGerman.toString(facts));
+    const QString text = several ? QStringLiteral("%1 von %2 für alle Kinder sicher") : QStringLiteral("%1 von %2 sicher");
+    return text.arg(kGerman.toString(sure), kGerman.toString(facts));
 }
 
 FactOverview FactOverview::OfChild(const FactTable::Facts &facts, double sureSeconds)

@@ -28,8 +28,9 @@ public:
         QList<Cell> cells; // row by row
         int facts = 0;
         int sure = 0; // facts "sicher" (for several children: for every one of them)
+        bool several = false;
         const Cell &At(int row, int column) const { return cells[row * grid->Columns() + column]; }
-        // "34 von 121 sicher"
+        // "34 von 121 sicher"; for several children "3 von 121 für alle Kinder sicher".
         QString Summary() const;
     };
 

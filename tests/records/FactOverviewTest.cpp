@@ -107,7 +107,7 @@ TEST_F(FactOverviewTest, AllChildrenShowTheShareOfThoseWhoAreSure)
     EXPECT_EQ(plus.At(3, 4).children, 4);
     EXPECT_DOUBLE_EQ(plus.At(3, 4).SureShare(), 0.5);
     EXPECT_EQ(plus.At(3, 4).description, QStringLiteral("3 + 4: bei 2 von 4 Kindern sicher"));
-    EXPECT_EQ(plus.Summary(), QStringLiteral("0 von 121 sicher"));
+    EXPECT_EQ(plus.Summary(), QStringLiteral("0 von 121 für alle Kinder sicher"));
 }
 
 } // namespace

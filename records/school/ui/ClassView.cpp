@@ -114,7 +114,7 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
     tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
     tabs->addTab(computers_, QStringLiteral("Computer"));
-    tabs->addTab(facts_, QStringLiteral("Auf einen Blick"));
+    tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
     connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
     layout->addWidget(tabs, 1);
 
