@@ -4,6 +4,7 @@
 #include "records/ui/FactCellStyle.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget *parent)
     : QTableWidget(grid.grid->Rows(), grid.grid->Columns(), parent)
@@ -19,7 +20,7 @@ FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget
     setHorizontalHeaderLabels(columns);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setWordWrap(false);
     setAccessibleName(definition.TitleText());
 
@@ -57,8 +58,23 @@ FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget
     setFixedSize(verticalHeader()->sizeHint().width() + width * definition.Columns() + frame,
                  horizontalHeader()->sizeHint().height() + height * definition.Rows() + frame);
 
-    connect(this, &QTableWidget::cellClicked, this, [this, grid](int row, int column) {
-        if (const std::optional<Fact> fact = grid.At(row, column).fact)
-            Q_EMIT FactChosen(*fact);
-    });
+    connect(this, &QTableWidget::cellClicked, this, &FactGridView::choose);
+    m_grid = grid;
+}
+
+void FactGridView::choose(int row, int column)
+{
+    if (const std::optional<Fact> fact = m_grid.At(row, column).fact)
+        Q_EMIT FactChosen(*fact);
+}
+
+void FactGridView::keyPressEvent(QKeyEvent *event)
+{
+    // The keyboard chooses the cell it is on, as a click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        currentIndex().isValid()) {
+        choose(currentRow(), currentColumn());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }

@@ -20,4 +20,12 @@ public:
 
 Q_SIGNALS:
     void FactChosen(const Fact &fact);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void choose(int row, int column);
+
+    FactOverview::Grid m_grid;
 };
