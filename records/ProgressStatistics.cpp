@@ -24,14 +24,6 @@ struct KindTally
     int recent = 0, recentRight = 0, earlier = 0, earlierRight = 0;
 };
 
-QString shortText(const QString &text)
-{
-    QString shortened = text.trimmed();
-    if (shortened.endsWith(QLatin1Char('=')))
-        shortened.chop(1);
-    return shortened.trimmed();
-}
-
 double median(std::vector<double> &values)
 {
     if (values.empty())
@@ -44,12 +36,35 @@ double median(std::vector<double> &values)
     return (*std::max_element(values.begin(), values.begin() + middle) + upper) / 2;
 }
 
-ProgressStatistics::Trend trendOf(const KindTally &tally)
+// The median of the seconds counted in tenths, as median() finds it of the values themselves.
+double median(const QMap<int, int> &tenths)
 {
-    if (tally.recent < kTrendMinimum || tally.earlier < kTrendMinimum)
+    int total = 0;
+    for (const int count : tenths)
+        total += count;
+    if (total == 0)
+        return 0;
+    // The values at places lower and upper (from 0) of the sorted seconds.
+    const int upper = total / 2;
+    const int lower = total % 2 ? upper : upper - 1;
+    double lowerValue = 0;
+    int seen = 0;
+    for (auto it = tenths.cbegin(); it != tenths.cend(); ++it) {
+        const int next = seen + it.value();
+        if (lower >= seen && lower < next)
+            lowerValue = it.key() / 10.0;
+        if (upper >= seen && upper < next)
+            return (lowerValue + it.key() / 10.0) / 2;
+        seen = next;
+    }
+    return lowerValue;
+}
+
+ProgressStatistics::Trend trendOf(int recent, int recentRight, int earlier, int earlierRight)
+{
+    if (recent < kTrendMinimum || earlier < kTrendMinimum)
         return ProgressStatistics::Trend::Unknown;
-    const double change =
-        double(tally.recentRight) / tally.recent - double(tally.earlierRight) / tally.earlier;
+    const double change = double(recentRight) / recent - double(earlierRight) / earlier;
     if (change >= kTrendStep)
         return ProgressStatistics::Trend::Better;
     if (change <= -kTrendStep)
@@ -57,10 +72,40 @@ ProgressStatistics::Trend trendOf(const KindTally &tally)
     return ProgressStatistics::Trend::Same;
 }
 
+bool menuOrder(int commandA, const QString &kindA, int commandB, const QString &kindB)
+{
+    return commandA != commandB ? commandA > commandB : kindA < kindB;
+}
+
 } // namespace
 
 ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordFilter &filter,
                                                const QDate &today)
+{
+    const RunningTotals::Window window{today.addDays(1 - 2 * TrendDays), today.addDays(1 - TrendDays),
+                                       today.addDays(1 - ChartDays), today, MostWrongShown};
+    std::optional<RunningTotals::Figures> totals = store.Totals(filter, window);
+    if (!totals)
+        return Scan(store, filter, today);
+    ProgressStatistics result;
+    std::sort(totals->kinds.begin(), totals->kinds.end(),
+              [](const RunningTotals::Kind &a, const RunningTotals::Kind &b) {
+                  return menuOrder(a.command, a.kind, b.command, b.kind);
+              });
+    for (const RunningTotals::Kind &kind : std::as_const(totals->kinds)) {
+        result.total += kind.count;
+        result.firstTry += kind.firstTry;
+        result.kinds.append({kind.kind, kind.title, kind.count, kind.firstTry, median(kind.tenths),
+                             trendOf(kind.recent, kind.recentRight, kind.earlier, kind.earlierRight)});
+    }
+    for (const RunningTotals::Day &day : std::as_const(totals->days))
+        result.days.append({day.day, day.count, day.firstTry});
+    for (const auto &[text, count] : std::as_const(totals->mostMissed))
+        result.mostWrong.append({text, count});
+    return result;
+}
+
+ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilter &filter, const QDate &today)
 {
     ProgressStatistics result;
     QHash<QString, KindTally> kinds;
@@ -102,18 +147,18 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
                 entry.firstTry += right;
             }
             if (!right)
-                ++wrong[shortText(text)];
+                ++wrong[RunningTotals::MissedText(text)];
         });
 
     QList<KindTally *> ordered;
     for (KindTally &tally : kinds)
         ordered.append(&tally);
     std::sort(ordered.begin(), ordered.end(), [](const KindTally *a, const KindTally *b) {
-        return a->command != b->command ? a->command > b->command : a->kind.kind < b->kind.kind;
+        return menuOrder(a->command, a->kind.kind, b->command, b->kind.kind);
     });
     for (KindTally *tally : ordered) {
         tally->kind.medianSeconds = median(tally->seconds);
-        tally->kind.trend = trendOf(*tally);
+        tally->kind.trend = trendOf(tally->recent, tally->recentRight, tally->earlier, tally->earlierRight);
         result.kinds.append(tally->kind);
     }
     result.days = days.values();

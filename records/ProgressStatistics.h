@@ -9,8 +9,9 @@
 
 class RecordStore;
 
-// What the progress view shows, worked out in one pass over the record. Exercises of a cancelled series
-// that were never answered do not count.
+// What the progress view shows, read from the record's running totals (the same at a million answers as
+// at a hundred), or worked out in one pass over the rows where there are none. Exercises of a cancelled
+// series that were never answered do not count.
 class ProgressStatistics
 {
 public:
@@ -46,6 +47,8 @@ public:
     };
 
     static ProgressStatistics Compute(RecordStore &store, const RecordFilter &filter, const QDate &today);
+    // The same from every row, as a file without totals needs it.
+    static ProgressStatistics Scan(RecordStore &store, const RecordFilter &filter, const QDate &today);
 
     int total = 0;
     int firstTry = 0;

@@ -2,6 +2,7 @@
 #include "records/RecordSchema.h"
 
 #include "records/FactTable.h"
+#include "records/RunningTotals.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -163,6 +164,15 @@ QSqlError RecordSchema::Migrate(QSqlDatabase &db, int fromVersion)
             if (QSqlError error = run(db, add.constData()); error.type() != QSqlError::NoError)
                 return error;
         }
+    }
+    // Version 6: the running totals of "Lernstand...", built from what the file holds.
+    if (fromVersion < 6) {
+        for (const char *statement : RunningTotals::Tables()) {
+            if (QSqlError error = run(db, statement); error.type() != QSqlError::NoError)
+                return error;
+        }
+        if (QSqlError error = RunningTotals::Fill(db); error.type() != QSqlError::NoError)
+            return error;
     }
     // A pragma takes no bound value; Current is our own number.
     return run(db, QStringLiteral("PRAGMA user_version = %1").arg(Current).toUtf8().constData());

@@ -10,7 +10,7 @@ class RecordSchema
 {
 public:
     // The version this program writes.
-    static constexpr int Current = 5;
+    static constexpr int Current = 6;
 
     // The file's version, or -1 when it cannot be read (not a database, locked, unreadable); then error,
     // when given, says why.

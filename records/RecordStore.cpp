@@ -5,6 +5,7 @@
 #include "records/FactTable.h"
 #include "records/RecordJournal.h"
 #include "records/RecordSchema.h"
+#include "records/RunningTotals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,13 +174,19 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
             error = exercise.lastError();
             return false;
         }
-        // Only a row new to the file is a new posting of its fact.
-        if (exercise.numRowsAffected() == 1 &&
-            !FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds,
+        // Only a row new to the file is a new posting of its fact and counts in the totals.
+        if (exercise.numRowsAffected() != 1)
+            continue;
+        const qint64 ordinal = exercise.lastInsertId().toLongLong();
+        if (!FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds,
                              record.posedAt)) {
             error = db.lastError();
             return false;
         }
+        if (!RunningTotals::Post(db, series.childId, series.childName, series.kind, series.command, series.title,
+                                 ordinal, isoTime(record.posedAt), record.text,
+                                 record.outcome, record.seconds, error))
+            return false;
     }
     return true;
 }
@@ -729,4 +736,13 @@ QHash<QString, FactTable::Facts> RecordStore::FactsOfAll(bool *complete)
     if (complete)
         *complete = whole;
     return facts;
+}
+
+std::optional<RunningTotals::Figures> RecordStore::Totals(const RecordFilter &filter,
+                                                          const RunningTotals::Window &window)
+{
+    // This run's series that wait are in no total yet; an older file has none.
+    if (!m_pending.isEmpty() || !open() || m_version < 6)
+        return std::nullopt;
+    return RunningTotals::Read(m_db, filter, window);
 }

@@ -5,6 +5,7 @@
 #include "records/LeitnerCard.h"
 #include "records/RecordFilter.h"
 #include "records/RecordState.h"
+#include "records/RunningTotals.h"
 #include "records/SeriesRecord.h"
 
 #include <QHash>
@@ -61,6 +62,10 @@ public:
     using SummaryVisitor = std::function<void(const SeriesRecord &, const QString &text, ExerciseOutcome,
                                               double seconds, const QDate &day)>;
     bool VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit);
+
+    // The running totals of the filtered children; nothing when they cannot serve (an older file, series
+    // of this run waiting, a file that cannot be read), so that the caller counts the rows instead.
+    std::optional<RunningTotals::Figures> Totals(const RecordFilter &filter, const RunningTotals::Window &window);
 
     // One child's basic facts (empty id: without a name), this run's unsaved series included. complete
     // says whether the file could be read.

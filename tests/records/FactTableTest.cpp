@@ -113,7 +113,9 @@ TEST_F(FactTableTest, AnOlderFileIsCountedFromItsExercises)
     }
     // As the previous version left it: no fact table.
     sql(path(), {QStringLiteral("DROP TABLE fact"), QStringLiteral("DROP INDEX series_open"),
-                 QStringLiteral("ALTER TABLE series DROP COLUMN state"), QStringLiteral("PRAGMA user_version = 2")});
+                 QStringLiteral("ALTER TABLE series DROP COLUMN state"), QStringLiteral("DROP TABLE kind_day"),
+                 QStringLiteral("DROP TABLE kind_seconds"), QStringLiteral("DROP TABLE missed"),
+                 QStringLiteral("PRAGMA user_version = 2")});
     {
         // A reader does not change the file, and counts the exercises itself.
         RecordStore reader(path(), RecordStore::Access::ReadOnly);
