@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The progress view on a generated record of 100 000 exercises (three children and practice without a
-// name, every kind, over the last half year), against a baseline measured in the same run:
-//   ProgressViewShown    from the command until the view has painted itself, record read and charts
+// The progress view on generated records of 10 000, 100 000 and 1 000 000 exercises (three children and
+// practice without a name, every kind, over the last half year), against a baseline measured in the same
+// run:
+//   ProgressViewShown/N  from the command until the view has painted itself, record read and charts
 //                        built, against a plain dialog of the same size with a table of as many rows,
-//                        run until it has painted itself
-//   CsvExport            the whole record as a CSV table in memory, against formatting as many lines
+//                        run until it has painted itself; the counter "ms" is the view's own time
+//   CsvExport/N          the whole record into a CSV file, against sqlite3 -csv writing the same rows
+//                        and columns into a file; the counter "growth_mb" is how much the peak memory
+//                        grew during the export
 #include "bench/BenchDirectory.h"
 #include "bench/BenchMain.h"
 #include "records/CsvExport.h"
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,12 +26,15 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int kExercises = 100'000;
 constexpr int kPerSeries = 10;
+// Series written per transaction while the record is made: its making is not what is measured.
+constexpr int kSeriesPerWrite = 50;
 const QDate kToday(2026, 12, 22);
 
 struct Kind
@@ -47,26 +55,32 @@ constexpr Kind kKinds[] = {
     {5002, "zwei-summen", "Zwei Summen"},
 };
 
-// The record, written once for all benchmarks; on a RAM disk when there is one, as its thousands of
-// transactions are not what is measured.
+// A record of so many exercises, written once for all benchmarks, in the benchmark's directory.
 class GeneratedRecord
 {
 public:
-    static GeneratedRecord &instance()
+    static GeneratedRecord &of(int exercises)
     {
-        static GeneratedRecord record;
-        return record;
+        static std::map<int, std::unique_ptr<GeneratedRecord>> records;
+        std::unique_ptr<GeneratedRecord> &record = records[exercises];
+        if (!record)
+            record.reset(new GeneratedRecord(exercises));
+        return *record;
     }
-    QString path() const { return BenchDirectory().filePath(QStringLiteral("pimo.sqlite")); }
+    QString path() const
+    {
+        return BenchDirectory().filePath(QStringLiteral("pimo-%1.sqlite").arg(m_exercises));
+    }
+    QString dir() const { return BenchDirectory().path(); }
 
 private:
-    GeneratedRecord()
+    explicit GeneratedRecord(int exercises) : m_exercises(exercises)
     {
         QRandomGenerator random(17);
         const QString children[] = {
             {}, QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara")};
         RecordStore store(path());
-        for (int s = 0; s < kExercises / kPerSeries; ++s) {
+        for (int s = 0; s < exercises / kPerSeries; ++s) {
             const Kind &kind = kKinds[random.bounded(int(std::size(kKinds)))];
             const int child = random.bounded(4);
             SeriesRecord series;
@@ -98,11 +112,33 @@ private:
                 series.exercises.append(exercise);
             }
             series.endedAt = series.startedAt.addSecs(90);
-            if (!store.Save(series))
+            store.Keep(series, {});
+            if ((s + 1) % kSeriesPerWrite == 0 && !store.Retry())
                 qFatal("the benchmark's record could not be written");
         }
+        if (!store.Retry())
+            qFatal("the benchmark's record could not be written");
     }
 };
+
+// The peak memory of this process since the last reset, and a reset of it.
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 // Shows the dialog and paints it whole once.
 qint64 untilPainted(QDialog &dialog)
@@ -116,7 +152,8 @@ qint64 untilPainted(QDialog &dialog)
 
 void ProgressViewShown(benchmark::State &state)
 {
-    const QString path = GeneratedRecord::instance().path();
+    const int exercises = int(state.range(0));
+    const QString path = GeneratedRecord::of(exercises).path();
     qint64 measured = 0, baseline = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -139,35 +176,64 @@ void ProgressViewShown(benchmark::State &state)
     }
     state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
     state.counters["ms"] = double(measured) / double(state.iterations()) / 1e6;
-    BenchSummary::RecordTime("progress view of 100000 exercises shown", double(measured) / state.iterations(),
-                             double(baseline) / state.iterations());
+    BenchSummary::RecordTime("progress view of " + std::to_string(exercises) + " exercises shown",
+                             double(measured) / state.iterations(), double(baseline) / state.iterations());
 }
-BENCHMARK(ProgressViewShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ProgressViewShown)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void CsvExportOfTheRecord(benchmark::State &state)
 {
-    const QString path = GeneratedRecord::instance().path();
-    qint64 measured = 0, baseline = 0;
+    const int exercises = int(state.range(0));
+    const GeneratedRecord &record = GeneratedRecord::of(exercises);
+    const QString csv = QDir(record.dir()).filePath(QStringLiteral("export.csv"));
+    // The same rows and columns, as the sqlite3 program writes them.
+    const QString query = QStringLiteral(
+        "SELECT s.child_name, s.child_id, s.id, s.command, s.kind, s.title, s.\"limit\", e.seq, e.posed_at, "
+        "trim(e.text), e.answers, e.solution, e.outcome, e.retries, e.seconds, s.rewarded, s.reward "
+        "FROM exercise e JOIN series s ON s.id = e.series_id ORDER BY e.ordinal");
+    qint64 measured = 0, baseline = 0, growth = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
+        resetPeak();
+        const qint64 before = peakKb();
         timer.start();
-        RecordStore store(path, RecordStore::Access::ReadOnly);
-        benchmark::DoNotOptimize(CsvExport::Table(store, RecordFilter::all()));
+        {
+            RecordStore store(record.path(), RecordStore::Access::ReadOnly);
+            if (!CsvExport::Write(store, RecordFilter::all(), csv).isEmpty())
+                state.SkipWithError("the export failed");
+        }
         const qint64 exported = timer.nsecsElapsed();
+        growth = std::max(growth, peakKb() - before);
         measured += exported;
         state.SetIterationTime(double(exported) / 1e9);
+
+        QProcess sqlite;
+        sqlite.setStandardOutputFile(csv + QStringLiteral(".sqlite3"));
         timer.restart();
-        QByteArray lines;
-        for (int i = 0; i < kExercises; ++i)
-            lines += QStringLiteral("%1;%2 + %3 = ;%4\r\n").arg(i).arg(i & 7).arg(i & 3).arg(i & 15).toUtf8();
-        benchmark::DoNotOptimize(lines);
+        sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), record.path(), query});
+        if (!sqlite.waitForFinished(600'000) || sqlite.exitCode() != 0)
+            state.SkipWithError("sqlite3 -csv failed");
         baseline += timer.nsecsElapsed();
     }
     state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
-    BenchSummary::RecordTime("CSV export of 100000 exercises", double(measured) / state.iterations(),
-                             double(baseline) / state.iterations());
+    state.counters["growth_mb"] = double(growth) / 1024;
+    BenchSummary::RecordTime("CSV export of " + std::to_string(exercises) + " exercises to a file",
+                             double(measured) / state.iterations(), double(baseline) / state.iterations());
+    std::printf("CSV export of %d exercises: peak memory grew %.1f MB\n", exercises, double(growth) / 1024);
 }
-BENCHMARK(CsvExportOfTheRecord)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CsvExportOfTheRecord)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -6,6 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class RecordStore;
 
@@ -22,5 +25,8 @@ public:
     [[nodiscard]] static QString Write(RecordStore &store, const RecordFilter &filter, const QString &path);
 
 private:
-    static CsvTable Build(RecordStore &store, const RecordFilter &filter, bool *complete);
+    // Every row of the table (UTF-8, with its line end) to row, until it returns false; false when not
+    // every row was read or taken.
+    static bool rows(RecordStore &store, const RecordFilter &filter,
+                     const std::function<bool(const QByteArray &)> &row);
 };

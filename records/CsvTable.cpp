@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/CsvTable.h"
 
-#include "platform/core/AtomicFile.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <cstdio>
+#include "records/CsvFile.h"
 
 namespace {
 
@@ -22,33 +17,32 @@ QString field(const QString &text)
 
 } // namespace
 
-CsvTable::CsvTable(const QStringList &header) : m_bytes("\xEF\xBB\xBF")
+CsvTable::CsvTable(const QStringList &header) : m_bytes(Start(header)) {}
+
+QByteArray CsvTable::Start(const QStringList &header)
 {
-    Append(header);
+    return QByteArray("\xEF\xBB\xBF") + Row(header);
 }
 
-void CsvTable::Append(const QStringList &fields)
+QByteArray CsvTable::Row(const QStringList &fields)
 {
     QStringList quoted;
     quoted.reserve(fields.size());
     for (const QString &text : fields)
         quoted.append(field(text));
-    m_bytes += quoted.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    return quoted.join(QLatin1Char(';')).toUtf8() + "\r\n";
+}
+
+void CsvTable::Append(const QStringList &fields)
+{
+    m_bytes += Row(fields);
 }
 
 QString CsvTable::Save(const QString &path) const
 {
-    if (path == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(m_bytes) != m_bytes.size() || !out.flush())
-            return QStringLiteral("Die Tabelle konnte nicht ausgegeben werden.");
-        return {};
-    }
-    const QFileInfo info(path);
-    // A FIFO or device would be replaced by a file, a directory cannot be; neither is what was meant.
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(path);
-    if (const std::optional<QString> reason = win::WriteNamedFile(path, m_bytes))
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(path, *reason);
-    return {};
+    CsvFile file(path);
+    if (QString problem = file.Open(); !problem.isEmpty())
+        return problem;
+    (void)file.Write(m_bytes); // a failure is told by Commit
+    return file.Commit();
 }

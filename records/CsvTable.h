@@ -14,6 +14,9 @@ public:
     explicit CsvTable(const QStringList &header);
 
     void Append(const QStringList &fields);
+    // The byte-order mark and the header row; one row with its line end, for a table written row by row.
+    static QByteArray Start(const QStringList &header);
+    static QByteArray Row(const QStringList &fields);
     const QByteArray &Bytes() const { return m_bytes; }
 
     // Writes the table to path, whole or not at all ("-" is standard output). Returns an empty text, or

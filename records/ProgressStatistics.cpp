@@ -105,7 +105,8 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
     return result;
 }
 
-ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilter &filter, const QDate &today)
+ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilter &filter,
+                                            const QDate &today)
 {
     ProgressStatistics result;
     QHash<QString, KindTally> kinds;

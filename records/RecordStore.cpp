@@ -53,8 +53,29 @@ QString isoTime(const QDateTime &time)
     return time.toUTC().toString(Qt::ISODate);
 }
 
+// The digits of text from position at, as a number; -1 when one is no digit.
+int digits(QStringView text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
 QDateTime fromIso(const QString &text)
 {
+    // What isoTime writes, "2026-12-01T09:00:10Z", read directly: a long record has a million of them.
+    if (text.size() == 20 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':' &&
+        text[16] == u':' && text[19] == u'Z') {
+        const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+        const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
     return QDateTime::fromString(text, Qt::ISODate).toUTC();
 }
 
@@ -66,6 +87,12 @@ QString answersJson(const QStringList &answers)
 
 QStringList answersFromJson(const QString &json)
 {
+    // What answersJson writes of plain answers, ["11","12"], split directly; anything else is parsed.
+    if (json == QLatin1String("[]"))
+        return {};
+    if (json.startsWith(QLatin1String("[\"")) && json.endsWith(QLatin1String("\"]")) &&
+        !json.contains(QLatin1Char('\\')))
+        return json.mid(2, json.size() - 4).split(QStringLiteral("\",\""));
     QStringList answers;
     const QJsonArray array = QJsonDocument::fromJson(json.toUtf8()).array();
     for (const QJsonValue &value : array)
@@ -183,9 +210,9 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
             error = db.lastError();
             return false;
         }
-        if (!RunningTotals::Post(db, series.childId, series.childName, series.kind, series.command, series.title,
-                                 ordinal, isoTime(record.posedAt), record.text,
-                                 record.outcome, record.seconds, error))
+        if (!RunningTotals::Post(db, series.childId, series.childName, series.kind, series.command,
+                                 series.title, ordinal, isoTime(record.posedAt), record.text, record.outcome,
+                                 record.seconds, error))
             return false;
     }
     return true;
@@ -745,4 +772,19 @@ std::optional<RunningTotals::Figures> RecordStore::Totals(const RecordFilter &fi
     if (!m_pending.isEmpty() || !open() || m_version < 6)
         return std::nullopt;
     return RunningTotals::Read(m_db, filter, window);
+}
+
+std::optional<bool> RecordStore::VisitColumns(const RecordFilter &filter, const QStringList &expressions,
+                                              const std::function<bool(const QSqlQuery &)> &visit)
+{
+    if (!m_pending.isEmpty() || !open())
+        return std::nullopt;
+    QSqlQuery rows(m_db);
+    if (!queryExercises(filter, expressions.join(QStringLiteral(", ")), rows))
+        return std::nullopt;
+    while (rows.next()) {
+        if (!visit(rows))
+            return false;
+    }
+    return rows.lastError().type() == QSqlError::NoError;
 }

@@ -63,9 +63,17 @@ public:
                                               double seconds, const QDate &day)>;
     bool VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit);
 
+    // Every recorded exercise the filter selects, in the order they were posed, as the SQL expressions
+    // given make of its row (e. the exercise, s. its series): for a reader that wants rows as text, such
+    // as a long table, quicker than records. Nothing when this run's series wait (they are in no row yet)
+    // or the file could not be read; else whether every row was visited (visit may stop it).
+    std::optional<bool> VisitColumns(const RecordFilter &filter, const QStringList &expressions,
+                                     const std::function<bool(const QSqlQuery &)> &visit);
+
     // The running totals of the filtered children; nothing when they cannot serve (an older file, series
     // of this run waiting, a file that cannot be read), so that the caller counts the rows instead.
-    std::optional<RunningTotals::Figures> Totals(const RecordFilter &filter, const RunningTotals::Window &window);
+    std::optional<RunningTotals::Figures> Totals(const RecordFilter &filter,
+                                                 const RunningTotals::Window &window);
 
     // One child's basic facts (empty id: without a name), this run's unsaved series included. complete
     // says whether the file could be read.

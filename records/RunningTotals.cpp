@@ -112,9 +112,10 @@ int RunningTotals::Tenths(double seconds)
     return std::clamp(int(std::lround(seconds * 10)), 0, kMaxTenths);
 }
 
-bool RunningTotals::Post(QSqlDatabase &db, const QString &childId, const QString &childName, const QString &kind,
-                         int command, const QString &title, qint64 ordinal, const QString &posedAtIso,
-                         const QString &exerciseText, ExerciseOutcome outcome, double seconds, QSqlError &error)
+bool RunningTotals::Post(QSqlDatabase &db, const QString &childId, const QString &childName,
+                         const QString &kind, int command, const QString &title, qint64 ordinal,
+                         const QString &posedAtIso, const QString &exerciseText, ExerciseOutcome outcome,
+                         double seconds, QSqlError &error)
 {
     if (outcome == ExerciseOutcome::Cancelled)
         return true;
@@ -151,16 +152,19 @@ bool RunningTotals::Post(QSqlDatabase &db, const QString &childId, const QString
 QSqlError RunningTotals::Fill(QSqlDatabase &db)
 {
     // The rows in the order they were written, so that a kind's title is that of its latest series.
-    const QString answered = QStringLiteral(
-        "FROM exercise e JOIN series s ON s.id = e.series_id WHERE e.outcome <> 'cancelled'");
+    const QString answered =
+        QStringLiteral("FROM exercise e JOIN series s ON s.id = e.series_id WHERE e.outcome <> 'cancelled'");
     const QString child = QStringLiteral("coalesce(s.child_id, ''), s.child_name");
     const QStringList statements{
         // The bare columns command and title come from the row of max(e.ordinal).
-        QStringLiteral("INSERT INTO kind_day SELECT child_id, child_name, kind, day, command, title, answers, "
-                       "firsts, last_ordinal FROM (SELECT %1 AS child_id, s.child_name AS child_name, s.kind AS kind, %2 AS day, "
-                       "s.command AS command, s.title AS title, count(*) AS answers, "
-                       "sum(e.outcome = 'first_try') AS firsts, max(e.ordinal) AS last_ordinal %3 GROUP BY 1, 2, 3, 4)")
-            .arg(QStringLiteral("coalesce(s.child_id, '')"), localDay(QStringLiteral("e.posed_at")), answered),
+        QStringLiteral(
+            "INSERT INTO kind_day SELECT child_id, child_name, kind, day, command, title, answers, "
+            "firsts, last_ordinal FROM (SELECT %1 AS child_id, s.child_name AS child_name, s.kind AS kind, "
+            "%2 AS day, "
+            "s.command AS command, s.title AS title, count(*) AS answers, "
+            "sum(e.outcome = 'first_try') AS firsts, max(e.ordinal) AS last_ordinal %3 GROUP BY 1, 2, 3, 4)")
+            .arg(QStringLiteral("coalesce(s.child_id, '')"), localDay(QStringLiteral("e.posed_at")),
+                 answered),
         QStringLiteral("INSERT INTO kind_seconds SELECT %1, s.kind, "
                        "min(max(CAST(round(e.seconds * 10) AS INTEGER), 0), %2) AS tenths, count(*) %3 "
                        "GROUP BY 1, 2, 3, tenths")
@@ -176,13 +180,14 @@ QSqlError RunningTotals::Fill(QSqlDatabase &db)
     // The exercise's text as the list shows it is trimmed in C++, as for every new row.
     QSqlQuery wrong(db);
     wrong.setForwardOnly(true);
-    if (!wrong.exec(QStringLiteral("SELECT %1, e.text, count(*) %2 AND e.outcome <> 'first_try' GROUP BY 1, 2, 3")
-                        .arg(child, answered)))
+    if (!wrong.exec(
+            QStringLiteral("SELECT %1, e.text, count(*) %2 AND e.outcome <> 'first_try' GROUP BY 1, 2, 3")
+                .arg(child, answered)))
         return wrong.lastError();
     std::map<std::tuple<QString, QString, QString>, int> counts;
     while (wrong.next()) {
-        counts[{wrong.value(0).toString(), wrong.value(1).toString(), MissedText(wrong.value(2).toString())}] +=
-            wrong.value(3).toInt();
+        counts[{wrong.value(0).toString(), wrong.value(1).toString(),
+                MissedText(wrong.value(2).toString())}] += wrong.value(3).toInt();
     }
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO missed VALUES (?, ?, ?, ?)"));
@@ -208,13 +213,12 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
     QSqlQuery kinds(db);
     // SQLite takes the bare columns title and command from the row of max(last_ordinal): the kind's latest.
     if (!select(kinds, filter,
-                QStringLiteral(
-                    "SELECT kind, title, command, max(last_ordinal), sum(count), sum(first_try), "
-                    "sum(CASE WHEN day BETWEEN :recent AND :today THEN count ELSE 0 END), "
-                    "sum(CASE WHEN day BETWEEN :recent AND :today THEN first_try ELSE 0 END), "
-                    "sum(CASE WHEN day >= :earlier AND day < :recent THEN count ELSE 0 END), "
-                    "sum(CASE WHEN day >= :earlier AND day < :recent THEN first_try ELSE 0 END) "
-                    "FROM kind_day WHERE $filter GROUP BY kind"),
+                QStringLiteral("SELECT kind, title, command, max(last_ordinal), sum(count), sum(first_try), "
+                               "sum(CASE WHEN day BETWEEN :recent AND :today THEN count ELSE 0 END), "
+                               "sum(CASE WHEN day BETWEEN :recent AND :today THEN first_try ELSE 0 END), "
+                               "sum(CASE WHEN day >= :earlier AND day < :recent THEN count ELSE 0 END), "
+                               "sum(CASE WHEN day >= :earlier AND day < :recent THEN first_try ELSE 0 END) "
+                               "FROM kind_day WHERE $filter GROUP BY kind"),
                 fortnights))
         return std::nullopt;
     QHash<QString, qsizetype> byKind;
@@ -234,7 +238,8 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
     }
     QSqlQuery seconds(db);
     if (!select(seconds, filter,
-                QStringLiteral("SELECT kind, tenths, sum(count) FROM kind_seconds WHERE $filter GROUP BY kind, tenths")))
+                QStringLiteral(
+                    "SELECT kind, tenths, sum(count) FROM kind_seconds WHERE $filter GROUP BY kind, tenths")))
         return std::nullopt;
     while (seconds.next()) {
         if (const auto at = byKind.constFind(seconds.value(0).toString()); at != byKind.cend())
@@ -242,14 +247,15 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
     }
     QSqlQuery days(db);
     if (!select(days, filter,
-                QStringLiteral("SELECT day, sum(count), sum(first_try) FROM kind_day WHERE $filter AND day BETWEEN "
-                               ":chart AND :today GROUP BY day ORDER BY day"),
+                QStringLiteral(
+                    "SELECT day, sum(count), sum(first_try) FROM kind_day WHERE $filter AND day BETWEEN "
+                    ":chart AND :today GROUP BY day ORDER BY day"),
                 {{QStringLiteral(":chart"), window.chartStart.toJulianDay()},
                  {QStringLiteral(":today"), window.today.toJulianDay()}}))
         return std::nullopt;
     while (days.next())
-        figures.days.append({QDate::fromJulianDay(days.value(0).toLongLong()), days.value(1).toInt(),
-                             days.value(2).toInt()});
+        figures.days.append(
+            {QDate::fromJulianDay(days.value(0).toLongLong()), days.value(1).toInt(), days.value(2).toInt()});
     QSqlQuery missed(db);
     if (!select(missed, filter,
                 QStringLiteral("SELECT text, sum(count) AS times FROM missed WHERE $filter GROUP BY text "

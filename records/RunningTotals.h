@@ -28,8 +28,8 @@ public:
     // Counts one exercise row new to the file (its ordinal), in the caller's transaction.
     [[nodiscard]] static bool Post(QSqlDatabase &db, const QString &childId, const QString &childName,
                                    const QString &kind, int command, const QString &title, qint64 ordinal,
-                                   const QString &posedAtIso, const QString &exerciseText, ExerciseOutcome outcome,
-                                   double seconds, QSqlError &error);
+                                   const QString &posedAtIso, const QString &exerciseText,
+                                   ExerciseOutcome outcome, double seconds, QSqlError &error);
     // Builds the totals from the exercises already recorded (a file of an older version).
     [[nodiscard]] static QSqlError Fill(QSqlDatabase &db);
 
@@ -58,7 +58,7 @@ public:
     struct Figures
     {
         QList<Kind> kinds;
-        QList<Day> days; // from chartStart to today, oldest first
+        QList<Day> days;                           // from chartStart to today, oldest first
         QList<std::pair<QString, int>> mostMissed; // most often first, then by text
     };
     struct Window

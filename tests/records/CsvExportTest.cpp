@@ -72,4 +72,32 @@ TEST_F(CsvExportTest, WritesWholeFileOrNothing)
             .isEmpty());
 }
 
+// The rows SQLite formats are those the records give, byte for byte, also for what needs quotes, answers
+// with quotes and backslashes, no answer at all, and seconds beyond a thousand.
+TEST_F(CsvExportTest, QuickRowsAreTheRowsOfTheRecords)
+{
+    SeriesRecord tricky =
+        series(QStringLiteral("c2"), QStringLiteral("Zeile\nzwei"), QStringLiteral("plus-10"), at(2),
+               {{"1 + 1 = ", 2, O::AfterRetry, {"\"1\"", "a\\b", ";", ""}, 1234.56},
+                {"2 + 2 = ", 4, O::Cancelled, {}, 0.04},
+                {"3 + 3 = ", 6, O::FirstTry, {"6"}, 7}});
+    tricky.title = QStringLiteral("Titel; mit \"Zeichen\"");
+    tricky.reward = QStringLiteral("bild\r.bmp");
+    tricky.rewarded = true;
+    ASSERT_TRUE(m_store.Save(tricky));
+    const RecordFilter filters[] = {RecordFilter::all(), RecordFilter::childId(QStringLiteral("c2")),
+                                    RecordFilter::noName()};
+    QList<QByteArray> quick;
+    for (const RecordFilter &filter : filters)
+        quick.append(CsvExport::Table(m_store, filter));
+    // A series of this run that waits makes the export read records; it belongs to nobody exported here.
+    m_store.Keep(series(QStringLiteral("c9"), {}, QStringLiteral("plus-10"), at(3),
+                        {{"5 + 5 = ", 10, O::FirstTry, {"10"}}}),
+                 {});
+    for (size_t i = 1; i < std::size(filters); ++i)
+        EXPECT_EQ(CsvExport::Table(m_store, filters[i]).toStdString(), quick[qsizetype(i)].toStdString())
+            << i;
+    EXPECT_TRUE(quick[1].contains("1.234,6")) << quick[1].toStdString();
+}
+
 } // namespace

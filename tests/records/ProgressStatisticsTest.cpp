@@ -102,12 +102,16 @@ void generate(RecordStore &store, const QDate &today)
         QList<Posed> posed;
         QList<QByteArray> texts;
         for (int e = random.bounded(1, 8); e > 0; --e) {
-            texts.append(QByteArray::number(random.bounded(4)) + " + " + QByteArray::number(random.bounded(3)) +
-                         " = ");
-            posed.append({texts.last().constData(), 0, outcomes[random.bounded(5)], {"1"},
+            texts.append(QByteArray::number(random.bounded(4)) + " + " +
+                         QByteArray::number(random.bounded(3)) + " = ");
+            posed.append({texts.last().constData(),
+                          0,
+                          outcomes[random.bounded(5)],
+                          {"1"},
                           random.bounded(1, 200) / 10.0});
         }
-        const QDateTime start(today.addDays(-random.bounded(80)), QTime(random.bounded(24), 30), Qt::LocalTime);
+        const QDateTime start(today.addDays(-random.bounded(80)), QTime(random.bounded(24), 30),
+                              Qt::LocalTime);
         SeriesRecord record =
             series(child ? QStringLiteral("id-%1").arg(child) : QString(), QString::fromLatin1(names[child]),
                    QString::fromLatin1(kind), start.toUTC(), posed, command);
@@ -178,7 +182,8 @@ TEST_F(ProgressStatisticsTest, AnOlderRecordGetsItsTotalsFromItsRows)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("older"));
     RecordStore reader(path, RecordStore::Access::ReadOnly);
-    EXPECT_FALSE(reader.Totals(RecordFilter::all(), {m_today, m_today, m_today, m_today})) << "counted instead";
+    EXPECT_FALSE(reader.Totals(RecordFilter::all(), {m_today, m_today, m_today, m_today}))
+        << "counted instead";
     RecordStore writer(path);
     ASSERT_TRUE(writer.Retry());
     ASSERT_TRUE(writer.Totals(RecordFilter::all(), {m_today, m_today, m_today, m_today}));

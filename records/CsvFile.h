@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/NamedFile.h"
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+// Where a table for a spreadsheet goes, row by row: a file put in place whole or not at all, or
+// standard output ("-"). The messages are German, for the person who asked for the file.
+class CsvFile
+{
+public:
+    explicit CsvFile(QString path);
+
+    // An empty text when the file could be begun, else what went wrong.
+    [[nodiscard]] QString Open();
+    // False once a write failed; Commit then says why.
+    bool Write(const QByteArray &bytes);
+    // An empty text when the whole table is in place (or out); without it nothing is left behind.
+    [[nodiscard]] QString Commit();
+
+private:
+    QString m_path;
+    std::unique_ptr<win::NamedFile> m_file; // nothing: standard output
+    QFile m_out;
+    bool m_failed = false;
+};
