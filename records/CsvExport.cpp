@@ -3,9 +3,10 @@
 
 #include "records/CsvFile.h"
 #include "records/RecordStore.h"
+#include "records/SqliteRows.h"
 
+#include <QHash>
 #include <QLocale>
-#include <QSqlQuery>
 
 namespace {
 
@@ -22,47 +23,44 @@ const QStringList kHeader{
 
 namespace {
 
-// A field as CsvTable quotes it, done by SQLite: quotes around a field with ";", a quote or a line end.
-QString quoted(const QString &expression)
+// The columns of a row as the file keeps them, in the table's order; the answers as JSON.
+const QStringList kColumns{
+    QStringLiteral("s.child_name"), QStringLiteral("coalesce(s.child_id, '')"),
+    QStringLiteral("s.id"),         QStringLiteral("s.command"),
+    QStringLiteral("s.kind"),       QStringLiteral("s.title"),
+    QStringLiteral("s.\"limit\""),  QStringLiteral("e.seq"),
+    QStringLiteral("e.posed_at"),   QStringLiteral("trim(e.text)"),
+    QStringLiteral("e.answers"),    QStringLiteral("e.solution"),
+    QStringLiteral("e.outcome"),    QStringLiteral("e.retries"),
+    QStringLiteral("e.seconds"),    QStringLiteral("s.rewarded"),
+    QStringLiteral("s.reward"),
+};
+enum Column { Answers = 10, Outcome = 12, Seconds = 14, Rewarded = 15 };
+
+// A field as CsvTable::Row writes it, straight into the UTF-8 line.
+void append(QByteArray &line, QByteArrayView field)
 {
-    return QStringLiteral("CASE WHEN %1 GLOB '*[;\"' || char(10, 13) || ']*' THEN '\"' || replace(%1, '\"', "
-                          "'\"\"') || '\"' ELSE %1 END")
-        .arg(expression);
+    if (field.contains(';') || field.contains('"') || field.contains('\n') || field.contains('\r')) {
+        line += '"';
+        for (const char c : field) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
+    } else {
+        line += field;
+    }
 }
 
-// The columns before the seconds and after them, each joined by ";" into one text by SQLite; the seconds
-// are written here, with the German decimal comma (and thousands' point) of the slower path.
-QStringList lineExpressions()
+// The answers as the records give them, from the JSON the file keeps: plain ones, ["11","12"], directly.
+QByteArray answersOf(QByteArrayView json)
 {
-    QString outcome = QStringLiteral("CASE e.outcome");
-    for (const ExerciseOutcome each : {ExerciseOutcome::FirstTry, ExerciseOutcome::AfterRetry,
-                                       ExerciseOutcome::SolutionShown, ExerciseOutcome::Cancelled})
-        outcome +=
-            QStringLiteral(" WHEN '%1' THEN '%2'").arg(outcome::storedName(each), outcome::germanName(each));
-    outcome += QStringLiteral(" END");
-    const QString answers =
-        QStringLiteral("CASE WHEN json_valid(e.answers) THEN coalesce((SELECT group_concat(value, ', ') FROM "
-                       "json_each(e.answers)), '') ELSE '' END");
-    const QStringList before{
-        quoted(QStringLiteral("s.child_name")),
-        quoted(QStringLiteral("coalesce(s.child_id, '')")),
-        quoted(QStringLiteral("s.id")),
-        QStringLiteral("s.command"),
-        quoted(QStringLiteral("s.kind")),
-        quoted(QStringLiteral("s.title")),
-        QStringLiteral("s.\"limit\""),
-        QStringLiteral("e.seq"),
-        quoted(QStringLiteral("e.posed_at")),
-        quoted(QStringLiteral("trim(e.text)")),
-        quoted(answers),
-        quoted(QStringLiteral("e.solution")),
-        outcome,
-        QStringLiteral("e.retries"),
-    };
-    const QStringList after{QStringLiteral("CASE WHEN s.rewarded THEN 'ja' ELSE 'nein' END"),
-                            quoted(QStringLiteral("s.reward"))};
-    return {before.join(QStringLiteral(" || ';' || ")), QStringLiteral("e.seconds"),
-            after.join(QStringLiteral(" || ';' || "))};
+    if (json.startsWith("[\"") && json.endsWith("\"]") && !json.contains('\\'))
+        return json.sliced(2, json.size() - 4).toByteArray().replace("\",\"", ", ");
+    if (json == "[]")
+        return {};
+    return RecordStore::AnswersFromJson(QString::fromUtf8(json)).join(QStringLiteral(", ")).toUtf8();
 }
 
 } // namespace
@@ -83,16 +81,43 @@ bool CsvExport::rows(RecordStore &store, const RecordFilter &filter,
                      const std::function<bool(const QByteArray &)> &row)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
-    // Formatted by SQLite where the file can give its rows so, a million rows in about the time of the
-    // sqlite3 program; else record by record.
-    static const QStringList expressions = lineExpressions();
-    const std::optional<bool> quick = store.VisitColumns(filter, expressions, [&](const QSqlQuery &line) {
-        // Column 0 is the series' id, the expressions follow.
-        return row((line.value(1).toString() + QLatin1Char(';') +
-                    german.toString(line.value(2).toDouble(), 'f', 1) + QLatin1Char(';') +
-                    line.value(3).toString())
-                       .toUtf8() +
-                   "\r\n");
+    // Straight from the file's columns where it can give its rows so: a million rows without a record, a
+    // date or a JSON document made for each.
+    QHash<QString, QByteArray> outcomes;
+    for (const ExerciseOutcome each : {ExerciseOutcome::FirstTry, ExerciseOutcome::AfterRetry,
+                                       ExerciseOutcome::SolutionShown, ExerciseOutcome::Cancelled})
+        outcomes.insert(outcome::storedName(each), outcome::germanName(each).toUtf8());
+    QByteArray line;
+    const std::optional<bool> quick = store.VisitColumns(filter, kColumns, [&](const SqliteRows &rows) {
+        line.clear();
+        for (int column = 0; column < int(kColumns.size()); ++column) {
+            if (column > 0)
+                line += ';';
+            switch (column) {
+            case Answers:
+                append(line, answersOf(rows.Text(column)));
+                break;
+            case Outcome:
+                line += outcomes.value(QString::fromLatin1(rows.Text(column)));
+                break;
+            case Seconds: {
+                // Below a thousand the German form is the C one with a comma; above it has a thousands'
+                // point.
+                const double seconds = rows.Real(column);
+                line += seconds >= 0 && seconds < 999.95
+                            ? QByteArray::number(seconds, 'f', 1).replace('.', ',')
+                            : german.toString(seconds, 'f', 1).toUtf8();
+                break;
+            }
+            case Rewarded:
+                line += rows.Integer(column) != 0 ? "ja" : "nein";
+                break;
+            default:
+                append(line, rows.Text(column));
+            }
+        }
+        line += "\r\n";
+        return row(line);
     });
     if (quick)
         return *quick;

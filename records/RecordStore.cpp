@@ -6,6 +6,7 @@
 #include "records/RecordJournal.h"
 #include "records/RecordSchema.h"
 #include "records/RunningTotals.h"
+#include "records/SqliteRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,7 +86,9 @@ QString answersJson(const QStringList &answers)
         QJsonDocument(QJsonArray::fromStringList(answers)).toJson(QJsonDocument::Compact));
 }
 
-QStringList answersFromJson(const QString &json)
+} // namespace
+
+QStringList RecordStore::AnswersFromJson(const QString &json)
 {
     // What answersJson writes of plain answers, ["11","12"], split directly; anything else is parsed.
     if (json == QLatin1String("[]"))
@@ -99,6 +102,8 @@ QStringList answersFromJson(const QString &json)
         answers.append(value.toString());
     return answers;
 }
+
+namespace {
 
 QVariant nullIfEmpty(const QString &text)
 {
@@ -652,7 +657,7 @@ bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visi
             record.seq = exercises.value(2).toInt();
             record.posedAt = fromIso(exercises.value(3).toString());
             record.text = exercises.value(4).toString();
-            record.answers = answersFromJson(exercises.value(5).toString());
+            record.answers = AnswersFromJson(exercises.value(5).toString());
             record.solution = exercises.value(6).toString();
             record.outcome =
                 outcome::fromStoredName(exercises.value(7).toString()).value_or(ExerciseOutcome::Cancelled);
@@ -775,16 +780,29 @@ std::optional<RunningTotals::Figures> RecordStore::Totals(const RecordFilter &fi
 }
 
 std::optional<bool> RecordStore::VisitColumns(const RecordFilter &filter, const QStringList &expressions,
-                                              const std::function<bool(const QSqlQuery &)> &visit)
+                                              const std::function<bool(const SqliteRows &)> &visit)
 {
     if (!m_pending.isEmpty() || !open())
         return std::nullopt;
-    QSqlQuery rows(m_db);
-    if (!queryExercises(filter, expressions.join(QStringLiteral(", ")), rows))
+    SqliteRows rows(m_path, m_busyTimeoutMs);
+    QList<std::pair<QString, QString>> parameters;
+    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
+        parameters.append({QStringLiteral(":who"), filter.value});
+    if (!rows.Run(QStringLiteral("SELECT ") + expressions.join(QStringLiteral(", ")) +
+                      QStringLiteral(" FROM exercise e JOIN series s ON s.id = e.series_id WHERE ") +
+                      filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal"),
+                  parameters))
         return std::nullopt;
-    while (rows.next()) {
-        if (!visit(rows))
+    for (;;) {
+        switch (rows.Next()) {
+        case SqliteRows::Step::Row:
+            if (!visit(rows))
+                return false;
+            break;
+        case SqliteRows::Step::Done:
+            return true;
+        case SqliteRows::Step::Failed:
             return false;
+        }
     }
-    return rows.lastError().type() == QSqlError::NoError;
 }

@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <functional>
+
+class SqliteRows;
 #include <optional>
 
 // The learning record in pimo.sqlite. A failed write never stops practice and never costs a stored row:
@@ -33,6 +35,8 @@ public:
 
     // pimo.sqlite in the user's data directory.
     static QString DefaultPath();
+    // The answers of an exercise from the JSON array the file keeps them in.
+    static QStringList AnswersFromJson(const QString &json);
 
     // Writes the series as far as it has come (its exercises are added to those written before) and the
     // child's cards of that kind in one transaction, together with everything kept from earlier
@@ -64,11 +68,11 @@ public:
     bool VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit);
 
     // Every recorded exercise the filter selects, in the order they were posed, as the SQL expressions
-    // given make of its row (e. the exercise, s. its series): for a reader that wants rows as text, such
-    // as a long table, quicker than records. Nothing when this run's series wait (they are in no row yet)
-    // or the file could not be read; else whether every row was visited (visit may stop it).
+    // given make of its row (e. the exercise, s. its series), read as SQLite keeps them: for a reader
+    // that passes rows on as text, such as a long table. Nothing when this run's series wait (they are in
+    // no row yet) or the file could not be read; else whether every row was visited (visit may stop it).
     std::optional<bool> VisitColumns(const RecordFilter &filter, const QStringList &expressions,
-                                     const std::function<bool(const QSqlQuery &)> &visit);
+                                     const std::function<bool(const SqliteRows &)> &visit);
 
     // The running totals of the filtered children; nothing when they cannot serve (an older file, series
     // of this run waiting, a file that cannot be read), so that the caller counts the rows instead.

@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream groff-base dpkg-dev file
     openbox at-spi2-core python3-pyatspi
     libespeak-ng-dev espeak-ng-data sox
-    qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev postgresql-15 poppler-utils
+    qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql libpq-dev postgresql-15 poppler-utils
 )
 [ "${1:-}" != deb ] || packages+=(lintian debootstrap)
 missing=()
