@@ -119,6 +119,8 @@ private:
         if (!store.Retry())
             qFatal("the benchmark's record could not be written");
     }
+
+    int m_exercises;
 };
 
 // The peak memory of this process since the last reset, and a reset of it.
