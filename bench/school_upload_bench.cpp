@@ -5,6 +5,9 @@
 //   UploadRows     rows per second the server confirmed, against the baseline of the same threads
 //                  writing the same rows with one plain transaction per series into tables without
 //                  rights, row-level security or totals: what the server takes at the least.
+//   UploadRowsChecked  the same upload into a database with the rules of a pupils' login (its computer,
+//                  its series, its class, plausible values, rows per statement and minute), against one
+//                  without those rules ("before"), in the same run: what the checks cost.
 //   UploadLatency  one upload pass after a series (pending rows read, sent, committed, marked in the
 //                  local record), median and 95th percentile over all series of all computers; the
 //                  local save before it is shown beside it.
@@ -14,6 +17,7 @@
 #include "records/RecordFixture.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
+#include "records/school/SchoolSchema.h"
 #include "records/school/SchoolUploadWorker.h"
 
 #include <QCoreApplication>
@@ -56,7 +60,7 @@ struct Run
 };
 
 // The real thing: a record and an upload worker per computer, an upload after every series.
-void Computers(const PgTestServer &server, Run &run)
+void Computers(const PgTestServer &server, const QString &database, Run &run)
 {
     std::mutex lock;
     std::vector<std::thread> threads;
@@ -67,7 +71,7 @@ void Computers(const PgTestServer &server, Run &run)
             QTemporaryDir dir;
             const QString file = dir.path() + QStringLiteral("/pimo.sqlite");
             RecordStore store(file);
-            SchoolUploadWorker worker({server.connectionString(QStringLiteral("raum")), file,
+            SchoolUploadWorker worker({server.connectionString(QStringLiteral("raum"), database), file,
                                        QStringLiteral("pc-%1").arg(c),
                                        QStringLiteral("Klasse %1").arg(c % 5)});
             QString problem;
@@ -140,6 +144,17 @@ double PlainInserts(const PgTestServer &server)
     return double(wall.nsecsElapsed()) / 1e9;
 }
 
+// A second database of the server's, with the school schema set up by the superuser.
+bool Migrated(const PgTestServer &server, const QString &database)
+{
+    SchoolConnection owner;
+    if (!owner.open(server.connectionString(QStringLiteral("pimo_super"), database), 0).ok())
+        return false;
+    QSqlDatabase db = owner.database();
+    int from = 0;
+    return SchoolSchema::Migrate(db, from).ok();
+}
+
 double Percentile(std::vector<double> values, double share)
 {
     if (values.empty())
@@ -167,8 +182,34 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // A class room of 30 computers on one login sends far more a minute than the rule allows a login;
+    // the rule still runs, with a figure the benchmark does not reach. "vorher": the same schema without
+    // the rules for pupils' logins.
+    if (!server.superuserSql(QStringLiteral("UPDATE pimo.limits SET rows_per_minute = 1000000000"))
+             .isEmpty() ||
+        !server.superuserSql(QStringLiteral("CREATE DATABASE vorher"), QStringLiteral("postgres"))
+             .isEmpty() ||
+        !Migrated(server, QStringLiteral("vorher")) ||
+        !server
+             .superuserSql(
+                 QStringLiteral(
+                     "DROP TRIGGER check_added ON pimo.children; DROP TRIGGER check_added ON pimo.series; "
+                     "DROP TRIGGER check_added ON pimo.exercise; "
+                     "ALTER TABLE pimo.children DROP CONSTRAINT children_texts; "
+                     "ALTER TABLE pimo.series DROP CONSTRAINT series_count, DROP CONSTRAINT series_right, "
+                     "DROP CONSTRAINT series_texts; ALTER TABLE pimo.exercise DROP CONSTRAINT exercise_seq, "
+                     "DROP CONSTRAINT exercise_texts, DROP CONSTRAINT exercise_answers, "
+                     "DROP CONSTRAINT exercise_figures"),
+                 QStringLiteral("vorher"))
+             .isEmpty()) {
+        std::fprintf(stderr, "the database without the rules could not be set up\n");
+        return 1;
+    }
+
+    Run before;
+    Computers(server, QStringLiteral("vorher"), before);
     Run run;
-    Computers(server, run);
+    Computers(server, QStringLiteral("pimo"), run);
     const double baselineSeconds = PlainInserts(server);
 
     const qint64 series =
@@ -184,11 +225,15 @@ int main(int argc, char **argv)
     std::printf("UploadRows: %.0f rows/s in %.1f s, baseline %.0f rows/s\n", double(kRows) / run.seconds,
                 run.seconds, double(kRows) / baselineSeconds);
     BenchSummary::RecordRate("UploadRows", double(kRows) / run.seconds, double(kRows) / baselineSeconds);
+    std::printf("UploadRowsChecked: %.0f rows/s with the rules of a pupils' login, %.0f rows/s without\n",
+                double(kRows) / run.seconds, double(kRows) / before.seconds);
+    BenchSummary::RecordRate("UploadRowsChecked", double(kRows) / run.seconds,
+                             double(kRows) / before.seconds);
     std::printf(
         "UploadLatency: p50 %.1f ms, p95 %.1f ms (one upload pass: pending rows read, sent, confirmed "
         "and marked); local save of the series p50 %.1f ms, p95 %.1f ms\n",
         Percentile(run.latenciesMs, 0.5), Percentile(run.latenciesMs, 0.95), Percentile(run.savesMs, 0.5),
         Percentile(run.savesMs, 0.95));
     BenchSummary::Print();
-    return once && run.failures == 0 ? 0 : 1;
+    return once && run.failures == 0 && before.failures == 0 ? 0 : 1;
 }

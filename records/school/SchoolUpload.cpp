@@ -4,10 +4,8 @@
 #include "records/school/SchoolRowCheck.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <utility>
 
@@ -347,31 +345,4 @@ SchoolResult SchoolUpload::run(int &sent)
             return done;
         }
     }
-}
-
-SchoolUpload::SetAside SchoolUpload::SetAsideIn(const QString &recordFile)
-{
-    SetAside found;
-    if (!QFileInfo(recordFile).isFile())
-        return found;
-    const QString name = QStringLiteral("pimo-set-aside-") + QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(recordFile);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        // A record older than the column has nothing set aside; the query then fails and says so.
-        if (db.open() &&
-            query.exec(
-                QStringLiteral("SELECT (SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL) + "
-                               "(SELECT count(*) FROM exercise WHERE not_uploadable IS NOT NULL), coalesce("
-                               "(SELECT not_uploadable FROM series WHERE not_uploadable IS NOT NULL ORDER BY "
-                               "ordinal DESC LIMIT 1), "
-                               "(SELECT not_uploadable FROM exercise WHERE not_uploadable IS NOT NULL ORDER "
-                               "BY ordinal DESC LIMIT 1))")) &&
-            query.next())
-            found = {query.value(0).toLongLong(), query.value(1).toString()};
-    }
-    QSqlDatabase::removeDatabase(name);
-    return found;
 }

@@ -30,14 +30,6 @@ public:
     // Sends batches until nothing is pending or a batch fails; sent counts the rows the server confirmed.
     SchoolResult run(int &sent);
 
-    // The rows of a record set aside as "nicht hochladbar", for the parents' "Lernstand...".
-    struct SetAside
-    {
-        qint64 rows = 0;
-        QString lastReason;
-    };
-    static SetAside SetAsideIn(const QString &recordFile);
-
 private:
     struct Row
     {

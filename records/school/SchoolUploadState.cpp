@@ -25,16 +25,30 @@ SchoolUploadState SchoolUploadState::Read(const QString &recordFile)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         // Read only, and never made where it is missing: looking must not create a record.
         db.setDatabaseName(QUrl::fromLocalFile(recordFile).toString());
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral(
-                    "SELECT (SELECT max(uploaded_at) FROM series), count(*), min(started_at) "
-                    "FROM series WHERE uploaded_at IS NULL")) &&
+            if (query.exec(
+                    QStringLiteral("SELECT (SELECT max(uploaded_at) FROM series), count(*), min(started_at) "
+                                   "FROM series WHERE uploaded_at IS NULL AND not_uploadable IS NULL")) &&
                 query.next()) {
                 state.lastUpload = stamp(query.value(0));
                 state.waiting = query.value(1).toInt();
                 state.waitingSince = stamp(query.value(2));
+            }
+            // A series set aside takes its exercises along; the reason of a series says more than theirs.
+            if (query.exec(QStringLiteral(
+                    "SELECT (SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL) + "
+                    "(SELECT count(*) FROM exercise WHERE not_uploadable IS NOT NULL), coalesce("
+                    "(SELECT not_uploadable FROM series WHERE not_uploadable IS NOT NULL ORDER BY ordinal "
+                    "DESC "
+                    "LIMIT 1), (SELECT not_uploadable FROM exercise WHERE not_uploadable IS NOT NULL ORDER "
+                    "BY "
+                    "ordinal DESC LIMIT 1))")) &&
+                query.next()) {
+                state.setAside = query.value(0).toLongLong();
+                state.setAsideReason = query.value(1).toString();
             }
         }
         db.close();
@@ -49,12 +63,22 @@ QString SchoolUploadState::Line(const QString &given) const
     const QString problem = given.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
     if (problem.isEmpty())
-        return lastUpload.isValid()
-                   ? QStringLiteral("Schule: zuletzt hochgeladen %1").arg(lastUpload.toLocalTime().toString(format))
-                   : QStringLiteral("Schule: noch nichts hochgeladen");
+        return lastUpload.isValid() ? QStringLiteral("Schule: zuletzt hochgeladen %1")
+                                          .arg(lastUpload.toLocalTime().toString(format))
+                                    : QStringLiteral("Schule: noch nichts hochgeladen");
     const QDateTime since = lastUpload.isValid() ? lastUpload : waitingSince;
     if (!since.isValid())
         return QStringLiteral("Schule: noch nichts hochgeladen – %1").arg(problem);
     return QStringLiteral("Schule: nichts hochgeladen seit %1 – %2")
         .arg(since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")), problem);
+}
+
+QString SchoolUploadState::SetAsideLine() const
+{
+    if (setAside == 0)
+        return {};
+    return QStringLiteral("%1 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. "
+                          "Zuletzt: %2")
+        .arg(setAside)
+        .arg(setAsideReason);
 }

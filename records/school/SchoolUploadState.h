@@ -4,8 +4,9 @@
 #include <QDateTime>
 #include <QString>
 
-// What this computer's learning record says about its uploads to the school: when rows last went up and
-// since when some wait. One reading and one wording for the administrator's check and the record window.
+// What this computer's learning record says about its uploads to the school: when rows last went up,
+// since when some wait, and how many could not go. One reading and one wording for the administrator's check
+// and the record window.
 class SchoolUploadState
 {
 public:
@@ -16,7 +17,13 @@ public:
     // none) "Schule: nichts hochgeladen seit 02.01.2027 – <problem>". Local time.
     QString Line(const QString &problem) const;
 
+    // "12 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: <reason>";
+    // empty when none are set aside.
+    QString SetAsideLine() const;
+
     QDateTime lastUpload;   // invalid: nothing confirmed by a server yet
-    int waiting = 0;        // series no server has confirmed
+    int waiting = 0;        // series no server has confirmed (not those set aside)
     QDateTime waitingSince; // when the oldest of them began
+    qint64 setAside = 0;    // rows set aside as "nicht hochladbar", series and exercises
+    QString setAsideReason; // the reason of the last of them
 };

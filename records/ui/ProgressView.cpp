@@ -8,7 +8,7 @@
 #include "records/FactOverview.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
-#include "records/school/SchoolUpload.h"
+#include "records/school/SchoolUploadState.h"
 #include "records/school/ui/ClassView.h"
 #include "records/ui/FactGridPages.h"
 #include "records/ui/FactOverviewPage.h"
@@ -227,14 +227,9 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
         accept();
     });
     // Rows the school's server cannot take stay here; the parents learn of them here, never the child.
-    if (const SchoolUpload::SetAside aside = SchoolUpload::SetAsideIn(RecordStore::DefaultPath());
-        aside.rows > 0) {
-        auto *setAside =
-            new QLabel(QStringLiteral("%1 Zeilen des Lernstands sind nicht hochladbar und bleiben auf "
-                                      "diesem Rechner. Zuletzt: %2")
-                           .arg(aside.rows)
-                           .arg(aside.lastReason),
-                       this);
+    if (const QString line = SchoolUploadState::Read(RecordStore::DefaultPath()).SetAsideLine();
+        !line.isEmpty()) {
+        auto *setAside = new QLabel(line, this);
         setAside->setObjectName(QStringLiteral("setAside"));
         setAside->setWordWrap(true);
         layout->addWidget(setAside);

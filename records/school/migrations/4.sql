@@ -13,11 +13,14 @@ CREATE TABLE pimo.limits (
 );
 INSERT INTO pimo.limits (rows_per_statement, rows_per_minute) VALUES (500, 10000);
 
--- Rows each login added in its current minute.
+-- Rows each connection of a login added in its current minute: a row per connection, so that the computers
+-- of one login never wait for each other's counting.
 CREATE TABLE pimo.login_rate (
-    login name PRIMARY KEY,
+    login name NOT NULL,
+    backend integer NOT NULL,
     minute timestamptz NOT NULL,
-    rows bigint NOT NULL
+    rows bigint NOT NULL,
+    PRIMARY KEY (login, backend)
 );
 
 -- The computers: whose name it is, and what the teacher must know of its rows. A computer the
@@ -114,11 +117,14 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'PM006',
             MESSAGE = format('Mehr als %s Zeilen in einer Anweisung.', bound.rows_per_statement);
     END IF;
-    INSERT INTO pimo.login_rate AS r (login, minute, rows) VALUES (session_user, date_trunc('minute', now()), added)
-    ON CONFLICT (login) DO UPDATE
+    INSERT INTO pimo.login_rate AS r (login, backend, minute, rows)
+    VALUES (session_user, pg_backend_pid(), date_trunc('minute', now()), added)
+    ON CONFLICT (login, backend) DO UPDATE
         SET rows = CASE WHEN r.minute = EXCLUDED.minute THEN r.rows + EXCLUDED.rows ELSE EXCLUDED.rows END,
-            minute = EXCLUDED.minute
-    RETURNING r.rows INTO total;
+            minute = EXCLUDED.minute;
+    -- The other connections' rows as they have committed them: a batch under way elsewhere counts once done.
+    SELECT sum(r.rows) INTO total FROM pimo.login_rate r
+    WHERE r.login = session_user AND r.minute = date_trunc('minute', now());
     IF total > bound.rows_per_minute THEN
         RAISE EXCEPTION USING ERRCODE = 'PM005',
             MESSAGE = format('Mehr als %s Zeilen in einer Minute von der Anmeldung %s.', bound.rows_per_minute,
@@ -150,6 +156,11 @@ BEGIN
     END IF;
     UPDATE pimo.computers c SET class = mark_upload.class, uploaded_by = session_user, last_upload = now()
     WHERE c.name = computer;
+    -- Counts of connections long gone; a row another connection holds is left for later.
+    DELETE FROM pimo.login_rate WHERE ctid = ANY (ARRAY(
+        SELECT r.ctid FROM pimo.login_rate r
+        WHERE r.login = session_user AND r.minute < date_trunc('minute', now()) - interval '1 hour'
+        FOR UPDATE SKIP LOCKED));
 END
 $f$;
 DROP FUNCTION pimo.mark_upload(text, text, bigint);
