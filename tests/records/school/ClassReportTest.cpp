@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,10 @@ TEST_F(ClassReportTest, ViewShowsOneClassOrAllInGerman)
     if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty()) {
         view.show();
         view.grab().save(QString::fromLocal8Bit(shot));
+        // The computers too, with their logins and the rows that do not count.
+        view.findChild<QTabWidget *>()->setCurrentWidget(computers);
+        view.grab().save(
+            QString::fromLocal8Bit(shot).replace(QLatin1String(".png"), QLatin1String("-rechner.png")));
     }
     qunsetenv("PIMO_DATABASE");
 }
@@ -235,6 +240,9 @@ TEST_F(ClassReportTest, WindowAnswersWhileTheServerHoldsALock)
     QTest::qWait(1500);
     EXPECT_GE(ticks, 10);
     EXPECT_TRUE(finished.isEmpty()) << "still waiting for the lock";
+    if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty())
+        view.grab().save(
+            QString::fromLocal8Bit(shot).replace(QLatin1String(".png"), QLatin1String("-laden.png")));
     const auto buttons = view.findChildren<QPushButton *>();
     const auto stop = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
         return button->text() == QStringLiteral("Abbrechen") && button->isVisible();
