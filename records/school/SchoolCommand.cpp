@@ -8,7 +8,7 @@
 #include <memory>
 
 int SchoolCommand::Run(QTextStream &out, QTextStream &err,
-                       const std::function<int(QTextStream &, QTextStream &)> &work)
+                       const std::function<int(QTextStream &, QTextStream &)> &work, int boundSeconds)
 {
     // The thread's own: a thread left running writes into these, never into the caller's streams.
     struct Output
@@ -24,11 +24,11 @@ int SchoolCommand::Run(QTextStream &out, QTextStream &err,
         output->code = work(toOut, toErr);
     }));
     thread.thread()->start();
-    if (!thread.thread()->wait(BoundSeconds * 1000)) {
+    if (!thread.thread()->wait(boundSeconds * 1000)) {
         (void)thread.finish(0); // left to the end of the process
         err << QStringLiteral("Die Schul-Datenbank hat in %1 Sekunden nicht geantwortet. Der Server ist "
                               "angehalten, überlastet oder nicht erreichbar; geändert wurde nichts.\n")
-                   .arg(BoundSeconds);
+                   .arg(boundSeconds);
         return 1;
     }
     out << output->out;

@@ -13,8 +13,9 @@ class SchoolCommand
 public:
     static constexpr int BoundSeconds = 28;
 
-    // work gets the streams for its output and returns the exit code; 1 when it did not end in time (the
-    // thread is then left to the end of the process, SchoolThread::AnyAbandoned).
+    // work gets the streams for its output and returns the exit code; 1 when it did not end within
+    // boundSeconds (the thread is then left to the end of the process, SchoolThread::AnyAbandoned).
     static int Run(QTextStream &out, QTextStream &err,
-                   const std::function<int(QTextStream &, QTextStream &)> &work);
+                   const std::function<int(QTextStream &, QTextStream &)> &work,
+                   int boundSeconds = BoundSeconds);
 };

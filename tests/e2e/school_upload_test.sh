@@ -119,6 +119,14 @@ sleep 2.5
 close_within_3s "with the server stopped during an upload"
 [ "$(pending)" = 1 ] || fail "the series played while the server was stopped is not waiting"
 
+# The administrator's commands against the stopped server end in time, with a German message.
+for command in --init-school-database --check-school-database; do
+    started=$(date +%s)
+    out=$(PIMO_DATABASE="$SUPER dbname=pimo" timeout 60 "$pimo" "$command" 2>&1) && fail "$command succeeded: $out"
+    [ $(($(date +%s) - started)) -le 30 ] || fail "$command took longer than 30 s"
+    [[ $out == *"Schul-Datenbank"* || $out == *"Server"* ]] || fail "$command said: $out"
+done
+
 # A start while the server is still stopped and the school's setting waits for ever to connect.
 sed -i "s|^Datenbank=\(.*\)\r\$|Datenbank=\1 connect_timeout=0\r|" "$PIMO_WINDIR/pimo.ini"
 grep -q "connect_timeout=0" "$PIMO_WINDIR/pimo.ini" || fail "the setting was not changed"
