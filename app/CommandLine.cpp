@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ClassExport.h"
+#include "app/PlanCommandLine.h"
 #include "app/ProjectRCVersion.h"
 #include "app/ResultsExport.h"
 #include "platform/core/Installer.h"
@@ -29,7 +30,8 @@ struct Option
     const char *name;
     const char *valueName; // nullptr: the option takes no value
     const char *help;
-    int valueCount = 1; // the words that follow it, when it takes a value
+    int valueCount = 1;   // the words that follow it, when it takes a value
+    bool repeats = false; // may be given more than once (each a value of its own)
 };
 
 // Pimo's own options, in the order of the usage text.
@@ -64,7 +66,14 @@ constexpr Option kOptions[] = {
      "mit --export-results: nur den Lernstand dieses Kindes; mit --worksheet missed: das Kind"},
     {"--export-class", "DATEI.csv",
      "schreibt die Klassenübersicht der Schul-Datenbank als Tabelle (\"-\": Standardausgabe) und endet"},
-    {"--class", "NAME", "mit --export-class: nur diese Klasse"},
+    {"--class", "NAME", "mit --export-class: nur diese Klasse; mit --add-plan: die Klasse des Plans"},
+    {"--add-plan", nullptr,
+     "legt in der Schul-Datenbank einen Arbeitsplan an (mit --class, --title, --item) und endet"},
+    {"--title", "TEXT", "mit --add-plan: der Name des Plans, z. B. \"Woche 3\""},
+    {"--from", "DATUM", "mit --add-plan: erster Tag (TT.MM.JJJJ oder JJJJ-MM-TT; vorgegeben heute)"},
+    {"--until", "DATUM", "mit --add-plan: letzter Tag (vorgegeben sechs Tage nach --from)"},
+    {"--item", "ART[:GRENZE]:REIHEN", "mit --add-plan: so viele Reihen einer Aufgabenart (mehrmals möglich)",
+     1, true},
 };
 
 // Qt's own options (QGuiApplication and QApplication take them out of the arguments); they pass
@@ -163,7 +172,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (const Option *option = findOption(argument)) {
             // Given twice, one of the two would be dropped without a word; which one was meant is unknown.
-            if (IsSet(argument)) {
+            if (IsSet(argument) && !option->repeats) {
                 m_error = QStringLiteral("Die Option %1 ist mehrmals angegeben.").arg(argument);
                 break;
             }
@@ -214,6 +223,12 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
         const QStringList values = Values(QStringLiteral("--speak-to"));
         return speech::SpeakToFile::Run(values[0], values[1]);
     }
+    if (IsSet(QStringLiteral("--add-plan"))) {
+        const ConsoleApplication application;
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return PlanCommandLine::Run(*this, out, err);
+    }
     if (IsSet(QStringLiteral("--export-class"))) {
         const ConsoleApplication application;
         if (Value(QStringLiteral("--class")).trimmed().isEmpty() && IsSet(QStringLiteral("--class"))) {
@@ -263,6 +278,16 @@ bool CommandLine::IsSet(const QString &option) const
 QString CommandLine::Value(const QString &option) const
 {
     return Values(option).value(0);
+}
+
+QStringList CommandLine::Repeated(const QString &option) const
+{
+    QStringList values;
+    for (const Given &given : m_given) {
+        if (given.option == option)
+            values.append(given.values.value(0));
+    }
+    return values;
 }
 
 QStringList CommandLine::Values(const QString &option) const

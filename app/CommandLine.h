@@ -26,6 +26,8 @@ public:
     QString Value(const QString &option) const;
     // All the words an option takes (--speak-to: the file and the text).
     QStringList Values(const QString &option) const;
+    // The value of each time an option that may repeat was given, in order.
+    QStringList Repeated(const QString &option) const;
 
     static QString Usage();
     static QString Version();

@@ -11,7 +11,7 @@ class SchoolSchema
 {
 public:
     // The version this program writes and reads.
-    static constexpr int Version = 4;
+    static constexpr int Version = 5;
     // The group roles the administrator puts logins into.
     static constexpr const char *PupilsRole = "pimo_schueler";
     static constexpr const char *TeachersRole = "pimo_lehrer";

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolUploadWorker.h"
 
+#include "records/WorkPlans.h"
+#include "records/school/ClassReport.h"
+#include "records/school/SchoolPlans.h"
 #include "records/school/SchoolSchema.h"
 #include "records/school/SchoolUpload.h"
 
@@ -97,6 +100,37 @@ SchoolResult SchoolUploadWorker::pass(int &sent)
     }
 }
 
+SchoolResult SchoolUploadWorker::fetchPlans()
+{
+    if (config_.planFile.isEmpty() || config_.schoolClass.isEmpty())
+        return {};
+    if (SchoolResult school = openSchool(); !school.ok())
+        return school;
+    QSqlDatabase db = school_->database();
+    // A pupils' login reads the plans of its own computers' classes: a computer that has not uploaded yet
+    // claims its name first, so that a new one gets its class's plans before its first series.
+    QSqlQuery claim(db);
+    claim.prepare(QStringLiteral("SELECT pimo.mark_upload(?, ?)"));
+    claim.addBindValue(config_.computer);
+    claim.addBindValue(config_.schoolClass);
+    if (!claim.exec()) {
+        const SchoolResult refused = ClassReport::Refusal(claim);
+        school_.reset();
+        return refused;
+    }
+    QList<WorkPlan> plans;
+    if (SchoolResult fetched = SchoolPlans::Fetch(db, config_.schoolClass, QDate::currentDate(), plans);
+        !fetched.ok()) {
+        school_.reset();
+        return fetched;
+    }
+    if (!WorkPlans::Save(plans, config_.planFile))
+        return SchoolResult::Failure(
+            QStringLiteral("Die Arbeitspläne konnten auf diesem Computer nicht gespeichert werden (%1).")
+                .arg(config_.planFile));
+    return {};
+}
+
 QTimer *SchoolUploadWorker::timer()
 {
     if (!retry_) {
@@ -117,7 +151,9 @@ void SchoolUploadWorker::upload()
 {
     timer()->stop();
     int sent = 0;
-    const SchoolResult result = pass(sent);
+    SchoolResult result = pass(sent);
+    if (result.ok())
+        result = fetchPlans();
     if (result.ok()) {
         failures_ = 0;
         lastLogged_.clear();

@@ -18,6 +18,7 @@ struct SchoolUploadConfig
     QString recordFile; // the local pimo.sqlite
     QString computer;
     QString schoolClass;
+    QString planFile; // where the class's work plans are kept for the child (empty: none fetched)
 };
 
 // The upload's own thread: passes over the record on request and, after a failure, again by itself after
@@ -50,6 +51,8 @@ Q_SIGNALS:
 
 private:
     SchoolResult pass(int &sent);
+    // The class's plans into the plan file, after each pass: the child sees them offline too.
+    SchoolResult fetchPlans();
     SchoolResult openLocal();
     SchoolResult openSchool();
     QTimer *timer();

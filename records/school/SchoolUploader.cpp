@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolUploader.h"
 
+#include "records/WorkPlans.h"
+
 #include "settings/Keys.h"
 #include "settings/Profile.h"
 
@@ -17,7 +19,8 @@ std::optional<SchoolUploadConfig> SchoolUploader::Configured(const QString &reco
     if (computer.isEmpty())
         computer = QSysInfo::machineHostName();
     return SchoolUploadConfig{setting, recordFile, computer,
-                              settings::Profile::Read(settings::key::SchoolClass).trimmed()};
+                              settings::Profile::Read(settings::key::SchoolClass).trimmed(),
+                              WorkPlans::DefaultPath()};
 }
 
 SchoolUploader::SchoolUploader(SchoolUploadConfig config, QObject *parent)

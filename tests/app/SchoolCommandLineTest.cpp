@@ -84,6 +84,25 @@ TEST_F(SchoolCommandLineTest, ExportClassWritesTheOverviewInGerman)
                   .toUtf8());
 }
 
+TEST_F(SchoolCommandLineTest, AddPlanStoresThePlanWithItsItems)
+{
+    const Outcome added =
+        pimo({QStringLiteral("--add-plan"), QStringLiteral("--class"), QStringLiteral("2a"),
+              QStringLiteral("--title"), QStringLiteral("Woche 3"), QStringLiteral("--from"),
+              QStringLiteral("04.01.2027"), QStringLiteral("--until"), QStringLiteral("2027-01-08"),
+              QStringLiteral("--item"), QStringLiteral("times-row:7:2"), QStringLiteral("--item"),
+              QStringLiteral("long-plus-20:1")},
+             QStringLiteral("meier"));
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_EQ(added.out,
+              QStringLiteral("Der Plan „Woche 3“ für die Klasse 2a ist gespeichert (04.01.2027 bis "
+                             "08.01.2027).\n"));
+    EXPECT_EQ(server->superuserValue(QStringLiteral(
+                  "SELECT string_agg(i.kind || ':' || i.\"limit\" || ':' || i.series, ' ' ORDER BY i.seq) "
+                  "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id WHERE p.title = 'Woche 3'")),
+              QStringLiteral("times-row:7:2 long-plus-20:0:1"));
+}
+
 struct ExitCase
 {
     const char *name;
@@ -115,7 +134,45 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"EmptyClass", {"--export-class", "x.csv", "--class", " "}, "meier", 2, "--class"},
         ExitCase{"PupilsLogin", {"--export-class", "x.csv"}, "raum1", 1, "nicht zur Rolle pimo_lehrer"},
         ExitCase{"UnknownLogin", {"--export-class", "x.csv"}, "niemand", 1, "lehnt den Zugang „niemand“ ab"},
-        ExitCase{"UnwritableFile", {"--export-class", "/proc/nein/x.csv"}, "meier", 1, ""}),
+        ExitCase{"UnwritableFile", {"--export-class", "/proc/nein/x.csv"}, "meier", 1, ""},
+        ExitCase{"PlanWithUnknownKind",
+                 {"--add-plan", "--class", "2a", "--title", "Woche 3", "--item", "times-ro:7:2"},
+                 "meier",
+                 2,
+                 "Unbekannte Aufgabenart „times-ro“"},
+        ExitCase{"PlanWithRowOutOfRange",
+                 {"--add-plan", "--class", "2a", "--title", "Woche 3", "--item", "times-row:12:2"},
+                 "meier",
+                 2,
+                 "Die Reihe muss zwischen 1 und 10 liegen."},
+        ExitCase{"PlanWithLimitOfAFixedKind",
+                 {"--add-plan", "--class", "2a", "--title", "Woche 3", "--item", "plus-10:5:1"},
+                 "meier",
+                 2,
+                 "feste Grenze"},
+        ExitCase{
+            "PlanWithoutItem", {"--add-plan", "--class", "2a", "--title", "Woche 3"}, "meier", 2, "--item"},
+        ExitCase{"PlanWithoutClass",
+                 {"--add-plan", "--title", "Woche 3", "--item", "plus-10:1"},
+                 "meier",
+                 2,
+                 "--class"},
+        ExitCase{"PlanEndingBeforeItBegins",
+                 {"--add-plan", "--class", "2a", "--title", "W", "--from", "08.01.2027", "--until",
+                  "2027-01-04", "--item", "plus-10:1"},
+                 "meier",
+                 2,
+                 "--until liegt vor --from"},
+        ExitCase{"PlanNothingConfigured",
+                 {"--add-plan", "--class", "2a", "--title", "W", "--item", "plus-10:1"},
+                 "",
+                 2,
+                 "keine Schul-Datenbank"},
+        ExitCase{"PlanByAPupil",
+                 {"--add-plan", "--class", "2a", "--title", "W", "--item", "plus-10:1"},
+                 "raum1",
+                 1,
+                 "nicht zur Rolle pimo_lehrer"}),
     [](const ::testing::TestParamInfo<ExitCase> &info) { return info.param.name; });
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
     SchoolUploadConfig config(const QString &login = QStringLiteral("raum1")) const
     {
         return {server.connectionString(login), dirs.dataFile(QStringLiteral("pimo.sqlite")),
-                QStringLiteral("pc-3"), QStringLiteral("2a")};
+                QStringLiteral("pc-3"), QStringLiteral("2a"), dirs.dataFile(QStringLiteral("plaene.json"))};
     }
 
     // A series of three exercises as the child finished it, stored in the local record.

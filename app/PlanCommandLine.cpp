@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PlanCommandLine.h"
+
+#include "app/CommandLine.h"
+#include "exercises/core/ExerciseKinds.h"
+#include "exercises/core/TypedLimit.h"
+#include "records/school/SchoolConnection.h"
+#include "records/school/SchoolPlans.h"
+
+#include <QTextStream>
+
+namespace {
+
+constexpr int kMaxSeries = 50;
+constexpr int kMaxItems = 20;
+constexpr int kMaxClass = 40;
+constexpr int kMaxTitle = 80;
+// A plan for a week when no end is given.
+constexpr int kDefaultDays = 6;
+
+int say(QTextStream &stream, const QString &message, int code)
+{
+    stream << "pimo: " << message << '\n';
+    stream.flush();
+    return code;
+}
+
+} // namespace
+
+QDate PlanCommandLine::ParseDate(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QDate iso = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
+    return iso.isValid() ? iso : QDate::fromString(trimmed, QStringLiteral("dd.MM.yyyy"));
+}
+
+std::optional<WorkPlan::Item> PlanCommandLine::ParseItem(const QString &text, QString &problem)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3) {
+        problem = QStringLiteral("„%1“ ist kein Eintrag ART[:GRENZE]:REIHEN, z. B. times-row:7:2.").arg(text);
+        return std::nullopt;
+    }
+    const ExerciseKind *kind = ExerciseKinds::ByName(parts.first());
+    if (!kind) {
+        problem =
+            QStringLiteral("Unbekannte Aufgabenart „%1“ (pimo --list-kinds zeigt alle).").arg(parts.first());
+        return std::nullopt;
+    }
+    WorkPlan::Item item{kind->ShortName(), 0, 0};
+    bool ok = false;
+    if (parts.size() == 3) {
+        if (!kind->AsksLimit()) {
+            problem =
+                QStringLiteral("Die Aufgabenart „%1“ hat eine feste Grenze; ohne GRENZE angeben: %1:%2.")
+                    .arg(parts[0], parts[2]);
+            return std::nullopt;
+        }
+        item.limit = parts[1].toInt(&ok);
+        if (!ok || item.limit < 1 || item.limit > 32767) {
+            problem = QStringLiteral("„%1“ ist keine Grenze für „%2“.").arg(parts[1], parts[0]);
+            return std::nullopt;
+        }
+        if (const std::optional<QString> refused = TypedLimit::Problem(*kind, qint16(item.limit))) {
+            problem = QStringLiteral("%1 (%2)").arg(*refused, text);
+            return std::nullopt;
+        }
+    }
+    item.series = parts.last().toInt(&ok);
+    if (!ok || item.series < 1 || item.series > kMaxSeries) {
+        problem = QStringLiteral("Die Zahl der Reihen in „%1“ muss zwischen 1 und %2 liegen.")
+                      .arg(text)
+                      .arg(kMaxSeries);
+        return std::nullopt;
+    }
+    return item;
+}
+
+int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStream &err)
+{
+    WorkPlan plan;
+    plan.schoolClass = command.Value(QStringLiteral("--class")).trimmed();
+    plan.title = command.Value(QStringLiteral("--title")).simplified();
+    if (plan.schoolClass.isEmpty() || plan.schoolClass.size() > kMaxClass)
+        return say(
+            err,
+            QStringLiteral("--class NAME fehlt: für welche Klasse ist der Plan (höchstens %1 Zeichen)?")
+                .arg(kMaxClass),
+            BadRequest);
+    if (plan.title.isEmpty() || plan.title.size() > kMaxTitle)
+        return say(err,
+                   QStringLiteral(
+                       "--title TEXT fehlt: wie heißt der Plan, z. B. \"Woche 3\" (höchstens %1 Zeichen)?")
+                       .arg(kMaxTitle),
+                   BadRequest);
+    plan.from = command.IsSet(QStringLiteral("--from")) ? ParseDate(command.Value(QStringLiteral("--from")))
+                                                        : QDate::currentDate();
+    plan.until = command.IsSet(QStringLiteral("--until"))
+                     ? ParseDate(command.Value(QStringLiteral("--until")))
+                     : plan.from.addDays(kDefaultDays);
+    if (!plan.from.isValid() || !plan.until.isValid())
+        return say(err, QStringLiteral("Ein Datum wird als TT.MM.JJJJ oder JJJJ-MM-TT angegeben."),
+                   BadRequest);
+    if (plan.until < plan.from)
+        return say(err, QStringLiteral("--until liegt vor --from."), BadRequest);
+    const QStringList items = command.Repeated(QStringLiteral("--item"));
+    if (items.isEmpty() || items.size() > kMaxItems)
+        return say(
+            err,
+            QStringLiteral("Ein Plan braucht 1 bis %1 Einträge --item ART[:GRENZE]:REIHEN.").arg(kMaxItems),
+            BadRequest);
+    for (const QString &text : items) {
+        QString problem;
+        const std::optional<WorkPlan::Item> item = ParseItem(text, problem);
+        if (!item)
+            return say(err, problem, BadRequest);
+        plan.items.append(*item);
+    }
+
+    const QString setting = SchoolConnection::ConfiguredForTeachers();
+    if (setting.isEmpty())
+        return say(
+            err,
+            QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder Datenbank "
+                           "in pimo.ini, oder PIMO_DATABASE)."),
+            BadRequest);
+    SchoolConnection connection;
+    SchoolResult result = connection.open(setting, SchoolConnection::TimeoutSeconds * 5);
+    if (result.ok()) {
+        QSqlDatabase db = connection.database();
+        result = SchoolPlans::Add(db, plan);
+    }
+    if (!result.ok()) {
+        if (!result.detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(result.forLog()));
+        return say(err, result.message(), ServerFailed);
+    }
+    out << QStringLiteral("Der Plan „%1“ für die Klasse %2 ist gespeichert (%3 bis %4).\n")
+               .arg(plan.title, plan.schoolClass, plan.from.toString(QStringLiteral("dd.MM.yyyy")),
+                    plan.until.toString(QStringLiteral("dd.MM.yyyy")));
+    out.flush();
+    return Done;
+}

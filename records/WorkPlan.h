@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// A teacher's work plan for a class: in a span of days, so many series of each item's kind.
+struct WorkPlan
+{
+    struct Item
+    {
+        QString kind;  // the kind's short name
+        int limit = 0; // the limit or row of a kind that asks for one; 0: the kind's own, or asked
+        int series = 1;
+    };
+    // How far a child is with a plan or an item.
+    enum class Status { NotYet, Begun, Done };
+
+    QString id;
+    QString schoolClass;
+    QString title;
+    QDate from;
+    QDate until;
+    QList<Item> items;
+
+    bool IsCurrent(const QDate &today) const { return from <= today && today <= until; }
+    // The status of series played of items' series wanted.
+    static Status StatusOf(int played, int wanted);
+    // "erledigt", "begonnen", "noch nicht".
+    static QString StatusName(Status status);
+};

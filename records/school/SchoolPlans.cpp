@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/school/SchoolPlans.h"
+
+#include "records/WorkPlans.h"
+#include "records/school/ClassReport.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+// The plans with their items in order, of one class or all; items as "kind:limit:series" joined by ",".
+SchoolResult readPlans(QSqlDatabase &db, const QString &whereClause, const QVariantList &values,
+                       QList<WorkPlan> &plans)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT p.id, p.class, p.title, to_char(p.valid_from, 'YYYY-MM-DD'), "
+                                 "to_char(p.valid_until, 'YYYY-MM-DD'), i.kind, i.\"limit\", i.series "
+                                 "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id %1 "
+                                 "ORDER BY p.valid_until, p.title, p.id, i.seq")
+                      .arg(whereClause));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return ClassReport::Refusal(query);
+    plans.clear();
+    while (query.next()) {
+        const QString id = query.value(0).toString();
+        if (plans.isEmpty() || plans.last().id != id)
+            plans.append({id,
+                          query.value(1).toString(),
+                          query.value(2).toString(),
+                          QDate::fromString(query.value(3).toString(), Qt::ISODate),
+                          QDate::fromString(query.value(4).toString(), Qt::ISODate),
+                          {}});
+        plans.last().items.append(
+            {query.value(5).toString(), query.value(6).toInt(), query.value(7).toInt()});
+    }
+    return {};
+}
+
+} // namespace
+
+SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
+{
+    if (!db.transaction())
+        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht."),
+                                     db.lastError().databaseText());
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO pimo.plans (class, title, valid_from, valid_until) "
+                                 "VALUES (?, ?, CAST(? AS date), CAST(? AS date)) RETURNING id"));
+    query.addBindValue(plan.schoolClass);
+    query.addBindValue(plan.title);
+    query.addBindValue(plan.from.toString(Qt::ISODate));
+    query.addBindValue(plan.until.toString(Qt::ISODate));
+    const auto refused = [&db](const QSqlQuery &failed) {
+        const SchoolResult result = ClassReport::Refusal(failed);
+        db.rollback();
+        return result;
+    };
+    if (!query.exec() || !query.next())
+        return refused(query);
+    plan.id = query.value(0).toString();
+    int seq = 0;
+    for (const WorkPlan::Item &item : std::as_const(plan.items)) {
+        QSqlQuery add(db);
+        add.prepare(QStringLiteral("INSERT INTO pimo.plan_items (plan_id, seq, kind, \"limit\", series) "
+                                   "VALUES (CAST(? AS uuid), ?, ?, ?, ?)"));
+        add.addBindValue(plan.id);
+        add.addBindValue(++seq);
+        add.addBindValue(item.kind);
+        add.addBindValue(item.limit);
+        add.addBindValue(item.series);
+        if (!add.exec())
+            return refused(add);
+    }
+    if (!db.commit())
+        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank hat den Plan nicht gespeichert."),
+                                     db.lastError().databaseText());
+    return {};
+}
+
+SchoolResult SchoolPlans::Fetch(QSqlDatabase &db, const QString &schoolClass, const QDate &today,
+                                QList<WorkPlan> &plans)
+{
+    return readPlans(db, QStringLiteral("WHERE p.class = ? AND p.valid_until >= CAST(? AS date)"),
+                     {schoolClass, today.toString(Qt::ISODate)}, plans);
+}
+
+SchoolResult SchoolPlans::Progress(QSqlDatabase &db, QList<PlanProgress> &progress)
+{
+    QList<WorkPlan> plans;
+    if (SchoolResult read = readPlans(db, QString(), {}, plans); !read.ok())
+        return read;
+    progress.clear();
+    for (const WorkPlan &plan : std::as_const(plans)) {
+        PlanProgress entry{plan, {}};
+        // Each child of the class with its finished series of each item's kind in the plan's days; the
+        // series index on class keeps this to the class's rows.
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral(
+            "SELECT c.id, c.name, s.kind, s.\"limit\", count(s.id) FROM pimo.children c "
+            "LEFT JOIN pimo.series s ON s.child_id = c.id AND s.class = c.class AND s.ended_at IS NOT NULL "
+            "AND s.started_at >= CAST(? AS date) AND s.started_at < CAST(? AS date) + 1 "
+            "WHERE c.class = ? GROUP BY c.id, c.name, s.kind, s.\"limit\" ORDER BY c.name, c.id"));
+        query.addBindValue(plan.from.toString(Qt::ISODate));
+        query.addBindValue(plan.until.toString(Qt::ISODate));
+        query.addBindValue(plan.schoolClass);
+        if (!query.exec())
+            return ClassReport::Refusal(query);
+        while (query.next()) {
+            const QString id = query.value(0).toString();
+            if (entry.children.isEmpty() || entry.children.last().childId != id)
+                entry.children.append({id, query.value(1).toString(), QList<int>(plan.items.size(), 0)});
+            for (qsizetype i = 0; i < plan.items.size(); ++i) {
+                if (!query.value(2).isNull() &&
+                    WorkPlans::Counts(plan.items[i], query.value(2).toString(), query.value(3).toInt()))
+                    entry.children.last().played[i] += query.value(4).toInt();
+            }
+        }
+        progress.append(entry);
+    }
+    return {};
+}
