@@ -46,8 +46,8 @@ int ClassExport::Run(const QString &file, const QString &schoolClass, QTextStrea
                    QStringLiteral("Die Klasse „%1“ hat in der Schul-Datenbank keine Ergebnisse. Es gibt: %2.")
                        .arg(schoolClass, report.classes().join(QStringLiteral(", "))),
                    NotConfigured);
-    if (const QString problem = report.csv(schoolClass, KindTexts(WorksheetKinds::MenuNames())).Save(file);
-        !problem.isEmpty())
-        return say(err, problem, ServerFailed);
+    if (const win::WriteFailure problem =
+            report.csv(schoolClass, KindTexts(WorksheetKinds::MenuNames())).Save(file))
+        return say(err, *problem, ServerFailed);
     return Done;
 }

@@ -34,9 +34,8 @@ int ResultsExport::Run(const QString &file, const QString &childName)
         filter = child ? RecordFilter::childId(child->id) : RecordFilter::childName(childName);
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
-    const QString error = CsvExport::Write(store, filter, file);
-    if (!error.isEmpty()) {
-        complain(error);
+    if (const win::WriteFailure error = CsvExport::Write(store, filter, file)) {
+        complain(*error);
         return 1;
     }
     return 0;

@@ -133,8 +133,7 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
     if (output.isEmpty())
         return refuse(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"));
 
-    if (const std::optional<QString> failure =
-            WorksheetPdf::Write(WorksheetBuilder::Build(request), output)) {
+    if (const win::WriteFailure failure = WorksheetPdf::Write(WorksheetBuilder::Build(request), output)) {
         err << "pimo: " << *failure << '\n';
         err.flush();
         return Failed;

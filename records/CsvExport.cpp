@@ -147,11 +147,11 @@ bool CsvExport::rows(RecordStore &store, const RecordFilter &filter,
     return whole && going;
 }
 
-QString CsvExport::Write(RecordStore &store, const RecordFilter &filter, const QString &path)
+win::WriteFailure CsvExport::Write(RecordStore &store, const RecordFilter &filter, const QString &path)
 {
     // Row by row into the file, so that a record of years never has to be held in memory.
     CsvFile file(path);
-    if (QString problem = file.Open(); !problem.isEmpty())
+    if (win::WriteFailure problem = file.Open())
         return problem;
     bool written = file.Write(CsvTable::Start(kHeader));
     const bool whole = rows(store, filter, [&](const QByteArray &row) {

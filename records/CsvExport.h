@@ -20,9 +20,9 @@ public:
     // One row per exercise, in the order they were posed. complete is false when the file could not be
     // read whole.
     static QByteArray Table(RecordStore &store, const RecordFilter &filter, bool *complete = nullptr);
-    // Writes the table to path, whole or not at all ("-" is standard output). Returns an empty text, or
-    // what went wrong in German.
-    [[nodiscard]] static QString Write(RecordStore &store, const RecordFilter &filter, const QString &path);
+    // Writes the table to path, whole or not at all ("-" is standard output).
+    [[nodiscard]] static win::WriteFailure Write(RecordStore &store, const RecordFilter &filter,
+                                                 const QString &path);
 
 private:
     // Every row of the table (UTF-8, with its line end) to row, until it returns false; false when not

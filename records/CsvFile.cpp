@@ -11,18 +11,18 @@ const QString kNotOut = QStringLiteral("Die Tabelle konnte nicht ausgegeben werd
 
 CsvFile::CsvFile(QString path) : m_path(std::move(path)) {}
 
-QString CsvFile::Open()
+win::WriteFailure CsvFile::Open()
 {
     if (m_path == QLatin1String("-"))
-        return m_out.open(stdout, QIODevice::WriteOnly) ? QString() : kNotOut;
+        return m_out.open(stdout, QIODevice::WriteOnly) ? win::WriteFailure() : kNotOut;
     const QFileInfo info(m_path);
     // A FIFO or device would be replaced by a file, a directory cannot be; neither is what was meant.
     if (info.exists() && !info.isFile())
         return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(m_path);
     m_file = std::make_unique<win::NamedFile>(m_path);
-    if (const std::optional<QString> reason = m_file->Open())
+    if (const win::WriteFailure reason = m_file->Open())
         return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(m_path, *reason);
-    return {};
+    return std::nullopt;
 }
 
 bool CsvFile::Write(const QByteArray &bytes)
@@ -33,11 +33,11 @@ bool CsvFile::Write(const QByteArray &bytes)
     return !m_failed;
 }
 
-QString CsvFile::Commit()
+win::WriteFailure CsvFile::Commit()
 {
     if (!m_file)
-        return !m_failed && m_out.flush() ? QString() : kNotOut;
-    if (const std::optional<QString> reason = m_file->Commit())
+        return !m_failed && m_out.flush() ? win::WriteFailure() : kNotOut;
+    if (const win::WriteFailure reason = m_file->Commit())
         return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(m_path, *reason);
-    return {};
+    return std::nullopt;
 }

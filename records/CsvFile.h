@@ -15,12 +15,12 @@ class CsvFile
 public:
     explicit CsvFile(QString path);
 
-    // An empty text when the file could be begun, else what went wrong.
-    [[nodiscard]] QString Open();
+    // Nothing when the file could be begun, else what went wrong.
+    [[nodiscard]] win::WriteFailure Open();
     // False once a write failed; Commit then says why.
     bool Write(const QByteArray &bytes);
-    // An empty text when the whole table is in place (or out); without it nothing is left behind.
-    [[nodiscard]] QString Commit();
+    // Nothing when the whole table is in place (or out); else nothing is left behind.
+    [[nodiscard]] win::WriteFailure Commit();
 
 private:
     QString m_path;

@@ -38,10 +38,10 @@ void CsvTable::Append(const QStringList &fields)
     m_bytes += Row(fields);
 }
 
-QString CsvTable::Save(const QString &path) const
+win::WriteFailure CsvTable::Save(const QString &path) const
 {
     CsvFile file(path);
-    if (QString problem = file.Open(); !problem.isEmpty())
+    if (win::WriteFailure problem = file.Open())
         return problem;
     (void)file.Write(m_bytes); // a failure is told by Commit
     return file.Commit();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,9 +21,8 @@ public:
     static QByteArray Row(const QStringList &fields);
     const QByteArray &Bytes() const { return m_bytes; }
 
-    // Writes the table to path, whole or not at all ("-" is standard output). Returns an empty text, or
-    // what went wrong in German.
-    [[nodiscard]] QString Save(const QString &path) const;
+    // Writes the table to path, whole or not at all ("-" is standard output).
+    [[nodiscard]] win::WriteFailure Save(const QString &path) const;
 
 private:
     QByteArray m_bytes;

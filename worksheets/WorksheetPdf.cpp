@@ -31,7 +31,7 @@ std::optional<QByteArray> WorksheetPdf::Render(const Worksheet &sheet)
     return bytes;
 }
 
-std::optional<QString> WorksheetPdf::Write(const Worksheet &sheet, const QString &path)
+win::WriteFailure WorksheetPdf::Write(const Worksheet &sheet, const QString &path)
 {
     const QFileInfo target(path);
     // A pipe or a device in the way would take the document's place or block; a directory cannot.
@@ -41,7 +41,7 @@ std::optional<QString> WorksheetPdf::Write(const Worksheet &sheet, const QString
     const std::optional<QByteArray> bytes = Render(sheet);
     if (!bytes)
         return QStringLiteral("Das Arbeitsblatt konnte nicht erstellt werden.");
-    if (const std::optional<QString> reason = win::WriteNamedFile(path, *bytes))
+    if (const win::WriteFailure reason = win::WriteNamedFile(path, *bytes))
         return QStringLiteral("Das Arbeitsblatt konnte nicht unter „%1“ gespeichert werden: %2.")
             .arg(path, *reason);
     return std::nullopt;

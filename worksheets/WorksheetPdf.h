@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/AtomicFile.h"
 #include "worksheets/Worksheet.h"
 
 #include <QByteArray>
@@ -15,5 +16,5 @@ public:
     static std::optional<QByteArray> Render(const Worksheet &sheet);
     // Writes the document to path, whole or not at all (an old file stays as it was). Returns the German
     // message for the user when it failed.
-    [[nodiscard]] static std::optional<QString> Write(const Worksheet &sheet, const QString &path);
+    [[nodiscard]] static win::WriteFailure Write(const Worksheet &sheet, const QString &path);
 };

@@ -8,10 +8,10 @@
 
 namespace win {
 
-std::optional<QString> WriteNamedFile(const QString &path, const QByteArray &bytes)
+WriteFailure WriteNamedFile(const QString &path, const QByteArray &bytes)
 {
     NamedFile file(path);
-    if (std::optional<QString> reason = file.Open())
+    if (WriteFailure reason = file.Open())
         return reason;
     (void)file.Write(bytes); // a failure is told by Commit
     return file.Commit();

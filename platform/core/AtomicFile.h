@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/NamedFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,6 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
 // The same write for a file a person asked for by name, in a folder that must exist: nothing when the
 // file is in place, else why not in German words for that person ("Kein Platz mehr auf dem
 // Datenträger"), never the system's English.
-[[nodiscard]] std::optional<QString> WriteNamedFile(const QString &path, const QByteArray &bytes);
+[[nodiscard]] WriteFailure WriteNamedFile(const QString &path, const QByteArray &bytes);
 
 } // namespace win

@@ -62,7 +62,7 @@ NamedFile::~NamedFile()
         m_file.cancelWriting();
 }
 
-std::optional<QString> NamedFile::Open()
+WriteFailure NamedFile::Open()
 {
     if (!mayReplace(m_file.fileName()))
         return QStringLiteral("Dort steht keine gewöhnliche Datei; es wurde nichts geschrieben");
@@ -97,7 +97,7 @@ bool NamedFile::flush()
     return true;
 }
 
-std::optional<QString> NamedFile::Commit()
+WriteFailure NamedFile::Commit()
 {
     if (!flush()) {
         m_file.cancelWriting();

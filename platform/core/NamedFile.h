@@ -9,6 +9,10 @@
 
 namespace win {
 
+// What every writer that writes a file whole or not at all returns: nothing when the file is in place,
+// else why not, in German words for the person who asked for it.
+using WriteFailure = std::optional<QString>;
+
 // A file a person asked for by name, written piece by piece and put in place whole or not at all: a
 // long table never has to be held in memory. The reasons are German words for that person, never the
 // system's English. Only a regular file (through links) is replaced, or a new one made where nothing is.
@@ -22,11 +26,11 @@ public:
     NamedFile &operator=(const NamedFile &) = delete;
 
     // Nothing when the file could be begun, else why not.
-    [[nodiscard]] std::optional<QString> Open();
+    [[nodiscard]] WriteFailure Open();
     // False once a write failed; Commit then says why.
     bool Write(const QByteArray &bytes);
     // Nothing when the whole file is in place.
-    [[nodiscard]] std::optional<QString> Commit();
+    [[nodiscard]] WriteFailure Commit();
 
 private:
     static constexpr qsizetype kPiece = 256 * 1024;

@@ -412,7 +412,7 @@ bool ProgressView::Print(QPagedPaintDevice &device)
     return painter.end() && grids;
 }
 
-QString ProgressView::SavePdf(const QString &path)
+win::WriteFailure ProgressView::SavePdf(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
@@ -432,12 +432,12 @@ QString ProgressView::SavePdf(const QString &path)
     }
     if (!printed)
         return QStringLiteral("Die Datei %1 konnte nicht erstellt werden.").arg(path);
-    if (const std::optional<QString> reason = win::WriteNamedFile(path, bytes))
+    if (const win::WriteFailure reason = win::WriteNamedFile(path, bytes))
         return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(path, *reason);
-    return {};
+    return std::nullopt;
 }
 
-QString ProgressView::SaveCsv(const QString &path)
+win::WriteFailure ProgressView::SaveCsv(const QString &path)
 {
     return CsvExport::Write(m_store, decode(m_child->currentData().toString()), path);
 }
@@ -458,8 +458,8 @@ void ProgressView::askPdf()
                                      QStringLiteral("lernstand.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (const QString problem = SavePdf(path); !problem.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Lernstand"), problem);
+    if (const win::WriteFailure problem = SavePdf(path))
+        QMessageBox::warning(this, QStringLiteral("Lernstand"), *problem);
 }
 
 void ProgressView::askCsv()
@@ -469,6 +469,6 @@ void ProgressView::askCsv()
                                      QStringLiteral("lernstand.csv"), QStringLiteral("CSV-Tabelle (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const QString problem = SaveCsv(path); !problem.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Lernstand"), problem);
+    if (const win::WriteFailure problem = SaveCsv(path))
+        QMessageBox::warning(this, QStringLiteral("Lernstand"), *problem);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/AtomicFile.h"
 #include "records/FactPractice.h"
 #include "records/ProgressStatistics.h"
 
@@ -56,9 +57,9 @@ public:
     // The view on pages: a title with the child's name and date, then what the window shows. False when
     // the device could not be painted on.
     bool Print(QPagedPaintDevice &device);
-    // The German reason when the file could not be written.
-    QString SavePdf(const QString &path);
-    QString SaveCsv(const QString &path);
+    // Whole or not at all.
+    [[nodiscard]] win::WriteFailure SavePdf(const QString &path);
+    [[nodiscard]] win::WriteFailure SaveCsv(const QString &path);
 
 private:
     void refresh();

@@ -57,7 +57,7 @@ TEST_F(CsvExportTest, OneRowPerExerciseWithHeaderSemicolonsAndDecimalComma)
 TEST_F(CsvExportTest, WritesWholeFileOrNothing)
 {
     const QString path = m_dirs.dataFile(QStringLiteral("lernstand.csv"));
-    EXPECT_EQ(CsvExport::Write(m_store, RecordFilter::noName(), path), QString());
+    EXPECT_EQ(CsvExport::Write(m_store, RecordFilter::noName(), path), std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\r\n"), 2);
@@ -65,11 +65,12 @@ TEST_F(CsvExportTest, WritesWholeFileOrNothing)
     const QString fifo = m_dirs.dataFile(QStringLiteral("fifo.csv"));
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     EXPECT_TRUE(CsvExport::Write(m_store, RecordFilter::all(), fifo)
+                    .value_or(QString())
                     .contains(QStringLiteral("keine gewöhnliche Datei")));
     EXPECT_TRUE(QFileInfo(fifo).isReadable() && !QFileInfo(fifo).isFile()) << "the FIFO is left alone";
-    EXPECT_FALSE(
-        CsvExport::Write(m_store, RecordFilter::all(), m_dirs.dataFile(QStringLiteral("no/such/dir.csv")))
-            .isEmpty());
+    EXPECT_NE(
+        CsvExport::Write(m_store, RecordFilter::all(), m_dirs.dataFile(QStringLiteral("no/such/dir.csv"))),
+        std::nullopt);
 }
 
 // The rows SQLite formats are those the records give, byte for byte, also for what needs quotes, answers

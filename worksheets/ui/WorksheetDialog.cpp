@@ -231,7 +231,7 @@ bool WorksheetDialog::SaveTo(const QString &path)
     const std::optional<Worksheet> sheet = Sheet();
     if (!sheet)
         return false;
-    if (const std::optional<QString> failure = WorksheetPdf::Write(*sheet, path)) {
+    if (const win::WriteFailure failure = WorksheetPdf::Write(*sheet, path)) {
         win::MessageBox(this, *failure);
         return false;
     }

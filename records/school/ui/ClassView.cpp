@@ -62,18 +62,16 @@ QTableWidgetItem *number(qint64 value)
 
 ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), helpUsed_(std::move(helpUsed)), kindTexts_(WorksheetKinds::MenuNames()),
-      classes_(new QComboBox), status_(new QLabel),
-      cancel_(new QPushButton(QStringLiteral("Abbrechen"))),
+      classes_(new QComboBox), status_(new QLabel), cancel_(new QPushButton(QStringLiteral("Abbrechen"))),
       retry_(new QPushButton(QStringLiteral("&Erneut versuchen"))), csv_(nullptr),
       children_(new ReportTable(QStringLiteral("children"), {})),
       hardest_(
           new ReportTable(QStringLiteral("hardest"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
                                                       QStringLiteral("Nicht beim ersten Mal richtig")})),
-      computers_(
-          new ReportTable(QStringLiteral("computers"),
-                          {QStringLiteral("Computer"), QStringLiteral("Klasse"), QStringLiteral("Anmeldung"),
-                           QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Gesendete Ergebnisse"),
-                           QStringLiteral("Nicht gezählt")})),
+      computers_(new ReportTable(QStringLiteral("computers"),
+                                 {QStringLiteral("Computer"), QStringLiteral("Klasse"),
+                                  QStringLiteral("Anmeldung"), QStringLiteral("Zuletzt hochgeladen"),
+                                  QStringLiteral("Gesendete Ergebnisse"), QStringLiteral("Nicht gezählt")})),
       sureSeconds_(FactFluency::SureSeconds()), facts_(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
@@ -341,8 +339,8 @@ void ClassView::saveCsv()
                                      QStringLiteral("klasse.csv"), QStringLiteral("CSV-Tabelle (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const QString problem = csv().Save(path); !problem.isEmpty())
-        QMessageBox::warning(this, windowTitle(), problem);
+    if (const win::WriteFailure problem = csv().Save(path))
+        QMessageBox::warning(this, windowTitle(), *problem);
 }
 
 CsvTable ClassView::csv() const

@@ -110,15 +110,15 @@ TEST_F(ProgressViewTest, SavesPdfAndCsv)
     ProgressView view(m_store, m_anna, nullptr, m_today);
     view.resize(1000, 700);
     const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
-    EXPECT_EQ(view.SavePdf(pdf), QString());
+    EXPECT_EQ(view.SavePdf(pdf), std::nullopt);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_GT(file.size(), 2000);
-    EXPECT_FALSE(view.SavePdf(m_dirs.dataFile(QStringLiteral("no/such/dir.pdf"))).isEmpty());
+    EXPECT_NE(view.SavePdf(m_dirs.dataFile(QStringLiteral("no/such/dir.pdf"))), std::nullopt);
 
     const QString csv = m_dirs.dataFile(QStringLiteral("lernstand.csv"));
-    EXPECT_EQ(view.SaveCsv(csv), QString());
+    EXPECT_EQ(view.SaveCsv(csv), std::nullopt);
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_EQ(table.readAll().count("\r\n"), 4) << "header and Anna's three exercises";
@@ -177,7 +177,7 @@ TEST_F(ProgressViewTest, ThePdfHasEachGridOnAPageOfItsOwn)
     ProgressView view(m_store, m_anna, nullptr, m_today);
     view.resize(1000, 700);
     const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
-    ASSERT_EQ(view.SavePdf(pdf), QString());
+    ASSERT_EQ(view.SavePdf(pdf), std::nullopt);
     const QStringList pages = PdfPages(pdf);
     ASSERT_EQ(pages.size(), 5) << "the overview, then four grids";
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Plus bis 20: 0 von 121 sicher")));
