@@ -124,3 +124,35 @@ SchoolResult ClassFacts::notSure(QSqlDatabase &db, const QString &schoolClass, c
     }
     return {};
 }
+
+SchoolResult ClassFacts::ofChild(QSqlDatabase &db, const QString &childId, FactTable::Facts &facts)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT operation, a, b, posed, first_try, "
+        "to_char(last_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), last_first_try, last_seconds, "
+        "to_char(previous_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), previous_first_try, "
+        "previous_seconds FROM pimo.child_facts WHERE child_id = ?::uuid"));
+    query.addBindValue(childId);
+    if (!query.exec())
+        return failed(query);
+    facts.clear();
+    const auto posting = [&query](int column) -> std::optional<FactHistory::Posting> {
+        if (query.isNull(column))
+            return std::nullopt;
+        return FactHistory::Posting{QDateTime::fromString(query.value(column).toString(), Qt::ISODateWithMs),
+                                    query.value(column + 1).toBool(), query.value(column + 2).toDouble()};
+    };
+    while (query.next()) {
+        if (const std::optional<Fact> fact = factOf(query, 0)) {
+            FactHistory history;
+            history.posed = query.value(3).toInt();
+            history.firstTry = query.value(4).toInt();
+            history.last = posting(5);
+            history.previous = posting(8);
+            facts.insert(*fact, history);
+        }
+    }
+    return {};
+}

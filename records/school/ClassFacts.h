@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/FactOverview.h"
+#include "records/FactTable.h"
 #include "records/school/SchoolResult.h"
 
 #include <QHash>
@@ -28,6 +29,8 @@ public:
     // The children of the class (all: null) for whom the fact is not sure, by name, with their state.
     static SchoolResult notSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
                                 double sureSeconds, QList<Child> &children);
+    // One child's facts as the server keeps them, for the child's own grids (FactOverview::OfChild).
+    static SchoolResult ofChild(QSqlDatabase &db, const QString &childId, FactTable::Facts &facts);
 
 private:
     struct Counts

@@ -188,6 +188,16 @@ TEST_F(ClassFactsTest, TheClassGridShowsTheShareSureAndWhoIsNotSure)
     EXPECT_EQ(children[1].name, QStringLiteral("Cara"));
     EXPECT_EQ(children[1].state, State::New);
 
+    // A child's own grids from the server's rows, judged by the same rule.
+    FactTable::Facts ben;
+    ASSERT_TRUE(asTeacher([&](QSqlDatabase &db) { return ClassFacts::ofChild(db, childId(2), ben); }).ok());
+    EXPECT_EQ(ben.size(), 2);
+    EXPECT_EQ(FactFluency::StateOf(ben.value({Op::Plus, 3, 4}), 3), State::Practising);
+    EXPECT_EQ(FactFluency::StateOf(ben.value({Op::Plus, 17, 2}), 3), State::Right);
+    EXPECT_DOUBLE_EQ(ben.value({Op::Plus, 3, 4}).last->seconds, 2);
+    EXPECT_EQ(ben.value({Op::Plus, 17, 2}).last->at, recordfixture::at(0, 102));
+    EXPECT_EQ(FactOverview::OfChild(ben, 3).grids.size(), 5);
+
     // An exercise deleted by the administrator no longer counts.
     ASSERT_EQ(sql(QStringLiteral("DELETE FROM pimo.exercise e USING pimo.series s WHERE s.id = e.series_id AND "
                                  "s.child_id = '%1' AND e.text = '3 + 4 = '")
