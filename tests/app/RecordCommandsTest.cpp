@@ -6,6 +6,7 @@
 #include "platform/TStatusBar.h"
 #include "platform/TTextGadget.h"
 #include "records/ChildProfiles.h"
+#include "records/school/SchoolUploader.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/PinDialog.h"
@@ -16,8 +17,10 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -94,7 +97,34 @@ TEST_F(RecordCommandsTest, WithoutPinTheCommandsOpenAtOnce)
 {
     start();
     run(CM_CHILDREN, {closes<ChildrenDialog>()});
-    run(CM_PROGRESS, {closes<ProgressView>()});
+    run(CM_PROGRESS, {[](QWidget &window) {
+             auto *view = qobject_cast<ProgressView *>(&window);
+             ASSERT_NE(view, nullptr);
+             EXPECT_TRUE(view->SchoolLine()->isHidden()) << "a line about a school that is not set";
+             view->reject();
+         }});
+}
+
+// Where a school is set, the record window tells the adults how its uploads stand: here a server that is
+// away, named in German, while the child practised without a word of it.
+TEST_F(RecordCommandsTest, RecordWindowSaysWhyNothingWentToTheSchool)
+{
+    QTemporaryDir nowhere;
+    dirs.writeProfile("[Schule]\r\nDatenbank=host=" + nowhere.path().toUtf8() + " dbname=pimo user=raum1\r\n");
+    start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app->GetSchoolUploader() && !app->GetSchoolUploader()->lastProblem().isEmpty(); }, 15000));
+    QString line;
+    run(CM_PROGRESS, {[&line](QWidget &window) {
+             auto *view = qobject_cast<ProgressView *>(&window);
+             ASSERT_NE(view, nullptr);
+             EXPECT_FALSE(view->SchoolLine()->isHidden());
+             line = view->SchoolLine()->text();
+             view->reject();
+         }});
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Schule: noch nichts hochgeladen – Die Schul-Datenbank ist nicht "
+                                               "erreichbar")))
+        << line.toStdString();
 }
 
 TEST_F(RecordCommandsTest, ChildChosenAtStartGetsItsOwnCountAndItsNameShown)
