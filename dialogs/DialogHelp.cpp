@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/DialogHelp.h"
 
+#include "platform/ButtonTexts.h"
 #include "platform/HelpSystem.h"
 
 #include <QDialog>
@@ -18,8 +19,7 @@ QDialogButtonBox *CloseAndHelpButtons(QDialog *dialog, unsigned long context,
                                       std::function<void(bool)> helpUsed)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hilfe"));
+    win::UseGermanTexts(*buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(
         buttons, &QDialogButtonBox::helpRequested, dialog,

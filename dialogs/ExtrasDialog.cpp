@@ -2,6 +2,7 @@
 #include "dialogs/ExtrasDialog.h"
 
 #include "dialogs/DialogHelp.h"
+#include "platform/ButtonTexts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ScaleFactor.h"
 #include "settings/PinHash.h"
@@ -85,9 +86,7 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hilfe"));
+    win::UseGermanTexts(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &ExtrasDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ExtrasDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
@@ -134,7 +133,7 @@ void ExtrasDialog::addZoom()
     row->addWidget(zoom_, 1);
     rows_->addLayout(row);
     rows_->addWidget(hintLabel(QStringLiteral("Vergrößert das ganze Programm, zum Beispiel für eine Tafel. "
-                                               "Gilt ab dem nächsten Start von Pimo.")));
+                                              "Gilt ab dem nächsten Start von Pimo.")));
 }
 
 void ExtrasDialog::addSureSeconds()
@@ -161,7 +160,7 @@ void ExtrasDialog::addSureSeconds()
     row->addWidget(sure_, 1);
     rows_->addLayout(row);
     rows_->addWidget(hintLabel(QStringLiteral("Eine Grundaufgabe ist „sicher“, wenn sie die letzten beiden "
-                                               "Male gleich und in dieser Zeit richtig war.")));
+                                              "Male gleich und in dieser Zeit richtig war.")));
 }
 
 void ExtrasDialog::addPin()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtMessageBoxes.h"
+#include "platform/ButtonTexts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,15 +36,15 @@ int QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &cap
     QPushButton *yes = nullptr;
     switch (type & 0x000F) {
     case MB_OKCANCEL:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        ok = box.addButton(ButtonText(QDialogButtonBox::Ok), QMessageBox::AcceptRole);
+        cancel = box.addButton(ButtonText(QDialogButtonBox::Cancel), QMessageBox::RejectRole);
         break;
     case MB_YESNO:
-        yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        yes = box.addButton(ButtonText(QDialogButtonBox::Yes), QMessageBox::YesRole);
+        box.addButton(ButtonText(QDialogButtonBox::No), QMessageBox::NoRole);
         break;
     default:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(ButtonText(QDialogButtonBox::Ok), QMessageBox::AcceptRole);
         break;
     }
     box.exec();

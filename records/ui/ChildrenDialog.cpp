@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ChildrenDialog.h"
 
+#include "platform/ButtonTexts.h"
 #include "records/ChildProfiles.h"
 #include "records/ui/ChildPictures.h"
 
@@ -84,8 +85,10 @@ ChildrenDialog::ChildrenDialog(QWidget *parent)
     columns->addLayout(form, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(new QPushButton(QStringLiteral("OK"), this), QDialogButtonBox::AcceptRole);
-    buttons->addButton(new QPushButton(QStringLiteral("Abbrechen"), this), QDialogButtonBox::RejectRole);
+    buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Ok), this),
+                       QDialogButtonBox::AcceptRole);
+    buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel), this),
+                       QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChildrenDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/PinDialog.h"
 
+#include "platform/ButtonTexts.h"
 #include "records/ui/ParentLock.h"
 #include "settings/PinHash.h"
 
@@ -13,7 +14,7 @@
 
 PinDialog::PinDialog(ParentLock &lock, QWidget *parent)
     : QDialog(parent), m_lock(lock), m_pin(new QLineEdit(this)), m_status(new QLabel(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this))
+      m_ok(new QPushButton(win::ButtonText(QDialogButtonBox::Ok), this))
 {
     setWindowTitle(QStringLiteral("Eltern-PIN"));
     auto *question = new QLabel(QStringLiteral("Bitte die Eltern-PIN eingeben"), this);
@@ -27,7 +28,8 @@ PinDialog::PinDialog(ParentLock &lock, QWidget *parent)
     auto *buttons = new QDialogButtonBox(this);
     m_ok->setDefault(true);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(new QPushButton(QStringLiteral("Abbrechen"), this), QDialogButtonBox::RejectRole);
+    buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel), this),
+                       QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::tryPin);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ProgressView.h"
 
+#include "platform/ButtonTexts.h"
 #include "platform/core/AtomicFile.h"
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
@@ -188,7 +189,7 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     auto *print = new QPushButton(QStringLiteral("&Drucken..."), this);
     auto *pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."), this);
     auto *csv = new QPushButton(QStringLiteral("Als &CSV-Tabelle speichern..."), this);
-    auto *close = new QPushButton(QStringLiteral("&Schließen"), this);
+    auto *close = new QPushButton(win::ButtonText(QDialogButtonBox::Close), this);
     close->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(print);

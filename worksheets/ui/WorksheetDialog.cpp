@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogHelp.h"
 #include "exercises/core/Draw.h"
+#include "platform/ButtonTexts.h"
 #include "platform/MessageBoxes.h"
 #include "records/ChildProfiles.h"
 #include "records/FactFluency.h"
@@ -121,8 +122,9 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     QPushButton *preview = buttons->addButton(QStringLiteral("&Vorschau..."), QDialogButtonBox::ActionRole);
     QPushButton *save =
         buttons->addButton(QStringLiteral("Als &PDF speichern..."), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
-    QPushButton *help = buttons->addButton(QStringLiteral("&Hilfe"), QDialogButtonBox::HelpRole);
+    buttons->addButton(win::ButtonText(QDialogButtonBox::Close), QDialogButtonBox::RejectRole);
+    QPushButton *help =
+        buttons->addButton(win::ButtonText(QDialogButtonBox::Help), QDialogButtonBox::HelpRole);
     print->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);

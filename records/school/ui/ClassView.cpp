@@ -2,6 +2,7 @@
 #include "records/school/ui/ClassView.h"
 
 #include "dialogs/DialogHelp.h"
+#include "platform/ButtonTexts.h"
 #include "records/school/ExerciseStatement.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/UploadAge.h"
@@ -62,7 +63,8 @@ QTableWidgetItem *number(qint64 value)
 
 ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), helpUsed_(std::move(helpUsed)), kindTexts_(WorksheetKinds::MenuNames()),
-      classes_(new QComboBox), status_(new QLabel), cancel_(new QPushButton(QStringLiteral("Abbrechen"))),
+      classes_(new QComboBox), status_(new QLabel),
+      cancel_(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel))),
       retry_(new QPushButton(QStringLiteral("&Erneut versuchen"))), csv_(nullptr),
       children_(new ReportTable(QStringLiteral("children"), {})),
       hardest_(
