@@ -10,7 +10,9 @@ pimo_start_xvfb() {
         number=$((RANDOM % 900 + 100))
         [ -e "/tmp/.X$number-lock" ] && continue
         grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null && continue
-        Xvfb ":$number" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
+        # -noreset: the server would otherwise reset when the probe below disconnects, and a loaded
+        # machine turns that moment into a refused connection for the program started next.
+        Xvfb ":$number" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 1 200); do
             # Ours, not one that a parallel test started on the same number a moment earlier: the lock
