@@ -34,6 +34,17 @@ ExerciseCommands::ExerciseCommands(pimoApp &app) : App(app)
     }
 }
 
+void ExerciseCommands::Start(const ExerciseKind &kind, qint16 limit)
+{
+    if (limit <= 0 || !kind.AsksLimit() || TypedLimit::Problem(kind, limit)) {
+        CmExercise(kind);
+        return;
+    }
+    App.GetMainWindow()->CheckMenuItem(kind.Command, true);
+    RunSeries(kind, limit);
+    win::sndPlaySound(QStringLiteral("RingIn"), win::SND_ASYNC);
+}
+
 void ExerciseCommands::CmExercise(const ExerciseKind &kind)
 {
     win::TDecoratedFrame *frame = App.GetMainWindow();

@@ -14,6 +14,9 @@ class ExerciseCommands
 public:
     explicit ExerciseCommands(pimoApp &app);
 
+    // A series of the kind as a plan asks for it: with its limit or row, or (0) as the menu starts it.
+    void Start(const ExerciseKind &kind, qint16 limit);
+
 private:
     void CmExercise(const ExerciseKind &kind);
     // The typed limit, asked again after a refused one; a cancel or 0 starts nothing.

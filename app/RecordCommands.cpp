@@ -223,6 +223,12 @@ void RecordCommands::CmClasses()
     view.exec();
 }
 
+void RecordCommands::Flush()
+{
+    if (m_writer)
+        (void)m_writer->Flush(); // bounded; a series not written yet only counts later
+}
+
 void RecordCommands::CmProgress()
 {
     // The series just played is in the file before the view reads it, or the view says that it waits.
@@ -238,7 +244,8 @@ void RecordCommands::CmProgress()
         view.ShowUnsaved(unsaved);
         // For the adults only: how the uploads to the school stand, never a box over the practice.
         if (const SchoolUploader *school = App.GetSchoolUploader())
-            view.ShowSchoolLine(SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->lastProblem()));
+            view.ShowSchoolLine(
+                SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->lastProblem()));
         view.exec();
         practise = view.Practise();
     }

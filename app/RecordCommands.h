@@ -47,6 +47,8 @@ public:
     // At start: what the last run could not write (a journal) or left open goes into the file now, where
     // it is expected at once (a school computer uploads it); else with the first series.
     void TidyAtStart(bool uploading);
+    // Waits, bounded, until the series played so far are in the file; nothing when none was played.
+    void Flush();
     // The program ends: the writer tries a last time, then keeps the rest in its journal (at most 2 s).
     void CloseRecord();
 

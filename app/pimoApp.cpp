@@ -3,6 +3,7 @@
 
 #include "app/ExerciseCommands.h"
 #include "app/HelpCommands.h"
+#include "app/PlanCommands.h"
 #include "app/RecordCommands.h"
 #include "app/SettingsCommands.h"
 #include "app/TBmpViewWindow.h"
@@ -57,6 +58,7 @@ pimoApp::pimoApp()
     Help = std::make_unique<HelpCommands>(*this);
     Preferences = std::make_unique<SettingsCommands>(*this);
     Records = std::make_unique<RecordCommands>(*this);
+    Plans = std::make_unique<PlanCommands>(*this);
     win::StartupTrace::Step("settings, resource script, menu pictures");
 }
 
@@ -130,7 +132,10 @@ void pimoApp::InitInstance()
     }
     RecordCommands::ShowSchoolCommands(*frame);
     // Once the window is on the screen, so that the question stands over it.
-    QTimer::singleShot(0, this, [this] { Records->AskWhoPractises(); });
+    QTimer::singleShot(0, this, [this] {
+        Records->AskWhoPractises();
+        Plans->ShowAtStart();
+    });
     // Rows that waited since the last run go up at start, in the upload's own thread.
     QTimer::singleShot(0, this, [this] {
         if (const std::optional<SchoolUploadConfig> config =

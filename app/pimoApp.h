@@ -9,6 +9,7 @@
 
 class ExerciseCommands;
 class HelpCommands;
+class PlanCommands;
 class RecordCommands;
 class SchoolUploader;
 class SettingsCommands;
@@ -43,6 +44,7 @@ public:
     static QString CopyrightLine();
     // The children, their record and the parents' PIN.
     RecordCommands &GetRecords() const { return *Records; }
+    ExerciseCommands &GetExercises() const { return *Exercises; }
     // After a series: what the record holds new goes to the school's database, when one is set.
     void RequestSchoolUpload();
     // The upload to the school's database; nullptr when none is set (or not yet started).
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<HelpCommands> Help;
     std::unique_ptr<SettingsCommands> Preferences;
     std::unique_ptr<RecordCommands> Records;
+    std::unique_ptr<PlanCommands> Plans;
     // Only when [Schule] names a database; destroyed first, so its thread ends before the rest.
     std::unique_ptr<SchoolUploader> School;
 };

@@ -92,6 +92,8 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
                            query.value(6).toLongLong(), query.value(7).toString()});
         classes.insert(computers_.last().schoolClass);
     }
+    if (SchoolResult read = SchoolPlans::Progress(db, plans_); !read.ok())
+        return read;
     classes_ = QStringList(classes.cbegin(), classes.cend());
     classes_.sort(Qt::CaseInsensitive);
     return {};
@@ -100,6 +102,34 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
 QList<ClassReport::ChildKind> ClassReport::childKinds(const QString &schoolClass) const
 {
     return OfClass(childKinds_, schoolClass);
+}
+
+QList<SchoolPlans::PlanProgress> ClassReport::plans(const QString &schoolClass) const
+{
+    QList<SchoolPlans::PlanProgress> selected;
+    std::copy_if(plans_.cbegin(), plans_.cend(), std::back_inserter(selected),
+                 [&schoolClass](const SchoolPlans::PlanProgress &entry) {
+                     return schoolClass.isEmpty() || entry.plan.schoolClass == schoolClass;
+                 });
+    return selected;
+}
+
+WorkPlan::Status ClassReport::StatusOf(const WorkPlan &plan, const QList<int> &played)
+{
+    bool all = true;
+    bool any = false;
+    for (qsizetype i = 0; i < plan.items.size(); ++i) {
+        all = all && played.value(i) >= plan.items[i].series;
+        any = any || played.value(i) > 0;
+    }
+    return all ? WorkPlan::Status::Done : any ? WorkPlan::Status::Begun : WorkPlan::Status::NotYet;
+}
+
+QString ClassReport::ItemText(const WorkPlan::Item &item, int played, const KindTexts &texts)
+{
+    const QString kind = item.limit > 0 ? QStringLiteral("%1 (%2)").arg(texts.text(item.kind)).arg(item.limit)
+                                        : texts.text(item.kind);
+    return QStringLiteral("%1: %2 von %3").arg(kind).arg(std::min(played, item.series)).arg(item.series);
 }
 
 QList<ClassReport::HardExercise> ClassReport::hardest(const QString &schoolClass) const
@@ -163,6 +193,9 @@ QList<QStringList> ClassReport::childTable(const QString &schoolClass, const Kin
     for (const QString &kind : kindNames)
         header << QStringLiteral("%1: beim ersten Mal richtig (%)").arg(texts.text(kind))
                << QStringLiteral("%1: Aufgaben").arg(texts.text(kind));
+    const QList<SchoolPlans::PlanProgress> planned = plans(schoolClass);
+    for (const SchoolPlans::PlanProgress &entry : planned)
+        header << QStringLiteral("Plan „%1“ (%2)").arg(entry.plan.title, entry.plan.schoolClass);
     QList<QStringList> table{header};
     for (const ChildRow &row : childRows(schoolClass)) {
         QStringList line{row.schoolClass, row.child};
@@ -173,6 +206,14 @@ QList<QStringList> ClassReport::childTable(const QString &schoolClass, const Kin
                      << QString::number(figures.exercises);
             else
                 line << QString() << QString();
+        }
+        for (const SchoolPlans::PlanProgress &entry : planned) {
+            QString state;
+            for (const SchoolPlans::ChildProgress &child : entry.children) {
+                if (!row.childId.isEmpty() && child.childId == row.childId)
+                    state = WorkPlan::StatusName(StatusOf(entry.plan, child.played));
+            }
+            line << state;
         }
         table.append(line);
     }

@@ -3,6 +3,7 @@
 
 #include "records/CsvTable.h"
 #include "records/school/KindTexts.h"
+#include "records/school/SchoolPlans.h"
 #include "records/school/SchoolResult.h"
 
 #include <QDateTime>
@@ -77,13 +78,20 @@ public:
     QList<ChildKind> childKinds(const QString &schoolClass) const;
     QList<HardExercise> hardest(const QString &schoolClass) const;
     QList<Computer> computers(const QString &schoolClass) const;
+    // The work plans of one class (or all) with each child's series done per item.
+    QList<SchoolPlans::PlanProgress> plans(const QString &schoolClass) const;
+    // A child's state with a plan: every item done, some series played, or none.
+    static WorkPlan::Status StatusOf(const WorkPlan &plan, const QList<int> &played);
+    // An item as a teacher reads it: "Mal › Einmaleins mit ?... (7): 1 von 2".
+    static QString ItemText(const WorkPlan::Item &item, int played, const KindTexts &texts);
 
     // One line per child, sorted by class and name, and the kinds practised in menu order.
     QList<ChildRow> childRows(const QString &schoolClass) const;
     QStringList kinds(const QString &schoolClass, const KindTexts &texts) const;
 
     // The overview as a table, as the view shows it: a header (class, child, each kind by its menu text,
-    // then its number of exercises), then one line per child; shares with a decimal comma.
+    // then its number of exercises, then each plan), then one line per child; shares with a decimal comma,
+    // a plan as "erledigt", "begonnen" or "noch nicht" for the children of its class.
     QList<QStringList> childTable(const QString &schoolClass, const KindTexts &texts) const;
     CsvTable csv(const QString &schoolClass, const KindTexts &texts) const;
 
@@ -96,4 +104,5 @@ private:
     QList<HardExercise> hardest_;
     QList<HardExercise> hardestOfSchool_;
     QList<Computer> computers_;
+    QList<SchoolPlans::PlanProgress> plans_;
 };

@@ -74,6 +74,10 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
                                  {QStringLiteral("Computer"), QStringLiteral("Klasse"),
                                   QStringLiteral("Anmeldung"), QStringLiteral("Zuletzt hochgeladen"),
                                   QStringLiteral("Gesendete Ergebnisse"), QStringLiteral("Nicht gezählt")})),
+      plans_(
+          new ReportTable(QStringLiteral("plans"),
+                          {QStringLiteral("Plan"), QStringLiteral("Klasse"), QStringLiteral("Tage"),
+                           QStringLiteral("Kind"), QStringLiteral("Stand"), QStringLiteral("Im Einzelnen")})),
       sureSeconds_(FactFluency::SureSeconds()), facts_(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
@@ -114,6 +118,7 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
     tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
     tabs->addTab(computers_, QStringLiteral("Computer"));
+    tabs->addTab(plans_, QStringLiteral("Arbeits&pläne"));
     tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
     connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
     layout->addWidget(tabs, 1);
@@ -182,6 +187,7 @@ void ClassView::showClass()
     fillChildren(schoolClass);
     fillHardest(report_.hardest(schoolClass));
     fillComputers(report_.computers(schoolClass));
+    fillPlans(report_.plans(schoolClass));
     facts_->Show(classFacts_.overview(chosenClass()), false);
 }
 
@@ -308,6 +314,34 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
             left->setBackground(QColor(255, 236, 179));
         }
         computers_->setItem(line, 5, left);
+    }
+}
+
+void ClassView::fillPlans(const QList<SchoolPlans::PlanProgress> &plans)
+{
+    plans_->setRowCount(0);
+    for (const SchoolPlans::PlanProgress &entry : plans) {
+        const QString days =
+            QStringLiteral("%1 – %2").arg(entry.plan.from.toString(QStringLiteral("dd.MM.yyyy")),
+                                          entry.plan.until.toString(QStringLiteral("dd.MM.yyyy")));
+        for (const SchoolPlans::ChildProgress &child : entry.children) {
+            const int line = plans_->rowCount();
+            plans_->insertRow(line);
+            plans_->put(line, 0, entry.plan.title);
+            plans_->put(line, 1, entry.plan.schoolClass);
+            plans_->put(line, 2, days);
+            plans_->put(line, 3, child.child);
+            const WorkPlan::Status status = ClassReport::StatusOf(entry.plan, child.played);
+            // Not begun stands out like a weak share, by a sign as well as by colour.
+            const bool notYet = status == WorkPlan::Status::NotYet;
+            plans_->put(line, 4, (notYet ? kWeakSign : QString()) + WorkPlan::StatusName(status));
+            if (notYet)
+                plans_->item(line, 4)->setBackground(kMarked);
+            QStringList items;
+            for (qsizetype i = 0; i < entry.plan.items.size(); ++i)
+                items << ClassReport::ItemText(entry.plan.items[i], child.played.value(i), kindTexts_);
+            plans_->put(line, 5, items.join(QStringLiteral("; ")));
+        }
     }
 }
 

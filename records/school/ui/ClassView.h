@@ -62,6 +62,7 @@ private:
     void fillChildren(const QString &schoolClass);
     void fillHardest(const QList<ClassReport::HardExercise> &rows);
     void fillComputers(const QList<ClassReport::Computer> &rows);
+    void fillPlans(const QList<SchoolPlans::PlanProgress> &plans);
     void saveCsv();
     // The class chosen: null for all.
     QString chosenClass() const;
@@ -80,6 +81,7 @@ private:
     ReportTable *children_;
     ReportTable *hardest_;
     ReportTable *computers_;
+    ReportTable *plans_;
     double sureSeconds_;
     FactOverviewPage *facts_;
 };

@@ -110,7 +110,7 @@ std::vector<ExpectedPopup> expectedMainMenu()
     plus.push_back(separator);
     plus.push_back({"&Beenden\tAlt+F4", 24310});
     return {
-        {"=", {{"&Uhr\tAlt+F5", 114}, {"&Taschenrechner\tAlt+F6", 115}}},
+        {"=", {{"&Uhr\tAlt+F5", 114}, {"&Taschenrechner\tAlt+F6", 115}, {"&Mein Plan...", 6011}}},
         {"&Plus", plus},
         {"&Minus", withFacts("&Minus", 5041)},
         {"M&al", withFacts("M&al", 5042)},

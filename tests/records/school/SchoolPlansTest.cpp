@@ -9,10 +9,13 @@
 #include "records/WorkPlans.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolUploadWorker.h"
+#include "records/school/ui/ClassView.h"
 #include "support/TestDirectories.h"
 
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -179,6 +182,26 @@ TEST_F(SchoolPlansTest, APlanReachesTheComputerStaysOfflineAndItsProgressComesBa
     ASSERT_EQ(progress[0].children.size(), 1);
     EXPECT_EQ(progress[0].children[0].child, QStringLiteral("Anna"));
     EXPECT_EQ(progress[0].children[0].played, (QList<int>{1, 0}));
+
+    // The teacher's view and its export say the same.
+    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
+    ClassView view(nullptr, {});
+    QSignalSpy finished(&view, &ClassView::loadFinished);
+    view.load();
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.first().first().toBool());
+    auto *plans = view.findChild<QTableWidget *>(QStringLiteral("plans"));
+    ASSERT_EQ(plans->rowCount(), 1);
+    EXPECT_EQ(plans->item(0, 0)->text(), QStringLiteral("Woche 3"));
+    EXPECT_EQ(plans->item(0, 3)->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(plans->item(0, 4)->text(), QStringLiteral("begonnen"));
+    EXPECT_EQ(plans->item(0, 5)->text(), QStringLiteral("Mal › Einmaleins mit ?... (7): 1 von 2; "
+                                                        "Plus › Lange Aufgaben < 20: 0 von 1"));
+    const QString csv = QString::fromUtf8(view.csv().Bytes());
+    EXPECT_TRUE(csv.contains(QStringLiteral(";Plan „Woche 3“ (2a)\r\n"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral("2a;Anna;"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral(";begonnen\r\n"))) << csv.toStdString();
+    qunsetenv("PIMO_DATABASE");
 }
 
 TEST(WorkPlansTest, StatusAndAFileNotOursIsNoPlan)

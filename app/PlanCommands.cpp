@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PlanCommands.h"
+
+#include "app/Commands.h"
+#include "app/ExerciseCommands.h"
+#include "app/RecordCommands.h"
+#include "app/pimoApp.h"
+#include "exercises/core/ExerciseKinds.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TDecoratedFrame.h"
+#include "records/RecordStore.h"
+#include "records/WorkPlans.h"
+#include "records/school/SchoolConnection.h"
+#include "records/ui/PlanWindow.h"
+#include "worksheets/WorksheetKinds.h"
+
+#include <QAction>
+
+namespace {
+
+// What the child reads for an item: the series' title with its row or limit ("Einmaleins mit 7"), or the
+// menu's text when the child chooses the limit itself.
+QString itemTitle(const WorkPlan::Item &item)
+{
+    const ExerciseKind *kind = ExerciseKinds::ByName(item.kind);
+    if (!kind)
+        return item.kind;
+    if (!kind->AsksLimit())
+        return WorksheetKinds::Title(*kind, kind->Limit);
+    if (item.limit > 0)
+        return WorksheetKinds::Title(*kind, qint16(item.limit));
+    for (const WorksheetKinds::Entry &entry : WorksheetKinds::All()) {
+        if (entry.kind == kind)
+            return WorksheetKinds::MenuName(entry);
+    }
+    return item.kind;
+}
+
+} // namespace
+
+PlanCommands::PlanCommands(pimoApp &app) : App(app)
+{
+    App.BindCommand(commands::CM_MYPLAN, [this] { CmMyPlan(); });
+}
+
+void PlanCommands::ShowAtStart()
+{
+    win::TDecoratedFrame *frame = App.GetMainWindow();
+    // Plans come only to a school's computer.
+    const bool school = !SchoolConnection::Configured().isEmpty();
+    if (QAction *item = frame ? frame->MenuAction(commands::CM_MYPLAN) : nullptr)
+        item->setVisible(school);
+    if (school)
+        (void)Show(); // without a current plan the child just goes on
+}
+
+void PlanCommands::CmMyPlan()
+{
+    if (!Show())
+        win::MessageBox(App.GetMainWindow(),
+                        QStringLiteral("Im Moment gibt es keinen Plan für deine Klasse."));
+}
+
+bool PlanCommands::Show()
+{
+    for (bool first = true;; first = false) {
+        const QList<WorkPlan> plans = WorkPlans::Current(WorkPlans::Load(), QDate::currentDate());
+        if (plans.isEmpty())
+            return !first;
+        // The series just played is in the file before it is counted.
+        App.GetRecords().Flush();
+        const std::optional<ChildProfile> &child = App.GetRecords().Child();
+        const RecordFilter filter = child ? RecordFilter::childId(child->id) : RecordFilter::noName();
+        QList<QList<int>> played;
+        {
+            RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
+            for (const WorkPlan &plan : plans)
+                played.append(WorkPlans::Played(store, filter, plan));
+        }
+        PlanWindow window(App.GetMainWindow(), plans, played, itemTitle);
+        if (window.exec() != QDialog::Accepted || !window.Chosen())
+            return true;
+        if (const ExerciseKind *kind = ExerciseKinds::ByName(window.Chosen()->kind))
+            App.GetExercises().Start(*kind, qint16(window.Chosen()->limit));
+    }
+}
