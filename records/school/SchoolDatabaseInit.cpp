@@ -72,8 +72,7 @@ int SchoolDatabaseInit::AssignComputer(const QString &computer, const QString &l
                 result = SchoolResult::Failure(
                     assign.lastError().nativeErrorCode() == QLatin1String("42501")
                         ? QStringLiteral("Rechner zuweisen darf nur die Eigentümer-Rolle der Datenbank.")
-                        : QStringLiteral("Die Schul-Datenbank meldet einen Fehler: %1")
-                              .arg(assign.lastError().databaseText().trimmed()));
+                        : SchoolResult::ServerSentence(assign.lastError().databaseText()));
         }
         if (!result.ok()) {
             err << result.message() << '\n';

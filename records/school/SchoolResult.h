@@ -18,6 +18,16 @@ public:
     // The same sentence with what the server said, for the log.
     SchoolResult withDetail(const QString &detail) const { return SchoolResult(message_, detail); }
 
+    // The first line of what the server said, without its severity ("ERROR:  "): the sentence of one of
+    // the school database's own rules, which speak German.
+    static QString ServerSentence(const QString &databaseText)
+    {
+        QString line = databaseText.section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (const qsizetype colon = line.indexOf(QLatin1Char(':')); colon > 0 && line.left(colon).isUpper())
+            line = line.mid(colon + 1).trimmed();
+        return line;
+    }
+
     bool ok() const { return message_.isEmpty(); }
     const QString &message() const { return message_; }
     const QString &detail() const { return detail_; }

@@ -138,10 +138,10 @@ SchoolUpload::Refusal SchoolUpload::refusalOf(const QSqlError &error) const
                         code == QLatin1String("PM001") || code == QLatin1String("PM003") ||
                         code == QLatin1String("PM004");
     // The server's own rules speak German; a refusal of PostgreSQL itself may not.
-    const QString reason =
-        code.startsWith(QLatin1String("PM"))
-            ? QStringLiteral("Vom Schul-Server abgelehnt: %1").arg(error.databaseText().trimmed())
-            : QStringLiteral("Vom Schul-Server als unplausibel abgelehnt.");
+    const QString reason = code.startsWith(QLatin1String("PM"))
+                               ? QStringLiteral("Vom Schul-Server abgelehnt: %1")
+                                     .arg(SchoolResult::ServerSentence(error.databaseText()))
+                               : QStringLiteral("Vom Schul-Server als unplausibel abgelehnt.");
     return {ofARow, reason};
 }
 

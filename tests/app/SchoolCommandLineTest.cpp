@@ -103,6 +103,34 @@ TEST_F(SchoolCommandLineTest, AddPlanStoresThePlanWithItsItems)
               QStringLiteral("times-row:7:2 long-plus-20:0:1"));
 }
 
+// The administrator gives a computer's name to a pupils' login; no one else may, and to no other login.
+TEST_F(SchoolCommandLineTest, AssignComputerGivesTheNameToAPupilsLoginOnly)
+{
+    const struct
+    {
+        const char *name;
+        const char *login; // who runs it
+        const char *to;
+        int exitCode;
+        const char *said;
+    } cases[] = {
+        {"ByTheAdministrator", "pimo_super", "raum1", 0, "„pc1“ gehört jetzt der Anmeldung raum1"},
+        {"ToATeachersLogin", "pimo_super", "meier", 1, "keine Schüleranmeldung meier"},
+        {"ByAPupilsLogin", "raum1", "raum1", 1, "nur die Eigentümer-Rolle"},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome =
+            pimo({QStringLiteral("--assign-computer"), QStringLiteral("pc1"), QString::fromLatin1(c.to)},
+                 QString::fromLatin1(c.login));
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name << ": " << outcome.err.toStdString();
+        EXPECT_TRUE((outcome.out + outcome.err).contains(QString::fromUtf8(c.said)))
+            << c.name << ": " << (outcome.out + outcome.err).toStdString();
+    }
+    EXPECT_EQ(server->superuserValue(QStringLiteral("SELECT owner FROM pimo.computers WHERE name = 'pc1'"))
+                  .toString(),
+              QStringLiteral("raum1"));
+}
+
 struct ExitCase
 {
     const char *name;

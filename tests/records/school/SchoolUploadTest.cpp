@@ -416,6 +416,28 @@ TEST_F(SchoolUploadTest, RefusedBatchIsHalvedUntilTheRefusedRowIsFound)
               59);
 }
 
+// A child another class's computer added first: the server refuses her series from this class, and says
+// why in the German words of its rule.
+TEST_F(SchoolUploadTest, ChildOfAnotherClassIsSetAsideWithTheServersSentence)
+{
+    ASSERT_TRUE(server.addLogin(QStringLiteral("raum9"), QStringLiteral("IN ROLE pimo_schueler")));
+    practise();
+    {
+        SchoolUploadConfig elsewhere = config(QStringLiteral("raum9"));
+        elsewhere.computer = QStringLiteral("pc-9");
+        elsewhere.schoolClass = QStringLiteral("3c");
+        SchoolUploadWorker worker(elsewhere);
+        worker.upload();
+    }
+    ASSERT_EQ(onServer("series"), 1);
+    practise();
+    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(onServer("series"), 1);
+    EXPECT_EQ(
+        localValue(QStringLiteral("SELECT not_uploadable FROM series WHERE ordinal = 2")).toString(),
+        QStringLiteral("Vom Schul-Server abgelehnt: Das Kind der Reihe gehört zu einer anderen Klasse."));
+}
+
 // A name another login has claimed is no bad row: every row waits, with the reason for the administrator.
 TEST_F(SchoolUploadTest, ComputerNameOfAnotherLoginKeepsTheRowsWaiting)
 {
