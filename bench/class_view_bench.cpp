@@ -7,19 +7,27 @@
 //   ClassFactsShown  the class grids of "Auf einen Blick" (30 computers × 20 children): every class's facts
 //                  read through a teachers' login and one class's grids painted, against reading that
 //                  class's rows of the class totals and painting a plain table of as many cells.
+//   ChildPageOpen  a child's page (every series with its exercises and answers, the most missed, the fact
+//                  grids) through a teachers' login, against the one query that reads that child's
+//                  exercises with their series.
 #include "bench/BenchMain.h"
 #include "pgserver/SchoolTestServer.h"
 #include "records/FactFluency.h"
 #include "records/school/ClassFacts.h"
+#include "records/school/KindTexts.h"
 #include "records/school/SchoolConnection.h"
+#include "records/school/ui/ChildPage.h"
 #include "records/school/ui/ClassView.h"
 #include "records/ui/FactOverviewPage.h"
+#include "worksheets/WorksheetKinds.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
@@ -181,6 +189,52 @@ void ClassFactsShown(benchmark::State &state)
                              pimo / double(state.iterations()), baseline / double(state.iterations()));
 }
 BENCHMARK(ClassFactsShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor of a child's page: the child's exercises with their series in one query, no more.
+double childFloorNs()
+{
+    SchoolConnection connection;
+    if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok())
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(connection.database());
+    query.exec(
+        QStringLiteral("SELECT e.text, e.answers::text, e.solution, e.outcome FROM pimo.exercise e JOIN "
+                       "pimo.series s ON s.id = e.series_id WHERE s.child_id = md5('c1')::uuid"));
+    while (query.next()) {
+    }
+    return double(timer.nsecsElapsed());
+}
+
+void ChildPageOpen(benchmark::State &state)
+{
+    if (!school().ready) {
+        state.SkipWithError("no school database");
+        return;
+    }
+    double pimo = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        ChildPage page(nullptr, QStringLiteral("Klasse 1"),
+                       QUuid::fromRfc4122(QCryptographicHash::hash("c1", QCryptographicHash::Md5))
+                           .toString(QUuid::WithoutBraces),
+                       QStringLiteral("Kind 1"), KindTexts(WorksheetKinds::MenuNames()), {});
+        if (!page.load())
+            state.SkipWithError("the page could not read the database");
+        page.show();
+        QApplication::processEvents();
+        const double ns = double(timer.nsecsElapsed());
+        state.SetIterationTime(ns / 1e9);
+        pimo += ns;
+        baseline += childFloorNs();
+    }
+    BenchSummary::RecordTime("ChildPageOpen (1 000 000 exercises, one child's ~1 700)",
+                             pimo / double(state.iterations()), baseline / double(state.iterations()));
+}
+BENCHMARK(ChildPageOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -2,11 +2,15 @@
 #include "records/school/ui/ChildPage.h"
 
 #include "dialogs/DialogHelp.h"
+#include "records/FactFluency.h"
+#include "records/FactOverview.h"
+#include "records/school/ClassFacts.h"
 #include "records/school/ClassReport.h"
 #include "records/school/ExerciseStatement.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/ui/ClassView.h"
 #include "records/school/ui/ReportTable.h"
+#include "records/ui/FactOverviewPage.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -41,7 +45,8 @@ ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, cons
                        {QStringLiteral("Nr."), QStringLiteral("Aufgabe"), QStringLiteral("Eingegeben"),
                         QStringLiteral("Lösung"), QStringLiteral("Wie")})),
       missed_(table(QStringLiteral("missed"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
-                                               QStringLiteral("Nicht beim ersten Mal richtig")}))
+                                               QStringLiteral("Nicht beim ersten Mal richtig")})),
+      facts_(new FactOverviewPage(this))
 {
     setWindowTitle(class_.isEmpty() ? name : QStringLiteral("%1 (Klasse %2)").arg(name, class_));
     resize(QSize(820, 560).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
@@ -57,6 +62,11 @@ ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, cons
     auto *tabs = new QTabWidget;
     tabs->addTab(split, QStringLiteral("Reihen"));
     tabs->addTab(missed_, QStringLiteral("Am häufigsten falsch"));
+    // Practice without a name has no facts of a child.
+    if (!childId_.isEmpty())
+        tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
+    else
+        facts_->hide();
     layout->addWidget(tabs, 1);
 
     layout->addWidget(CloseAndHelpButtons(this, HelpContext, std::move(helpUsed)));
@@ -70,6 +80,11 @@ bool ChildPage::load()
     if (result.ok()) {
         QSqlDatabase db = connection.database();
         result = report_.load(db, class_, childId_);
+        FactTable::Facts facts;
+        if (result.ok() && !childId_.isEmpty())
+            result = ClassFacts::ofChild(db, childId_, facts);
+        if (result.ok())
+            facts_->Show(FactOverview::OfChild(facts, FactFluency::SureSeconds()), false);
     }
     if (!result.ok()) {
         if (!result.detail().isEmpty())
@@ -78,7 +93,8 @@ bool ChildPage::load()
         return false;
     }
     const QList<SeriesRecord> &series = report_.series();
-    status_->setText(QStringLiteral("%1 Reihen").arg(series.size()));
+    status_->setText(series.size() == 1 ? QStringLiteral("1 Reihe")
+                                        : QStringLiteral("%1 Reihen").arg(series.size()));
     series_->setRowCount(int(series.size()));
     for (int row = 0; row < series.size(); ++row) {
         series_->put(row, 0, ClassReport::Date(series[row].startedAt));

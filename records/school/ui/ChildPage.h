@@ -8,10 +8,12 @@
 #include <functional>
 
 class QLabel;
+class FactOverviewPage;
 class ReportTable;
 
 // A child's page of the class view: every series with its date, kind and result, the exercises of the
-// series chosen with what the child typed each time and the solution, and the child's most missed ones.
+// series chosen with what the child typed each time and the solution, the child's most missed ones, and
+// its basic facts at a glance as the server keeps them.
 class ChildPage : public QDialog
 {
     Q_OBJECT
@@ -37,4 +39,5 @@ private:
     ReportTable *series_;
     ReportTable *exercises_;
     ReportTable *missed_;
+    FactOverviewPage *facts_;
 };

@@ -5,6 +5,7 @@
 #include "records/school/SchoolSchema.h"
 #include "records/school/ui/ChildPage.h"
 #include "records/school/ui/ClassView.h"
+#include "records/ui/FactOverviewPage.h"
 #include "worksheets/WorksheetKinds.h"
 
 #include <QComboBox>
@@ -283,6 +284,16 @@ TEST_F(ClassReportTest, ChildPageHasEverySeriesWithWhatWasTyped)
     auto *missed = page.findChild<QTableWidget *>(QStringLiteral("missed"));
     ASSERT_EQ(missed->rowCount(), 1);
     EXPECT_EQ(missed->item(0, 0)->text(), QStringLiteral("7 + 8"));
+
+    auto *tabs = page.findChild<QTabWidget *>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("Auf einen &Blick"))
+        << "the child's fact grids";
+    EXPECT_TRUE(page.findChild<FactOverviewPage *>());
+    if (const QByteArray shot = qgetenv("PIMO_SHOT_CHILD"); !shot.isEmpty()) {
+        page.show();
+        page.grab().save(QString::fromLocal8Bit(shot));
+    }
 
     ChildPage nameless(nullptr, QStringLiteral("2a"), QString(), QStringLiteral("(ohne Namen)"), KindTexts(),
                        {});

@@ -25,6 +25,10 @@ TEST(PlanWindowTest, OneLargeButtonPerItemWithWhatIsDoneAndAClickChoosesIt)
     EXPECT_EQ(items[1]->text(), QStringLiteral("&2  1 von 1 Reihe Plusaufgaben bis 10  – geschafft!"));
     for (QPushButton *button : items)
         EXPECT_GE(button->minimumHeight(), 48) << "large enough for a finger";
+    if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty()) {
+        window.show();
+        window.grab().save(QString::fromLocal8Bit(shot));
+    }
     items[0]->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     ASSERT_TRUE(window.Chosen());
