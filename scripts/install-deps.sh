@@ -11,7 +11,7 @@ packages=(
     xvfb xdotool imagemagick x11-utils libxcb1-dev libxcb-randr0-dev
     desktop-file-utils appstream groff-base dpkg-dev file
     openbox at-spi2-core python3-pyatspi
-    libespeak-ng-dev espeak-ng-data sox
+    libespeak-ng-dev espeak-ng-data sox clang-tidy
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql libpq-dev postgresql-15 poppler-utils
 )
 [ "${1:-}" != deb ] || packages+=(lintian debootstrap)
