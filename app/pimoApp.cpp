@@ -11,6 +11,7 @@
 #include "app/TTimeGadget.h"
 #include "dialogs/DialogHelp.h"
 #include "exercises/core/ExerciseKinds.h"
+#include "platform/DeviceImage.h"
 #include "platform/FirstFrame.h"
 #include "platform/HelpSystem.h"
 #include "platform/KeyState.h"
@@ -41,8 +42,11 @@ constexpr int kFrameHeight = 440;
 
 QPixmap bitmapResource(int id)
 {
-    const std::unique_ptr<win::TDib> dib =
-        win::TDib::FromFile(win::ResourceScript::application().resourceFile(QStringLiteral("BITMAP"), id));
+    const QString file = win::ResourceScript::application().resourceFile(QStringLiteral("BITMAP"), id);
+    // On an enlarged screen the face drawn for it, so that the menu shows no doubled pixels.
+    if (const QImage enlarged = win::DeviceImage::Load(file); enlarged.devicePixelRatio() > 1)
+        return QPixmap::fromImage(enlarged);
+    const std::unique_ptr<win::TDib> dib = win::TDib::FromFile(file);
     return dib ? QPixmap::fromImage(dib->Image()) : QPixmap();
 }
 

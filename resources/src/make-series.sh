@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the pictures and sounds of the exercise series. The results are committed, so the build never
 # runs this; run it after changing it or series-art.py and commit what it writes:
-#   resources/module/  button_happy.png, button_plain.png (icons of the big buttons),
+#   resources/module/  button_happy.png, button_plain.png (icons of the big buttons) with their @2x and @3x,
+#                      face_smile@2x.bmp, face_frown@2x.bmp and @3x (the menu faces for enlarged screens),
 #                      sad_grey.bmp, sad_white.bmp (the figure of the wrong-answer dialog)
 #   resources/data/    tusch.wav, gemein.wav, nananana.wav, beifall.wav
 # Everything is drawn from shapes or synthesised (sox), and the output is the same on every run.
@@ -62,6 +63,7 @@ done
 mix "$tmp/data/beifall.wav" -6 "${clappers[@]}"
 
 move_results "$tmp" "$resources" module/button_happy.png module/button_plain.png module/button_happy@2x.png \
-    module/button_plain@2x.png module/button_happy@3x.png module/button_plain@3x.png module/sad_grey.bmp \
+    module/button_plain@2x.png module/button_happy@3x.png module/button_plain@3x.png module/face_smile@2x.bmp \
+    module/face_frown@2x.bmp module/face_smile@3x.bmp module/face_frown@3x.bmp module/sad_grey.bmp \
     module/sad_white.bmp data/tusch.wav data/gemein.wav data/nananana.wav data/beifall.wav
 echo "Series pictures and sounds written to $resources/module and $resources/data"

@@ -6,6 +6,10 @@ smoothing, so every pixel is sharp at its real size:
                                       pixels, for an enlarged screen
   sad_grey.bmp, sad_white.bmp         64 x 64 16-colour BMPs of the sad figure of the wrong-answer
                                       dialog, on light grey and on white
+  face_smile@2x.bmp, face_frown@2x.bmp, @3x of each
+                                      the menu faces (14 x 14, drawn pixel by pixel in pixelart.py) for
+                                      an enlarged screen, 28 and 42 pixels on white, from the buttons'
+                                      face
 Usage: series-art.py OUTPUT_DIR"""
 
 import math
@@ -42,7 +46,7 @@ def arc(cx, cy, r, width, keep):
 def paint(size, background, layers, scale=1):
     """layers: (colour index, shape) in drawing order; the last shape that covers a pixel gives its colour.
     scale: pixels per unit of the shapes' coordinates, for the same picture at a larger size."""
-    pixels = size * scale
+    pixels = round(size * scale)
     grid = [[background] * pixels for _ in range(pixels)]
     for y in range(pixels):
         for x in range(pixels):
@@ -57,7 +61,7 @@ def outlined(colour, grown, shape):
     return [(BLACK, grown), (colour, shape)]
 
 
-def face(mouth, scale=1):
+def face(mouth, scale=1, background=CLEAR):
     c = 16.0
     layers = outlined(YELLOW, ellipse(c, c, 15.2, 15.2), ellipse(c, c, 14.0, 14.0))
     # A darker rim at the lower right gives the face some roundness.
@@ -69,11 +73,12 @@ def face(mouth, scale=1):
         (WHITE, rect(20.4, 10.2, 21.3, 11.2)),
     ]
     layers += mouth
-    return paint(32, CLEAR, layers, scale)
+    return paint(32, background, layers, scale)
 
 
 HAPPY_MOUTH = [(BLACK, arc(16.0, 15.0, 8.0, 1.9, lambda x, y: y > 18.5))]
 PLAIN_MOUTH = [(BLACK, rect(10.0, 21.0, 22.0, 22.9))]
+FROWN_MOUTH = [(BLACK, arc(16.0, 29.0, 8.0, 1.9, lambda x, y: y < 24.5))]
 
 
 def sad_figure(background):
@@ -109,6 +114,9 @@ def main():
         write_png_vga16(os.path.join(out, name + ".png"), face(mouth))
         for scale in (2, 3):
             write_png_vga16(os.path.join(out, "%s@%dx.png" % (name, scale)), face(mouth, scale))
+    for name, mouth in (("face_smile", HAPPY_MOUTH), ("face_frown", FROWN_MOUTH)):
+        for scale in (2, 3):
+            write_bmp4(os.path.join(out, "%s@%dx.bmp" % (name, scale)), face(mouth, 14 * scale / 32, WHITE))
     write_bmp4(os.path.join(out, "sad_grey.bmp"), sad_figure(LIGHT_GREY))
     write_bmp4(os.path.join(out, "sad_white.bmp"), sad_figure(WHITE))
 

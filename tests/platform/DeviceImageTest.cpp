@@ -77,16 +77,20 @@ TEST(DeviceImage, FollowsAWindowThatGrows)
     EXPECT_EQ(board.BackingImage().size(), QSize(160, 60));
 }
 
-// The icon buttons' faces come in a drawing of their own for an enlarged screen: at twice the size they
-// have detail finer than two device pixels, where a doubled small picture has none.
+// The faces of the icon buttons and of the menu come in a drawing of their own for an enlarged screen: at
+// twice the size they have detail finer than two device pixels, where a doubled small picture has none.
 TEST(DeviceImage, PicturesLoadTheirVariantForTheScreen)
 {
-    const QString face = QStringLiteral(":/module/button_happy.png");
-    const QImage shown = win::DeviceImage::Load(face);
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
-    EXPECT_EQ(win::DeviceImage::LogicalSize(shown), QImage(face).size());
-    EXPECT_GT(detailedBlocks(shown.convertToFormat(QImage::Format_ARGB32)), 20);
+    for (const char *file : {":/module/button_happy.png", ":/module/button_plain.png",
+                             ":/module/face_smile.bmp", ":/module/face_frown.bmp"}) {
+        SCOPED_TRACE(file);
+        const QString face = QString::fromLatin1(file);
+        const QImage shown = win::DeviceImage::Load(face);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+        EXPECT_EQ(win::DeviceImage::LogicalSize(shown), QImage(face).size());
+        EXPECT_GT(detailedBlocks(shown.convertToFormat(QImage::Format_ARGB32)), 10);
+    }
     const QImage plain = win::DeviceImage::Load(QStringLiteral(":/module/pimo.png"));
     EXPECT_EQ(plain.devicePixelRatio(), 1.0) << "a picture without a variant is taken as it is";
 }
