@@ -23,6 +23,7 @@ constexpr int CM_PROGRESS = 6002;
 constexpr int CM_EXTRAS = 6004;
 constexpr int CM_CLASSES = 6010;
 constexpr int CM_MYPLAN = 6011;
+constexpr int CM_SWITCHCHILD = 6005;
 constexpr int CM_EXERCISECOUNT = 9006;
 constexpr int CM_WORKSHEET = 6003;
 constexpr int CM_ENTERJOKE = 11111;

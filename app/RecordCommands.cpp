@@ -18,6 +18,7 @@
 #include "records/school/SchoolUploadState.h"
 #include "records/school/SchoolUploader.h"
 #include "records/school/ui/ClassView.h"
+#include "records/ui/ChildBadge.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/ProgressView.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -66,11 +68,24 @@ RecordCommands::RecordCommands(pimoApp &app) : App(app)
     m_unsavedTimer.setSingleShot(true);
     QObject::connect(&m_unsavedTimer, &QTimer::timeout, &App, [this] { showState(); });
     App.BindCommand(commands::CM_CLASSES, [this] { CmClasses(); });
+    App.BindCommand(commands::CM_SWITCHCHILD, [this] { CmSwitchChild(); });
 }
 
 bool RecordCommands::MayRun(int command)
 {
     return !m_parentsCommands.contains(command) || m_lock.Ask(App.GetMainWindow());
+}
+
+void RecordCommands::watchMinimising()
+{
+    win::TDecoratedFrame *frame = App.GetMainWindow();
+    if (m_watching || !frame || !frame->windowHandle())
+        return;
+    m_watching = true;
+    QObject::connect(frame->windowHandle(), &QWindow::windowStateChanged, frame, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized)
+            m_lock.Close();
+    });
 }
 
 void RecordCommands::AskWhoPractises()
@@ -83,6 +98,7 @@ void RecordCommands::AskWhoPractises()
                 QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { fetchAhead(false); });
         }
     }
+    watchMinimising();
     const QList<ChildProfile> children = ChildProfiles::All();
     if (children.isEmpty()) {
         fetchAhead(true);
@@ -91,6 +107,20 @@ void RecordCommands::AskWhoPractises()
     ChildPicker picker(children, App.GetMainWindow());
     picker.exec();
     SetChild(picker.Chosen());
+}
+
+void RecordCommands::CmSwitchChild()
+{
+    const QList<ChildProfile> children = ChildProfiles::All();
+    if (children.isEmpty()) {
+        win::MessageBox(App.GetMainWindow(),
+                        QStringLiteral("Es sind noch keine Kinder eingetragen. Eltern legen sie unter "
+                                       "„Einstellungen“, „Kinder...“ an."));
+        return;
+    }
+    ChildPicker picker(children, App.GetMainWindow());
+    if (picker.exec() == QDialog::Accepted)
+        SetChild(picker.Chosen());
 }
 
 void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
@@ -103,6 +133,14 @@ void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
     fetchAhead(true);
 
     win::TDecoratedFrame *frame = App.GetMainWindow();
+    if (frame && frame->centralWidget() && (m_badge || child)) {
+        if (!m_badge) {
+            m_badge = new ChildBadge(frame->centralWidget());
+            QObject::connect(m_badge, &ChildBadge::Clicked, m_badge,
+                             [&app = App] { app.Command(commands::CM_SWITCHCHILD); });
+        }
+        m_badge->SetChild(child);
+    }
     auto *statusBar = frame ? qobject_cast<win::TStatusBar *>(frame->statusBar()) : nullptr;
     if (!statusBar)
         return;
@@ -110,6 +148,10 @@ void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
         m_nameGadget = new win::TTextGadget(0, win::TGadget::Border::Recessed, win::TTextGadget::Align::Left,
                                             kNameWidth, QString());
         m_nameGadget->setFont(statusBar->font());
+        m_nameGadget->setCursor(Qt::PointingHandCursor);
+        m_nameGadget->setToolTip(QStringLiteral("Kind wechseln"));
+        QObject::connect(m_nameGadget, &win::TTextGadget::Clicked, m_nameGadget,
+                         [&app = App] { app.Command(commands::CM_SWITCHCHILD); });
         statusBar->addWidget(m_nameGadget);
     }
     if (m_nameGadget) {
@@ -182,6 +224,8 @@ void RecordCommands::showState()
 std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, const ExerciseKind &kind,
                                                        qint16 limit)
 {
+    // A series begins: the child is at the keys, so the settings a parent opened close.
+    m_lock.Close();
     SeriesRecorder::Context context;
     if (m_child) {
         context.childId = m_child->id;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class ChildBadge;
 class LearnDialog;
 class QLabel;
 class pimoApp;
@@ -21,15 +22,16 @@ class TDecoratedFrame;
 class TTextGadget;
 } // namespace win
 
-// The children and their learning record: who practises ("Wer übt heute?" at start, the name in the
-// status bar), the commands "Kinder..." and "Lernstand...", and the parents' PIN over the menu
-// "&Einstellungen".
+// The children and their learning record: who practises ("Wer übt heute?" at start and by "Kind
+// wechseln...", the name in the status bar), the commands "Kinder..." and "Lernstand...", and the
+// parents' PIN over the menu "&Einstellungen".
 class RecordCommands
 {
 public:
     explicit RecordCommands(pimoApp &app);
 
-    // Once the main window is shown: with children set up, asks who practises today.
+    // Once the main window is shown: with children set up, asks who practises today. Minimising the
+    // window from then on closes the settings a parent opened.
     void AskWhoPractises();
     const std::optional<ChildProfile> &Child() const { return m_child; }
     // The child whose own settings apply from now on; nothing: without a name.
@@ -60,14 +62,18 @@ private:
     void fetchAhead(bool onlyWhenAdapting);
     // The status bar's small sign while series wait longer than a minute.
     void showState();
+    void CmSwitchChild();
+    void watchMinimising();
 
     pimoApp &App;
     ParentLock m_lock;
     QSet<int> m_parentsCommands;
     std::optional<ChildProfile> m_child;
     win::TTextGadget *m_nameGadget = nullptr;
+    ChildBadge *m_badge = nullptr;
     std::unique_ptr<RecordWriter> m_writer;
     std::optional<QString> m_fetched; // the child whose cards and facts were fetched
     QLabel *m_unsavedSign = nullptr;
     QTimer m_unsavedTimer;
+    bool m_watching = false;
 };

@@ -2,6 +2,7 @@
 #include "app/SettingsCommands.h"
 
 #include "app/Commands.h"
+#include "app/RecordCommands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/pimoApp.h"
 #include "dialogs/ChooseDialog.h"
@@ -190,6 +191,7 @@ void SettingsCommands::CmWorksheet()
 
 void SettingsCommands::CmExtras()
 {
-    ExtrasDialog dialog(App.GetMainWindow(), HelpUsed());
+    ExtrasDialog dialog(App.GetMainWindow(), HelpUsed(),
+                        [&app = App](QWidget *parent) { return app.GetRecords().Lock().AskAgain(parent); });
     dialog.exec();
 }

@@ -168,9 +168,6 @@ bool pimoApp::ProcessAppMsg(win::MSG &msg)
             win::WinHelp(owner, HelpFile, win::HELP_CONTEXT, static_cast<unsigned long>(msg.wParam));
             return true;
         }
-        // The parents' commands ask for their PIN first, when one is set.
-        if (!Records->MayRun(msg.wParam))
-            return true;
         break;
     case win::WM_KEYDOWN:
         if (msg.wParam == win::VK_F1) {
@@ -209,6 +206,11 @@ bool pimoApp::ProcessAppMsg(win::MSG &msg)
         break;
     }
     return TApplication::ProcessAppMsg(msg);
+}
+
+bool pimoApp::MayDispatch(int command)
+{
+    return Records->MayRun(command);
 }
 
 bool pimoApp::CanClose()

@@ -57,6 +57,6 @@ foreach(model pimo_platform_core pimo_exercise_core)
     pimo_forbid_links(${model} FORBIDDEN ${pimo_window_system} Qt6::Gui)
 endforeach()
 # Qt Gui's value types (a colour, a font for a worksheet's layout, the PDF writer) are fine; a window is not.
-foreach(model pimo_settings pimo_records pimo_school pimo_speech pimo_worksheets)
+foreach(model pimo_settings pimo_records pimo_school pimo_speech pimo_worksheets pimo_paper)
     pimo_forbid_links(${model} FORBIDDEN ${pimo_window_system})
 endforeach()

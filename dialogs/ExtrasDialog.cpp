@@ -5,6 +5,7 @@
 #include "platform/ButtonTexts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ScaleFactor.h"
+#include "platform/ScreenMetrics.h"
 #include "settings/PinHash.h"
 #include "settings/Profile.h"
 #include "speech/SpokenText.h"
@@ -13,12 +14,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -42,8 +43,9 @@ QLabel *hintLabel(const QString &text)
 
 } // namespace
 
-ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), helpUsed_(std::move(helpUsed))
+ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed,
+                           std::function<bool(QWidget *)> askCurrentPin)
+    : QDialog(parent), helpUsed_(std::move(helpUsed)), askCurrentPin_(std::move(askCurrentPin))
 {
     setWindowTitle(QStringLiteral("Erweiterungen"));
     // The choices scroll on a small screen, so that no hint is squeezed; the buttons stay in sight.
@@ -56,8 +58,9 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     scroll->setWidget(content);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
-    rows_->addWidget(
-        new QLabel(QStringLiteral("Was Pimo zusätzlich zu den Übungen mit der Tastatur bietet:")));
+    auto *intro = new QLabel(QStringLiteral("Was Pimo zusätzlich zu den Übungen mit der Tastatur bietet:"));
+    intro->setWordWrap(true);
+    rows_->addWidget(intro);
 
     addSwitch(key::NumberPad, QStringLiteral("&Ziffernfeld zeigen"),
               QStringLiteral("Große Tasten neben der Tafel, zum Antworten mit Maus oder Finger."));
@@ -92,12 +95,19 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { OpenDialogHelp(this, HelpContext, helpUsed_); });
     layout->addWidget(buttons);
-    // As tall as the choices where the screen allows; wide enough for them without a horizontal scroll.
-    scroll->setMinimumWidth(content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-    const QRect available = screen()->availableGeometry();
-    const int wanted = content->sizeHint().height() + buttons->sizeHint().height() + 3 * layout->spacing() +
+    // About 64 characters wide, so that each description wraps into two or three lines, and as tall as
+    // the choices then are; never wider or higher than the screen, where the rest scrolls.
+    const QSize available = win::ScreenMetrics::available();
+    const int frame = layout->contentsMargins().left() + layout->contentsMargins().right() +
+                      scroll->verticalScrollBar()->sizeHint().width();
+    const int width = std::min(available.width() - 40,
+                               std::max(fontMetrics().averageCharWidth() * 64, buttons->sizeHint().width() + frame));
+    const int contentWidth = width - frame;
+    const int contentHeight = rows_->hasHeightForWidth() ? rows_->totalHeightForWidth(contentWidth)
+                                                         : content->sizeHint().height();
+    const int wanted = contentHeight + buttons->sizeHint().height() + 3 * layout->spacing() +
                        layout->contentsMargins().top() + layout->contentsMargins().bottom();
-    resize(sizeHint().width(), std::min(wanted, available.height() - 40));
+    resize(width, std::min(wanted, available.height() - 40));
 }
 
 void ExtrasDialog::addSwitch(const settings::IntKey &key, const QString &text, const QString &hint)
@@ -166,17 +176,29 @@ void ExtrasDialog::addSureSeconds()
 void ExtrasDialog::addPin()
 {
     const bool set = !Profile::Read(key::Pin).isEmpty();
-    pin_ = new QLineEdit;
-    pin_->setEchoMode(QLineEdit::Password);
-    pin_->setMaxLength(PinHash::MaxDigits);
-    pin_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pin_));
+    const auto pinField = [] {
+        auto *field = new QLineEdit;
+        field->setEchoMode(QLineEdit::Password);
+        field->setMaxLength(PinHash::MaxDigits);
+        field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+        field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        return field;
+    };
+    pin_ = pinField();
     pin_->setPlaceholderText(QStringLiteral("4 bis 8 Ziffern"));
+    pinRepeat_ = pinField();
     auto *label = new QLabel(set ? QStringLiteral("Neue Eltern-P&IN:") : QStringLiteral("Eltern-P&IN:"));
     label->setBuddy(pin_);
-    auto *row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(pin_, 1);
-    rows_->addLayout(row);
+    auto *repeatLabel = new QLabel(QStringLiteral("PIN &wiederholen:"));
+    repeatLabel->setBuddy(pinRepeat_);
+    auto *grid = new QGridLayout;
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(pin_, 0, 1);
+    grid->addWidget(repeatLabel, 1, 0);
+    grid->addWidget(pinRepeat_, 1, 1);
+    grid->setColumnStretch(1, 1);
+    rows_->addLayout(grid);
     if (set) {
         removePin_ = new QCheckBox(QStringLiteral("PIN &entfernen"));
         rows_->addWidget(removePin_);
@@ -194,14 +216,34 @@ void ExtrasDialog::tryVoice()
     voice.say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
 }
 
-void ExtrasDialog::accept()
+bool ExtrasDialog::pinAcceptable()
 {
     const QString pin = pin_->text();
     if (!pin.isEmpty() && !PinHash::IsValidPin(pin)) {
         win::MessageBox(this, QStringLiteral("Eine Eltern-PIN hat 4 bis 8 Ziffern."));
         pin_->setFocus();
-        return;
+        return false;
     }
+    if (pin != pinRepeat_->text()) {
+        win::MessageBox(this, QStringLiteral("Die beiden PINs stimmen nicht überein. Bitte die neue PIN "
+                                             "noch einmal in beide Felder eingeben."));
+        pin_->clear();
+        pinRepeat_->clear();
+        pin_->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void ExtrasDialog::accept()
+{
+    const QString pin = pin_->text();
+    const bool removing = removePin_ && removePin_->isChecked();
+    if (!removing && !pinAcceptable())
+        return;
+    // Only who knows the PIN may take it away, even with the settings open.
+    if (removing && !askCurrentPin_(this))
+        return;
     bool written = true;
     // shown is what the dialog showed for the stored value; only a value the parent changed is written.
     const auto store = [&written](const settings::IntKey &key, int shown, int value) {
@@ -213,10 +255,11 @@ void ExtrasDialog::accept()
     store(key::Zoom, win::ScaleFactor::Percent(Profile::Read(key::Zoom)), zoom_->currentData().toInt());
     store(key::Sure, Profile::Read(key::Sure), sure_->currentData().toInt());
     // Only the hash goes into pimo.ini, never the digits.
-    if (removePin_ && removePin_->isChecked())
-        written = Profile::Write(key::Pin, QString()) && written;
-    else if (!pin.isEmpty())
-        written = Profile::Write(key::Pin, PinHash::Make(pin)) && written;
+    // A new PIN starts without wrong tries.
+    if (removing || !pin.isEmpty()) {
+        written = Profile::Write(key::Pin, removing ? QString() : PinHash::Make(pin)) && written;
+        written = Profile::Write(key::PinLock, QString()) && written;
+    }
     if (!written)
         win::MessageBox(this,
                         QStringLiteral("Die Erweiterungen können nicht in pimo.ini gespeichert werden."));

@@ -75,6 +75,8 @@ void TApplication::Command(int id)
 
 void TApplication::dispatch(int id)
 {
+    if (!MayDispatch(id))
+        return;
     if (const auto handler = handlers_.find(id); handler != handlers_.end())
         (*handler)();
     else if (id == CM_EXIT && mainWindow_)

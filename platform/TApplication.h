@@ -67,6 +67,9 @@ public:
 
 protected:
     virtual bool ProcessAppMsg(MSG &msg);
+    // Asked before every command runs, whichever way it came (menu, accelerator, another part of the
+    // program); false drops the command.
+    virtual bool MayDispatch(int) { return true; }
     virtual void InitMainWindow() {}
     virtual void InitInstance();
 

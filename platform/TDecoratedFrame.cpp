@@ -83,10 +83,7 @@ void TDecoratedFrame::SetAcceleratorTable(int tableId)
     for (const Accelerator &accelerator : *table) {
         auto *shortcut = new QShortcut(QKeySequence(accelerator.key), this);
         const int id = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, id] {
-            if (acceleratorHandler_)
-                acceleratorHandler_(id);
-        });
+        connect(shortcut, &QShortcut::activated, this, [this, id] { Accelerate(id); });
     }
 }
 

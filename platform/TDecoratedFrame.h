@@ -37,6 +37,13 @@ public:
     void SetAcceleratorHandler(std::function<void(int)> handler) { acceleratorHandler_ = std::move(handler); }
     void SetCanClose(std::function<bool()> canClose) { canClose_ = std::move(canClose); }
 
+    // What an accelerator of the table does: hands its command to the accelerator handler.
+    void Accelerate(int command) const
+    {
+        if (acceleratorHandler_)
+            acceleratorHandler_(command);
+    }
+
     QAction *MenuAction(int command) const { return actions_.value(command); }
     QList<int> MenuCommands() const { return actions_.keys(); }
     void CheckMenuItem(int command, bool checked);

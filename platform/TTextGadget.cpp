@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 
 namespace win {
 
@@ -33,6 +34,13 @@ void TTextGadget::changeEvent(QEvent *event)
     TGadget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitWidth();
+}
+
+void TTextGadget::mouseReleaseEvent(QMouseEvent *event)
+{
+    TGadget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT Clicked();
 }
 
 void TTextGadget::Paint(TDC &dc)

@@ -17,7 +17,12 @@ public:
     QString GetText() const { return text_; }
     void SetText(const QString &text);
 
+Q_SIGNALS:
+    // A click with the left button released over the gadget.
+    void Clicked();
+
 protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void Paint(TDC &dc) override;
     void changeEvent(QEvent *event) override;
 

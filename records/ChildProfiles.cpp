@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ChildProfiles.h"
 
+#include "platform/core/codepage.h"
 #include "settings/Profile.h"
 
 #include <QUuid>
@@ -10,11 +11,56 @@ namespace key = settings::key;
 
 namespace {
 
+// pimo.ini is Windows-1252, which has no "Ł": such a letter is kept as \u0141 (and a backslash as \\),
+// which a parent can still read in the file and which turns back into the same name. Names written before
+// hold no backslash and read as they are.
+QString escapedName(const QString &name)
+{
+    QString stored;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\\'))
+            stored += QStringLiteral("\\\\");
+        else if (win::FromAnsi(win::ToAnsi(QString(c))) == QString(c))
+            stored += c;
+        else
+            stored += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return stored;
+}
+
+QString unescapedName(const QString &stored)
+{
+    QString name;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i] == QLatin1Char('\\') && i + 1 < stored.size() && stored[i + 1] == QLatin1Char('\\')) {
+            name += QLatin1Char('\\');
+            ++i;
+            continue;
+        }
+        bool ok = false;
+        const uint code = stored[i] == QLatin1Char('\\') && stored.mid(i + 1, 1) == QLatin1String("u")
+                              ? stored.mid(i + 2, 4).toUInt(&ok, 16)
+                              : 0;
+        if (ok && stored.mid(i + 2, 4).size() == 4) {
+            name += QChar(char16_t(code));
+            i += 5;
+            continue;
+        }
+        name += stored[i];
+    }
+    return name;
+}
+
+QString readName(int number, const QString &file)
+{
+    return unescapedName(Profile::Read(key::ChildName, number, file));
+}
+
 ChildProfile read(int number, const QString &file)
 {
     ChildProfile child;
     child.number = number;
-    child.name = Profile::Read(key::ChildName, number, file);
+    child.name = readName(number, file);
     child.id = Profile::Read(key::ChildId, number, file);
     child.picture = Profile::Read(key::ChildPicture, number, file);
     child.exerciseCount = Profile::ReadOwn(key::ExerciseCount, number, file);
@@ -115,7 +161,8 @@ bool ChildProfiles::Update(const ChildProfile &child, const QString &file)
            Profile::WriteOwn(key::ExerciseCount, n, child.exerciseCount, file) &&
            Profile::WriteOwn(key::RewardKind, n, child.rewardKind, file) &&
            Profile::WriteOwn(key::Red, n, red, file) && Profile::WriteOwn(key::Green, n, green, file) &&
-           Profile::WriteOwn(key::Blue, n, blue, file) && Profile::Write(key::ChildName, n, child.name, file);
+           Profile::WriteOwn(key::Blue, n, blue, file) &&
+           Profile::Write(key::ChildName, n, escapedName(child.name), file);
 }
 
 bool ChildProfiles::Remove(int number, const QString &file)

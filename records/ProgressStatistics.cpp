@@ -2,6 +2,7 @@
 #include "records/ProgressStatistics.h"
 
 #include "records/RecordStore.h"
+#include "records/RecordedText.h"
 
 #include <QHash>
 #include <QMap>
@@ -77,6 +78,68 @@ bool menuOrder(int commandA, const QString &kindA, int commandB, const QString &
     return commandA != commandB ? commandA > commandB : kindA < kindB;
 }
 
+// What was typed wrong for each of the most missed, and its solution, from the latest misses; an
+// exercise not among them shows without (a comparison then finds its sign from its two sides).
+bool addTyped(RecordStore &store, const RecordFilter &filter, QList<ProgressStatistics::Wrong> &mostWrong)
+{
+    struct Typed
+    {
+        QString solution;
+        QHash<QString, int> answers;
+    };
+    QHash<QString, Typed> typed;
+    for (const ProgressStatistics::Wrong &wrong : std::as_const(mostWrong))
+        typed.insert(wrong.text, {});
+    const bool complete = store.VisitMissed(
+        filter,
+        [&typed](const QString &text, const QString &solution, const QStringList &answers) {
+            const auto entry = typed.find(RunningTotals::MissedText(text));
+            if (entry == typed.end())
+                return;
+            entry->solution = solution;
+            for (const QString &answer : answers) {
+                if (answer != solution)
+                    ++entry->answers[answer];
+            }
+        },
+        ProgressStatistics::TypedFromLatest);
+    for (ProgressStatistics::Wrong &wrong : mostWrong) {
+        const Typed &entry = typed[wrong.text];
+        QList<std::pair<QString, int>> answers(entry.answers.keyValueBegin(), entry.answers.keyValueEnd());
+        std::sort(answers.begin(), answers.end(), [](const auto &a, const auto &b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        QStringList shown;
+        for (qsizetype i = 0; i < answers.size() && i < ProgressStatistics::TypedShown; ++i)
+            shown.append(answers[i].first);
+        wrong.text = recorded::Missed(wrong.text, entry.solution, shown);
+    }
+    return complete;
+}
+
+// "Alle Kinder": each child's line, from the totals of that child (or, without them, from every row).
+QList<ProgressStatistics::Child> childrenOf(RecordStore &store, const QDate &today, bool totals)
+{
+    QList<ProgressStatistics::Child> children;
+    for (const RecordStore::Practiser &practiser : store.Practisers()) {
+        const RecordFilter one =
+            practiser.childId.isEmpty() ? RecordFilter::noName() : RecordFilter::childId(practiser.childId);
+        const ProgressStatistics figures = totals ? ProgressStatistics::Compute(store, one, today)
+                                                  : ProgressStatistics::Scan(store, one, today);
+        if (figures.total == 0)
+            continue;
+        children.append({practiser.childId.isEmpty() ? QString() : practiser.childName, figures.total,
+                         figures.firstTry, practiser.last});
+    }
+    std::sort(children.begin(), children.end(),
+              [](const ProgressStatistics::Child &a, const ProgressStatistics::Child &b) {
+                  if (a.name.isEmpty() != b.name.isEmpty())
+                      return b.name.isEmpty();
+                  return a.name.localeAwareCompare(b.name) < 0;
+              });
+    return children;
+}
+
 } // namespace
 
 ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordFilter &filter,
@@ -102,6 +165,9 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
         result.days.append({day.day, day.count, day.firstTry});
     for (const auto &[text, count] : std::as_const(totals->mostMissed))
         result.mostWrong.append({text, count});
+    result.complete = addTyped(store, filter, result.mostWrong);
+    if (filter.who == RecordFilter::Who::All)
+        result.children = childrenOf(store, today, true);
     return result;
 }
 
@@ -170,5 +236,8 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
     });
     if (result.mostWrong.size() > MostWrongShown)
         result.mostWrong.resize(MostWrongShown);
+    result.complete = addTyped(store, filter, result.mostWrong) && result.complete;
+    if (filter.who == RecordFilter::Who::All)
+        result.children = childrenOf(store, today, false);
     return result;
 }

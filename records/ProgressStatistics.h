@@ -4,6 +4,7 @@
 #include "records/RecordFilter.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -42,9 +43,22 @@ public:
     };
     struct Wrong
     {
-        QString text; // without the trailing " = "
+        QString text; // as recorded::Missed shows it: "7 + 5: 11, 13"
         int count = 0;
     };
+    // One child's line of "Alle Kinder" (practice without a name is one, too).
+    struct Child
+    {
+        QString name; // empty: without a name
+        int count = 0;
+        int firstTry = 0;
+        QDateTime last; // UTC, the latest series
+        double firstTryShare() const { return count ? double(firstTry) / count : 0; }
+    };
+    // Wrong answers shown for one of the most missed, the most frequent first, taken from this many of
+    // the latest misses, so that finding them costs the same at a million answers as at a hundred.
+    static constexpr int TypedShown = 4;
+    static constexpr int TypedFromLatest = 2000;
 
     static ProgressStatistics Compute(RecordStore &store, const RecordFilter &filter, const QDate &today);
     // The same from every row, as a file without totals needs it.
@@ -55,5 +69,6 @@ public:
     QList<Kind> kinds;      // in the order the menu offers them (by command number, descending)
     QList<Day> days;        // days with exercises within the chart's weeks, oldest first
     QList<Wrong> mostWrong; // most often missed first
+    QList<Child> children;  // by name, without a name last
     bool complete = true;
 };

@@ -579,36 +579,67 @@ QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kin
     return cards;
 }
 
+namespace {
+
+QString seriesColumns(int version)
+{
+    return QStringLiteral("SELECT id, child_id, child_name, command, kind, title, \"limit\", started_at, "
+                          "ended_at, count, right_count, rewarded, reward, ") +
+           // A reader does not bring an older file up to date; its series all ended.
+           (version >= 4 ? QStringLiteral("state") : QStringLiteral("'ended'"));
+}
+
+SeriesRecord seriesFromRow(const QSqlQuery &series)
+{
+    SeriesRecord record;
+    record.id = series.value(0).toString();
+    record.childId = series.value(1).toString();
+    record.childName = series.value(2).toString();
+    record.command = series.value(3).toInt();
+    record.kind = series.value(4).toString();
+    record.title = series.value(5).toString();
+    record.limit = series.value(6).toInt();
+    record.startedAt = fromIso(series.value(7).toString());
+    record.endedAt = fromIso(series.value(8).toString());
+    record.count = series.value(9).toInt();
+    record.rightCount = series.value(10).toInt();
+    record.rewarded = series.value(11).toInt() != 0;
+    record.reward = series.value(12).toString();
+    record.state = series_state::fromStoredName(series.value(13).toString());
+    return record;
+}
+
+// The exercise's columns from first on: id, seq, posed_at, text, answers, solution, outcome, retries,
+// seconds.
+ExerciseRecord exerciseFromRow(const QSqlQuery &query, int first)
+{
+    ExerciseRecord record;
+    record.id = query.value(first).toString();
+    record.seq = query.value(first + 1).toInt();
+    record.posedAt = fromIso(query.value(first + 2).toString());
+    record.text = query.value(first + 3).toString();
+    record.answers = RecordStore::AnswersFromJson(query.value(first + 4).toString());
+    record.solution = query.value(first + 5).toString();
+    record.outcome =
+        outcome::fromStoredName(query.value(first + 6).toString()).value_or(ExerciseOutcome::Cancelled);
+    record.retries = query.value(first + 7).toInt();
+    record.seconds = query.value(first + 8).toDouble();
+    return record;
+}
+
+} // namespace
+
 bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &seriesById)
 {
     QSqlQuery series(m_db);
     series.setForwardOnly(true);
-    series.prepare(
-        QStringLiteral("SELECT id, child_id, child_name, command, kind, title, \"limit\", started_at, "
-                       "ended_at, count, right_count, rewarded, reward, ") +
-        // A reader does not bring an older file up to date; its series all ended.
-        (m_version >= 4 ? QStringLiteral("state") : QStringLiteral("'ended'")) +
-        QStringLiteral(" FROM series s WHERE ") + filterCondition(filter));
+    series.prepare(seriesColumns(m_version) + QStringLiteral(" FROM series s WHERE ") + filterCondition(filter));
     if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
         series.bindValue(QStringLiteral(":who"), filter.value);
     if (!series.exec())
         return false;
     while (series.next()) {
-        SeriesRecord record;
-        record.id = series.value(0).toString();
-        record.childId = series.value(1).toString();
-        record.childName = series.value(2).toString();
-        record.command = series.value(3).toInt();
-        record.kind = series.value(4).toString();
-        record.title = series.value(5).toString();
-        record.limit = series.value(6).toInt();
-        record.startedAt = fromIso(series.value(7).toString());
-        record.endedAt = fromIso(series.value(8).toString());
-        record.count = series.value(9).toInt();
-        record.rightCount = series.value(10).toInt();
-        record.rewarded = series.value(11).toInt() != 0;
-        record.reward = series.value(12).toString();
-        record.state = series_state::fromStoredName(series.value(13).toString());
+        SeriesRecord record = seriesFromRow(series);
         seriesById.insert(record.id, record);
     }
     return true;
@@ -652,18 +683,7 @@ bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visi
             const auto owner = seriesById.constFind(exercises.value(0).toString());
             if (owner == seriesById.cend())
                 continue;
-            ExerciseRecord record;
-            record.id = exercises.value(1).toString();
-            record.seq = exercises.value(2).toInt();
-            record.posedAt = fromIso(exercises.value(3).toString());
-            record.text = exercises.value(4).toString();
-            record.answers = AnswersFromJson(exercises.value(5).toString());
-            record.solution = exercises.value(6).toString();
-            record.outcome =
-                outcome::fromStoredName(exercises.value(7).toString()).value_or(ExerciseOutcome::Cancelled);
-            record.retries = exercises.value(8).toInt();
-            record.seconds = exercises.value(9).toDouble();
-            visit(*owner, record);
+            visit(*owner, exerciseFromRow(exercises, 1));
         }
     } else if (QFileInfo::exists(m_path) && !m_empty) {
         complete = false;
@@ -805,4 +825,132 @@ std::optional<bool> RecordStore::VisitColumns(const RecordFilter &filter, const 
             return false;
         }
     }
+}
+
+namespace {
+
+void bindWho(const RecordFilter &filter, QSqlQuery &query)
+{
+    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
+        query.bindValue(QStringLiteral(":who"), filter.value);
+}
+
+} // namespace
+
+QList<RecordStore::Practiser> RecordStore::Practisers()
+{
+    QList<Practiser> practisers;
+    if (!open())
+        return practisers;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT coalesce(child_id, ''), child_name, max(started_at) FROM series "
+                                   "GROUP BY coalesce(child_id, '')")))
+        return practisers;
+    while (query.next())
+        practisers.append({query.value(0).toString(), query.value(1).toString(), fromIso(query.value(2).toString())});
+    return practisers;
+}
+
+int RecordStore::SeriesCount(const RecordFilter &filter)
+{
+    if (!open())
+        return 0;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT count(*) FROM series s WHERE ") + filterCondition(filter));
+    bindWho(filter, query);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int offset, int limit)
+{
+    QList<SeriesSummary> page;
+    if (limit <= 0 || !open())
+        return page;
+    // The page of series first, by the primary key's order, then only their exercises.
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT p.id, p.child_name, p.command, p.kind, p.title, p.started_at, p.count, p.reward, "
+        "total(e.outcome <> 'cancelled'), total(e.outcome = 'first_try'), total(e.retries), "
+        "total(e.outcome = 'solution_shown') "
+        "FROM (SELECT * FROM series s WHERE %1 ORDER BY s.ordinal DESC LIMIT :limit OFFSET :offset) p "
+        "LEFT JOIN exercise e ON e.series_id = p.id GROUP BY p.ordinal ORDER BY p.ordinal DESC")
+                      .arg(filterCondition(filter)));
+    bindWho(filter, query);
+    query.bindValue(QStringLiteral(":limit"), limit);
+    query.bindValue(QStringLiteral(":offset"), std::max(0, offset));
+    if (!query.exec())
+        return page;
+    while (query.next()) {
+        SeriesSummary series;
+        series.id = query.value(0).toString();
+        series.childName = query.value(1).toString();
+        series.command = query.value(2).toInt();
+        series.kind = query.value(3).toString();
+        series.title = query.value(4).toString();
+        series.startedAt = fromIso(query.value(5).toString());
+        series.count = query.value(6).toInt();
+        series.reward = query.value(7).toString();
+        series.answered = query.value(8).toInt();
+        series.firstTry = query.value(9).toInt();
+        series.retries = query.value(10).toInt();
+        series.solutionsShown = query.value(11).toInt();
+        page.append(series);
+    }
+    return page;
+}
+
+std::optional<SeriesRecord> RecordStore::SeriesWithExercises(const QString &id)
+{
+    std::optional<SeriesRecord> found;
+    for (const SeriesRecord &series : std::as_const(m_pending)) {
+        if (series.id == id)
+            return series;
+    }
+    if (!open())
+        return found;
+    QSqlQuery series(m_db);
+    series.prepare(seriesColumns(m_version) + QStringLiteral(" FROM series WHERE id = :id"));
+    series.bindValue(QStringLiteral(":id"), id);
+    if (!series.exec() || !series.next())
+        return found;
+    SeriesRecord record = seriesFromRow(series);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, seq, posed_at, text, answers, solution, outcome, retries, seconds "
+                                 "FROM exercise WHERE series_id = :id ORDER BY seq, ordinal"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec())
+        return found;
+    while (query.next())
+        record.exercises.append(exerciseFromRow(query, 0));
+    found = record;
+    return found;
+}
+
+bool RecordStore::VisitMissed(const RecordFilter &filter, const MissedVisitor &visit, int latest)
+{
+    bool complete = true;
+    if (open()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        // Back from the newest row by the primary key, so that only as many rows are read as it takes.
+        query.prepare(QStringLiteral("SELECT e.text, e.solution, e.answers FROM exercise e JOIN series s ON "
+                                     "s.id = e.series_id WHERE e.outcome IN ('after_retry', 'solution_shown') "
+                                     "AND ") +
+                      filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal DESC LIMIT :latest"));
+        bindWho(filter, query);
+        query.bindValue(QStringLiteral(":latest"), latest);
+        complete = query.exec();
+        while (complete && query.next())
+            visit(query.value(0).toString(), query.value(1).toString(), AnswersFromJson(query.value(2).toString()));
+    } else if (QFileInfo::exists(m_path) && !m_empty) {
+        complete = false;
+    }
+    visitPending(filter, [&](const SeriesRecord &, const ExerciseRecord &exercise) {
+        if (exercise.outcome == ExerciseOutcome::AfterRetry || exercise.outcome == ExerciseOutcome::SolutionShown)
+            visit(exercise.text, exercise.solution, exercise.answers);
+    });
+    return complete;
 }

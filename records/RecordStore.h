@@ -7,6 +7,7 @@
 #include "records/RecordState.h"
 #include "records/RunningTotals.h"
 #include "records/SeriesRecord.h"
+#include "records/SeriesSummary.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <functional>
 
 class SqliteRows;
+#include <optional>
 #include <optional>
 
 // The learning record in pimo.sqlite. A failed write never stops practice and never costs a stored row:
@@ -87,6 +89,30 @@ public:
 
     // Why the last write failed; None after one that went through.
     RecordState::Problem Problem() const { return m_problem; }
+    // The history, newest first, a page at a time, so that a long record is never read whole: the number
+    // of series the filter selects, and limit of them after the first offset. Only what is in the file.
+    int SeriesCount(const RecordFilter &filter);
+    QList<SeriesSummary> SeriesPage(const RecordFilter &filter, int offset, int limit);
+    // One series with its exercises in their order; nothing when it is not in the file (or this run's).
+    std::optional<SeriesRecord> SeriesWithExercises(const QString &id);
+    // The latest answered exercises that were not right at the first try, newest first: text, solution and
+    // what was typed; this run's unsaved ones too.
+    using MissedVisitor =
+        std::function<void(const QString &text, const QString &solution, const QStringList &answers)>;
+    bool VisitMissed(const RecordFilter &filter, const MissedVisitor &visit, int latest);
+    // Everybody who practised: each child id (empty: without a name) with the name of its latest series
+    // and when that began (UTC).
+    struct Practiser
+    {
+        QString childId;
+        QString childName;
+        QDateTime last;
+    };
+    QList<Practiser> Practisers();
+
+    // The German message for a problem with the file, once per run: empty when there is none or it was
+    // taken before.
+    QString TakeNewProblem();
     bool IsReadOnly() const { return m_readOnly; }
     // The series (or parts of series) kept in memory.
     int PendingSeries() const { return int(m_pending.size()); }

@@ -92,13 +92,16 @@ inline constexpr IntKey Adapt{"Extras", "Anpassen", 0};
 // Seconds within which a fact answered right at the first try counts towards "sicher".
 inline constexpr IntKey Sure{"Extras", "Sicher", 3};
 inline constexpr TextKey Pin{"Extras", "PIN", "", 256};
+// The wrong tries and the lock after them, beside the hash, so that a restart does not open the lock.
+inline constexpr TextKey PinLock{"Extras", "PIN-Sperre", "", 64};
 // [Extras] of the worksheet dialog: the kind (short name), limit and count of the last sheet made, so that
 // the next one starts there.
 inline constexpr TextKey WorksheetKind{"Extras", "Arbeitsblatt", "", 41};
 inline constexpr IntKey WorksheetLimit{"Extras", "ArbeitsblattGrenze", 0};
 inline constexpr IntKey WorksheetCount{"Extras", "ArbeitsblattAnzahl", 20};
 // [Kind <n>]: the children. A child whose Name is empty is no child (a deleted one leaves its section).
-inline constexpr ChildKey ChildName{"Name", 31};
+// A letter that Windows-1252 cannot hold is written as \uXXXX (ChildProfiles), so 30 letters may take 180.
+inline constexpr ChildKey ChildName{"Name", 181};
 inline constexpr ChildKey ChildId{"Id", 64};
 inline constexpr ChildKey ChildPicture{"Bild", 80};
 } // namespace key

@@ -13,8 +13,8 @@ namespace {
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
-// A hand-edited count above this would make every check take minutes.
-constexpr int kMaxIterations = 10'000'000;
+// A hand-edited count above this would make every check take seconds; such a value is damaged.
+constexpr int kMaxIterations = 1'000'000;
 
 } // namespace
 

@@ -17,8 +17,9 @@ public:
     static bool IsValidPin(const QString &pin);
     // A new hash of the PIN with a fresh random salt.
     static QString Make(const QString &pin);
-    // Whether the PIN is the one the stored hash was made from. A value that is no hash of ours matches
-    // no PIN, so a damaged key keeps the settings locked until it is removed by hand.
+    // Whether the PIN is the one the stored hash was made from. A value that is no hash of ours (or one of
+    // more than 1 000 000 iterations) matches no PIN, so a damaged key keeps the settings locked until it
+    // is removed by hand. Slow by design: call it off the GUI thread.
     static bool Matches(const QString &pin, const QString &stored);
     // PBKDF2 with HMAC-SHA256.
     static QByteArray Pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,

@@ -5,31 +5,41 @@
 #include "settings/PinHash.h"
 #include "settings/Profile.h"
 
-#include <QElapsedTimer>
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace key = settings::key;
 
-namespace {
-
-qint64 steadyMilliseconds()
+ParentLock::ParentLock(Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    // Never 0, which stands for "not locked".
-    return timer.elapsed() + 1;
 }
-
-} // namespace
-
-ParentLock::ParentLock(Clock clock) : m_clock(clock ? std::move(clock) : Clock(steadyMilliseconds)) {}
 
 bool ParentLock::IsSet()
 {
     return !settings::Profile::Read(key::Pin).isEmpty();
 }
 
+bool ParentLock::IsOpen() const
+{
+    const qint64 now = m_clock();
+    // A clock set back by more than the open time closes, too.
+    return m_openUntil > now && m_openUntil - now <= OpenSeconds * 1000LL;
+}
+
 bool ParentLock::Ask(QWidget *parent)
+{
+    if (!IsSet())
+        return true;
+    if (!IsOpen() && !AskAgain(parent))
+        return false;
+    m_openUntil = m_clock() + OpenSeconds * 1000LL;
+    return true;
+}
+
+bool ParentLock::AskAgain(QWidget *parent)
 {
     if (!IsSet())
         return true;
@@ -37,23 +47,77 @@ bool ParentLock::Ask(QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+int ParentLock::LockSecondsOfRun(int run)
+{
+    int seconds = FirstLockSeconds;
+    for (int i = 1; i < run && seconds < MaxLockSeconds; ++i)
+        seconds *= 2;
+    return std::min(seconds, MaxLockSeconds);
+}
+
+ParentLock::State ParentLock::readState()
+{
+    // "<wrong tries in a row>,<runs of three>,<locked until, ms since the epoch>"; anything else is no
+    // lock, as removing the key by hand is.
+    const QStringList parts = settings::Profile::Read(key::PinLock).split(QLatin1Char(','));
+    State state;
+    if (parts.size() != 3)
+        return state;
+    state.wrongTries = std::clamp(parts[0].toInt(), 0, MaxTries - 1);
+    state.runs = std::clamp(parts[1].toInt(), 0, 100);
+    state.lockedUntil = std::max(0LL, parts[2].toLongLong());
+    return state;
+}
+
+void ParentLock::writeState(const State &state)
+{
+    const QString value = state.wrongTries == 0 && state.runs == 0
+                              ? QString()
+                              : QStringLiteral("%1,%2,%3").arg(state.wrongTries).arg(state.runs).arg(
+                                    state.lockedUntil);
+    // A lock that cannot be stored still holds for this run.
+    (void)settings::Profile::Write(key::PinLock, value);
+}
+
 int ParentLock::SecondsLocked() const
 {
-    const qint64 left = m_lockedUntil - m_clock();
-    return left > 0 ? int((left + 999) / 1000) : 0;
+    const State state = readState();
+    const qint64 left = state.lockedUntil - m_clock();
+    if (left <= 0)
+        return 0;
+    // A clock set back never makes the lock longer than it was made.
+    const qint64 longest = LockSecondsOfRun(state.runs) * 1000LL;
+    return int((std::min(left, longest) + 999) / 1000);
+}
+
+int ParentLock::TriesLeft() const
+{
+    return MaxTries - readState().wrongTries;
+}
+
+ParentLock::Result ParentLock::Record(bool right)
+{
+    if (SecondsLocked() > 0)
+        return Result::Locked;
+    State state = readState();
+    if (right) {
+        writeState({});
+        return Result::Right;
+    }
+    if (++state.wrongTries < MaxTries) {
+        writeState(state);
+        return Result::Wrong;
+    }
+    state.wrongTries = 0;
+    ++state.runs;
+    state.lockedUntil = m_clock() + LockSecondsOfRun(state.runs) * 1000LL;
+    writeState(state);
+    return Result::Locked;
 }
 
 ParentLock::Result ParentLock::Try(const QString &pin)
 {
     if (SecondsLocked() > 0)
         return Result::Locked;
-    if (PinHash::Matches(pin, settings::Profile::Read(key::Pin))) {
-        m_wrongTries = 0;
-        return Result::Right;
-    }
-    if (++m_wrongTries < MaxTries)
-        return Result::Wrong;
-    m_wrongTries = 0;
-    m_lockedUntil = m_clock() + LockSeconds * 1000;
-    return Result::Locked;
+    return Record(PinHash::Matches(pin, settings::Profile::Read(key::Pin)));
 }

@@ -4,9 +4,11 @@
 #include "app/Commands.h"
 #include "app/RecordCommands.h"
 #include "platform/TStatusBar.h"
+#include "platform/core/ResourceScript.h"
 #include "platform/TTextGadget.h"
 #include "records/ChildProfiles.h"
 #include "records/school/SchoolUploader.h"
+#include "records/ui/ChildBadge.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/PinDialog.h"
@@ -16,9 +18,12 @@
 #include "settings/Profile.h"
 #include "support/QtPrinters.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +31,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 using namespace commands;
 namespace key = settings::key;
@@ -39,18 +45,51 @@ struct RecordCommandsTest : AppHarness
     // Runs the command; each step sees the modal window open at that moment and must end it.
     void run(int command, const QList<std::function<void(QWidget &)>> &steps)
     {
-        int seen = 0;
-        std::function<void()> next = [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr) << "step " << seen + 1 << " found no window";
-            const int step = seen++;
-            if (seen < steps.size())
-                QTimer::singleShot(0, qApp, next);
-            steps[step](*modal);
+        runBy([&] { app->Command(command); }, steps);
+    }
+    void runBy(const std::function<void()> &send, const QList<std::function<void(QWidget &)>> &steps)
+    {
+        // A step's window may take a moment to close (the PIN is checked on another thread) and the next
+        // one a moment to open: each step waits for a window other than the last, for a while. The state
+        // is shared, so that a timer still queued after the command never touches what has gone.
+        struct State
+        {
+            QList<std::function<void(QWidget &)>> steps;
+            int seen = 0;
+            bool done = false;
+            QPointer<QWidget> last;
+            QElapsedTimer waited;
         };
-        QTimer::singleShot(0, qApp, next);
-        app->Command(command);
-        EXPECT_EQ(seen, steps.size());
+        auto state = std::make_shared<State>();
+        state->steps = steps;
+        state->waited.start();
+        const auto next = std::make_shared<std::function<void()>>();
+        *next = [state, weak = std::weak_ptr(next)] {
+            const std::shared_ptr<std::function<void()>> self = weak.lock();
+            if (state->done || !self)
+                return;
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == state->last) {
+                if (state->waited.elapsed() < 20'000) {
+                    QTimer::singleShot(10, qApp, *self);
+                    return;
+                }
+                ADD_FAILURE() << "step " << state->seen + 1 << " found no new window";
+                if (modal)
+                    qobject_cast<QDialog *>(modal)->reject();
+                return;
+            }
+            state->waited.restart();
+            state->last = modal;
+            const int step = state->seen++;
+            if (state->seen < state->steps.size())
+                QTimer::singleShot(0, qApp, *self);
+            state->steps[step](*modal);
+        };
+        QTimer::singleShot(0, qApp, *next);
+        send();
+        state->done = true;
+        EXPECT_EQ(state->seen, steps.size());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 };
@@ -85,12 +124,81 @@ TEST_F(RecordCommandsTest, ParentsCommandsAskForThePinFirst)
     // Cancelled: the children's dialog never opens.
     run(CM_CHILDREN, {closes<PinDialog>()});
     run(CM_CHILDREN, {pin("1357"), closes<ChildrenDialog>()});
-    run(CM_PROGRESS, {pin("1357"), closes<ProgressView>()});
+    // Open after the right PIN.
+    run(CM_PROGRESS, {closes<ProgressView>()});
     // The commands of the specified menu too: the sound dialog opens only after the PIN.
+    app->GetRecords().Lock().Close();
     run(CM_SOUND, {pin("1357"), cancel()});
+    app->GetRecords().Lock().Close();
     run(CM_SOUND, {closes<PinDialog>()});
     // The child's menus are not the parents'.
     run(CM_ABOUT, {cancel()});
+}
+
+// The guard sits at the dispatch: each command of "&Einstellungen" asks for the PIN by every way it can
+// come, the menu, its accelerator (F4), any accelerator a table may bind to it, and a command another
+// part of the program sends.
+TEST_F(RecordCommandsTest, EveryPathToTheSettingsAsksForThePin)
+{
+    dirs.writeProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
+    start();
+    // Every item of the menu, also one added later.
+    QList<int> settingsCommands;
+    for (const win::MenuItem &popup : *win::ResourceScript::application().menu(100)) {
+        if (popup.text != QStringLiteral("&Einstellungen"))
+            continue;
+        for (const win::MenuItem &item : popup.items) {
+            if (item.kind == win::MenuItem::Kind::Command)
+                settingsCommands.append(item.id);
+        }
+    }
+    ASSERT_GE(settingsCommands.size(), 13);
+    for (const int command : {CM_EXERCISECOUNT, CM_CHILDREN, CM_PROGRESS, CM_WORKSHEET, CM_EXTRAS})
+        EXPECT_TRUE(settingsCommands.contains(command)) << command;
+    const struct
+    {
+        const char *name;
+        std::function<void(RecordCommandsTest &, int)> send;
+    } paths[] = {
+        {"menu",
+         [](RecordCommandsTest &test, int command) {
+             QAction *action = test.frame().MenuAction(command);
+             ASSERT_NE(action, nullptr);
+             action->setEnabled(true); // a command not yet offered here still meets the guard
+             action->trigger();
+         }},
+        {"accelerator", [](RecordCommandsTest &test, int command) { test.frame().Accelerate(command); }},
+        {"command", [](RecordCommandsTest &test, int command) { test.app->Command(command); }},
+    };
+    for (const auto &path : paths) {
+        for (const int command : settingsCommands) {
+            SCOPED_TRACE(testing::Message() << path.name << " " << command);
+            runBy([&] { path.send(*this, command); }, {closes<PinDialog>()});
+        }
+    }
+    // F4 itself, as the keyboard sends it.
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    runBy([&] { QTest::keyClick(&frame(), Qt::Key_F4); }, {closes<PinDialog>()});
+    EXPECT_EQ(app->GetExerciseCount(), 5) << "the count is unchanged";
+}
+
+// Once the PIN was right, further settings open without it, until a series starts or the window is
+// minimised.
+TEST_F(RecordCommandsTest, SettingsStayOpenUntilASeriesOrMinimising)
+{
+    dirs.writeProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
+    start();
+    run(CM_SOUND, {pin("1357"), cancel()});
+    run(CM_SOUND, {cancel()});
+    run(CM_JOKECOUNT, {cancel()});
+    run(5033, {closes<QDialog>()}); // " Aufgaben < 10": a series starts
+    run(CM_SOUND, {closes<PinDialog>()});
+    run(CM_SOUND, {pin("1357"), cancel()});
+    frame().showMinimized();
+    QTest::qWait(50);
+    frame().showNormal();
+    run(CM_SOUND, {closes<PinDialog>()});
 }
 
 TEST_F(RecordCommandsTest, WithoutPinTheCommandsOpenAtOnce)
@@ -161,6 +269,68 @@ TEST_F(RecordCommandsTest, ChildChosenAtStartGetsItsOwnCountAndItsNameShown)
 
     app->GetRecords().SetChild(std::nullopt);
     EXPECT_EQ(app->GetExerciseCount(), 5);
+}
+
+std::function<void(QWidget &)> choose(const char *name)
+{
+    return [name](QWidget &window) {
+        auto *picker = qobject_cast<ChildPicker *>(&window);
+        ASSERT_NE(picker, nullptr) << "no \"Wer übt heute?\" but " << window.metaObject()->className();
+        for (QToolButton *button : picker->Buttons()) {
+            if (button->text() == QString::fromUtf8(name)) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+    };
+}
+
+// "Kind wechseln..." and a click on the name in the status bar or in the window's corner ask again, and
+// from then on the new child's own values apply; no restart.
+TEST_F(RecordCommandsTest, ChildChangesWithoutARestart)
+{
+    std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
+    std::optional<ChildProfile> ben = ChildProfiles::Create(QStringLiteral("Łukasz"), QString());
+    ASSERT_TRUE(anna && ben);
+    ben->exerciseCount = 7;
+    ASSERT_TRUE(ChildProfiles::Update(*ben));
+    std::function<void()> answer = [&answer] {
+        auto *picker = qobject_cast<ChildPicker *>(QApplication::activeModalWidget());
+        if (!picker) {
+            QTimer::singleShot(10, qApp, answer);
+            return;
+        }
+        picker->Buttons().first()->click();
+    };
+    QTimer::singleShot(0, qApp, answer);
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app->GetRecords().Child().has_value(); }, 5000));
+    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
+
+    run(CM_SWITCHCHILD, {choose("Łukasz")});
+    ASSERT_TRUE(app->GetRecords().Child());
+    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Łukasz"));
+    EXPECT_EQ(app->GetExerciseCount(), 7);
+    auto *badge = frame().findChild<ChildBadge *>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->Name(), QStringLiteral("Łukasz"));
+    // In the top right corner of the window.
+    const QRect corner = badge->geometry();
+    EXPECT_GT(corner.left(), badge->parentWidget()->width() / 2);
+    EXPECT_LT(corner.top(), badge->parentWidget()->height() / 4);
+
+    win::TTextGadget *name = nullptr;
+    for (win::TTextGadget *gadget : frame().statusBar()->findChildren<win::TTextGadget *>())
+        if (gadget->GetText() == QStringLiteral("Łukasz"))
+            name = gadget;
+    ASSERT_NE(name, nullptr);
+    runBy([name] { QTest::mouseClick(name, Qt::LeftButton); }, {choose("Anna")});
+    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
+    EXPECT_EQ(badge->Name(), QStringLiteral("Anna"));
+    // Escape keeps the child.
+    runBy([badge] { QTest::mouseClick(badge, Qt::LeftButton); }, {cancel()});
+    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
 }
 
 TEST_F(RecordCommandsTest, WithoutChildrenNobodyIsAsked)

@@ -2,6 +2,7 @@
 #include "dialogs/ExtrasDialog.h"
 #include "settings/PinHash.h"
 #include "support/Fakes.h"
+#include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"
 
 #include <QCheckBox>
@@ -23,6 +24,13 @@ QCheckBox *box(ExtrasDialog &dialog, const char *text)
     return nullptr;
 }
 
+// No test but the PIN's removal asks for the current PIN.
+bool noQuestion(QWidget *)
+{
+    ADD_FAILURE() << "asked for the PIN";
+    return false;
+}
+
 QComboBox *zoom(ExtrasDialog &dialog)
 {
     return dialog.findChild<QComboBox *>();
@@ -39,7 +47,7 @@ TEST(ExtrasDialog, ShowsTheDefaultsWithoutWritingThem)
 {
     TestDirectories dirs;
     dirs.writeProfile("[Parameter]\r\nAufgaben=7\r\n");
-    ExtrasDialog dialog(nullptr, {});
+    ExtrasDialog dialog(nullptr, {}, noQuestion);
     EXPECT_TRUE(box(dialog, "&Ziffernfeld zeigen")->isChecked());
     EXPECT_TRUE(box(dialog, "&Fortschritt zeigen")->isChecked());
     EXPECT_FALSE(box(dialog, "Aufgaben &vorlesen")->isChecked());
@@ -77,7 +85,7 @@ TEST(ExtrasDialog, OkWritesOnlyTheKeysThatChanged)
         SCOPED_TRACE(row.name);
         TestDirectories dirs;
         dirs.writeProfile(before);
-        ExtrasDialog dialog(nullptr, {});
+        ExtrasDialog dialog(nullptr, {}, noQuestion);
         row.change(dialog);
         button(dialog, QDialogButtonBox::Ok)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -88,7 +96,7 @@ TEST(ExtrasDialog, OkWritesOnlyTheKeysThatChanged)
 TEST(ExtrasDialog, CancelWritesNothing)
 {
     TestDirectories dirs;
-    ExtrasDialog dialog(nullptr, {});
+    ExtrasDialog dialog(nullptr, {}, noQuestion);
     box(dialog, "&Fortschritt zeigen")->setChecked(false);
     zoom(dialog)->setCurrentIndex(zoom(dialog)->findData(300));
     button(dialog, QDialogButtonBox::Cancel)->click();
@@ -111,7 +119,7 @@ TEST(ExtrasDialog, SizeChoicesKeepAHandWrittenSize)
         SCOPED_TRACE(row.stored);
         TestDirectories dirs;
         dirs.writeProfile(QByteArray("[Extras]\r\nZoom=") + row.stored + "\r\n");
-        ExtrasDialog dialog(nullptr, {});
+        ExtrasDialog dialog(nullptr, {}, noQuestion);
         EXPECT_EQ(zoom(dialog)->currentData().toInt(), row.shown);
         EXPECT_EQ(zoom(dialog)->currentIndex(), row.position);
         dialog.accept();
@@ -125,7 +133,7 @@ TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
     TestDirectories dirs;
     FakeHelpSystem help;
     std::optional<bool> reported;
-    ExtrasDialog dialog(nullptr, [&reported](bool used) { reported = used; });
+    ExtrasDialog dialog(nullptr, [&reported](bool used) { reported = used; }, noQuestion);
     button(dialog, QDialogButtonBox::Help)->click();
     ASSERT_EQ(help.calls.size(), 1u);
     EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
@@ -133,36 +141,60 @@ TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
     EXPECT_EQ(reported, std::optional<bool>(true));
 }
 
-// The parents' PIN goes into pimo.ini only as its salted hash; a PIN of the wrong length is refused
-// before anything is written, and a set PIN can be removed again.
+// The parents' PIN goes into pimo.ini only as its salted hash; it is typed twice, a PIN of the wrong
+// length or two that differ are refused before anything is written, and removing it asks for it.
 TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
 {
     TestDirectories dirs;
     FakeMessageBoxes boxes;
     const auto stored = [&dirs] { return dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN")); };
+    const auto typePins = [](ExtrasDialog &dialog, const char *pin, const char *repeated) {
+        dialog.PinField()->setText(QString::fromLatin1(pin));
+        dialog.PinRepeatField()->setText(QString::fromLatin1(repeated));
+        button(dialog, QDialogButtonBox::Ok)->click();
+    };
     {
-        ExtrasDialog dialog(nullptr, {});
+        ExtrasDialog dialog(nullptr, {}, noQuestion);
         EXPECT_EQ(dialog.RemovePinBox(), nullptr) << "nothing to remove without a PIN";
-        dialog.PinField()->setText(QStringLiteral("12"));
-        button(dialog, QDialogButtonBox::Ok)->click();
-        EXPECT_NE(dialog.result(), QDialog::Accepted);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("4 bis 8 Ziffern")));
-        EXPECT_FALSE(stored());
-        dialog.PinField()->setText(QStringLiteral("4711"));
+        const struct
+        {
+            const char *pin, *repeated, *message;
+        } refused[] = {
+            {"12", "12", "4 bis 8 Ziffern"},
+            {"4711", "4712", "stimmen nicht überein"},
+            {"4711", "", "stimmen nicht überein"},
+        };
+        for (const auto &row : refused) {
+            boxes.shown.clear();
+            typePins(dialog, row.pin, row.repeated);
+            EXPECT_NE(dialog.result(), QDialog::Accepted) << row.pin << " " << row.repeated;
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(row.message)))
+                << boxes.shown[0].text.toStdString();
+            EXPECT_FALSE(stored()) << "nothing is stored after a refusal";
+        }
         box(dialog, "&Anpassen: Fehler wiederholen")->setChecked(true);
-        button(dialog, QDialogButtonBox::Ok)->click();
+        typePins(dialog, "4711", "4711");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     ASSERT_TRUE(stored());
     EXPECT_FALSE(stored()->contains(QStringLiteral("4711")));
     EXPECT_TRUE(PinHash::Matches(QStringLiteral("4711"), *stored()));
     EXPECT_EQ(dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("Anpassen")), QStringLiteral("1"));
-    {
-        ExtrasDialog dialog(nullptr, {});
+
+    // Removing asks for the current PIN: wrong or cancelled, it stays; right, it goes.
+    for (const bool right : {false, true}) {
+        int asked = 0;
+        ExtrasDialog dialog(nullptr, {}, [&asked, right](QWidget *) {
+            ++asked;
+            return right;
+        });
         ASSERT_NE(dialog.RemovePinBox(), nullptr);
         dialog.RemovePinBox()->setChecked(true);
         button(dialog, QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, right);
+        EXPECT_EQ(stored() && !stored()->isEmpty(), !right);
     }
     EXPECT_EQ(stored(), QString());
 }
@@ -175,7 +207,7 @@ TEST(ExtrasDialog, TryingTheVoiceSaysWhenThereIsNoLoudspeaker)
         SCOPED_TRACE(speaker);
         FakeVoice voice;
         voice.speaker = speaker;
-        ExtrasDialog dialog(nullptr, {});
+        ExtrasDialog dialog(nullptr, {}, noQuestion);
         QPushButton *tryButton = nullptr;
         for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
             if (candidate->text() == QStringLiteral("&Probe hören"))
@@ -185,5 +217,24 @@ TEST(ExtrasDialog, TryingTheVoiceSaysWhenThereIsNoLoudspeaker)
         EXPECT_EQ(voice.said, QStringList{QStringLiteral("sieben plus fünf ist gleich?")});
         EXPECT_EQ(dialog.TryResult()->text(),
                   speaker ? QString() : QStringLiteral("Kein Lautsprecher gefunden."));
+    }
+}
+
+// Every description wraps and nothing is cut: the dialog fits the screen, and what does not fit scrolls.
+TEST(ExtrasDialog, FitsEveryScreen)
+{
+    TestDirectories dirs;
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768)}) {
+        ScreenOverride override(screen.width(), screen.height());
+        ExtrasDialog dialog(nullptr, {}, noQuestion);
+        dialog.show();
+        EXPECT_LE(dialog.width(), screen.width()) << screen.width();
+        EXPECT_LE(dialog.height(), screen.height()) << screen.width();
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (!label->wordWrap() || label->text().isEmpty())
+                continue;
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << screen.width() << ": " << label->text().toStdString();
+        }
     }
 }

@@ -33,7 +33,7 @@ below_app=$(find . -path ./app -prune -o -path ./build -prune -o -path ./.git -p
 # shellcheck disable=SC2086
 violations "a library below app/ includes app/" "app/" $below_app
 
-models="platform/core settings records records/school speech worksheets exercises/core"
+models="platform/core settings records records/school speech worksheets exercises/core paper"
 # shellcheck disable=SC2086
 violations "a model folder includes a window" \
     "platform/[^/]+\.h|[a-z/]*ui/|dialogs/|rewards/|exercises/[^c]" $models

@@ -106,9 +106,9 @@ TEST_F(HelpWindowTest, EveryContextTheProgramPassesHasAPage)
             pagesSeen.insert(page.toString());
         }
     }
-    // The six items of the help menu besides the kinds.
-    EXPECT_EQ(pagesSeen.size(), qsizetype(ExerciseKinds::All().size()) + 6)
-        << "each exercise kind and each help menu item has its own place";
+    // The six items of the help menu and the change of child besides the kinds.
+    EXPECT_EQ(pagesSeen.size(), qsizetype(ExerciseKinds::All().size()) + 7)
+        << "each exercise kind, each help menu item and the change of child has its own place";
 }
 
 TEST_F(HelpWindowTest, ContentsAndHelpOnHelpHaveTheirOwnPages)

@@ -84,6 +84,41 @@ TEST_F(ChildProfilesFileTest, CreateRenameDeleteKeepsIdsAndReusesSections)
     EXPECT_TRUE(cara->picture.isEmpty());
 }
 
+// pimo.ini is Windows-1252: a letter it lacks is kept escaped, readable in the file, and comes back
+// whole, so the next OK takes the name again; names of older files (and of Windows-1252) read as they stand.
+TEST_F(ChildProfilesFileTest, NamesKeepEveryLetter)
+{
+    const struct
+    {
+        const char *name, *stored;
+    } rows[] = {
+        {"Łukasz", "\\u0141ukasz"},
+        {"Jürgen", "Jürgen"},
+        {"Zoë-Çelik", "Zoë-Çelik"},
+        {"Đorđe", "\\u0110or\\u0111e"},
+        {"Ἀλέξανδρος", nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromUtf8(row.name);
+        ASSERT_TRUE(ChildProfiles::CleanName(name));
+        const std::optional<ChildProfile> child = ChildProfiles::Create(name, QString());
+        ASSERT_TRUE(child);
+        const std::optional<QString> stored =
+            m_dirs.profileKey(QStringLiteral("Kind %1").arg(child->number), QStringLiteral("Name"));
+        if (row.stored) {
+            EXPECT_EQ(stored, QString::fromUtf8(row.stored));
+        }
+        const std::optional<ChildProfile> read = ChildProfiles::ById(child->id);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->name, name);
+        EXPECT_EQ(ChildProfiles::CleanName(read->name), name) << "the stored name is taken again";
+        ASSERT_TRUE(ChildProfiles::Remove(child->number));
+    }
+    m_dirs.writeProfile("[Kind 1]\r\nName=J\xfcrgen\r\nId=x\r\n");
+    EXPECT_EQ(ChildProfiles::All().value(0).name, QStringLiteral("Jürgen")) << "an older file";
+}
+
 TEST_F(ChildProfilesFileTest, HandWrittenSectionWithoutIdGetsOneThatStays)
 {
     m_dirs.writeProfile("[Kind 3]\r\nName=Mia\r\n");

@@ -46,11 +46,30 @@ TEST_F(ProgressStatisticsTest, PerKindCountsSharesMediansAndMostWrong)
     EXPECT_DOUBLE_EQ(plus.medianSeconds, 6.5);
     EXPECT_EQ(plus.trend, ProgressStatistics::Trend::Unknown);
     ASSERT_EQ(stats.mostWrong.size(), 2);
-    EXPECT_EQ(stats.mostWrong[0].text, QStringLiteral("7 + 8"));
+    // With what was typed wrong, the answer typed most often first.
+    EXPECT_EQ(stats.mostWrong[0].text, QStringLiteral("7 + 8: 13, 14"));
     EXPECT_EQ(stats.mostWrong[0].count, 2);
-    EXPECT_EQ(stats.mostWrong[1].text, QStringLiteral("13 - 6"));
+    EXPECT_EQ(stats.mostWrong[1].text, QStringLiteral("13 - 6: 6"));
     ASSERT_EQ(stats.days.size(), 2);
     EXPECT_EQ(stats.days[1].count, 4);
+}
+
+// "Alle Kinder": one line per child, practice without a name last.
+TEST_F(ProgressStatisticsTest, OneLinePerChild)
+{
+    ASSERT_TRUE(m_store.Save(series(QStringLiteral("b"), QStringLiteral("Ben"), QStringLiteral("plus-10"), at(38),
+                                    {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}})));
+    ASSERT_TRUE(m_store.Save(series(QStringLiteral("a"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(39),
+                                    {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}, {"3 + 3 = ", 6, O::AfterRetry, {"5", "6"}, 2}})));
+    ASSERT_TRUE(m_store.Save(series({}, {}, QStringLiteral("plus-10"), at(40), {{"1 + 1 = ", 2, O::FirstTry, {"2"}, 2}})));
+    const ProgressStatistics stats = ProgressStatistics::Compute(m_store, RecordFilter::all(), m_today);
+    ASSERT_EQ(stats.children.size(), 3);
+    EXPECT_EQ(stats.children[0].name, QStringLiteral("Anna"));
+    EXPECT_EQ(stats.children[0].count, 2);
+    EXPECT_DOUBLE_EQ(stats.children[0].firstTryShare(), 0.5);
+    EXPECT_EQ(stats.children[0].last, at(39));
+    EXPECT_EQ(stats.children[1].name, QStringLiteral("Ben"));
+    EXPECT_EQ(stats.children[2].name, QString()) << "without a name last";
 }
 
 TEST_F(ProgressStatisticsTest, TrendComparesTheLastTwoFortnights)

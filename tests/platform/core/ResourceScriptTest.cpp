@@ -110,7 +110,12 @@ std::vector<ExpectedPopup> expectedMainMenu()
     plus.push_back(separator);
     plus.push_back({"&Beenden\tAlt+F4", 24310});
     return {
-        {"=", {{"&Uhr\tAlt+F5", 114}, {"&Taschenrechner\tAlt+F6", 115}, {"&Mein Plan...", 6011}}},
+        {"=",
+         {{"&Uhr\tAlt+F5", 114},
+          {"&Taschenrechner\tAlt+F6", 115},
+          {"&Mein Plan...", 6011},
+          separator,
+          {"&Kind wechseln...", 6005}}},
         {"&Plus", plus},
         {"&Minus", withFacts("&Minus", 5041)},
         {"M&al", withFacts("M&al", 5042)},

@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,8 @@ TEST(PinHashTest, DamagedValuesMatchNoPin)
         QStringLiteral("md5$1$a$b"),
         parts[0] + QStringLiteral("$0$") + parts[2] + QLatin1Char('$') + parts[3],
         parts[0] + QStringLiteral("$999999999$") + parts[2] + QLatin1Char('$') + parts[3],
+        // A count that would freeze every check for seconds is damaged, too.
+        parts[0] + QStringLiteral("$1000001$") + parts[2] + QLatin1Char('$') + parts[3],
         parts[0] + QLatin1Char('$') + parts[1] + QStringLiteral("$$") + parts[3],
         parts[0] + QLatin1Char('$') + parts[1] + QLatin1Char('$') + parts[2] + QStringLiteral("$AAAA"),
     };
@@ -76,16 +81,28 @@ protected:
     {
         ASSERT_TRUE(settings::Profile::Write(key::Pin, PinHash::Make(QStringLiteral("2468"))));
     }
-    // Types the PIN and presses OK; whether the dialog accepted it.
+    // Types the PIN, presses OK and waits for the check that runs off the GUI thread; whether the dialog
+    // accepted it.
     static bool enter(PinDialog &dialog, const QString &pin)
     {
         dialog.PinField()->setText(pin);
+        QSignalSpy checked(&dialog, &PinDialog::Checked);
         dialog.OkButton()->click();
+        if (dialog.IsChecking()) {
+            EXPECT_FALSE(dialog.OkButton()->isEnabled()) << "no second check while one runs";
+            EXPECT_EQ(dialog.StatusLabel()->text(), QStringLiteral("Die PIN wird geprüft …"));
+            EXPECT_TRUE(checked.wait(10000)) << "the check never ended";
+        }
         return dialog.result() == QDialog::Accepted;
+    }
+    static void missThreeTimes(ParentLock &lock)
+    {
+        for (int i = 0; i < ParentLock::MaxTries; ++i)
+            (void)lock.Record(false);
     }
 
     TestDirectories m_dirs;
-    qint64 m_now = 1000;
+    qint64 m_now = 1'800'000'000'000;
     ParentLock m_lock{[this] { return m_now; }};
 };
 
@@ -108,15 +125,25 @@ TEST_F(PinDialogTest, ThreeWrongTriesLockForThirtySeconds)
         EXPECT_FALSE(enter(dialog, QStringLiteral("3333")));
         EXPECT_FALSE(dialog.OkButton()->isEnabled());
         EXPECT_FALSE(dialog.PinField()->isEnabled());
-        EXPECT_TRUE(dialog.StatusLabel()->text().contains(QStringLiteral("30 Sekunden")));
+        EXPECT_EQ(dialog.StatusLabel()->text(),
+                  QStringLiteral("Zu viele falsche Versuche. Die PIN kann in 30 Sekunden wieder eingegeben "
+                                 "werden."));
+        // The whole message fits: the label is as high as its wrapped text needs.
+        dialog.show();
+        QLabel *status = dialog.StatusLabel();
+        EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+        // It counts down.
+        m_now += 1'000;
+        QTest::qWait(1100);
+        EXPECT_TRUE(status->text().contains(QStringLiteral("29 Sekunden"))) << status->text().toStdString();
     }
     // The lock holds for the run, not for one dialog; even the right PIN does not open it.
-    m_now += 29'000;
+    m_now += 28'000;
     EXPECT_EQ(m_lock.Try(QStringLiteral("2468")), ParentLock::Result::Locked);
     {
         PinDialog dialog(m_lock, nullptr);
         EXPECT_FALSE(dialog.OkButton()->isEnabled());
-        EXPECT_TRUE(dialog.StatusLabel()->text().contains(QStringLiteral("1 Sekunden")));
+        EXPECT_TRUE(dialog.StatusLabel()->text().contains(QStringLiteral(" 1 Sekunde ")));
     }
     m_now += 1'000;
     PinDialog dialog(m_lock, nullptr);
@@ -125,6 +152,84 @@ TEST_F(PinDialogTest, ThreeWrongTriesLockForThirtySeconds)
     EXPECT_EQ(dialog.StatusLabel()->text(), QStringLiteral("Die PIN stimmt nicht. Noch 2 Versuche."))
         << "three new tries after the lock";
     EXPECT_TRUE(enter(dialog, QStringLiteral("2468")));
+}
+
+// Each further run of three wrong tries locks twice as long, up to 15 minutes; the right PIN starts over.
+TEST_F(PinDialogTest, EachFurtherRunLocksTwiceAsLong)
+{
+    for (const int seconds : {30, 60, 120, 240, 480, 900, 900}) {
+        missThreeTimes(m_lock);
+        EXPECT_EQ(m_lock.SecondsLocked(), seconds);
+        m_now += seconds * 1000LL;
+    }
+    EXPECT_EQ(m_lock.Try(QStringLiteral("2468")), ParentLock::Result::Right);
+    missThreeTimes(m_lock);
+    EXPECT_EQ(m_lock.SecondsLocked(), 30);
+}
+
+// Neither a restart nor a clock set back opens the lock early; the PIN itself is never stored with it.
+TEST_F(PinDialogTest, LockSurvivesARestart)
+{
+    ParentLock first([this] { return m_now; });
+    (void)first.Try(QStringLiteral("1111"));
+    (void)first.Try(QStringLiteral("1111"));
+    ParentLock restarted([this] { return m_now; });
+    EXPECT_EQ(restarted.TriesLeft(), 1) << "the wrong tries count across a restart";
+    EXPECT_EQ(restarted.Try(QStringLiteral("1111")), ParentLock::Result::Locked);
+    ParentLock again([this] { return m_now; });
+    EXPECT_EQ(again.SecondsLocked(), 30);
+    m_now -= 3'600'000;
+    EXPECT_EQ(again.SecondsLocked(), 30) << "a clock set back makes the lock no longer";
+    const std::optional<QString> kept = m_dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN-Sperre"));
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->contains(QStringLiteral("1111")));
+}
+
+TEST_F(PinDialogTest, LockedTextSaysTheWholeTime)
+{
+    const struct
+    {
+        int seconds;
+        const char *text;
+    } rows[] = {
+        {1, "1 Sekunde"}, {30, "30 Sekunden"}, {60, "1 Minute"}, {61, "1 Minute und 1 Sekunde"},
+        {900, "15 Minuten"}, {899, "14 Minuten und 59 Sekunden"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(PinDialog::LockedText(row.seconds),
+                  QStringLiteral("Zu viele falsche Versuche. Die PIN kann in %1 wieder eingegeben werden.")
+                      .arg(QString::fromUtf8(row.text)))
+            << row.seconds;
+}
+
+// After the right PIN the settings stay open for ten minutes from the last parents' command.
+TEST_F(PinDialogTest, SettingsStayOpenForTenMinutes)
+{
+    int asked = 0;
+    const auto answer = [&asked](const char *pin) {
+        QTimer::singleShot(0, qApp, [&asked, pin] {
+            auto *dialog = qobject_cast<PinDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ++asked;
+            if (!enter(*dialog, QString::fromLatin1(pin)))
+                dialog->reject();
+        });
+    };
+    answer("2468");
+    EXPECT_TRUE(m_lock.Ask(nullptr));
+    EXPECT_EQ(asked, 1);
+    m_now += 9 * 60'000;
+    EXPECT_TRUE(m_lock.Ask(nullptr)) << "open: no question";
+    m_now += 9 * 60'000;
+    EXPECT_TRUE(m_lock.Ask(nullptr)) << "each command keeps it open for another ten minutes";
+    EXPECT_EQ(asked, 1);
+    m_now += ParentLock::OpenSeconds * 1000LL + 1;
+    EXPECT_FALSE(m_lock.IsOpen());
+    answer("1111");
+    EXPECT_FALSE(m_lock.Ask(nullptr));
+    EXPECT_EQ(asked, 2);
+    m_lock.Close();
+    EXPECT_FALSE(m_lock.IsOpen());
 }
 
 TEST_F(PinDialogTest, RemovingTheKeyRemovesTheLock)

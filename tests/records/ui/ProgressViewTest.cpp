@@ -61,7 +61,7 @@ TEST_F(ProgressViewTest, ShowsTheChosenChildsFiguresAndCharts)
     EXPECT_EQ(view.KindTable()->item(0, 1)->text(), QStringLiteral("2"));
     EXPECT_EQ(view.KindTable()->item(0, 2)->text(), QStringLiteral("50 %"));
     EXPECT_EQ(view.WrongTable()->rowCount(), 1);
-    EXPECT_EQ(view.WrongTable()->item(0, 0)->text(), QStringLiteral("7 + 8"));
+    EXPECT_EQ(view.WrongTable()->item(0, 0)->text(), QStringLiteral("7 + 8: 14"));
 
     const auto *line = qobject_cast<QLineSeries *>(view.DayChart()->chart()->series().value(0));
     ASSERT_NE(line, nullptr);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Numbers, counts and spans as a German reader expects them, declared once for every view, printout and
+// export: "1 Aufgabe", "2 Aufgaben", "100.000 Aufgaben", "87 %", "2 Minuten und 5 Sekunden".
+namespace german {
+
+QString Number(qint64 value);
+// The count with the singular for exactly one, else the plural.
+QString Count(qint64 count, const QString &singular, const QString &plural);
+// A share of 0 to 1 as whole percents.
+QString Percent(double share);
+// Seconds as minutes and seconds, the minutes left out below one.
+QString Duration(int seconds);
+// "2. Januar 2027", and with the time "2. Januar 2027, 14:05".
+QString Date(const QDate &date);
+QString DateTime(const QDateTime &local);
+
+} // namespace german
