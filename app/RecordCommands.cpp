@@ -246,7 +246,7 @@ std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, cons
 
 void RecordCommands::CmChildren()
 {
-    ChildrenDialog dialog(App.GetMainWindow());
+    ChildrenDialog dialog(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
     if (dialog.exec() != QDialog::Accepted || !m_child)
         return;
     // The child practising may have been renamed, changed or deleted.

@@ -8,6 +8,9 @@
 //   CsvExport/N          the whole record into a CSV file, against sqlite3 -csv writing the same rows
 //                        and columns into a file; the counter "growth_mb" is how much the peak memory
 //                        grew during the export
+//   ProgressReportPdf    "Als PDF speichern..." of everybody's report on 100 000 exercises, against an A4
+//                        PDF of as many plain lines of text as the report has rows; counters "ms" and
+//                        "MB" (the file's size)
 #include "bench/BenchDirectory.h"
 #include "bench/BenchMain.h"
 #include "records/CsvExport.h"
@@ -15,9 +18,13 @@
 #include "records/ui/ProgressView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTableWidget>
@@ -188,6 +195,54 @@ BENCHMARK(ProgressViewShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+void ProgressReportPdf(benchmark::State &state)
+{
+    const QString path = GeneratedRecord::of(100'000).path();
+    const QString pdf = QFileInfo(path).dir().filePath(QStringLiteral("lernstand.pdf"));
+    RecordStore store(path, RecordStore::Access::ReadOnly);
+    ProgressView view(store, QString(), nullptr, kToday);
+    constexpr int kLines = 250;
+    qint64 measured = 0, baseline = 0, bytes = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!view.SavePdf(pdf).isEmpty())
+            qFatal("the report could not be saved");
+        const qint64 saved = timer.nsecsElapsed();
+        measured += saved;
+        state.SetIterationTime(double(saved) / 1e9);
+        bytes = QFileInfo(pdf).size();
+
+        timer.restart();
+        QByteArray plain;
+        {
+            QBuffer buffer(&plain);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setResolution(300);
+            QPainter painter(&writer);
+            const int line = painter.fontMetrics().height();
+            int y = line;
+            for (int i = 0; i < kLines; ++i, y += line) {
+                if (y > painter.viewport().height() - line) {
+                    writer.newPage();
+                    y = line;
+                }
+                painter.drawText(0, y, QStringLiteral("%1 Plusaufgaben bis 10 %2 Aufgaben %3 %").arg(i).arg(i * 7).arg(i % 100));
+            }
+        }
+        benchmark::DoNotOptimize(plain);
+        baseline += timer.nsecsElapsed();
+    }
+    state.counters["ratio"] = baseline > 0 ? double(measured) / double(baseline) : 0;
+    state.counters["ms"] = double(measured) / double(state.iterations()) / 1e6;
+    state.counters["MB"] = double(bytes) / 1e6;
+    BenchSummary::RecordTime("PDF report of 100000 exercises saved", double(measured) / state.iterations(),
+                             double(baseline) / state.iterations());
+}
+BENCHMARK(ProgressReportPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CsvExportOfTheRecord(benchmark::State &state)
 {

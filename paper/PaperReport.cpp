@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paper/PaperReport.h"
 
+#include "platform/core/AtomicFile.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -290,15 +292,6 @@ private:
     bool m_failed = false;
 };
 
-// In German words, as a parent reads them; the system's own message would be English.
-QString notWritten(const QString &path, const QFileDevice &file)
-{
-    const QString reason = file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::OpenError
-                               ? QStringLiteral("Pimo darf dort keine Datei anlegen.")
-                               : QStringLiteral("Vielleicht ist der Datenträger voll.");
-    return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. %2").arg(path, reason);
-}
-
 } // namespace
 
 PaperReport::PaperReport(QString title, QString date) : m_title(std::move(title)), m_date(std::move(date)) {}
@@ -391,25 +384,27 @@ bool PaperReport::Print(QPagedPaintDevice &device) const
     return painter.end() && drawn;
 }
 
-QString PaperReport::SavePdf(const QString &path) const
+win::WriteFailure PaperReport::SavePdf(const QString &path) const
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(path);
     // Whole or not at all, as a half-written PDF cannot be opened.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return notWritten(path, file);
+    QByteArray bytes;
     bool printed = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
         writer.setTitle(m_title);
         writer.setCreator(QStringLiteral("Pimo"));
         printed = Print(writer);
     }
-    if (!printed || !file.commit())
-        return notWritten(path, file);
-    return {};
+    if (!printed)
+        return QStringLiteral("Die Datei %1 konnte nicht erstellt werden.").arg(path);
+    if (const win::WriteFailure reason = win::WriteNamedFile(path, bytes))
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(path, *reason);
+    return std::nullopt;
 }

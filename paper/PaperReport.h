@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/AtomicFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,8 +60,8 @@ public:
 
     // Lays the report out on the device's pages. False when the device could not be painted on.
     bool Print(QPagedPaintDevice &device) const;
-    // Writes an A4 PDF as a whole or not at all; the German reason why not, empty when written.
-    QString SavePdf(const QString &path) const;
+    // Writes an A4 PDF as a whole or not at all; the German reason why not.
+    [[nodiscard]] win::WriteFailure SavePdf(const QString &path) const;
 
     // The report's fonts, scaled for a painter whose unit is a point.
     static constexpr double BodyPoints = 9.5;

@@ -41,6 +41,21 @@ QString Duration(int seconds)
     return seconds % 60 ? whole + QStringLiteral(" und ") + rest : whole;
 }
 
+QString Decimal(double value, int decimals)
+{
+    return locale().toString(value, 'f', decimals);
+}
+
+QString ShortDateTime(const QDateTime &local)
+{
+    return locale().toString(local, QStringLiteral("dd.MM.yyyy, HH:mm"));
+}
+
+QString ShortDate(const QDate &date)
+{
+    return locale().toString(date, QStringLiteral("ddd dd.MM."));
+}
+
 QString Date(const QDate &date)
 {
     return locale().toString(date, QStringLiteral("d. MMMM yyyy"));

@@ -15,8 +15,12 @@ QString Count(qint64 count, const QString &singular, const QString &plural);
 QString Percent(double share);
 // Seconds as minutes and seconds, the minutes left out below one.
 QString Duration(int seconds);
+QString Decimal(double value, int decimals);
 // "2. Januar 2027", and with the time "2. Januar 2027, 14:05".
 QString Date(const QDate &date);
 QString DateTime(const QDateTime &local);
+// For lists: "02.01.2027, 14:05", and a day "Sa 02.01.".
+QString ShortDateTime(const QDateTime &local);
+QString ShortDate(const QDate &date);
 
 } // namespace german

@@ -118,18 +118,28 @@ bool addTyped(RecordStore &store, const RecordFilter &filter, QList<ProgressStat
 }
 
 // "Alle Kinder": each child's line, from the totals of that child (or, without them, from every row).
-QList<ProgressStatistics::Child> childrenOf(RecordStore &store, const QDate &today, bool totals)
+QList<ProgressStatistics::Child> childrenOf(RecordStore &store, const QDate &today,
+                                            const std::optional<RunningTotals::Window> &window)
 {
     QList<ProgressStatistics::Child> children;
     for (const RecordStore::Practiser &practiser : store.Practisers()) {
         const RecordFilter one =
             practiser.childId.isEmpty() ? RecordFilter::noName() : RecordFilter::childId(practiser.childId);
-        const ProgressStatistics figures = totals ? ProgressStatistics::Compute(store, one, today)
-                                                  : ProgressStatistics::Scan(store, one, today);
-        if (figures.total == 0)
+        int total = 0, firstTry = 0;
+        if (const std::optional<RunningTotals::Figures> totals = window ? store.Totals(one, *window) : std::nullopt) {
+            for (const RunningTotals::Kind &kind : totals->kinds) {
+                total += kind.count;
+                firstTry += kind.firstTry;
+            }
+        } else {
+            const ProgressStatistics figures = ProgressStatistics::Scan(store, one, today);
+            total = figures.total;
+            firstTry = figures.firstTry;
+        }
+        if (total == 0)
             continue;
-        children.append({practiser.childId.isEmpty() ? QString() : practiser.childName, figures.total,
-                         figures.firstTry, practiser.last});
+        children.append({practiser.childId.isEmpty() ? QString() : practiser.childName, total, firstTry,
+                         practiser.last});
     }
     std::sort(children.begin(), children.end(),
               [](const ProgressStatistics::Child &a, const ProgressStatistics::Child &b) {
@@ -167,7 +177,7 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
         result.mostWrong.append({text, count});
     result.complete = addTyped(store, filter, result.mostWrong);
     if (filter.who == RecordFilter::Who::All)
-        result.children = childrenOf(store, today, true);
+        result.children = childrenOf(store, today, window);
     return result;
 }
 
@@ -238,6 +248,6 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
         result.mostWrong.resize(MostWrongShown);
     result.complete = addTyped(store, filter, result.mostWrong) && result.complete;
     if (filter.who == RecordFilter::Who::All)
-        result.children = childrenOf(store, today, false);
+        result.children = childrenOf(store, today, std::nullopt);
     return result;
 }

@@ -871,7 +871,7 @@ QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int off
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
-        "SELECT p.id, p.child_name, p.command, p.kind, p.title, p.started_at, p.count, p.reward, "
+        "SELECT p.id, p.child_name, p.command, p.kind, p.title, p.started_at, p.count, p.reward, p.\"limit\", "
         "total(e.outcome <> 'cancelled'), total(e.outcome = 'first_try'), total(e.retries), "
         "total(e.outcome = 'solution_shown') "
         "FROM (SELECT * FROM series s WHERE %1 ORDER BY s.ordinal DESC LIMIT :limit OFFSET :offset) p "
@@ -892,10 +892,11 @@ QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int off
         series.startedAt = fromIso(query.value(5).toString());
         series.count = query.value(6).toInt();
         series.reward = query.value(7).toString();
-        series.answered = query.value(8).toInt();
-        series.firstTry = query.value(9).toInt();
-        series.retries = query.value(10).toInt();
-        series.solutionsShown = query.value(11).toInt();
+        series.limit = query.value(8).toInt();
+        series.answered = query.value(9).toInt();
+        series.firstTry = query.value(10).toInt();
+        series.retries = query.value(11).toInt();
+        series.solutionsShown = query.value(12).toInt();
         page.append(series);
     }
     return page;
@@ -935,8 +936,10 @@ bool RecordStore::VisitMissed(const RecordFilter &filter, const MissedVisitor &v
     if (open()) {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        // Back from the newest row by the primary key, so that only as many rows are read as it takes.
-        query.prepare(QStringLiteral("SELECT e.text, e.solution, e.answers FROM exercise e JOIN series s ON "
+        // Back from the newest row by the primary key, so that only as many rows are read as it takes: the
+        // exercises are the outer loop (CROSS JOIN keeps SQLite from starting at the child's series and
+        // sorting all of its exercises).
+        query.prepare(QStringLiteral("SELECT e.text, e.solution, e.answers FROM exercise e CROSS JOIN series s ON "
                                      "s.id = e.series_id WHERE e.outcome IN ('after_retry', 'solution_shown') "
                                      "AND ") +
                       filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal DESC LIMIT :latest"));

@@ -81,6 +81,11 @@ QList<std::pair<QString, QString>> WorksheetKinds::MenuNames()
     return names;
 }
 
+QString WorksheetKinds::MenuPath(const Entry &entry)
+{
+    return entry.menu.isEmpty() ? entry.text : QStringLiteral("%1 › %2").arg(entry.menu, entry.text);
+}
+
 QString WorksheetKinds::Title(const ExerciseKind &kind, qint16 limit)
 {
     QString title;

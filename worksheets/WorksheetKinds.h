@@ -22,6 +22,8 @@ public:
     };
 
     static std::vector<Entry> All();
+    // "Plus › Aufgaben < 10": where the kind stands in the menus, as lists name it.
+    static QString MenuPath(const Entry &entry);
     // Each kind's short name with its menu and item, as a teacher reads it: "Plus › Aufgaben < 10".
     static QList<std::pair<QString, QString>> MenuNames();
     static QString MenuName(const Entry &entry);

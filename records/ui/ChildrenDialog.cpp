@@ -2,8 +2,10 @@
 #include "records/ui/ChildrenDialog.h"
 
 #include "platform/ButtonTexts.h"
+#include "dialogs/DialogHelp.h"
 #include "records/ChildProfiles.h"
 #include "records/ui/ChildPictures.h"
+#include "settings/Profile.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -22,8 +24,8 @@
 
 namespace {
 
-constexpr int kIconSize = 40;
 constexpr int kMaxCount = 999;
+constexpr int kSwatch = 16;
 const QColor kDefaultColour(255, 0, 0);
 
 // The reward kinds of [Parameter] Belohnungsart, after "as for everybody".
@@ -36,37 +38,48 @@ QString shownName(const ChildProfile &child)
 
 } // namespace
 
-ChildrenDialog::ChildrenDialog(QWidget *parent)
+ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), m_list(new QListWidget(this)), m_name(new QLineEdit(this)),
-      m_picture(new QComboBox(this)), m_count(new QSpinBox(this)),
+      m_picture(new QComboBox(this)), m_ownCount(new QCheckBox(QStringLiteral("eigene A&nzahl"), this)),
+      m_count(new QSpinBox(this)),
       m_ownColour(new QCheckBox(QStringLiteral("eigene &Farbe"), this)),
       m_colour(new QPushButton(QStringLiteral("Farbe &wählen..."), this)), m_reward(new QComboBox(this)),
       m_new(new QPushButton(QStringLiteral("&Neues Kind"), this)),
-      m_delete(new QPushButton(QStringLiteral("&Löschen"), this))
+      m_delete(new QPushButton(QStringLiteral("&Löschen"), this)), m_helpUsed(std::move(helpUsed))
 {
     setWindowTitle(QStringLiteral("Kinder"));
     for (const ChildProfile &child : ChildProfiles::All())
         m_entries.append({child, false});
 
-    m_list->setIconSize(QSize(kIconSize, kIconSize));
+    // Pictures large enough to tell apart, for a child who cannot read its name yet.
+    m_list->setIconSize(QSize(PictureSize, PictureSize));
     m_list->setMinimumWidth(200);
     m_name->setMaxLength(ChildProfiles::MaxNameLength);
-    m_picture->setIconSize(QSize(24, 24));
+    m_picture->setIconSize(QSize(PictureSize, PictureSize));
     m_picture->addItem(QStringLiteral("(kein Bild)"), QString());
     for (const QString &name : ChildPictures::Names())
-        m_picture->addItem(ChildPictures::Load(name, 24), QFileInfo(name).completeBaseName(), name);
-    m_count->setRange(0, kMaxCount);
-    m_count->setSpecialValueText(QStringLiteral("wie für alle"));
+        m_picture->addItem(ChildPictures::Load(name, PictureSize), QFileInfo(name).completeBaseName(), name);
+    m_count->setRange(1, kMaxCount);
+    // The colour button always carries its swatch, so that ticking "eigene Farbe" moves nothing.
+    m_colour->setIconSize(QSize(kSwatch, kSwatch));
+    m_colour->setMinimumWidth(m_colour->sizeHint().width() + kSwatch + 8);
     for (const char *reward : kRewards)
         m_reward->addItem(QString::fromUtf8(reward));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Name:"), m_name);
     form->addRow(QStringLiteral("&Bild:"), m_picture);
-    form->addRow(QStringLiteral("&Aufgaben je Reihe:"), m_count);
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(m_ownCount);
+    countRow->addWidget(m_count);
+    countRow->addStretch(1);
+    auto *countLabel = new QLabel(QStringLiteral("&Aufgaben je Reihe:"), this);
+    countLabel->setBuddy(m_ownCount);
+    form->addRow(countLabel, countRow);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_ownColour);
     colourRow->addWidget(m_colour);
+    colourRow->addStretch(1);
     form->addRow(QStringLiteral("Aufgabenfarbe:"), colourRow);
     form->addRow(QStringLiteral("Be&lohnung:"), m_reward);
     auto *hint = new QLabel(
@@ -89,8 +102,11 @@ ChildrenDialog::ChildrenDialog(QWidget *parent)
                        QDialogButtonBox::AcceptRole);
     buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel), this),
                        QDialogButtonBox::RejectRole);
+    buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Help), this), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChildrenDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { OpenDialogHelp(this, HelpContext, m_helpUsed); });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
@@ -101,13 +117,14 @@ ChildrenDialog::ChildrenDialog(QWidget *parent)
     connect(m_colour, &QPushButton::clicked, this, &ChildrenDialog::chooseColour);
     connect(m_name, &QLineEdit::textEdited, this, &ChildrenDialog::edited);
     connect(m_picture, &QComboBox::currentIndexChanged, this, &ChildrenDialog::edited);
+    connect(m_ownCount, &QCheckBox::toggled, this, &ChildrenDialog::edited);
     connect(m_count, &QSpinBox::valueChanged, this, &ChildrenDialog::edited);
     connect(m_ownColour, &QCheckBox::toggled, this, &ChildrenDialog::edited);
     connect(m_reward, &QComboBox::currentIndexChanged, this, &ChildrenDialog::edited);
 
     for (const Entry &entry : std::as_const(m_entries))
         m_list->addItem(
-            new QListWidgetItem(ChildPictures::Load(entry.child.picture, kIconSize), shownName(entry.child)));
+            new QListWidgetItem(ChildPictures::Load(entry.child.picture, PictureSize), shownName(entry.child)));
     m_list->setCurrentRow(m_entries.isEmpty() ? -1 : 0);
     show(m_list->currentRow());
 }
@@ -122,14 +139,17 @@ void ChildrenDialog::show(int row)
 {
     const bool any = row >= 0 && row < m_entries.size();
     for (QWidget *field : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_picture),
-                           static_cast<QWidget *>(m_count), static_cast<QWidget *>(m_ownColour),
+                           static_cast<QWidget *>(m_ownCount), static_cast<QWidget *>(m_ownColour),
                            static_cast<QWidget *>(m_reward), static_cast<QWidget *>(m_delete)})
         field->setEnabled(any);
     m_loading = true;
     const ChildProfile child = any ? m_entries[row].child : ChildProfile{};
     m_name->setText(child.name);
     m_picture->setCurrentIndex(std::max(0, m_picture->findData(child.picture)));
-    m_count->setValue(child.exerciseCount.value_or(0));
+    // A child's own count starts from the count every child has.
+    m_ownCount->setChecked(child.exerciseCount.has_value());
+    m_count->setValue(child.exerciseCount.value_or(settings::Profile::Read(settings::key::ExerciseCount)));
+    m_count->setEnabled(any && child.exerciseCount.has_value());
     m_ownColour->setChecked(child.colour.has_value());
     m_reward->setCurrentIndex(
         child.rewardKind && *child.rewardKind >= 0 && *child.rewardKind <= 3 ? *child.rewardKind + 1 : 0);
@@ -145,7 +165,8 @@ void ChildrenDialog::edited()
     ChildProfile &child = entry->child;
     child.name = m_name->text();
     child.picture = m_picture->currentData().toString();
-    child.exerciseCount = m_count->value() > 0 ? std::optional<int>(m_count->value()) : std::nullopt;
+    child.exerciseCount = m_ownCount->isChecked() ? std::optional<int>(m_count->value()) : std::nullopt;
+    m_count->setEnabled(m_ownCount->isChecked());
     if (m_ownColour->isChecked() && !child.colour)
         child.colour = kDefaultColour;
     if (!m_ownColour->isChecked())
@@ -155,7 +176,7 @@ void ChildrenDialog::edited()
     entry->changed = true;
     QListWidgetItem *item = m_list->currentItem();
     item->setText(shownName(child));
-    item->setIcon(ChildPictures::Load(child.picture, kIconSize));
+    item->setIcon(ChildPictures::Load(child.picture, PictureSize));
     showColour();
 }
 
@@ -165,9 +186,9 @@ void ChildrenDialog::showColour()
     const bool own = entry && entry->child.colour;
     m_colour->setEnabled(own);
     const QColor colour = own ? *entry->child.colour : palette().color(QPalette::Button);
-    QPixmap swatch(16, 16);
+    QPixmap swatch(kSwatch, kSwatch);
     swatch.fill(colour);
-    m_colour->setIcon(own ? QIcon(swatch) : QIcon());
+    m_colour->setIcon(QIcon(swatch));
 }
 
 void ChildrenDialog::chooseColour()

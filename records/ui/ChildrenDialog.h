@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -20,12 +22,19 @@ class ChildrenDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit ChildrenDialog(QWidget *parent);
+    // helpUsed hears the result of the help button's call, as the settings dialogs report it.
+    explicit ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUsed = {});
+
+    static constexpr unsigned long HelpContext = 6001;
+    static constexpr int PictureSize = 64;
 
     QListWidget *List() const { return m_list; }
     QLineEdit *NameField() const { return m_name; }
     QComboBox *PictureBox() const { return m_picture; }
     QSpinBox *CountBox() const { return m_count; }
+    QCheckBox *OwnCountBox() const { return m_ownCount; }
+    QCheckBox *OwnColourBox() const { return m_ownColour; }
+    QPushButton *ColourButton() const { return m_colour; }
     QComboBox *RewardBox() const { return m_reward; }
     QPushButton *NewButton() const { return m_new; }
     QPushButton *DeleteButton() const { return m_delete; }
@@ -54,6 +63,7 @@ private:
     QListWidget *m_list;
     QLineEdit *m_name;
     QComboBox *m_picture;
+    QCheckBox *m_ownCount;
     QSpinBox *m_count;
     QCheckBox *m_ownColour;
     QPushButton *m_colour;
@@ -61,4 +71,5 @@ private:
     QPushButton *m_new;
     QPushButton *m_delete;
     bool m_loading = false;
+    std::function<void(bool)> m_helpUsed;
 };

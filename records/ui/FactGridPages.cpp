@@ -3,24 +3,7 @@
 
 #include "records/ui/FactCellStyle.h"
 
-#include <QPagedPaintDevice>
 #include <QPainter>
-
-namespace {
-
-// Point sizes on paper.
-constexpr int kHeadingPoints = 14;
-constexpr int kLegendPoints = 9;
-
-QFont sized(const QFont &base, qreal points, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid, bool several)
 {
@@ -62,34 +45,12 @@ void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactO
     painter.restore();
 }
 
-bool FactGridPages::Paint(QPainter &painter, QPagedPaintDevice &device, const QString &heading,
-                          const FactOverview &overview)
+QString FactGridPages::Legend(const FactOverview &overview)
 {
-    for (const FactOverview::Grid &grid : overview.grids) {
-        if (!device.newPage())
-            return false;
-        const QRect page = painter.viewport();
-        painter.setFont(sized(painter.font(), kHeadingPoints, true));
-        const int headingHeight = painter.fontMetrics().height() * 2;
-        painter.drawText(QRect(page.left(), page.top(), page.width(), headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 – %2: %3").arg(heading, grid.grid->TitleText(), grid.Summary()));
-        painter.setFont(sized(painter.font(), kLegendPoints));
-        QString legend;
-        if (overview.several) {
-            legend = QStringLiteral("Jedes Feld: Anteil der Kinder, für die die Aufgabe sicher ist.");
-        } else {
-            QStringList states;
-            for (const FactFluency::State state : FactFluency::States)
-                states << FactCellStyle::LegendText(state);
-            legend = states.join(QStringLiteral("   "));
-        }
-        const int legendHeight = painter.fontMetrics().height() * 2;
-        painter.drawText(QRect(page.left(), page.top() + headingHeight, page.width(), legendHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, legend);
-        PaintGrid(painter,
-                  QRectF(page.left(), page.top() + headingHeight + legendHeight, page.width(),
-                         page.height() - headingHeight - legendHeight),
-                  grid, overview.several);
-    }
-    return true;
+    if (overview.several)
+        return QStringLiteral("Jedes Feld: Anteil der Kinder, für die die Aufgabe sicher ist.");
+    QStringList states;
+    for (const FactFluency::State state : FactFluency::States)
+        states << FactCellStyle::LegendText(state);
+    return states.join(QStringLiteral("   "));
 }

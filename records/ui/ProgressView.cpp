@@ -2,74 +2,57 @@
 #include "records/ui/ProgressView.h"
 
 #include "platform/ButtonTexts.h"
-#include "platform/core/AtomicFile.h"
+#include "platform/ScreenMetrics.h"
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
 #include "records/FactFluency.h"
 #include "records/FactOverview.h"
+#include "records/GermanText.h"
 #include "records/RecordStore.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolUploadState.h"
 #include "records/school/ui/ClassView.h"
-#include "records/ui/FactGridPages.h"
 #include "records/ui/FactOverviewPage.h"
+#include "records/ui/ProgressReport.h"
+#include "records/ui/SeriesDetailsDialog.h"
+#include "records/ui/SeriesHistoryModel.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QScreen>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 namespace {
 
-const QLocale kGerman(QLocale::German, QLocale::Germany);
-
 void showLine(QLabel *label, const QString &line)
 {
     label->setText(line);
     label->setVisible(!line.isEmpty());
-}
-
-QString percent(double share)
-{
-    return kGerman.toString(qRound(share * 100)) + QStringLiteral(" %");
-}
-
-QString trendText(ProgressStatistics::Trend trend)
-{
-    switch (trend) {
-    case ProgressStatistics::Trend::Better:
-        return QStringLiteral("↗ besser");
-    case ProgressStatistics::Trend::Same:
-        return QStringLiteral("→ gleich");
-    case ProgressStatistics::Trend::Worse:
-        return QStringLiteral("↘ schwächer");
-    case ProgressStatistics::Trend::Unknown:
-        break;
-    }
-    return QStringLiteral("–");
 }
 
 // Who the view shows, kept in the child box's items.
@@ -102,18 +85,26 @@ QTableWidget *table(const QStringList &headers, QWidget *parent)
     widget->verticalHeader()->setDefaultSectionSize(widget->fontMetrics().height() + 8);
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget->setSelectionMode(QAbstractItemView::NoSelection);
+    widget->setWordWrap(false);
     widget->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < headers.size(); ++column)
         widget->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     return widget;
 }
 
-void setCell(QTableWidget *widget, int row, int column, const QString &text)
+void setRow(QTableWidget *widget, int row, const QStringList &cells, bool bold = false)
 {
-    auto *item = new QTableWidgetItem(text);
-    if (column > 0)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    widget->setItem(row, column, item);
+    for (int column = 0; column < cells.size(); ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        if (column > 0)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (bold) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        widget->setItem(row, column, item);
+    }
 }
 
 QChartView *chartView(QWidget *parent)
@@ -122,7 +113,7 @@ QChartView *chartView(QWidget *parent)
     view->setRenderHint(QPainter::Antialiasing);
     view->chart()->legend()->hide();
     view->chart()->setTheme(QChart::ChartThemeLight);
-    view->setMinimumHeight(160);
+    view->setMinimumHeight(140);
     return view;
 }
 
@@ -142,18 +133,24 @@ QChart *freshChart(QChartView *view, const QString &title)
     return chart;
 }
 
+QWidget *page(QWidget *parent)
+{
+    auto *widget = new QWidget(parent);
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(6, 6, 6, 6);
+    return widget;
+}
+
 } // namespace
 
 ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *parent, const QDate &today)
     : QDialog(parent), m_store(store), m_today(today), m_child(new QComboBox(this)),
       m_summary(new QLabel(this)), m_unsaved(new QLabel(this)), m_school(new QLabel(this)),
-      m_kinds(table({QStringLiteral("Übung"), QStringLiteral("Aufgaben"),
-                     QStringLiteral("beim ersten Mal richtig"), QStringLiteral("Sekunden (Median)"),
-                     QStringLiteral("Trend")},
-                    this)),
-      m_wrong(table({QStringLiteral("Aufgabe"), QStringLiteral("wie oft falsch")}, this)),
-      m_dayChart(chartView(this)), m_kindChart(chartView(this)), m_content(new QWidget(this)),
-      m_tabs(new QTabWidget(this)), m_facts(new FactOverviewPage(this))
+      m_tabs(new QTabWidget(this)),
+      m_children(table(ProgressReport::ChildHeaders(), this)), m_kinds(table(ProgressReport::KindHeaders(), this)),
+      m_wrong(table({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, this)),
+      m_dayChart(chartView(this)), m_kindChart(chartView(this)), m_history(new SeriesHistoryModel(store, this)),
+      m_historyView(new QTableView(this)), m_facts(new FactOverviewPage(this))
 {
     setWindowTitle(QStringLiteral("Lernstand"));
     m_child->addItem(QStringLiteral("Alle Kinder"), encode(RecordFilter::all()));
@@ -165,48 +162,85 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     QFont summaryFont = m_summary->font();
     summaryFont.setPointSize(summaryFont.pointSize() + 2);
     m_summary->setFont(summaryFont);
+    m_summary->setWordWrap(true);
 
     auto *childLabel = new QLabel(QStringLiteral("&Kind:"), this);
     childLabel->setBuddy(m_child);
     auto *top = new QHBoxLayout;
     top->addWidget(childLabel);
     top->addWidget(m_child);
-    top->addSpacing(24);
+    top->addSpacing(16);
     top->addWidget(m_summary, 1);
 
-    // The tables share the width by what they hold, the charts equally, so that the kinds' names fit.
-    auto *tables = new QHBoxLayout;
-    tables->addWidget(m_kinds, 3);
-    tables->addWidget(m_wrong, 2);
-    auto *charts = new QHBoxLayout;
-    charts->addWidget(m_dayChart, 1);
-    charts->addWidget(m_kindChart, 1);
-    auto *content = new QVBoxLayout(m_content);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->addLayout(tables, 1);
-    content->addLayout(charts, 1);
+    // "Übersicht": the children (with everybody), the kinds and the most missed; each part can be made
+    // larger by its handle.
+    QWidget *overview = page(m_tabs);
+    auto *tables = new QSplitter(Qt::Vertical, overview);
+    tables->setChildrenCollapsible(false);
+    tables->addWidget(m_children);
+    tables->addWidget(m_kinds);
+    tables->addWidget(m_wrong);
+    overview->layout()->addWidget(tables);
+    m_tabs->addTab(overview, QStringLiteral("&Übungen"));
+    m_tabs->addTab(m_facts, QStringLiteral("Auf einen &Blick"));
+    connect(m_facts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
+        const RecordFilter who = filter();
+        m_practise = PractiseRequest{menu, who.who == RecordFilter::Who::ChildId ? who.value : QString()};
+        accept();
+    });
+
+    QWidget *charts = page(m_tabs);
+    charts->layout()->addWidget(m_kindChart);
+    charts->layout()->addWidget(m_dayChart);
+    m_tabs->addTab(charts, QStringLiteral("Dia&gramme"));
+
+    // "Verlauf": every series, read page by page as the list scrolls.
+    QWidget *history = page(m_tabs);
+    m_historyView->setModel(m_history);
+    m_historyView->verticalHeader()->hide();
+    m_historyView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_historyView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_historyView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_historyView->setWordWrap(false);
+    m_historyView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_historyView->horizontalHeader()->setSectionResizeMode(SeriesHistoryModel::Kind, QHeaderView::Stretch);
+    m_historyView->verticalHeader()->setDefaultSectionSize(m_historyView->fontMetrics().height() + 8);
+    auto *hint = new QLabel(QStringLiteral("Doppelklick (oder Eingabetaste) auf eine Reihe zeigt ihre Aufgaben "
+                                           "mit allem, was eingegeben wurde."),
+                            history);
+    hint->setWordWrap(true);
+    history->layout()->addWidget(m_historyView);
+    history->layout()->addWidget(hint);
+    m_tabs->addTab(history, QStringLiteral("&Verlauf"));
+    connect(m_historyView, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { ShowSeries(index.row()); });
+    m_historyView->installEventFilter(this);
 
     auto *print = new QPushButton(QStringLiteral("&Drucken..."), this);
     auto *pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."), this);
     auto *csv = new QPushButton(QStringLiteral("Als &CSV-Tabelle speichern..."), this);
     auto *close = new QPushButton(win::ButtonText(QDialogButtonBox::Close), this);
     close->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(print);
-    buttons->addWidget(pdf);
-    buttons->addWidget(csv);
+    QList<QPushButton *> buttons{print, pdf, csv};
     // The teacher's view of the whole class, where the school has its shared database.
     if (!SchoolConnection::ConfiguredForTeachers().isEmpty()) {
         auto *schoolClass = new QPushButton(QStringLiteral("Kl&asse..."), this);
-        buttons->addWidget(schoolClass);
+        buttons.append(schoolClass);
         connect(schoolClass, &QPushButton::clicked, this, [this] {
             ClassView view(this, {});
             view.load(); // without its figures the view shows why
             view.exec();
         });
     }
-    buttons->addStretch(1);
-    buttons->addWidget(close);
+    // On a narrow screen the buttons take two rows rather than leave the window.
+    const QSize available = win::ScreenMetrics::available();
+    const bool narrow = available.width() < 900;
+    auto *buttonRows = new QGridLayout;
+    for (int i = 0; i < buttons.size(); ++i)
+        buttonRows->addWidget(buttons[i], narrow ? i / 2 : 0, narrow ? i % 2 : i);
+    buttonRows->setColumnStretch(narrow ? 2 : int(buttons.size()), 1);
+    buttonRows->addWidget(close, narrow ? (int(buttons.size()) - 1) / 2 : 0,
+                          narrow ? 3 : int(buttons.size()) + 1);
 
     // Lines for the adults under the summary, shown only when they have something to say.
     for (QLabel *line : {m_unsaved, m_school}) {
@@ -218,15 +252,7 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     layout->addLayout(top);
     layout->addWidget(m_unsaved);
     layout->addWidget(m_school);
-    m_tabs->addTab(m_content, QStringLiteral("&Übungen"));
-    m_tabs->addTab(m_facts, QStringLiteral("Auf einen &Blick"));
     layout->addWidget(m_tabs, 1);
-    connect(m_facts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
-        const RecordFilter filter = decode(m_child->currentData().toString());
-        m_practise =
-            PractiseRequest{menu, filter.who == RecordFilter::Who::ChildId ? filter.value : QString()};
-        accept();
-    });
     // Rows the school's server cannot take stay here; the parents learn of them here, never the child.
     if (const QString line = SchoolUploadState::Read(RecordStore::DefaultPath()).SetAsideLine();
         !line.isEmpty()) {
@@ -235,11 +261,9 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
         setAside->setWordWrap(true);
         layout->addWidget(setAside);
     }
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRows);
     // As large as is useful, but never larger than the screen it opens on.
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1000, 700);
-    resize(std::min(1000, available.width()), std::min(700, available.height() - 30));
+    resize(std::min(1000, available.width() - 20), std::min(700, available.height() - 40));
 
     connect(m_child, &QComboBox::currentIndexChanged, this, &ProgressView::refresh);
     connect(print, &QPushButton::clicked, this, &ProgressView::askPrint);
@@ -248,6 +272,8 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
 }
+
+ProgressView::~ProgressView() = default;
 
 void ProgressView::ShowUnsaved(const QString &line)
 {
@@ -259,25 +285,24 @@ void ProgressView::ShowSchoolLine(const QString &line)
     showLine(m_school, line);
 }
 
+RecordFilter ProgressView::filter() const
+{
+    return decode(m_child->currentData().toString());
+}
+
 void ProgressView::refresh()
 {
-    const RecordFilter filter = decode(m_child->currentData().toString());
-    m_statistics = ProgressStatistics::Compute(m_store, filter, m_today);
-    if (m_statistics.total == 0) {
-        m_summary->setText(QStringLiteral("Noch keine Aufgaben geübt."));
-    } else {
-        m_summary->setText(QStringLiteral("%1 Aufgaben geübt, %2 beim ersten Mal richtig.")
-                               .arg(kGerman.toString(m_statistics.total),
-                                    percent(double(m_statistics.firstTry) / m_statistics.total)));
-    }
-    if (!m_statistics.complete)
-        m_summary->setText(m_summary->text() +
-                           QStringLiteral(" (Der Lernstand konnte nicht ganz gelesen werden.)"));
+    const RecordFilter who = filter();
+    m_statistics = ProgressStatistics::Compute(m_store, who, m_today);
+    m_summary->setText(ProgressReport::Summary(m_statistics));
+    fillChildren();
     fillKinds();
     fillWrong();
     fillDayChart();
     fillKindChart();
-    fillFacts(filter);
+    fillFacts(who);
+    m_history->SetFilter(who, who.who == RecordFilter::Who::All);
+    m_historyView->setColumnHidden(SeriesHistoryModel::Child, who.who != RecordFilter::Who::All);
 }
 
 void ProgressView::fillFacts(const RecordFilter &filter)
@@ -295,29 +320,36 @@ void ProgressView::fillFacts(const RecordFilter &filter)
     m_facts->Show(FactOverview::OfChildren(all.values(), sureSeconds), false);
 }
 
+void ProgressView::fillChildren()
+{
+    // Everybody's view begins with one line per child, above the sums.
+    const bool everybody = filter().who == RecordFilter::Who::All && !m_statistics.children.isEmpty();
+    m_children->setVisible(everybody);
+    if (!everybody) {
+        m_children->setRowCount(0);
+        return;
+    }
+    m_children->setRowCount(int(m_statistics.children.size()) + 1);
+    int row = 0;
+    for (const ProgressStatistics::Child &child : std::as_const(m_statistics.children))
+        setRow(m_children, row++, ProgressReport::ChildCells(child));
+    setRow(m_children, row, ProgressReport::TotalCells(m_statistics), true);
+}
+
 void ProgressView::fillKinds()
 {
     m_kinds->setRowCount(int(m_statistics.kinds.size()));
     int row = 0;
-    for (const ProgressStatistics::Kind &kind : std::as_const(m_statistics.kinds)) {
-        setCell(m_kinds, row, 0, kind.title);
-        setCell(m_kinds, row, 1, kGerman.toString(kind.count));
-        setCell(m_kinds, row, 2, percent(kind.firstTryShare()));
-        setCell(m_kinds, row, 3, kGerman.toString(kind.medianSeconds, 'f', 1));
-        setCell(m_kinds, row, 4, trendText(kind.trend));
-        ++row;
-    }
+    for (const ProgressStatistics::Kind &kind : std::as_const(m_statistics.kinds))
+        setRow(m_kinds, row++, ProgressReport::KindCells(kind));
 }
 
 void ProgressView::fillWrong()
 {
     m_wrong->setRowCount(int(m_statistics.mostWrong.size()));
     int row = 0;
-    for (const ProgressStatistics::Wrong &wrong : std::as_const(m_statistics.mostWrong)) {
-        setCell(m_wrong, row, 0, wrong.text);
-        setCell(m_wrong, row, 1, kGerman.toString(wrong.count));
-        ++row;
-    }
+    for (const ProgressStatistics::Wrong &wrong : std::as_const(m_statistics.mostWrong))
+        setRow(m_wrong, row++, {wrong.text, german::Number(wrong.count)});
 }
 
 void ProgressView::fillDayChart()
@@ -380,83 +412,74 @@ void ProgressView::fillKindChart()
     bars->attachAxis(share);
 }
 
-QString ProgressView::heading() const
+bool ProgressView::eventFilter(QObject *watched, QEvent *event)
 {
-    return QStringLiteral("Lernstand: %1, %2")
-        .arg(m_child->currentText(), kGerman.toString(m_today, QLocale::LongFormat));
+    if (watched == m_historyView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowSeries(m_historyView->currentIndex().row());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ProgressView::ShowSeries(int row)
+{
+    if (row < 0 || row >= m_history->rowCount())
+        return;
+    const SeriesSummary &line = m_history->SeriesAt(row);
+    const std::optional<SeriesRecord> series = m_store.SeriesWithExercises(line.id);
+    if (!series) {
+        QMessageBox::warning(this, QStringLiteral("Lernstand"),
+                             QStringLiteral("Diese Reihe konnte nicht gelesen werden."));
+        return;
+    }
+    SeriesDetailsDialog dialog(*series, SeriesHistoryModel::KindText(line), this);
+    dialog.exec();
 }
 
 bool ProgressView::Print(QPagedPaintDevice &device)
 {
-    device.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const QRect page = painter.viewport();
-    QFont title = font();
-    title.setPointSize(16);
-    title.setBold(true);
-    painter.setFont(title);
-    const int titleHeight = painter.fontMetrics().height() * 2;
-    painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, heading() + QStringLiteral(" – ") + m_summary->text());
-    // The window's content, scaled onto the rest of the page with its proportions kept.
-    const QRect area(page.left(), page.top() + titleHeight, page.width(), page.height() - titleHeight);
-    const QSize size = m_content->size();
-    const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    m_content->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    // Then each grid of "Auf einen Blick" on a page of its own.
-    painter.resetTransform();
-    const bool grids = FactGridPages::Paint(painter, device, heading(), m_facts->Overview());
-    return painter.end() && grids;
+    return ProgressReport::Make(m_statistics, m_store, filter(), m_child->currentText(), m_today,
+                                m_facts->Overview())
+        .Print(device);
 }
 
 win::WriteFailure ProgressView::SavePdf(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(path);
-    // Whole or not at all, as a half-written PDF cannot be opened.
-    QByteArray bytes;
-    bool printed = false;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        writer.setTitle(heading());
-        writer.setCreator(QStringLiteral("Pimo"));
-        printed = Print(writer);
-    }
-    if (!printed)
-        return QStringLiteral("Die Datei %1 konnte nicht erstellt werden.").arg(path);
-    if (const win::WriteFailure reason = win::WriteNamedFile(path, bytes))
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(path, *reason);
-    return std::nullopt;
+    return ProgressReport::Make(m_statistics, m_store, filter(), m_child->currentText(), m_today,
+                                m_facts->Overview())
+        .SavePdf(path);
 }
 
 win::WriteFailure ProgressView::SaveCsv(const QString &path)
 {
-    return CsvExport::Write(m_store, decode(m_child->currentData().toString()), path);
+    return CsvExport::Write(m_store, filter(), path);
+}
+
+QString ProgressView::DefaultPdfPath() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents.isEmpty() ? QDir::homePath() : documents)
+        .filePath(ProgressReport::FileName(m_child->currentText(), m_today));
 }
 
 void ProgressView::askPrint()
 {
+    // The printer's own page size (A4 in most places), laid out by the report inside its margins.
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Lernstand drucken"));
-    if (dialog.exec() == QDialog::Accepted)
-        Print(printer);
+    if (dialog.exec() == QDialog::Accepted && !Print(printer))
+        QMessageBox::warning(this, QStringLiteral("Lernstand"),
+                             QStringLiteral("Der Lernstand konnte nicht gedruckt werden."));
 }
 
 void ProgressView::askPdf()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Lernstand als PDF speichern"),
-                                     QStringLiteral("lernstand.pdf"), QStringLiteral("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Lernstand als PDF speichern"),
+                                                      DefaultPdfPath(), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (const win::WriteFailure problem = SavePdf(path))

@@ -60,7 +60,7 @@ protected:
 // The heading is never cut, every table row and every bar label is on paper, on numbered pages.
 TEST_F(PaperReportTest, EverythingIsOnPaper)
 {
-    ASSERT_EQ(sample(300).SavePdf(path), QString());
+    ASSERT_EQ(sample(300).SavePdf(path), std::nullopt);
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
     EXPECT_TRUE(words(text).contains(QStringLiteral("Lernstand: Anna-Lena Maximiliane Müller-Lüdenscheidt, alle "
                                                     "Übungen seit dem ersten Schultag")))
@@ -82,7 +82,7 @@ TEST_F(PaperReportTest, EverythingIsOnPaper)
 // A4, nothing within 15 mm of the edge, and drawn as vectors: no raster image at all.
 TEST_F(PaperReportTest, A4WithMarginsAndNoPictures)
 {
-    ASSERT_EQ(sample(60).SavePdf(path), QString());
+    ASSERT_EQ(sample(60).SavePdf(path), std::nullopt);
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
@@ -107,10 +107,11 @@ TEST_F(PaperReportTest, A4WithMarginsAndNoPictures)
 TEST_F(PaperReportTest, UnwritablePlaceIsToldInGerman)
 {
     const QString missing = dir.filePath(QStringLiteral("fehlt/bericht.pdf"));
-    const QString problem = sample(5).SavePdf(missing);
-    EXPECT_TRUE(problem.startsWith(QStringLiteral("Die Datei "))) << problem.toStdString();
+    const win::WriteFailure problem = sample(5).SavePdf(missing);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->startsWith(QStringLiteral("Die Datei "))) << problem->toStdString();
     EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_FALSE(sample(5).SavePdf(dir.path()).isEmpty()) << "a folder is no file";
+    EXPECT_TRUE(sample(5).SavePdf(dir.path())) << "a folder is no file";
 }
 
 } // namespace

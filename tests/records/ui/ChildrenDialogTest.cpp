@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ChildrenDialog.h"
 #include "records/ChildProfiles.h"
+#include "support/Fakes.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +38,9 @@ TEST_F(ChildrenDialogTest, NewChildrenWithOwnValuesAreWrittenOnOk)
     EXPECT_FALSE(dialog.NameField()->isEnabled());
     dialog.NewButton()->click();
     type(dialog, QStringLiteral("Anna"));
+    EXPECT_FALSE(dialog.CountBox()->isEnabled());
+    EXPECT_EQ(dialog.CountBox()->value(), 5) << "an own count starts at everybody's";
+    dialog.OwnCountBox()->setChecked(true);
     dialog.CountBox()->setValue(8);
     dialog.RewardBox()->setCurrentIndex(2); // a joke
     dialog.NewButton()->click();
@@ -51,6 +56,36 @@ TEST_F(ChildrenDialogTest, NewChildrenWithOwnValuesAreWrittenOnOk)
     EXPECT_EQ(children[0].rewardKind, 1);
     EXPECT_FALSE(children[1].exerciseCount);
     EXPECT_FALSE(children[1].rewardKind);
+}
+
+// Ticking "eigene Farbe" moves nothing; the pictures are large enough to tell apart; "Hilfe" opens the
+// children's page and tells the application that help was used.
+TEST_F(ChildrenDialogTest, StableLayoutLargePicturesAndHelp)
+{
+    FakeHelpSystem help;
+    bool helpUsed = false;
+    ChildrenDialog dialog(nullptr, [&helpUsed](bool used) { helpUsed = used; });
+    dialog.NewButton()->click();
+    static_cast<QWidget &>(dialog).show(); // the dialog's own show(row) picks a child
+    QApplication::processEvents();
+    const QRect button = dialog.ColourButton()->geometry();
+    const QRect name = dialog.NameField()->geometry();
+    dialog.OwnColourBox()->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.ColourButton()->geometry(), button);
+    EXPECT_EQ(dialog.NameField()->geometry(), name);
+    EXPECT_GE(dialog.List()->iconSize().width(), 64);
+    EXPECT_GE(dialog.PictureBox()->iconSize().width(), 64);
+
+    QPushButton *helpButton = nullptr;
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
+        if (candidate->text() == QStringLiteral("&Hilfe"))
+            helpButton = candidate;
+    ASSERT_NE(helpButton, nullptr);
+    helpButton->click();
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].data, ChildrenDialog::HelpContext);
+    EXPECT_TRUE(helpUsed);
 }
 
 TEST_F(ChildrenDialogTest, BadOrDoubleNamesAreRefusedAndNothingIsWritten)

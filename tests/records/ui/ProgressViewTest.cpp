@@ -2,7 +2,10 @@
 #include "records/ui/ProgressView.h"
 #include "records/ChildProfiles.h"
 #include "records/RecordFixture.h"
+#include "records/GermanText.h"
 #include "records/RecordStore.h"
+#include "records/ui/SeriesDetailsDialog.h"
+#include "records/ui/SeriesHistoryModel.h"
 #include "records/ui/FactCellStyle.h"
 #include "records/ui/FactGridView.h"
 #include "records/ui/FactOverviewPage.h"
@@ -10,6 +13,7 @@
 #include "support/TestDirectories.h"
 #include "worksheets/PdfText.h"
 
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -22,7 +26,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +131,92 @@ TEST_F(ProgressViewTest, SavesPdfAndCsv)
     EXPECT_EQ(table.readAll().count("\r\n"), 4) << "header and Anna's three exercises";
 }
 
+// "Verlauf": every series, newest first, a cancelled one marked; its exercises show what was typed each
+// time and the solution, a comparison with its sign.
+TEST_F(ProgressViewTest, HistoryListsEverySeriesWithWhatWasTyped)
+{
+    SeriesRecord compared = series(m_anna, QStringLiteral("Anna"), QStringLiteral("compare-10"), at(41),
+                                   {{"12 ? 9", 1, O::AfterRetry, {"<", ">"}}, {"3 ? 5", 0, O::Cancelled, {}}},
+                                   5006);
+    compared.exercises[0].solution = QStringLiteral(">");
+    compared.exercises[1].solution = QStringLiteral("<");
+    compared.title = QStringLiteral("Zwei Zahlen kleiner 10");
+    ASSERT_TRUE(m_store.Save(compared));
+
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    EXPECT_EQ(view.Tabs()->tabText(3), QStringLiteral("&Verlauf"));
+    ASSERT_EQ(view.History()->rowCount(), 3) << "Anna's three series";
+    const QStringList newest = SeriesHistoryModel::Cells(view.History()->SeriesAt(0));
+    EXPECT_EQ(newest[SeriesHistoryModel::Kind], QStringLiteral("Vergleiche › Zwei Zahlen kleiner 10"));
+    EXPECT_EQ(newest[SeriesHistoryModel::Count], QStringLiteral("1 von 2"));
+    EXPECT_EQ(newest[SeriesHistoryModel::State], QStringLiteral("abgebrochen"));
+    EXPECT_EQ(newest[SeriesHistoryModel::Retries], QStringLiteral("1"));
+    EXPECT_EQ(SeriesHistoryModel::Cells(view.History()->SeriesAt(2))[SeriesHistoryModel::State],
+              QStringLiteral("fertig"));
+
+    QStringList shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        auto *details = qobject_cast<SeriesDetailsDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(details, nullptr);
+        for (int row = 0; row < details->Table()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < details->Table()->columnCount(); ++column)
+                cells << details->Table()->item(row, column)->text();
+            shown << cells.join(QLatin1Char('|'));
+        }
+        details->accept();
+    });
+    // Enter on the list's first line, as the keyboard does it; the view itself stays open.
+    view.show();
+    view.Tabs()->setCurrentIndex(3);
+    view.HistoryView()->setCurrentIndex(view.History()->index(0, 0));
+    QTest::keyClick(view.HistoryView(), Qt::Key_Return);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1|12 ? 9|<, >|12 > 9|richtig nach Nochmal|3,0"),
+                                  QStringLiteral("2|3 ? 5|–|3 < 5|abgebrochen|–")}));
+}
+
+// "Alle Kinder": one line per child above the sums, and the history names the child of each series.
+TEST_F(ProgressViewTest, EverybodyShowsOneLinePerChild)
+{
+    ProgressView view(m_store, QString(), nullptr, m_today);
+    ASSERT_EQ(view.ChildBox()->currentIndex(), 0);
+    ASSERT_EQ(view.ChildTable()->rowCount(), 3);
+    EXPECT_EQ(view.ChildTable()->item(0, 0)->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(view.ChildTable()->item(0, 1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(view.ChildTable()->item(1, 0)->text(), QStringLiteral("Ohne Namen geübt"));
+    EXPECT_EQ(view.ChildTable()->item(2, 0)->text(), QStringLiteral("Zusammen"));
+    EXPECT_EQ(view.ChildTable()->item(2, 1)->text(), QStringLiteral("4"));
+    EXPECT_FALSE(view.HistoryView()->isColumnHidden(SeriesHistoryModel::Child));
+    view.ChildBox()->setCurrentIndex(1);
+    EXPECT_TRUE(view.ChildTable()->isHidden());
+    EXPECT_EQ(view.SummaryLabel()->text(), QStringLiteral("1 Aufgabe geübt, 100 % beim ersten Mal richtig."));
+}
+
+// The PDF is a report for paper: read back, its heading stands whole, every bar has its label, and it
+// holds no picture of the window.
+TEST_F(ProgressViewTest, PdfIsAReportForPaper)
+{
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    EXPECT_TRUE(view.DefaultPdfPath().endsWith(QStringLiteral("/lernstand-Anna-%1.pdf").arg(m_today.toString(Qt::ISODate))))
+        << view.DefaultPdfPath().toStdString();
+    const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
+    ASSERT_EQ(view.SavePdf(pdf), std::nullopt);
+    const QString read = PdfPages(pdf).join(QLatin1Char(' ')).simplified();
+    EXPECT_TRUE(read.contains(QStringLiteral("Lernstand: Anna"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("3 Aufgaben geübt")));
+    EXPECT_TRUE(read.contains(QStringLiteral("7 + 8: 14")));
+    for (const ProgressStatistics::Kind &kind : view.Statistics().kinds)
+        EXPECT_GE(read.count(kind.title), 2) << "in the table and as the bar's label: " << kind.title.toStdString();
+    for (const ProgressStatistics::Day &day : view.Statistics().days)
+        EXPECT_TRUE(read.contains(german::ShortDate(day.day))) << day.day.toString(Qt::ISODate).toStdString();
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    EXPECT_LE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).size(), 2)
+        << "no raster image";
+}
+
 } // namespace
 
 namespace {
@@ -137,7 +230,7 @@ QTableWidgetItem *cellOf(const ProgressView &view, int grid, int row, int column
 TEST_F(ProgressViewTest, AtAGlanceShowsEachFactOfTheChildAndPractisesWhatIsNotSure)
 {
     ProgressView view(m_store, m_anna, nullptr, m_today);
-    ASSERT_EQ(view.Tabs()->count(), 2);
+    ASSERT_EQ(view.Tabs()->count(), 4);
     EXPECT_EQ(view.Tabs()->tabText(1), QStringLiteral("Auf einen &Blick"));
     // Plus, minus, times and division; no sum above ten yet.
     ASSERT_EQ(view.Facts()->findChildren<FactGridView *>().size(), 4);
@@ -179,11 +272,12 @@ TEST_F(ProgressViewTest, ThePdfHasEachGridOnAPageOfItsOwn)
     const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
     ASSERT_EQ(view.SavePdf(pdf), std::nullopt);
     const QStringList pages = PdfPages(pdf);
-    ASSERT_EQ(pages.size(), 5) << "the overview, then four grids";
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Plus bis 20: 0 von 121 sicher")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("7 + 8")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("Minus bis 20")));
-    EXPECT_TRUE(pages[4].contains(QStringLiteral("Geteilt")));
+    ASSERT_GE(pages.size(), 5) << "the overview, then four grids";
+    const qsizetype first = pages.size() - 4;
+    EXPECT_TRUE(pages[first].contains(QStringLiteral("Plus bis 20: 0 von 121 sicher")));
+    EXPECT_TRUE(pages[first].contains(QStringLiteral("7 + 8")));
+    EXPECT_TRUE(pages[first + 1].contains(QStringLiteral("Minus bis 20")));
+    EXPECT_TRUE(pages[first + 3].contains(QStringLiteral("Geteilt")));
 }
 
 } // namespace
