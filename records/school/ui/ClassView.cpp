@@ -7,6 +7,7 @@
 #include "records/school/SchoolConnection.h"
 #include "records/school/UploadAge.h"
 #include "records/school/ui/ChildPage.h"
+#include "records/school/ui/PlanEditor.h"
 #include "records/school/ui/ReportTable.h"
 #include "records/ui/FactOverviewPage.h"
 #include "worksheets/WorksheetKinds.h"
@@ -118,7 +119,22 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
     tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
     tabs->addTab(computers_, QStringLiteral("Computer"));
-    tabs->addTab(plans_, QStringLiteral("Arbeits&pläne"));
+    auto *plansPage = new QWidget;
+    auto *plansLayout = new QVBoxLayout(plansPage);
+    plansLayout->setContentsMargins(0, 0, 0, 0);
+    plansLayout->addWidget(plans_, 1);
+    auto *newPlan = new QPushButton(QStringLiteral("&Neuer Plan..."));
+    newPlan->setObjectName(QStringLiteral("newPlan"));
+    connect(newPlan, &QPushButton::clicked, this, [this] {
+        PlanEditor editor(this, report_.classes(), kindTexts_);
+        if (editor.exec() == QDialog::Accepted)
+            load(); // the new plan with the children's state
+    });
+    auto *planButtons = new QHBoxLayout;
+    planButtons->addWidget(newPlan);
+    planButtons->addStretch(1);
+    plansLayout->addLayout(planButtons);
+    tabs->addTab(plansPage, QStringLiteral("Arbeits&pläne"));
     tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
     connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
     layout->addWidget(tabs, 1);

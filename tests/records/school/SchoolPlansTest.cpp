@@ -10,9 +10,17 @@
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolUploadWorker.h"
 #include "records/school/ui/ClassView.h"
+#include "records/school/ui/PlanEditor.h"
+#include "support/Fakes.h"
 #include "support/TestDirectories.h"
+#include "worksheets/WorksheetKinds.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -201,6 +209,41 @@ TEST_F(SchoolPlansTest, APlanReachesTheComputerStaysOfflineAndItsProgressComesBa
     EXPECT_TRUE(csv.contains(QStringLiteral(";Plan „Woche 3“ (2a)\r\n"))) << csv.toStdString();
     EXPECT_TRUE(csv.contains(QStringLiteral("2a;Anna;"))) << csv.toStdString();
     EXPECT_TRUE(csv.contains(QStringLiteral(";begonnen\r\n"))) << csv.toStdString();
+    qunsetenv("PIMO_DATABASE");
+}
+
+// The teacher's window for a new plan: what is missing is said, and a whole plan goes to the server.
+TEST_F(SchoolPlansTest, TheTeachersWindowSendsAPlan)
+{
+    FakeMessageBoxes boxes;
+    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
+    PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()));
+    editor.findChild<QLineEdit *>(QStringLiteral("title"))->setText(QStringLiteral("Woche 4"));
+    EXPECT_FALSE(editor.Send());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
+
+    auto *kind = editor.findChild<QComboBox *>(QStringLiteral("kind"));
+    kind->setCurrentIndex(kind->findData(QStringLiteral("times-row")));
+    editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(12);
+    const auto add = [&editor] {
+        for (QPushButton *button : editor.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("&Hinzufügen"))
+                button->click();
+    };
+    add();
+    EXPECT_EQ(editor.findChild<QListWidget *>(QStringLiteral("items"))->count(), 0) << "row 12 is refused";
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Die Reihe muss zwischen 1 und 10 liegen."));
+    editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(7);
+    editor.findChild<QSpinBox *>(QStringLiteral("series"))->setValue(2);
+    add();
+    ASSERT_TRUE(editor.Send());
+    EXPECT_EQ(
+        server.superuserValue(QStringLiteral(
+            "SELECT p.class || ' ' || p.title || ' ' || i.kind || ':' || i.\"limit\" || ':' || i.series "
+            "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id")),
+        QStringLiteral("2a Woche 4 times-row:7:2"));
     qunsetenv("PIMO_DATABASE");
 }
 
