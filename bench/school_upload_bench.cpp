@@ -71,9 +71,10 @@ void Computers(const PgTestServer &server, const QString &database, Run &run)
             QTemporaryDir dir;
             const QString file = dir.path() + QStringLiteral("/pimo.sqlite");
             RecordStore store(file);
+            // The upload alone: no work plans fetched after each pass.
             SchoolUploadWorker worker({server.connectionString(QStringLiteral("raum"), database), file,
-                                       QStringLiteral("pc-%1").arg(c),
-                                       QStringLiteral("Klasse %1").arg(c % 5)});
+                                       QStringLiteral("pc-%1").arg(c), QStringLiteral("Klasse %1").arg(c % 5),
+                                       QString()});
             QString problem;
             QObject::connect(&worker, &SchoolUploadWorker::passDone,
                              [&problem](int, const QString &said) { problem = said; });
