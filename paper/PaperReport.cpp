@@ -83,18 +83,12 @@ public:
 
     void Table(const QList<PaperReport::Column> &columns, const QList<QStringList> &rows)
     {
-        double total = 0;
-        for (const PaperReport::Column &column : columns)
-            total += column.weight;
-        QList<double> widths;
-        for (const PaperReport::Column &column : columns)
-            widths.append(m_area.width() * column.weight / total);
         QStringList headers;
         for (const PaperReport::Column &column : columns)
             headers.append(column.header);
-
         const QFont bold = font(PaperReport::BodyPoints, true);
         const QFont body = font(PaperReport::BodyPoints);
+        const QList<double> widths = columnWidths(columns, headers, rows, bold, body);
         const double headerHeight = rowHeight(bold, widths, headers);
         ensure(headerHeight + lineHeight(body) + 2 * kCellPadding);
         row(bold, columns, widths, headers, headerHeight, kHeaderFill);
@@ -197,6 +191,39 @@ private:
         return font;
     }
     double lineHeight(const QFont &font) const { return QFontMetricsF(font, &m_device).height(); }
+    // The columns share the width by their weights, but none is narrower than its longest word, which
+    // could not wrap and would be cut.
+    QList<double> columnWidths(const QList<PaperReport::Column> &columns, const QStringList &headers,
+                               const QList<QStringList> &rows, const QFont &bold, const QFont &body) const
+    {
+        const QFontMetricsF boldMetrics(bold, &m_device), bodyMetrics(body, &m_device);
+        QList<double> least(columns.size(), 0);
+        const auto widen = [&least](qsizetype column, const QString &text, const QFontMetricsF &metrics) {
+            for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                least[column] = std::max(least[column], metrics.horizontalAdvance(word) + 2 * kCellPadding + 1);
+        };
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            widen(i, headers[i], boldMetrics);
+        for (const QStringList &row : rows) {
+            for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i)
+                widen(i, row[i], bodyMetrics);
+        }
+        double weights = 0, needed = 0;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            weights += columns[i].weight;
+            needed += least[i];
+        }
+        QList<double> widths;
+        if (needed >= m_area.width()) {
+            for (const double width : least)
+                widths.append(width * m_area.width() / needed);
+            return widths;
+        }
+        // Each column its longest word, and what is left by the weights.
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            widths.append(least[i] + (m_area.width() - needed) * columns[i].weight / weights);
+        return widths;
+    }
     double textWidth(const QFont &font, const QString &text) const
     {
         return QFontMetricsF(font, &m_device).horizontalAdvance(text);

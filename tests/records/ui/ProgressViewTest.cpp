@@ -22,6 +22,8 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -174,6 +176,25 @@ TEST_F(ProgressViewTest, HistoryListsEverySeriesWithWhatWasTyped)
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(shown, (QStringList{QStringLiteral("1|12 ? 9|<, >|12 > 9|richtig nach Nochmal|3,0"),
                                   QStringLiteral("2|3 ? 5|–|3 < 5|abgebrochen|–")}));
+}
+
+// "Drucken..." lays the same report out on the printer's own paper (here Letter), inside the margins.
+TEST_F(ProgressViewTest, PrintsTheReportOnThePrintersPaper)
+{
+    ProgressView view(m_store, m_anna, nullptr, m_today);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_dirs.dataFile(QStringLiteral("druck.pdf"));
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    ASSERT_TRUE(view.Print(printer));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("612 x 792")));
+    const QString read = PdfPages(pdf).join(QLatin1Char(' ')).simplified();
+    EXPECT_TRUE(read.contains(QStringLiteral("Lernstand: Anna"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("Je Übung")));
 }
 
 // "Alle Kinder": one line per child above the sums, and the history names the child of each series.
