@@ -1,0 +1,52 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a target links, as the linker will see it, and a configuration error when that reaches a
+# forbidden library (cmake/Layers.cmake names the layers).
+
+# Every target that `target` links, directly or through the libraries it links.
+function(pimo_linked_targets target out)
+    set(seen)
+    set(queue ${target})
+    while(queue)
+        list(POP_FRONT queue current)
+        if(NOT TARGET ${current} OR current IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            list(APPEND queue ${aliased})
+        endif()
+        set(links)
+        get_target_property(type ${current} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${current} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        foreach(link IN LISTS links)
+            # Qt names its private dependencies $<LINK_ONLY:...>; they are linked all the same.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(NOT link MATCHES "^\\$<")
+                list(APPEND queue ${link})
+            endif()
+        endforeach()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when `target` links any of the targets after FORBIDDEN.
+function(pimo_forbid_links target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FORBIDDEN")
+    pimo_linked_targets(${target} linked)
+    foreach(forbidden IN LISTS arg_FORBIDDEN)
+        if(forbidden IN_LIST linked)
+            message(FATAL_ERROR "${target} must not link ${forbidden}: it is a model library, its windows "
+                                "belong in a ui/ library")
+        endif()
+    endforeach()
+endfunction()
