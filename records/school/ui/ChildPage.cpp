@@ -8,6 +8,7 @@
 #include "records/school/ClassReport.h"
 #include "records/school/ExerciseStatement.h"
 #include "records/school/SchoolConnection.h"
+#include "records/school/ui/ClassPaper.h"
 #include "records/school/ui/ClassView.h"
 #include "records/school/ui/ReportTable.h"
 #include "records/ui/FactOverviewPage.h"
@@ -69,7 +70,15 @@ ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, cons
         facts_->hide();
     layout->addWidget(tabs, 1);
 
-    layout->addWidget(CloseAndHelpButtons(this, HelpContext, std::move(helpUsed)));
+    QDialogButtonBox *buttons = CloseAndHelpButtons(this, HelpContext, std::move(helpUsed));
+    print_ = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
+    pdf_ = buttons->addButton(QStringLiteral("Als PD&F speichern..."), QDialogButtonBox::ActionRole);
+    print_->setEnabled(false);
+    pdf_->setEnabled(false);
+    connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
+    connect(pdf_, &QPushButton::clicked, this,
+            [this] { ClassPaper::AskPdf(this, paper(), QDate::currentDate()); });
+    layout->addWidget(buttons);
 }
 
 bool ChildPage::load()
@@ -92,6 +101,8 @@ bool ChildPage::load()
         status_->setText(result.message());
         return false;
     }
+    print_->setEnabled(true);
+    pdf_->setEnabled(true);
     const QList<SeriesRecord> &series = report_.series();
     status_->setText(series.size() == 1 ? QStringLiteral("1 Reihe")
                                         : QStringLiteral("%1 Reihen").arg(series.size()));
@@ -111,6 +122,11 @@ bool ChildPage::load()
     if (!series.isEmpty())
         series_->setCurrentCell(0, 0);
     return true;
+}
+
+PaperReport ChildPage::paper() const
+{
+    return ClassPaper::Child(report_, windowTitle(), kindTexts_, QDate::currentDate());
 }
 
 void ChildPage::showSeries(int row)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "paper/PaperReport.h"
 #include "records/school/ChildReport.h"
 #include "records/school/KindTexts.h"
 
@@ -9,6 +10,7 @@
 
 class QLabel;
 class FactOverviewPage;
+class QPushButton;
 class ReportTable;
 
 // A child's page of the class view: every series with its date, kind and result, the exercises of the
@@ -27,6 +29,8 @@ public:
 
     // Reads the child's record through the teachers' login; on failure the page says why.
     [[nodiscard]] bool load();
+    // The page on paper: the most missed, then every series with its exercises.
+    PaperReport paper() const;
 
 private:
     void showSeries(int row);
@@ -40,4 +44,6 @@ private:
     ReportTable *exercises_;
     ReportTable *missed_;
     FactOverviewPage *facts_;
+    QPushButton *print_ = nullptr;
+    QPushButton *pdf_ = nullptr;
 };

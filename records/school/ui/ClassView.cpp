@@ -7,6 +7,7 @@
 #include "records/school/SchoolConnection.h"
 #include "records/school/UploadAge.h"
 #include "records/school/ui/ChildPage.h"
+#include "records/school/ui/ClassPaper.h"
 #include "records/school/ui/PlanEditor.h"
 #include "records/school/ui/ReportTable.h"
 #include "records/ui/FactOverviewPage.h"
@@ -141,14 +142,21 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
 
     QDialogButtonBox *buttons = CloseAndHelpButtons(this, HelpContext, helpUsed_);
     csv_ = buttons->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
-    csv_->setEnabled(false);
+    print_ = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
+    pdf_ = buttons->addButton(QStringLiteral("Als PD&F speichern..."), QDialogButtonBox::ActionRole);
+    for (QPushButton *button : {csv_, print_, pdf_})
+        button->setEnabled(false);
     connect(csv_, &QPushButton::clicked, this, &ClassView::saveCsv);
+    connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
+    connect(pdf_, &QPushButton::clicked, this,
+            [this] { ClassPaper::AskPdf(this, paper(), QDate::currentDate()); });
     layout->addWidget(buttons);
 }
 
 void ClassView::load()
 {
-    csv_->setEnabled(false);
+    for (QPushButton *button : {csv_, print_, pdf_})
+        button->setEnabled(false);
     retry_->hide();
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty()) {
@@ -179,7 +187,8 @@ void ClassView::loaded(const ClassReport &report, const ClassFacts &facts, const
     report_ = ok ? report : ClassReport();
     classFacts_ = ok ? facts : ClassFacts();
     // Nothing to save or print until figures are shown; after a failure the teacher may try again.
-    csv_->setEnabled(ok);
+    for (QPushButton *button : {csv_, print_, pdf_})
+        button->setEnabled(ok);
     retry_->setVisible(!ok);
     status_->setText(ok ? QStringLiteral("Stand: %1").arg(ClassReport::Date(QDateTime::currentDateTime()))
                         : problem);
@@ -393,6 +402,12 @@ void ClassView::saveCsv()
         return;
     if (const win::WriteFailure problem = csv().Save(path))
         QMessageBox::warning(this, windowTitle(), *problem);
+}
+
+PaperReport ClassView::paper() const
+{
+    return ClassPaper::Overview(report_, classes_->currentData().toString(), classes_->currentText(),
+                                kindTexts_, QDate::currentDate());
 }
 
 CsvTable ClassView::csv() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "paper/PaperReport.h"
 #include "records/CsvTable.h"
 #include "records/school/ClassFacts.h"
 #include "records/school/ClassReport.h"
@@ -44,6 +45,8 @@ public:
     bool loading() const { return loader_.loading(); }
     // The overview of the class shown, as "Als CSV speichern..." and pimo --export-class write it.
     CsvTable csv() const;
+    // The overview of the class shown on paper, as "Drucken..." and "Als PDF speichern..." lay it out.
+    PaperReport paper() const;
     FactOverviewPage *Facts() const { return facts_; }
     // Opens the page of the child in that line of the overview.
     void openChild(int row);
@@ -78,6 +81,8 @@ private:
     QPushButton *cancel_;
     QPushButton *retry_;
     QPushButton *csv_;
+    QPushButton *print_;
+    QPushButton *pdf_;
     ReportTable *children_;
     ReportTable *hardest_;
     ReportTable *computers_;

@@ -6,6 +6,7 @@
 #include "records/school/ui/ChildPage.h"
 #include "records/school/ui/ClassView.h"
 #include "records/ui/FactOverviewPage.h"
+#include "worksheets/PdfText.h"
 #include "worksheets/WorksheetKinds.h"
 
 #include <QComboBox>
@@ -187,6 +188,17 @@ TEST_F(ClassReportTest, ViewShowsOneClassOrAllInGerman)
     EXPECT_TRUE(computers->item(1, 5)->font().bold()) << "rows that do not count are marked";
     EXPECT_TRUE(computers->item(1, 5)->toolTip().contains(QLatin1String("mehr als 100 Aufgaben")));
     EXPECT_FALSE(computers->item(0, 5)->font().bold());
+
+    // On paper: the same German table, every row, in the report's layout.
+    classes->setCurrentIndex(classes->findData(QStringLiteral("2a")));
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("klasse.pdf"));
+    ASSERT_FALSE(view.paper().SavePdf(pdf));
+    const QString text = PdfPages(pdf).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Klasse 2a"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Plus › Aufgaben < 10"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("75 % (4)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("7 + 8"))) << text.toStdString();
     if (const QByteArray shot = qgetenv("PIMO_SHOT"); !shot.isEmpty()) {
         view.show();
         view.grab().save(QString::fromLocal8Bit(shot));
@@ -290,6 +302,12 @@ TEST_F(ClassReportTest, ChildPageHasEverySeriesWithWhatWasTyped)
     EXPECT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("Auf einen &Blick"))
         << "the child's fact grids";
     EXPECT_TRUE(page.findChild<FactOverviewPage *>());
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("anna.pdf"));
+    ASSERT_FALSE(page.paper().SavePdf(pdf));
+    const QString text = PdfPages(pdf).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna (Klasse 2a)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("13, 15"))) << "what was typed, on paper too";
     if (const QByteArray shot = qgetenv("PIMO_SHOT_CHILD"); !shot.isEmpty()) {
         page.show();
         page.grab().save(QString::fromLocal8Bit(shot));
@@ -321,6 +339,12 @@ TEST_F(ClassReportTest, UnreachableServerOffersARetry)
         return static_cast<QPushButton *>(nullptr);
     };
     EXPECT_FALSE(csvButton()->isEnabled());
+    for (QPushButton *button : view.findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("&Drucken...") ||
+            button->text() == QStringLiteral("Als PD&F speichern...")) {
+            EXPECT_FALSE(button->isEnabled()) << "nothing to print before there is data";
+        }
+    }
 
     qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
     QSignalSpy finished(&view, &ClassView::loadFinished);
