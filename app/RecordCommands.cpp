@@ -22,6 +22,7 @@
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/ProgressView.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr int kMenu = 100;
 const QString kParentsMenu = QStringLiteral("&Einstellungen");
 // Wide enough for a name of 30 letters.
 constexpr int kNameWidth = 24;
@@ -57,7 +57,7 @@ QSet<int> commandsOf(const QList<win::MenuItem> &items)
 
 RecordCommands::RecordCommands(pimoApp &app) : App(app)
 {
-    if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(kMenu)) {
+    if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(res::IDM_MAIN)) {
         for (const win::MenuItem &popup : *menu) {
             if (popup.kind == win::MenuItem::Kind::Popup && popup.text == kParentsMenu)
                 m_parentsCommands = commandsOf(popup.items);
@@ -82,10 +82,11 @@ void RecordCommands::watchMinimising()
     if (m_watching || !frame || !frame->windowHandle())
         return;
     m_watching = true;
-    QObject::connect(frame->windowHandle(), &QWindow::windowStateChanged, frame, [this](Qt::WindowState state) {
-        if (state == Qt::WindowMinimized)
-            m_lock.Close();
-    });
+    QObject::connect(frame->windowHandle(), &QWindow::windowStateChanged, frame,
+                     [this](Qt::WindowState state) {
+                         if (state == Qt::WindowMinimized)
+                             m_lock.Close();
+                     });
 }
 
 void RecordCommands::AskWhoPractises()

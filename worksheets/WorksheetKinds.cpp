@@ -3,10 +3,10 @@
 
 #include "platform/core/ResourceScript.h"
 #include "platform/core/resource.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kMainMenu = 100;
 constexpr int kTitleLength = 60;
 
 QString withoutMnemonic(QString text)
@@ -30,7 +30,7 @@ void collect(const QList<win::MenuItem> &items, const QString &menu, std::vector
 std::vector<WorksheetKinds::Entry> WorksheetKinds::All()
 {
     std::vector<Entry> entries;
-    if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(kMainMenu))
+    if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(res::IDM_MAIN))
         collect(*menu, QString(), entries);
     return entries;
 }
