@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolUploadState.h"
 
+#include "records/GermanText.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUrl>
@@ -77,8 +79,10 @@ QString SchoolUploadState::SetAsideLine() const
 {
     if (setAside == 0)
         return {};
-    return QStringLiteral("%1 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. "
-                          "Zuletzt: %2")
-        .arg(setAside)
-        .arg(setAsideReason);
+    const QString rows = german::Count(setAside, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
+    return (setAside == 1 ? QStringLiteral("%1 des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. "
+                                           "Zuletzt: %2")
+                          : QStringLiteral("%1 des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. "
+                                           "Zuletzt: %2"))
+        .arg(rows, setAsideReason);
 }

@@ -108,4 +108,26 @@ TEST_F(SchoolUploadStateTest, AMissingRecordReadsAsNothingAndStaysMissing)
     EXPECT_FALSE(QFile::exists(file()));
 }
 
+// The line over the record's figures says one row in the singular, more in the plural, with the German
+// thousands separator.
+TEST(SchoolUploadStateLine, SetAsideRowsInSingularAndPlural)
+{
+    const struct
+    {
+        qint64 rows;
+        const char *line;
+    } rows[] = {
+        {1, "1 Zeile des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. Zuletzt: kaputt"},
+        {2, "2 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: kaputt"},
+        {1200, "1.200 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: kaputt"},
+    };
+    for (const auto &row : rows) {
+        SchoolUploadState state;
+        state.setAside = row.rows;
+        state.setAsideReason = QStringLiteral("kaputt");
+        EXPECT_EQ(state.SetAsideLine(), QString::fromUtf8(row.line)) << row.rows;
+    }
+    EXPECT_EQ(SchoolUploadState().SetAsideLine(), QString());
+}
+
 } // namespace
