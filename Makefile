@@ -31,8 +31,9 @@ build: deps $(BUILD)/build.ninja
 run: build
 	$(BUILD)/pimo
 
+# The benchmarks are built here too (not run), so that a change that breaks one fails the tests.
 $(TESTBUILD)/build.ninja:
-	cmake -S . -B $(TESTBUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DPIMO_SANITIZE=ON -DPIMO_WERROR=ON
+	cmake -S . -B $(TESTBUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DPIMO_SANITIZE=ON -DPIMO_WERROR=ON -DPIMO_BENCH=ON
 
 test: deps $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) -j $(JOBS)

@@ -207,7 +207,7 @@ void ProgressReportPdf(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!view.SavePdf(pdf).isEmpty())
+        if (view.SavePdf(pdf))
             qFatal("the report could not be saved");
         const qint64 saved = timer.nsecsElapsed();
         measured += saved;
@@ -262,7 +262,7 @@ void CsvExportOfTheRecord(benchmark::State &state)
         timer.start();
         {
             RecordStore store(record.path(), RecordStore::Access::ReadOnly);
-            if (!CsvExport::Write(store, RecordFilter::all(), csv).isEmpty())
+            if (CsvExport::Write(store, RecordFilter::all(), csv))
                 state.SkipWithError("the export failed");
         }
         const qint64 exported = timer.nsecsElapsed();
