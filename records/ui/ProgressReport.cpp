@@ -157,12 +157,11 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
 
     const int total = store.SeriesCount(filter);
     if (total > 0) {
-        const QList<SeriesSummary> latest = store.SeriesPage(filter, 0, SeriesShown);
-        report.AddHeading(QStringLiteral("Die letzten Reihen"));
-        if (total > latest.size())
-            report.AddParagraph(QStringLiteral("Die letzten %1 von %2; alle stehen in „Lernstand...“ unter "
-                                               "„Verlauf“ und in der CSV-Tabelle.")
-                                    .arg(german::Number(latest.size()), german::Number(total)));
+        // Every series, as a parent's paper record asks; the pages are read a page at a time.
+        QList<SeriesSummary> latest;
+        for (int offset = 0; offset < total; offset += SeriesPageSize)
+            latest.append(store.SeriesPage(filter, offset, SeriesPageSize));
+        report.AddHeading(QStringLiteral("Alle Reihen"));
         const bool everybody = filter.who == RecordFilter::Who::All;
         QStringList headers = SeriesHistoryModel::Headers();
         QList<double> weights{1.6, 1.1, 2.6, 0.9, 1, 0.8, 0.8, 1.1, 0.9};

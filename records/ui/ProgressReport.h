@@ -11,13 +11,13 @@
 class RecordStore;
 
 // "Lernstand" on paper: the figures of the progress view as tables with all their rows, the charts as
-// bars with every label, the latest series, then each grid of the facts on a page of its own. Also the
+// bars with every label, every series, then each grid of the facts on a page of its own. Also the
 // words the view and the printout share.
 class ProgressReport
 {
 public:
-    // The printout lists this many of the latest series; the history shows them all.
-    static constexpr int SeriesShown = 100;
+    // The series are read for the printout this many at a time.
+    static constexpr int SeriesPageSize = 1000;
 
     // who: the child's name, or what the view's child box says ("Alle Kinder").
     static PaperReport Make(const ProgressStatistics &statistics, RecordStore &store, const RecordFilter &filter,
