@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecordCommands.h"
 
+#include "app/AdultWindows.h"
 #include "app/Commands.h"
 #include "app/pimoApp.h"
 #include "exercises/core/ExerciseKinds.h"
@@ -17,11 +18,9 @@
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolUploadState.h"
 #include "records/school/SchoolUploader.h"
-#include "records/school/ui/ClassView.h"
 #include "records/ui/ChildBadge.h"
 #include "records/ui/ChildPicker.h"
 #include "records/ui/ChildrenDialog.h"
-#include "records/ui/ProgressView.h"
 #include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
@@ -263,9 +262,7 @@ void RecordCommands::ShowSchoolCommands(win::TDecoratedFrame &frame)
 
 void RecordCommands::CmClasses()
 {
-    ClassView view(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
-    view.load(); // without its figures the view says why and offers to try again
-    view.exec();
+    AdultWindows::current().ShowClasses(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
 }
 
 void RecordCommands::Flush()
@@ -283,17 +280,12 @@ void RecordCommands::CmProgress()
         unsaved = m_writer->State().ParentLine();
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
-    std::optional<ProgressView::PractiseRequest> practise;
-    {
-        ProgressView view(store, m_child ? m_child->id : QString(), App.GetMainWindow());
-        view.ShowUnsaved(unsaved);
-        // For the adults only: how the uploads to the school stand, never a box over the practice.
-        if (const SchoolUploader *school = App.GetSchoolUploader())
-            view.ShowSchoolLine(
-                SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->lastProblem()));
-        view.exec();
-        practise = view.Practise();
-    }
+    // For the adults only: how the uploads to the school stand, never a box over the practice.
+    std::optional<QString> schoolLine;
+    if (const SchoolUploader *school = App.GetSchoolUploader())
+        schoolLine = SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->lastProblem());
+    const std::optional<AdultWindows::PractiseRequest> practise = AdultWindows::current().ShowProgress(
+        store, m_child ? m_child->id : QString(), unsaved, schoolLine, App.GetMainWindow());
     if (!practise)
         return;
     // "Üben": the child chosen practises from now on, with the menu's own command, as if chosen there.

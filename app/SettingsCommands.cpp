@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsCommands.h"
 
+#include "app/AdultWindows.h"
 #include "app/Commands.h"
 #include "app/RecordCommands.h"
 #include "app/TBmpViewWindow.h"
@@ -20,7 +21,6 @@
 #include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Profile.h"
-#include "worksheets/ui/WorksheetDialog.h"
 
 #include <QColorDialog>
 
@@ -185,8 +185,7 @@ void SettingsCommands::CmEnterJoke()
 
 void SettingsCommands::CmWorksheet()
 {
-    WorksheetDialog dialog(App.GetMainWindow(), HelpUsed());
-    dialog.exec();
+    AdultWindows::current().ShowWorksheets(App.GetMainWindow(), HelpUsed());
 }
 
 void SettingsCommands::CmExtras()

@@ -82,7 +82,7 @@ for _ in $(seq 1 "$runs"); do
 done
 base_ms=$(median "${base_times[@]}")
 pimo_ms=$(median "${pimo_times[@]}")
-echo "startup to mapped window: ${pimo_ms} ms (spread $(spread "${pimo_times[@]}")), baseline ${base_ms} ms (spread $(spread "${base_times[@]}")), ratio $(ratio "$pimo_ms" "$base_ms") (medians of $runs starts each; target <= 1.3)"
+echo "startup to mapped window: ${pimo_ms} ms (spread $(spread "${pimo_times[@]}")), baseline ${base_ms} ms (spread $(spread "${base_times[@]}")), ratio $(ratio "$pimo_ms" "$base_ms") (medians of $runs starts each; target <= 1.1)"
 
 # Resident memory 3 s after the map, side by side: Pimo as it runs (the greeting has loaded the audio
 # stack), and Pimo without its audio module (silent, as a machine without sound), whose figure shows
@@ -99,8 +99,8 @@ base_rss=$(rss "$base_pid")
 pimo_rss=$(rss "$pimo_pid")
 silent_rss=$(rss "$silent_pid")
 stop "$silent_pid"
-echo "memory with sound (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.3)"
-echo "memory without sound (resident, 3 s after start): ${silent_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$silent_rss" "$base_rss") (target <= 1.15)"
+echo "memory with sound (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.25)"
+echo "memory without sound (resident, 3 s after start): ${silent_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$silent_rss" "$base_rss") (target <= 1.1)"
 
 base_before=$(cpu_ns "$base_pid")
 pimo_before=$(cpu_ns "$pimo_pid")

@@ -2,16 +2,43 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts as fast as a bare Qt window only while what a start does not need stays out of its
 # libraries: the audio stack, speech synthesis and the PostgreSQL client are loaded on first use
-# (lib/pimo modules, libpq by name). A new link to one of them would slow every start again.
-set -euo pipefail
+# (lib/pimo modules, libpq by name), and so are the adults' charts and printing with the OpenGL widgets
+# behind them (pimo_windows.so). A new link to one of them would slow every start again. The running
+# program is looked at too: none of them is mapped after its start, and "Lernstand..." brings the charts
+# and printing, with every symbol of their module found in the program (bound at once).
+source "$(dirname "$0")/lib.sh"
 pimo=$1
+
 libraries=$(ldd "$pimo")
-failed=0
-for library in libQt6Multimedia libpulse libespeak-ng libpcaudio libasound libpq libgssapi_krb5 libldap; do
-    if grep -q "^[[:space:]]*$library\." <<<"$libraries"; then
-        echo "FAIL: $pimo links $library, which the start does not need; load it on first use" >&2
-        failed=1
-    fi
+lazy=(libQt6Multimedia libpulse libespeak-ng libpcaudio libasound libpq libgssapi_krb5 libldap
+    libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL)
+for library in "${lazy[@]}"; do
+    grep -q "^[[:space:]]*$library\." <<<"$libraries" &&
+        fail "$pimo links $library, which the start does not need; load it on first use"
 done
-[ "$failed" = 0 ] || exit 1
-echo "1 passed, 0 failed"
+
+# mapped LIBRARY: whether the running program has the library in its address space.
+mapped() {
+    grep -q "/$1\.so" "/proc/$PIMO_PID/maps"
+}
+
+start_xvfb 1024x768
+prepare_dirs
+write_ini '[Parameter]' 'Sound=0'
+LD_BIND_NOW=1 start_pimo "$pimo"
+# The greeting's sound brings the audio stack; nothing else of the list is there before it is used.
+for library in libespeak-ng libpq libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL; do
+    mapped "$library" && fail "the started program has $library mapped, which its first window does not show"
+done
+
+menu_item e 10
+view=$(wait_window "Lernstand")
+for library in libQt6Charts libQt6PrintSupport; do
+    mapped "$library" || fail "\"Lernstand\" is open without $library mapped: the view is not the module's"
+done
+focus "$view"
+xdotool key Escape
+wait_gone "Lernstand"
+quit_pimo
+grep -q "nicht verfügbar\|symbol" "$E2E_LOG" && { cat "$E2E_LOG"; fail "the module of the adults' windows did not load"; }
+echo "2 passed, 0 failed"

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every test executable runs with a QApplication on the offscreen platform, so widget tests need no display.
+#include "app/windows/InProcessWindows.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", PIMO_TEST_RUNTIME_DIR);
     QApplication app(argc, argv);
+    // The adults' windows in the test's own process: the module would bring a second copy of what the
+    // test links, and the tests look into those windows.
+    InProcessWindows windows;
+    AdultWindows::install(&windows);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
