@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DeviceImage.h"
 
+#include "platform/core/FileKeyedCache.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtMath>
@@ -37,18 +39,25 @@ QSize DeviceImage::LogicalSize(const QImage &image)
 
 QImage DeviceImage::Load(const QString &path)
 {
+    // The faces of a series' buttons are the same at every series: decoded once for each ratio.
+    static FileKeyedCache<QImage> decoded(32);
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    // The variant for the ratio, else the next smaller one; smoothing makes up the rest.
-    for (int factor = qCeil(ratio); factor >= 2 && dot > 0; --factor) {
-        const QString variant = path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
-        QImage image(variant);
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(factor);
-            return image;
-        }
-    }
-    return QImage(path);
+    return decoded.Get(
+        path,
+        [ratio](const QString &file) {
+            const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+            // The variant for the ratio, else the next smaller one; smoothing makes up the rest.
+            for (int factor = qCeil(ratio); factor >= 2 && dot > 0; --factor) {
+                const QString variant = file.left(dot) + QStringLiteral("@%1x").arg(factor) + file.mid(dot);
+                QImage image(variant);
+                if (!image.isNull()) {
+                    image.setDevicePixelRatio(factor);
+                    return image;
+                }
+            }
+            return QImage(file);
+        },
+        QString::number(ratio));
 }
 
 } // namespace win
