@@ -2,7 +2,10 @@
 #include "platform/TFont.h"
 
 #include <QFontMetricsF>
+#include <QMutex>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace win {
 
@@ -42,29 +45,51 @@ QString TFont::MapFace(const QString &face)
 
 TFont::TFont(const QString &face, int height, int width, int weight, bool italic)
 {
-    font_.setFamily(MapFace(face));
-    font_.setWeight(QFont::Weight(qBound(1, weight == 0 ? FW_NORMAL : weight, 1000)));
-    font_.setItalic(italic);
-    font_.setStyleStrategy(QFont::PreferAntialias);
+    // Measured once per request: every series builds its dialog with the same few fonts, and finding the
+    // size that gives a cell height asks the font database up to four times.
+    using Request = std::tuple<QString, int, int, int, bool>;
+    static QMutex lock;
+    static std::map<Request, QFont> sized;
+    const Request request{face, height, width, weight, italic};
+    {
+        const QMutexLocker locker(&lock);
+        if (const auto found = sized.find(request); found != sized.end()) {
+            font_ = found->second;
+            return;
+        }
+    }
+    font_ = Sized(face, height, width, weight, italic);
+    const QMutexLocker locker(&lock);
+    sized.emplace(request, font_);
+}
+
+QFont TFont::Sized(const QString &face, int height, int width, int weight, bool italic)
+{
+    QFont font;
+    font.setFamily(MapFace(face));
+    font.setWeight(QFont::Weight(qBound(1, weight == 0 ? FW_NORMAL : weight, 1000)));
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
     if (height < 0) {
-        font_.setPixelSize(-height);
+        font.setPixelSize(-height);
     } else if (height > 0) {
         // Cell height = ascent + descent; find the pixel size that gives it.
         int pixels = height;
         for (int i = 0; i < 3; ++i) {
-            font_.setPixelSize(qMax(1, pixels));
-            const double measured = QFontMetricsF(font_).height();
+            font.setPixelSize(qMax(1, pixels));
+            const double measured = QFontMetricsF(font).height();
             if (measured <= 0 || std::lround(measured) == height)
                 break;
             pixels = qMax(1, int(std::lround(pixels * height / measured)));
         }
-        font_.setPixelSize(qMax(1, pixels));
+        font.setPixelSize(qMax(1, pixels));
     }
     if (width > 0) {
-        const double natural = averageWidth(font_);
+        const double natural = averageWidth(font);
         if (natural > 0)
-            font_.setStretch(qBound(1, int(std::lround(100.0 * width / natural)), 4000));
+            font.setStretch(qBound(1, int(std::lround(100.0 * width / natural)), 4000));
     }
+    return font;
 }
 
 TFont TFont::FromPoints(const QString &face, int points, int weight)

@@ -27,6 +27,8 @@ public:
     static QString MapFace(const QString &face);
 
 private:
+    static QFont Sized(const QString &face, int height, int width, int weight, bool italic);
+
     QFont font_;
 };
 
