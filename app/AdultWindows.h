@@ -25,8 +25,8 @@ public:
     // chosen (empty id: without a name).
     struct PractiseRequest
     {
-        FactPractice::Menu menu;
-        QString childId;
+        FactPractice::Menu Menu;
+        QString ChildId;
     };
     // "Lernstand...": childId shown first (empty: everybody); unsaved and schoolLine are the adults' lines
     // over the figures (schoolLine unset: no school configured).
@@ -38,7 +38,7 @@ public:
     virtual void ShowWorksheets(QWidget *parent, std::function<void(bool)> helpUsed) = 0;
 
     // The module's windows, or, when the module cannot be loaded, one that says so to the adult.
-    static AdultWindows &real();
+    static AdultWindows &real(); // NOLINT(readability-identifier-naming): the name the seam calls
 };
 
 // The interface that the module implements; the version part changes with it.

@@ -289,9 +289,9 @@ void RecordCommands::CmProgress()
     if (!practise)
         return;
     // "Üben": the child chosen practises from now on, with the menu's own command, as if chosen there.
-    SetChild(practise->childId.isEmpty() ? std::nullopt : ChildProfiles::ById(practise->childId));
+    SetChild(practise->ChildId.isEmpty() ? std::nullopt : ChildProfiles::ById(practise->ChildId));
     for (const ExerciseKind &kind : ExerciseKinds::FactPractice()) {
-        if (FactPractice::MenuOf(kind.Generator) == practise->menu)
+        if (FactPractice::MenuOf(kind.Generator) == practise->Menu)
             App.Command(kind.Command);
     }
 }
