@@ -54,3 +54,21 @@ QString FactGridPages::Legend(const FactOverview &overview)
         states << FactCellStyle::LegendText(state);
     return states.join(QStringLiteral("   "));
 }
+
+void FactGridPages::AddPages(PaperReport &report, const FactOverview &overview)
+{
+    // Each grid whole on a page, its legend above it.
+    const bool several = overview.several;
+    const QString legend = Legend(overview);
+    for (const FactOverview::Grid &grid : overview.grids) {
+        report.AddPage(QStringLiteral("%1: %2").arg(grid.grid->TitleText(), grid.Summary()),
+                       [grid, several, legend](QPainter &painter, const QRectF &area) {
+                           QFont font(QStringLiteral("Liberation Sans"));
+                           font.setPixelSize(9);
+                           painter.setFont(font);
+                           const QRectF legendArea(area.left(), area.top(), area.width(), 28);
+                           painter.drawText(legendArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
+                           PaintGrid(painter, area.adjusted(0, 32, 0, 0), grid, several);
+                       });
+    }
+}

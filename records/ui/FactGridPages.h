@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "paper/PaperReport.h"
 #include "records/FactOverview.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 class QPainter;
 
 // The grids of "Auf einen Blick" on paper, drawn as vectors so that the print stays sharp; the report
-// (ProgressReport) puts each on a page of its own under its heading and legend.
+// puts each on a page of its own under its heading and legend.
 class FactGridPages
 {
 public:
@@ -16,4 +17,6 @@ public:
     static QString Legend(const FactOverview &overview);
     // One grid into the rectangle.
     static void PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid, bool several);
+    // "Auf einen Blick" on paper: every grid on an A4 page of its own, headed by its title and summary.
+    static void AddPages(PaperReport &report, const FactOverview &overview);
 };

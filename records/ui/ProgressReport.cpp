@@ -183,19 +183,6 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
         report.AddTable(table, rows);
     }
 
-    // "Auf einen Blick": each grid whole on a page, its legend above it.
-    for (const FactOverview::Grid &grid : facts.grids) {
-        const bool several = facts.several;
-        const QString legend = FactGridPages::Legend(facts);
-        report.AddPage(QStringLiteral("%1: %2").arg(grid.grid->TitleText(), grid.Summary()),
-                       [grid, several, legend](QPainter &painter, const QRectF &area) {
-                           QFont font(QStringLiteral("Liberation Sans"));
-                           font.setPixelSize(9);
-                           painter.setFont(font);
-                           const QRectF legendArea(area.left(), area.top(), area.width(), 28);
-                           painter.drawText(legendArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
-                           FactGridPages::PaintGrid(painter, area.adjusted(0, 32, 0, 0), grid, several);
-                       });
-    }
+    FactGridPages::AddPages(report, facts);
     return report;
 }

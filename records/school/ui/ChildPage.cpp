@@ -126,7 +126,9 @@ bool ChildPage::load()
 
 PaperReport ChildPage::paper() const
 {
-    return ClassPaper::Child(report_, windowTitle(), kindTexts_, QDate::currentDate());
+    // Practice without a name has no grids of a child, as on the screen.
+    return ClassPaper::Child(report_, childId_.isEmpty() ? FactOverview() : facts_->Overview(), windowTitle(),
+                             kindTexts_, QDate::currentDate());
 }
 
 void ChildPage::showSeries(int row)

@@ -29,7 +29,7 @@ public:
 
     // Reads the child's record through the teachers' login; on failure the page says why.
     [[nodiscard]] bool load();
-    // The page on paper: the most missed, then every series with its exercises.
+    // The page on paper: the most missed, every series with its exercises, then the fact grids.
     PaperReport paper() const;
 
 private:

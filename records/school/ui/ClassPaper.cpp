@@ -3,6 +3,7 @@
 
 #include "records/school/ExerciseStatement.h"
 #include "records/school/UploadAge.h"
+#include "records/ui/FactGridPages.h"
 #include "worksheets/WorksheetKinds.h"
 
 #include "platform/MessageBoxes.h"
@@ -100,8 +101,8 @@ PaperReport ClassPaper::Overview(const ClassReport &report, const QString &schoo
     return paper;
 }
 
-PaperReport ClassPaper::Child(const ChildReport &report, const QString &name, const KindTexts &texts,
-                              const QDate &today)
+PaperReport ClassPaper::Child(const ChildReport &report, const FactOverview &facts, const QString &name,
+                              const KindTexts &texts, const QDate &today)
 {
     PaperReport paper(name, day(today));
     QList<QStringList> rows;
@@ -128,6 +129,7 @@ PaperReport ClassPaper::Child(const ChildReport &report, const QString &name, co
                     {0.4, 2, 1.4, 0.8, 1.6}, 5),
             rows);
     }
+    FactGridPages::AddPages(paper, facts);
     return paper;
 }
 

@@ -308,6 +308,18 @@ TEST_F(ClassReportTest, ChildPageHasEverySeriesWithWhatWasTyped)
     const QString text = PdfPages(pdf).join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Anna (Klasse 2a)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("13, 15"))) << "what was typed, on paper too";
+    // The grids of the window follow, each whole on a page of its own, after the series.
+    const QStringList pages = PdfPages(pdf);
+    const QList<FactOverview::Grid> &grids = page.findChild<FactOverviewPage *>()->Overview().grids;
+    ASSERT_FALSE(grids.isEmpty());
+    ASSERT_EQ(pages.size(), 1 + grids.size()) << text.toStdString();
+    EXPECT_FALSE(pages.first().contains(grids.first().grid->TitleText() + u':'));
+    for (qsizetype i = 0; i < grids.size(); ++i) {
+        const QString heading = QStringLiteral("%1: %2").arg(grids[i].grid->TitleText(), grids[i].Summary());
+        EXPECT_TRUE(pages[1 + i].contains(heading)) << pages[1 + i].toStdString();
+    }
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Plus bis 20: ")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("7 + 8"))) << "the grid's cells, drawn on paper";
     if (const QByteArray shot = qgetenv("PIMO_SHOT_CHILD"); !shot.isEmpty()) {
         page.show();
         page.grab().save(QString::fromLocal8Bit(shot));
@@ -317,6 +329,9 @@ TEST_F(ClassReportTest, ChildPageHasEverySeriesWithWhatWasTyped)
                        {});
     ASSERT_TRUE(nameless.load());
     EXPECT_EQ(nameless.findChild<QTableWidget *>(QStringLiteral("series"))->rowCount(), 1);
+    const QString namelessPdf = out.filePath(QStringLiteral("ohne.pdf"));
+    ASSERT_FALSE(nameless.paper().SavePdf(namelessPdf));
+    EXPECT_EQ(PdfPages(namelessPdf).size(), 1) << "no child, no grids";
     qunsetenv("PIMO_DATABASE");
 }
 
