@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -68,5 +69,6 @@ PlanWindow::PlanWindow(QWidget *parent, const QList<WorkPlan> &plans, const QLis
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addWidget(buttons);
-    resize(560, 400);
+    // On a small screen at a large zoom the items scroll rather than the window leaving the screen.
+    resize(QSize(560, 400).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
 }
