@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpCommands.h"
 
-#include "app/Commands.h"
 #include "app/pimoAboutDlg.h"
 #include "app/pimoApp.h"
 #include "dialogs/DialogHelp.h"

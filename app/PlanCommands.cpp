@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlanCommands.h"
 
-#include "app/Commands.h"
+#include "resources/ResourceIds.h"
 #include "app/ExerciseCommands.h"
 #include "app/RecordCommands.h"
 #include "app/pimoApp.h"

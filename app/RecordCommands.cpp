@@ -2,7 +2,6 @@
 #include "app/RecordCommands.h"
 
 #include "app/AdultWindows.h"
-#include "app/Commands.h"
 #include "app/pimoApp.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/ui/LearnDialog.h"

@@ -2,7 +2,6 @@
 #include "app/SettingsCommands.h"
 
 #include "app/AdultWindows.h"
-#include "app/Commands.h"
 #include "app/RecordCommands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/pimoApp.h"

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int PictureList = 9003;
-constexpr unsigned long HelpContext = 113;
+constexpr unsigned long HelpContext = commands::CM_BACKGROUND;
 } // namespace
 
 ChooseDialog::ChooseDialog(QWidget *parent, win::TListBoxData &data, int templateId,

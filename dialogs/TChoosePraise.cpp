@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 namespace {
-constexpr unsigned long HelpContext = 118;
+constexpr unsigned long HelpContext = commands::CM_REWARDKIND;
 } // namespace
 
 TChoosePraise::TChoosePraise(QWidget *parent, Inits &settings, int templateId,

@@ -2,8 +2,8 @@
 #pragma once
 
 // The numbers by which the code names what resources/pimo.rc declares: dialog templates (IDD_), controls
-// (IDC_), strings (IDS_), icons (IDI_), bitmaps (IDB_), menus and accelerators. Each is declared here once;
-// the command numbers of the menus stand in app/Commands.h and the exercise kinds.
+// (IDC_), strings (IDS_), icons (IDI_), bitmaps (IDB_), menus and accelerators, and the menus' commands.
+// Each is declared here once.
 namespace res {
 
 // Dialog templates.
@@ -52,3 +52,32 @@ constexpr int IDB_CHECKED = 2675;
 constexpr int IDB_UNCHECKED = 2676;
 
 } // namespace res
+
+// The command numbers of the main menu that the settings and help groups handle. The exercise commands
+// stand in the kind table (exercises/core/ExerciseKinds). A help context of a specified dialog is the
+// number of the command that opens it.
+namespace commands {
+constexpr int CM_MANUAL = 1;
+constexpr int CM_CONTACT = 2;
+constexpr int CM_FONTS = 3;
+constexpr int CM_OWNPRAISE = 4;
+constexpr int CM_EXERCISECOLOUR = 5;
+constexpr int CM_BACKGROUND = 113;
+constexpr int CM_CLOCK = 114;
+constexpr int CM_CALCULATOR = 115;
+constexpr int CM_JOKECOUNT = 116;
+constexpr int CM_SOUND = 117;
+constexpr int CM_REWARDKIND = 118;
+constexpr int CM_HELPCONTENTS = 2001;
+constexpr int CM_HELPUSING = 2002;
+constexpr int CM_ABOUT = 2009;
+constexpr int CM_CHILDREN = 6001;
+constexpr int CM_PROGRESS = 6002;
+constexpr int CM_EXTRAS = 6004;
+constexpr int CM_CLASSES = 6010;
+constexpr int CM_MYPLAN = 6011;
+constexpr int CM_SWITCHCHILD = 6005;
+constexpr int CM_EXERCISECOUNT = 9006;
+constexpr int CM_WORKSHEET = 6003;
+constexpr int CM_ENTERJOKE = 11111;
+} // namespace commands

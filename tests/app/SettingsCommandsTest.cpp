@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppHarness.h"
 
-#include "app/Commands.h"
+#include "resources/ResourceIds.h"
 #include "app/TBmpViewWindow.h"
 #include "dialogs/DialogActions.h"
 #include "platform/core/profile.h"
