@@ -27,8 +27,9 @@ public:
 private:
     static void Tell(QWidget *parent)
     {
-        win::MessageBox(parent, QStringLiteral("Dieses Fenster lässt sich nicht öffnen: Ein Teil von Pimo fehlt "
-                                               "(pimo_windows.so). Bitte installieren Sie Pimo neu."),
+        win::MessageBox(parent,
+                        QStringLiteral("Dieses Fenster lässt sich nicht öffnen: Ein Teil von Pimo fehlt "
+                                       "(pimo_windows.so). Bitte installieren Sie Pimo neu."),
                         QStringLiteral("Pimo"), win::MB_OK | win::MB_ICONEXCLAMATION);
     }
 };

@@ -12,10 +12,10 @@
 class QWidget;
 class RecordStore;
 
-// The adults' windows whose libraries a start does not need (charts, printing and their OpenGL): "Lernstand...",
-// "Klassen..." and the worksheets. The program reaches them only through here; they live in the module
-// pimo_windows.so (app/windows), loaded when one of them is first opened. A new window that needs those
-// libraries gets a function here and its code in app/windows, never a link from the program.
+// The adults' windows whose libraries a start does not need (charts, printing and their OpenGL):
+// "Lernstand...", "Klassen..." and the worksheets. The program reaches them only through here; they live in
+// the module pimo_windows.so (app/windows), loaded when one of them is first opened. A new window that needs
+// those libraries gets a function here and its code in app/windows, never a link from the program.
 class AdultWindows : public win::Seam<AdultWindows>
 {
 public:

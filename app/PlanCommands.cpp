@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlanCommands.h"
 
-#include "resources/ResourceIds.h"
 #include "app/ExerciseCommands.h"
 #include "app/RecordCommands.h"
 #include "app/pimoApp.h"
@@ -12,6 +11,7 @@
 #include "records/WorkPlans.h"
 #include "records/school/SchoolConnection.h"
 #include "records/ui/PlanWindow.h"
+#include "resources/ResourceIds.h"
 #include "worksheets/WorksheetKinds.h"
 
 #include <QAction>

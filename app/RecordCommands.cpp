@@ -261,7 +261,8 @@ void RecordCommands::ShowSchoolCommands(win::TDecoratedFrame &frame)
 
 void RecordCommands::CmClasses()
 {
-    AdultWindows::current().ShowClasses(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
+    AdultWindows::current().ShowClasses(App.GetMainWindow(),
+                                        [&app = App](bool used) { app.SetHelpUsed(used); });
 }
 
 void RecordCommands::Flush()

@@ -33,8 +33,10 @@ constexpr int kExercises = 1'000'000;
 // or now and then a long exercise or a comparison, which are no facts.
 const char *const kGenerate[] = {
     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
-    "INSERT INTO series (id, child_id, child_name, command, kind, title, \"limit\", started_at, ended_at, count, "
-    "right_count, rewarded) SELECT 's' || i, 'id-' || (i % 4), 'Kind ' || (i % 4), 5033, 'plus-20', 'Plus', 20, "
+    "INSERT INTO series (id, child_id, child_name, command, kind, title, \"limit\", started_at, ended_at, "
+    "count, "
+    "right_count, rewarded) SELECT 's' || i, 'id-' || (i % 4), 'Kind ' || (i % 4), 5033, 'plus-20', 'Plus', "
+    "20, "
     "strftime('%Y-%m-%dT%H:%M:%SZ', '2026-01-01', '+' || i || ' minutes'), "
     "strftime('%Y-%m-%dT%H:%M:%SZ', '2026-01-01', '+' || i || ' minutes'), 10, 8, 0 FROM n",
     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "
@@ -68,11 +70,13 @@ private:
             // are counted as a file of the previous version would have them counted.
             RecordStore store(path());
             if (!store.Save(recordfixture::series(QStringLiteral("id-0"), {}, QStringLiteral("plus-10"),
-                                                  recordfixture::at(0), {{"1 + 1 = ", 2, ExerciseOutcome::FirstTry, {"2"}}})))
+                                                  recordfixture::at(0),
+                                                  {{"1 + 1 = ", 2, ExerciseOutcome::FirstTry, {"2"}}})))
                 qFatal("the benchmark's record could not be made");
         }
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
             db.setDatabaseName(path());
             bool made = db.open() && db.transaction();
             for (const char *statement : kGenerate)
@@ -120,14 +124,15 @@ void FactTabShown(benchmark::State &state)
         auto *table = new QTableWidget(60, 21, &plain);
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column)
-                table->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1 + %2").arg(row).arg(column)));
+                table->setItem(row, column,
+                               new QTableWidgetItem(QStringLiteral("%1 + %2").arg(row).arg(column)));
         }
         (new QVBoxLayout(&plain))->addWidget(table);
         baseline += timer.nsecsElapsed() + untilPainted(plain);
     }
     state.counters["ms"] = double(measured) / double(state.iterations()) / 1e6;
-    BenchSummary::RecordTime("Auf einen Blick, record of 1000000 exercises", double(measured) / state.iterations(),
-                             double(baseline) / state.iterations());
+    BenchSummary::RecordTime("Auf einen Blick, record of 1000000 exercises",
+                             double(measured) / state.iterations(), double(baseline) / state.iterations());
 }
 BENCHMARK(FactTabShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

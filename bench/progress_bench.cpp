@@ -230,7 +230,9 @@ void ProgressReportPdf(benchmark::State &state)
                     writer.newPage();
                     y = line;
                 }
-                painter.drawText(0, y, QStringLiteral("%1 Plusaufgaben bis 10 %2 Aufgaben %3 %").arg(i).arg(i * 7).arg(i % 100));
+                painter.drawText(
+                    0, y,
+                    QStringLiteral("%1 Plusaufgaben bis 10 %2 Aufgaben %3 %").arg(i).arg(i * 7).arg(i % 100));
             }
         }
         benchmark::DoNotOptimize(plain);

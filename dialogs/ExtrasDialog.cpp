@@ -100,11 +100,11 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed,
     const QSize available = win::ScreenMetrics::available();
     const int frame = layout->contentsMargins().left() + layout->contentsMargins().right() +
                       scroll->verticalScrollBar()->sizeHint().width();
-    const int width = std::min(available.width() - 40,
-                               std::max(fontMetrics().averageCharWidth() * 64, buttons->sizeHint().width() + frame));
+    const int width = std::min(available.width() - 40, std::max(fontMetrics().averageCharWidth() * 64,
+                                                                buttons->sizeHint().width() + frame));
     const int contentWidth = width - frame;
-    const int contentHeight = rows_->hasHeightForWidth() ? rows_->totalHeightForWidth(contentWidth)
-                                                         : content->sizeHint().height();
+    const int contentHeight =
+        rows_->hasHeightForWidth() ? rows_->totalHeightForWidth(contentWidth) : content->sizeHint().height();
     const int wanted = contentHeight + buttons->sizeHint().height() + 3 * layout->spacing() +
                        layout->contentsMargins().top() + layout->contentsMargins().bottom();
     resize(width, std::min(wanted, available.height() - 40));

@@ -14,8 +14,8 @@ class QLineEdit;
 class QVBoxLayout;
 
 // "Erweiterungen...": what Pimo offers beyond the keyboard series (number pad, progress, reading aloud,
-// size, adaptive practice, the parents' PIN). Shows the keys of [Extras] and writes, on OK, only those the parent changed, so a hand-written
-// key that stays as it was is left alone.
+// size, adaptive practice, the parents' PIN). Shows the keys of [Extras] and writes, on OK, only those the
+// parent changed, so a hand-written key that stays as it was is left alone.
 class ExtrasDialog : public QDialog
 {
     Q_OBJECT

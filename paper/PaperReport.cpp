@@ -43,9 +43,10 @@ const QColor kBarColour(0x3b, 0x78, 0xc2);
 class Layout
 {
 public:
-    Layout(QPagedPaintDevice &device, QPainter &painter, bool draw, int pageCount, QString title, QString date)
-        : m_device(device), m_painter(painter), m_draw(draw), m_pageCount(pageCount), m_title(std::move(title)),
-          m_date(std::move(date))
+    Layout(QPagedPaintDevice &device, QPainter &painter, bool draw, int pageCount, QString title,
+           QString date)
+        : m_device(device), m_painter(painter), m_draw(draw), m_pageCount(pageCount),
+          m_title(std::move(title)), m_date(std::move(date))
     {
         const QSizeF size = device.pageLayout().paintRect(QPageLayout::Point).size();
         m_area = QRectF(QPointF(0, 0), size);
@@ -200,7 +201,8 @@ private:
         QList<double> least(columns.size(), 0);
         const auto widen = [&least](qsizetype column, const QString &text, const QFontMetricsF &metrics) {
             for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                least[column] = std::max(least[column], metrics.horizontalAdvance(word) + 2 * kCellPadding + 1);
+                least[column] =
+                    std::max(least[column], metrics.horizontalAdvance(word) + 2 * kCellPadding + 1);
         };
         for (qsizetype i = 0; i < columns.size(); ++i)
             widen(i, headers[i], boldMetrics);
@@ -230,8 +232,8 @@ private:
     }
     double textHeight(const QFont &font, const QString &text, double width) const
     {
-        const QRectF bounds = QFontMetricsF(font, &m_device)
-                                  .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+        const QRectF bounds =
+            QFontMetricsF(font, &m_device).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
         return std::max(bounds.height(), lineHeight(font));
     }
     double rowHeight(const QFont &font, const QList<double> &widths, const QStringList &cells) const
@@ -298,9 +300,10 @@ private:
             m_painter.setPen(QPen(kRule, 0.6));
             m_painter.drawLine(QPointF(0, height + 3), QPointF(m_area.width(), height + 3));
         }
-        const QString footer = QStringLiteral("Seite %1 von %2").arg(m_page).arg(std::max(m_pageCount, m_page));
-        text_(small, QRectF(0, m_area.height() - lineHeight(small), m_area.width(), lineHeight(small)), footer,
-              Qt::AlignHCenter | Qt::AlignBottom);
+        const QString footer =
+            QStringLiteral("Seite %1 von %2").arg(m_page).arg(std::max(m_pageCount, m_page));
+        text_(small, QRectF(0, m_area.height() - lineHeight(small), m_area.width(), lineHeight(small)),
+              footer, Qt::AlignHCenter | Qt::AlignBottom);
         m_top = height + 3 + kGap;
         m_y = m_top;
     }
@@ -374,9 +377,9 @@ void PaperReport::AddPage(const QString &heading, PageDrawer draw)
 
 bool PaperReport::Print(QPagedPaintDevice &device) const
 {
-    if (!device.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres,
-                                         MarginMillimetres),
-                               QPageLayout::Millimeter))
+    if (!device.setPageMargins(
+            QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+            QPageLayout::Millimeter))
         (void)device.setPageMargins(device.pageLayout().minimumMargins(), device.pageLayout().units());
     QPainter painter;
     if (!painter.begin(&device))

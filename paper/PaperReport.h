@@ -37,7 +37,7 @@ public:
     struct Column
     {
         QString header;
-        double weight = 1; // share of the width
+        double weight = 1;  // share of the width
         bool right = false; // numbers stand right-aligned
     };
     // Every row, each cell wrapped into its column.

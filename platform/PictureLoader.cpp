@@ -19,8 +19,9 @@ std::unique_ptr<TDib> PictureLoader::Load(const QString &fileName, QWidget *pare
     static FileKeyedCache<std::shared_ptr<const TDib>> decoded(4);
     const QString path = Paths::findDataFile(fileName);
     const std::shared_ptr<const TDib> dib =
-        path.isEmpty() ? nullptr
-                       : decoded.Get(path, [](const QString &file) { return std::shared_ptr<const TDib>(TDib::FromFile(file)); });
+        path.isEmpty() ? nullptr : decoded.Get(path, [](const QString &file) {
+            return std::shared_ptr<const TDib>(TDib::FromFile(file));
+        });
     if (!dib) {
         MessageBox(parent, CannotOpenMessage(), ApplicationName(), MB_OK);
         return nullptr;

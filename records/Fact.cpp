@@ -130,7 +130,8 @@ QString Fact::StoredName(Operation operation)
 
 std::optional<Fact::Operation> Fact::FromStoredName(QStringView name)
 {
-    for (const Operation operation : {Operation::Plus, Operation::Minus, Operation::Times, Operation::Divide}) {
+    for (const Operation operation :
+         {Operation::Plus, Operation::Minus, Operation::Times, Operation::Divide}) {
         if (name == StoredName(operation))
             return operation;
     }

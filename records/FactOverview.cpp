@@ -46,7 +46,8 @@ template <typename Make, typename Posed> FactOverview build(bool several, Make m
 
 QString FactOverview::Grid::Summary() const
 {
-    const QString text = several ? QStringLiteral("%1 von %2 für alle Kinder sicher") : QStringLiteral("%1 von %2 sicher");
+    const QString text =
+        several ? QStringLiteral("%1 von %2 für alle Kinder sicher") : QStringLiteral("%1 von %2 sicher");
     return text.arg(kGerman.toString(sure), kGerman.toString(facts));
 }
 
@@ -71,7 +72,8 @@ FactOverview FactOverview::OfChildren(const QList<FactTable::Facts> &children, d
         [&](Cell &cell) {
             cell.children = int(children.size());
             for (const FactTable::Facts &facts : children)
-                cell.sure += FactFluency::StateOf(facts.value(*cell.fact), sureSeconds) == FactFluency::State::Sure;
+                cell.sure +=
+                    FactFluency::StateOf(facts.value(*cell.fact), sureSeconds) == FactFluency::State::Sure;
             cell.description = shareText(cell);
         },
         [&](const Fact &fact) {

@@ -15,11 +15,11 @@ class FactOverview
 public:
     struct Cell
     {
-        std::optional<Fact> fact; // nothing: the grid has no fact there
+        std::optional<Fact> fact;                           // nothing: the grid has no fact there
         FactFluency::State state = FactFluency::State::New; // of one child
-        int sure = 0;     // children for whom it is "sicher"
-        int children = 0; // children counted
-        QString description; // tooltip and accessible name
+        int sure = 0;                                       // children for whom it is "sicher"
+        int children = 0;                                   // children counted
+        QString description;                                // tooltip and accessible name
         double SureShare() const { return children ? double(sure) / children : 0; }
     };
     struct Grid

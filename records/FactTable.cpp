@@ -6,9 +6,9 @@
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "operation, a, b, posed, first_try, last_at, last_first_try, last_seconds, previous_at, "
-    "previous_first_try, previous_seconds");
+const QString kColumns =
+    QStringLiteral("operation, a, b, posed, first_try, last_at, last_first_try, last_seconds, previous_at, "
+                   "previous_first_try, previous_seconds");
 
 QString isoTime(const QDateTime &time)
 {
@@ -116,8 +116,9 @@ bool FactTable::Fill(QSqlDatabase &db)
     QHash<QString, Facts> facts;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT coalesce(s.child_id, ''), e.text, e.outcome, e.seconds, e.posed_at "
-                                   "FROM exercise e JOIN series s ON s.id = e.series_id ORDER BY e.ordinal")))
+    if (!query.exec(
+            QStringLiteral("SELECT coalesce(s.child_id, ''), e.text, e.outcome, e.seconds, e.posed_at "
+                           "FROM exercise e JOIN series s ON s.id = e.series_id ORDER BY e.ordinal")))
         return false;
     while (query.next()) {
         Fact fact;

@@ -15,7 +15,8 @@ QList<LeitnerCard> LeitnerScheme::Due(int count, const std::function<bool(const 
     std::stable_sort(due.begin(), due.end(), [](const auto &a, const auto &b) {
         if (a.first != b.first)
             return a.first;
-        return a.second.box != b.second.box ? a.second.box < b.second.box : a.second.updatedAt < b.second.updatedAt;
+        return a.second.box != b.second.box ? a.second.box < b.second.box
+                                            : a.second.updatedAt < b.second.updatedAt;
     });
     QList<LeitnerCard> cards;
     for (qsizetype i = 0; i < due.size() && i < MaxRepeats(count); ++i)

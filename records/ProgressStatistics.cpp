@@ -126,7 +126,8 @@ QList<ProgressStatistics::Child> childrenOf(RecordStore &store, const QDate &tod
         const RecordFilter one =
             practiser.childId.isEmpty() ? RecordFilter::noName() : RecordFilter::childId(practiser.childId);
         int total = 0, firstTry = 0;
-        if (const std::optional<RunningTotals::Figures> totals = window ? store.Totals(one, *window) : std::nullopt) {
+        if (const std::optional<RunningTotals::Figures> totals =
+                window ? store.Totals(one, *window) : std::nullopt) {
             for (const RunningTotals::Kind &kind : totals->kinds) {
                 total += kind.count;
                 firstTry += kind.firstTry;
@@ -138,8 +139,8 @@ QList<ProgressStatistics::Child> childrenOf(RecordStore &store, const QDate &tod
         }
         if (total == 0)
             continue;
-        children.append({practiser.childId.isEmpty() ? QString() : practiser.childName, total, firstTry,
-                         practiser.last});
+        children.append(
+            {practiser.childId.isEmpty() ? QString() : practiser.childName, total, firstTry, practiser.last});
     }
     std::sort(children.begin(), children.end(),
               [](const ProgressStatistics::Child &a, const ProgressStatistics::Child &b) {

@@ -633,7 +633,8 @@ bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRe
 {
     QSqlQuery series(m_db);
     series.setForwardOnly(true);
-    series.prepare(seriesColumns(m_version) + QStringLiteral(" FROM series s WHERE ") + filterCondition(filter));
+    series.prepare(seriesColumns(m_version) + QStringLiteral(" FROM series s WHERE ") +
+                   filterCondition(filter));
     if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
         series.bindValue(QStringLiteral(":who"), filter.value);
     if (!series.exec())
@@ -848,7 +849,8 @@ QList<RecordStore::Practiser> RecordStore::Practisers()
                                    "GROUP BY coalesce(child_id, '')")))
         return practisers;
     while (query.next())
-        practisers.append({query.value(0).toString(), query.value(1).toString(), fromIso(query.value(2).toString())});
+        practisers.append(
+            {query.value(0).toString(), query.value(1).toString(), fromIso(query.value(2).toString())});
     return practisers;
 }
 
@@ -870,13 +872,15 @@ QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int off
     // The page of series first, by the primary key's order, then only their exercises.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT p.id, p.child_name, p.command, p.kind, p.title, p.started_at, p.count, p.reward, p.\"limit\", "
-        "total(e.outcome <> 'cancelled'), total(e.outcome = 'first_try'), total(e.retries), "
-        "total(e.outcome = 'solution_shown') "
-        "FROM (SELECT * FROM series s WHERE %1 ORDER BY s.ordinal DESC LIMIT :limit OFFSET :offset) p "
-        "LEFT JOIN exercise e ON e.series_id = p.id GROUP BY p.ordinal ORDER BY p.ordinal DESC")
-                      .arg(filterCondition(filter)));
+    query.prepare(
+        QStringLiteral(
+            "SELECT p.id, p.child_name, p.command, p.kind, p.title, p.started_at, p.count, p.reward, "
+            "p.\"limit\", "
+            "total(e.outcome <> 'cancelled'), total(e.outcome = 'first_try'), total(e.retries), "
+            "total(e.outcome = 'solution_shown') "
+            "FROM (SELECT * FROM series s WHERE %1 ORDER BY s.ordinal DESC LIMIT :limit OFFSET :offset) p "
+            "LEFT JOIN exercise e ON e.series_id = p.id GROUP BY p.ordinal ORDER BY p.ordinal DESC")
+            .arg(filterCondition(filter)));
     bindWho(filter, query);
     query.bindValue(QStringLiteral(":limit"), limit);
     query.bindValue(QStringLiteral(":offset"), std::max(0, offset));
@@ -919,8 +923,9 @@ std::optional<SeriesRecord> RecordStore::SeriesWithExercises(const QString &id)
     SeriesRecord record = seriesFromRow(series);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, seq, posed_at, text, answers, solution, outcome, retries, seconds "
-                                 "FROM exercise WHERE series_id = :id ORDER BY seq, ordinal"));
+    query.prepare(
+        QStringLiteral("SELECT id, seq, posed_at, text, answers, solution, outcome, retries, seconds "
+                       "FROM exercise WHERE series_id = :id ORDER BY seq, ordinal"));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec())
         return found;
@@ -939,20 +944,23 @@ bool RecordStore::VisitMissed(const RecordFilter &filter, const MissedVisitor &v
         // Back from the newest row by the primary key, so that only as many rows are read as it takes: the
         // exercises are the outer loop (CROSS JOIN keeps SQLite from starting at the child's series and
         // sorting all of its exercises).
-        query.prepare(QStringLiteral("SELECT e.text, e.solution, e.answers FROM exercise e CROSS JOIN series s ON "
-                                     "s.id = e.series_id WHERE e.outcome IN ('after_retry', 'solution_shown') "
-                                     "AND ") +
-                      filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal DESC LIMIT :latest"));
+        query.prepare(
+            QStringLiteral("SELECT e.text, e.solution, e.answers FROM exercise e CROSS JOIN series s ON "
+                           "s.id = e.series_id WHERE e.outcome IN ('after_retry', 'solution_shown') "
+                           "AND ") +
+            filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal DESC LIMIT :latest"));
         bindWho(filter, query);
         query.bindValue(QStringLiteral(":latest"), latest);
         complete = query.exec();
         while (complete && query.next())
-            visit(query.value(0).toString(), query.value(1).toString(), AnswersFromJson(query.value(2).toString()));
+            visit(query.value(0).toString(), query.value(1).toString(),
+                  AnswersFromJson(query.value(2).toString()));
     } else if (QFileInfo::exists(m_path) && !m_empty) {
         complete = false;
     }
     visitPending(filter, [&](const SeriesRecord &, const ExerciseRecord &exercise) {
-        if (exercise.outcome == ExerciseOutcome::AfterRetry || exercise.outcome == ExerciseOutcome::SolutionShown)
+        if (exercise.outcome == ExerciseOutcome::AfterRetry ||
+            exercise.outcome == ExerciseOutcome::SolutionShown)
             visit(exercise.text, exercise.solution, exercise.answers);
     });
     return complete;

@@ -19,7 +19,6 @@
 
 class SqliteRows;
 #include <optional>
-#include <optional>
 
 // The learning record in pimo.sqlite. A failed write never stops practice and never costs a stored row:
 // what could not be written stays in memory and is written with the next try; what is still waiting when

@@ -59,8 +59,8 @@ QString Exercise(const QString &text)
 QString Solved(const QString &text, const QString &solution)
 {
     if (isComparison(text))
-        return Exercise(text).replace(kSlot, QLatin1Char(' ') + (solution.isEmpty() ? signOf(text) : solution) +
-                                                 QLatin1Char(' '));
+        return Exercise(text).replace(
+            kSlot, QLatin1Char(' ') + (solution.isEmpty() ? signOf(text) : solution) + QLatin1Char(' '));
     return Exercise(text) + QStringLiteral(" = ") + solution;
 }
 

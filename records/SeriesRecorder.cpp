@@ -58,7 +58,8 @@ SeriesRecorder::SeriesRecorder(ExerciseSeries &series, const Context &context, R
         const double sureSeconds = context.sureSeconds;
         const auto practised = [&facts, sureSeconds](const LeitnerCard &card) {
             const std::optional<Fact> fact = Fact::FromText(card.text);
-            return fact && FactFluency::StateOf(facts.value(*fact), sureSeconds) == FactFluency::State::Practising;
+            return fact &&
+                   FactFluency::StateOf(facts.value(*fact), sureSeconds) == FactFluency::State::Practising;
         };
         m_plan = std::make_unique<AdaptivePlan>(series.Count(), m_scheme.Due(series.Count(), practised));
         series.SetRepeats([this](qint16 number) -> std::optional<Exercise> {

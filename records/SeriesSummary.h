@@ -12,8 +12,8 @@ struct SeriesSummary
     int command = 0;
     QString kind;
     QString title;
-    int limit = 0; // the typed limit of a kind that asks for one
-    QDateTime startedAt; // UTC
+    int limit = 0;          // the typed limit of a kind that asks for one
+    QDateTime startedAt;    // UTC
     int count = 0;          // exercises the series was to have
     int answered = 0;       // exercises that got an answer
     int firstTry = 0;       // right at the first try

@@ -5,10 +5,9 @@
 #include "records/ui/ProgressView.h"
 #include "worksheets/ui/WorksheetDialog.h"
 
-std::optional<AdultWindows::PractiseRequest> InProcessWindows::ShowProgress(RecordStore &store, const QString &childId,
-                                                                            const QString &unsaved,
-                                                                            const std::optional<QString> &schoolLine,
-                                                                            QWidget *parent)
+std::optional<AdultWindows::PractiseRequest>
+InProcessWindows::ShowProgress(RecordStore &store, const QString &childId, const QString &unsaved,
+                               const std::optional<QString> &schoolLine, QWidget *parent)
 {
     ProgressView view(store, childId, parent);
     view.ShowUnsaved(unsaved);

@@ -7,7 +7,8 @@
 class InProcessWindows : public AdultWindows
 {
 public:
-    std::optional<PractiseRequest> ShowProgress(RecordStore &store, const QString &childId, const QString &unsaved,
+    std::optional<PractiseRequest> ShowProgress(RecordStore &store, const QString &childId,
+                                                const QString &unsaved,
                                                 const std::optional<QString> &schoolLine,
                                                 QWidget *parent) override;
     void ShowClasses(QWidget *parent, std::function<void(bool)> helpUsed) override;

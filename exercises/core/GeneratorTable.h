@@ -8,8 +8,9 @@
 class Draw;
 
 // The generator numbers that the exercise kinds name (0 to 24, 25 to 29 for the times tables and
-// dividing, 30 to 32 for the facts not yet sure): what each makes from a limit and the series' draw, the smallest limit at which it can make
-// anything, and how its exercises are shown. Numbers 7, 13 and 14 have no maker.
+// dividing, 30 to 32 for the facts not yet sure): what each makes from a limit and the series' draw, the
+// smallest limit at which it can make anything, and how its exercises are shown. Numbers 7, 13 and 14 have no
+// maker.
 class GeneratorTable
 {
 public:

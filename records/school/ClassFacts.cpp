@@ -8,9 +8,9 @@
 namespace {
 
 // The children of each class: those who practised there under a name.
-const QString kMembers = QStringLiteral(
-    "SELECT DISTINCT class, child_id, child_name FROM pimo.child_kind_totals "
-    "WHERE child_id <> '00000000-0000-0000-0000-000000000000'");
+const QString kMembers =
+    QStringLiteral("SELECT DISTINCT class, child_id, child_name FROM pimo.child_kind_totals "
+                   "WHERE child_id <> '00000000-0000-0000-0000-000000000000'");
 
 SchoolResult failed(const QSqlQuery &query)
 {
@@ -78,9 +78,10 @@ SchoolResult ClassFacts::load(QSqlDatabase &db, double sureSeconds)
             all_.posed.insert(*fact, query.value(4).toInt());
         }
     }
-    if (!query.exec(QStringLiteral("SELECT class, count(DISTINCT child_id) FROM (") + kMembers +
-                    QStringLiteral(") m GROUP BY class UNION ALL SELECT NULL, count(DISTINCT child_id) FROM (") +
-                    kMembers + QStringLiteral(") m")))
+    if (!query.exec(
+            QStringLiteral("SELECT class, count(DISTINCT child_id) FROM (") + kMembers +
+            QStringLiteral(") m GROUP BY class UNION ALL SELECT NULL, count(DISTINCT child_id) FROM (") +
+            kMembers + QStringLiteral(") m")))
         return failed(query);
     while (query.next()) {
         if (query.isNull(0))
@@ -102,12 +103,13 @@ SchoolResult ClassFacts::notSure(QSqlDatabase &db, const QString &schoolClass, c
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("WITH members AS (SELECT child_id, max(child_name) AS name FROM (") + kMembers +
-                  QStringLiteral(") m WHERE ? OR class = ? GROUP BY child_id) "
-                                 "SELECT m.name, CASE WHEN f.child_id IS NULL THEN 'new' "
-                                 "ELSE pimo.fact_state(f, ?) END AS state FROM members m "
-                                 "LEFT JOIN pimo.child_facts f ON f.child_id = m.child_id AND f.operation = ? "
-                                 "AND f.a = ? AND f.b = ? ORDER BY m.name"));
+    query.prepare(
+        QStringLiteral("WITH members AS (SELECT child_id, max(child_name) AS name FROM (") + kMembers +
+        QStringLiteral(") m WHERE ? OR class = ? GROUP BY child_id) "
+                       "SELECT m.name, CASE WHEN f.child_id IS NULL THEN 'new' "
+                       "ELSE pimo.fact_state(f, ?) END AS state FROM members m "
+                       "LEFT JOIN pimo.child_facts f ON f.child_id = m.child_id AND f.operation = ? "
+                       "AND f.a = ? AND f.b = ? ORDER BY m.name"));
     query.addBindValue(schoolClass.isNull());
     query.addBindValue(schoolClass.isNull() ? QString() : schoolClass);
     query.addBindValue(sureSeconds);
@@ -131,7 +133,8 @@ SchoolResult ClassFacts::ofChild(QSqlDatabase &db, const QString &childId, FactT
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
         "SELECT operation, a, b, posed, first_try, "
-        "to_char(last_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), last_first_try, last_seconds, "
+        "to_char(last_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), last_first_try, "
+        "last_seconds, "
         "to_char(previous_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), previous_first_try, "
         "previous_seconds FROM pimo.child_facts WHERE child_id = ?::uuid"));
     query.addBindValue(childId);

@@ -21,7 +21,8 @@ namespace {
 QHash<QString, QString> usedOptions(const LibPq &pq, PGconn *conn)
 {
     QHash<QString, QString> used;
-    std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(pq.conninfo(conn), pq.conninfoFree);
+    std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(pq.conninfo(conn),
+                                                                            pq.conninfoFree);
     for (const PQconninfoOption *option = options.get(); option && option->keyword; ++option) {
         if (option->val)
             used.insert(QString::fromUtf8(option->keyword), QString::fromUtf8(option->val));
@@ -96,7 +97,7 @@ int Check::run(const QString &recordFile)
         return SchoolCheck::NotConfigured;
     }
     const QString source = qEnvironmentVariableIsEmpty("PIMO_DATABASE") ? QStringLiteral("pimo.ini, [Schule]")
-                                                                          : QStringLiteral("PIMO_DATABASE");
+                                                                        : QStringLiteral("PIMO_DATABASE");
     // Read first, so that a setting with a password in it is refused without being shown.
     QString conninfo;
     if (SchoolResult parsed = SchoolConnection::ConnectionString(setting, conninfo); !parsed.ok())
@@ -135,8 +136,9 @@ int Check::run(const QString &recordFile)
                     .arg(state.lastUpload.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     else
         line += QStringLiteral("noch nichts hochgeladen");
-    line += state.waiting == 0 ? QStringLiteral(", nichts wartet.")
-                               : QStringLiteral(", %1 Übungsreihen warten auf das Hochladen.").arg(state.waiting);
+    line += state.waiting == 0
+                ? QStringLiteral(", nichts wartet.")
+                : QStringLiteral(", %1 Übungsreihen warten auf das Hochladen.").arg(state.waiting);
     say(line);
     return code();
 }
@@ -146,7 +148,8 @@ QString Check::where() const
     const QString host = used_.value(QStringLiteral("host"));
     if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
         return QStringLiteral("über den lokalen Socket");
-    return QStringLiteral("%1, Port %2").arg(host, used_.value(QStringLiteral("port"), QStringLiteral("5432")));
+    return QStringLiteral("%1, Port %2")
+        .arg(host, used_.value(QStringLiteral("port"), QStringLiteral("5432")));
 }
 
 // A connection attempt that sends no password (none is needed to learn whether a server answers), with
@@ -177,10 +180,11 @@ bool Check::reachServer(PGconn *conn)
                                       "startet oder fährt herunter.")
                            .arg(where()));
     default:
-        return problem(QStringLiteral("Server: nicht erreicht (%1). Läuft er, stimmen Name und Port, lässt das "
-                                      "Netz Port 5432 durch%2? (%3)")
-                           .arg(where(), tls ? QStringLiteral(", bietet er TLS an") : QString(),
-                               firstLine(pq_->errorMessage(conn))));
+        return problem(
+            QStringLiteral("Server: nicht erreicht (%1). Läuft er, stimmen Name und Port, lässt das "
+                           "Netz Port 5432 durch%2? (%3)")
+                .arg(where(), tls ? QStringLiteral(", bietet er TLS an") : QString(),
+                     firstLine(pq_->errorMessage(conn))));
     }
 }
 
@@ -188,15 +192,15 @@ bool Check::reachServer(PGconn *conn)
 // it ignores when others may read it; one made by root for the child stays root's and unreadable.
 QString Check::passwordFileProblem() const
 {
-    const QString path = used_.value(QStringLiteral("passfile"),
-                                     qEnvironmentVariable("HOME") + QStringLiteral("/.pgpass"));
+    const QString path =
+        used_.value(QStringLiteral("passfile"), qEnvironmentVariable("HOME") + QStringLiteral("/.pgpass"));
     const QFileInfo file(path);
     if (!file.exists())
         return QStringLiteral("Die Passwortdatei %1 fehlt.").arg(path);
     if (file.ownerId() != ::getuid())
         return QStringLiteral("Die Passwortdatei %1 gehört nicht diesem Konto (chown).").arg(path);
-    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                              QFileDevice::WriteOther))
+    if (file.permissions() &
+        (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther))
         return QStringLiteral("Die Passwortdatei %1 dürfen auch andere lesen; libpq liest sie nur mit "
                               "chmod 600.")
             .arg(path);
@@ -216,27 +220,32 @@ bool Check::logIn(PGconn *conn)
         return true;
     }
     if (pq_->connectionNeedsPassword(conn))
-        return problem(QStringLiteral("Anmeldung: kein Passwort für %1. %2").arg(user, passwordFileProblem()));
+        return problem(
+            QStringLiteral("Anmeldung: kein Passwort für %1. %2").arg(user, passwordFileProblem()));
     if (pq_->connectionUsedPassword(conn))
-        return problem(QStringLiteral("Anmeldung: Der Server lehnt das Passwort für %1 ab: Es stimmt nicht mit "
-                                      "dem auf dem Server überein, oder die Anmeldung gibt es dort nicht. (%2)")
-                           .arg(user, firstLine(pq_->errorMessage(conn))));
+        return problem(
+            QStringLiteral("Anmeldung: Der Server lehnt das Passwort für %1 ab: Es stimmt nicht mit "
+                           "dem auf dem Server überein, oder die Anmeldung gibt es dort nicht. (%2)")
+                .arg(user, firstLine(pq_->errorMessage(conn))));
     const QString sslmode = used_.value(QStringLiteral("sslmode"));
     if (sslmode.startsWith(QLatin1String("verify-"))) {
         const QString root = used_.value(QStringLiteral("sslrootcert"));
         if (!root.isEmpty() && !QFileInfo(root).isReadable())
-            return problem(QStringLiteral("TLS: Das Stammzertifikat der Schule %1 fehlt oder ist nicht lesbar "
-                                          "(sslrootcert).")
-                               .arg(root));
+            return problem(
+                QStringLiteral("TLS: Das Stammzertifikat der Schule %1 fehlt oder ist nicht lesbar "
+                               "(sslrootcert).")
+                    .arg(root));
         if (ping(QString()) == PQPING_NO_RESPONSE)
-            return problem(QStringLiteral("TLS: Der Server weist sich nicht aus: Sein Zertifikat ist nicht von "
-                                          "der Schul-CA %1 unterschrieben oder nicht auf den Namen %2 "
-                                          "ausgestellt. (%3)")
-                               .arg(root, used_.value(QStringLiteral("host")), firstLine(pq_->errorMessage(conn))));
+            return problem(
+                QStringLiteral("TLS: Der Server weist sich nicht aus: Sein Zertifikat ist nicht von "
+                               "der Schul-CA %1 unterschrieben oder nicht auf den Namen %2 "
+                               "ausgestellt. (%3)")
+                    .arg(root, used_.value(QStringLiteral("host")), firstLine(pq_->errorMessage(conn))));
     }
-    return problem(QStringLiteral("Anmeldung: Der Server lässt %1 nicht zu (pg_hba.conf, die Datenbank oder die "
-                                  "Anmeldung fehlt). (%2)")
-                       .arg(user, firstLine(pq_->errorMessage(conn))));
+    return problem(
+        QStringLiteral("Anmeldung: Der Server lässt %1 nicht zu (pg_hba.conf, die Datenbank oder die "
+                       "Anmeldung fehlt). (%2)")
+            .arg(user, firstLine(pq_->errorMessage(conn))));
 }
 
 void Check::tls(PGconn *conn)
@@ -245,22 +254,26 @@ void Check::tls(PGconn *conn)
     const QString sslmode = used_.value(QStringLiteral("sslmode"), QStringLiteral("prefer"));
     if (!pq_->sslInUse(conn)) {
         if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
-            say(QStringLiteral("TLS: nicht nötig, die Verbindung bleibt auf diesem Rechner (lokaler Socket)."));
+            say(QStringLiteral(
+                "TLS: nicht nötig, die Verbindung bleibt auf diesem Rechner (lokaler Socket)."));
         else
-            problem(QStringLiteral("TLS: nicht verschlüsselt (sslmode=%1). Im Schulnetz gehören sslmode=verify-full "
-                                   "und das Stammzertifikat der Schule in die Dienstdatei.")
+            problem(QStringLiteral(
+                        "TLS: nicht verschlüsselt (sslmode=%1). Im Schulnetz gehören sslmode=verify-full "
+                        "und das Stammzertifikat der Schule in die Dienstdatei.")
                         .arg(sslmode));
         return;
     }
     const QString protocol = QString::fromUtf8(pq_->sslAttribute(conn, "protocol"));
     if (sslmode == QLatin1String("verify-full"))
-        say(QStringLiteral("TLS: verschlüsselt (%1) und geprüft: Das Zertifikat des Servers ist von der Schul-CA "
-                           "%2 unterschrieben und auf %3 ausgestellt.")
+        say(QStringLiteral(
+                "TLS: verschlüsselt (%1) und geprüft: Das Zertifikat des Servers ist von der Schul-CA "
+                "%2 unterschrieben und auf %3 ausgestellt.")
                 .arg(protocol, used_.value(QStringLiteral("sslrootcert")), host));
     else
-        problem(QStringLiteral("TLS: verschlüsselt (%1), aber nicht geprüft, wer antwortet (sslmode=%2). Mit "
-                               "sslmode=verify-full und dem Stammzertifikat der Schule prüft Pimo den Server.")
-                    .arg(protocol, sslmode));
+        problem(
+            QStringLiteral("TLS: verschlüsselt (%1), aber nicht geprüft, wer antwortet (sslmode=%2). Mit "
+                           "sslmode=verify-full und dem Stammzertifikat der Schule prüft Pimo den Server.")
+                .arg(protocol, sslmode));
 }
 
 bool Check::schema(QSqlDatabase &db)
@@ -277,13 +290,17 @@ bool Check::schema(QSqlDatabase &db)
 void Check::rights(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral(
-            "SELECT current_user, "
-            "pg_has_role(current_user, (SELECT nspowner FROM pg_namespace WHERE nspname = 'pimo'), 'USAGE'), "
-            "pg_has_role(current_user, '%1', 'USAGE'), pg_has_role(current_user, '%2', 'USAGE'), "
-            "has_any_column_privilege('pimo.series', 'INSERT'), has_table_privilege('pimo.series', 'SELECT'), "
-            "has_table_privilege('pimo.series', 'UPDATE') OR has_table_privilege('pimo.series', 'DELETE')")
-                        .arg(QLatin1String(SchoolSchema::PupilsRole), QLatin1String(SchoolSchema::TeachersRole))) ||
+    if (!query.exec(
+            QStringLiteral(
+                "SELECT current_user, "
+                "pg_has_role(current_user, (SELECT nspowner FROM pg_namespace WHERE nspname = 'pimo'), "
+                "'USAGE'), "
+                "pg_has_role(current_user, '%1', 'USAGE'), pg_has_role(current_user, '%2', 'USAGE'), "
+                "has_any_column_privilege('pimo.series', 'INSERT'), has_table_privilege('pimo.series', "
+                "'SELECT'), "
+                "has_table_privilege('pimo.series', 'UPDATE') OR has_table_privilege('pimo.series', "
+                "'DELETE')")
+                .arg(QLatin1String(SchoolSchema::PupilsRole), QLatin1String(SchoolSchema::TeachersRole))) ||
         !query.next()) {
         problem(QStringLiteral("Rechte: nicht feststellbar."));
         return;
@@ -296,12 +313,14 @@ void Check::rights(QSqlDatabase &db)
     const bool reads = query.value(5).toBool();
     const bool changes = query.value(6).toBool();
     if (owner)
-        say(QStringLiteral("Rechte: %1 ist Eigentümer der Datenbank: darf sie einrichten, alles lesen und ändern. "
-                           "Auf einen Schülerrechner gehört eine Anmeldung der Rolle %2.")
+        say(QStringLiteral(
+                "Rechte: %1 ist Eigentümer der Datenbank: darf sie einrichten, alles lesen und ändern. "
+                "Auf einen Schülerrechner gehört eine Anmeldung der Rolle %2.")
                 .arg(user, QLatin1String(SchoolSchema::PupilsRole)));
     else if (pupil && !teacher && adds && !reads && !changes)
-        say(QStringLiteral("Rechte: Schülerrechner (Rolle %1): darf Ergebnisse eintragen, kann die Ergebnisse "
-                           "anderer nicht lesen.")
+        say(QStringLiteral(
+                "Rechte: Schülerrechner (Rolle %1): darf Ergebnisse eintragen, kann die Ergebnisse "
+                "anderer nicht lesen.")
                 .arg(QLatin1String(SchoolSchema::PupilsRole)));
     else if (teacher && !pupil && reads && !changes)
         say(QStringLiteral("Rechte: Lehrkraft (Rolle %1): darf alle Ergebnisse lesen, nichts ändern.")
@@ -309,11 +328,13 @@ void Check::rights(QSqlDatabase &db)
     else if (!pupil && !teacher)
         problem(QStringLiteral("Rechte: %1 ist in keiner der Rollen %2 und %3; der Administrator nimmt die "
                                "Anmeldung in eine davon auf.")
-                    .arg(user, QLatin1String(SchoolSchema::PupilsRole), QLatin1String(SchoolSchema::TeachersRole)));
+                    .arg(user, QLatin1String(SchoolSchema::PupilsRole),
+                         QLatin1String(SchoolSchema::TeachersRole)));
     else
-        problem(QStringLiteral("Rechte: %1 hat andere Rechte, als ihre Rolle vorsieht (Ergebnisse eintragen: %2, "
-                               "lesen: %3, ändern: %4); der Administrator stellt sie richtig.")
-                    .arg(user, yesNo(adds), yesNo(reads), yesNo(changes)));
+        problem(
+            QStringLiteral("Rechte: %1 hat andere Rechte, als ihre Rolle vorsieht (Ergebnisse eintragen: %2, "
+                           "lesen: %3, ändern: %4); der Administrator stellt sie richtig.")
+                .arg(user, yesNo(adds), yesNo(reads), yesNo(changes)));
 }
 
 } // namespace

@@ -80,9 +80,10 @@ QString SchoolUploadState::SetAsideLine() const
     if (setAside == 0)
         return {};
     const QString rows = german::Count(setAside, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
-    return (setAside == 1 ? QStringLiteral("%1 des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. "
-                                           "Zuletzt: %2")
-                          : QStringLiteral("%1 des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. "
-                                           "Zuletzt: %2"))
+    return (setAside == 1
+                ? QStringLiteral("%1 des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. "
+                                 "Zuletzt: %2")
+                : QStringLiteral("%1 des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. "
+                                 "Zuletzt: %2"))
         .arg(rows, setAsideReason);
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr int kInset = 8;
 } // namespace
 
-ChildBadge::ChildBadge(QWidget *parent) : QWidget(parent), m_picture(new QLabel(this)), m_name(new QLabel(this))
+ChildBadge::ChildBadge(QWidget *parent)
+    : QWidget(parent), m_picture(new QLabel(this)), m_name(new QLabel(this))
 {
     QFont font = m_name->font();
     font.setPointSize(18);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ChildrenDialog.h"
 
-#include "platform/ButtonTexts.h"
 #include "dialogs/DialogHelp.h"
+#include "platform/ButtonTexts.h"
 #include "records/ChildProfiles.h"
 #include "records/ui/ChildPictures.h"
 #include "settings/Profile.h"
@@ -41,8 +41,7 @@ QString shownName(const ChildProfile &child)
 ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), m_list(new QListWidget(this)), m_name(new QLineEdit(this)),
       m_picture(new QComboBox(this)), m_ownCount(new QCheckBox(QStringLiteral("eigene A&nzahl"), this)),
-      m_count(new QSpinBox(this)),
-      m_ownColour(new QCheckBox(QStringLiteral("eigene &Farbe"), this)),
+      m_count(new QSpinBox(this)), m_ownColour(new QCheckBox(QStringLiteral("eigene &Farbe"), this)),
       m_colour(new QPushButton(QStringLiteral("Farbe &wählen..."), this)), m_reward(new QComboBox(this)),
       m_new(new QPushButton(QStringLiteral("&Neues Kind"), this)),
       m_delete(new QPushButton(QStringLiteral("&Löschen"), this)), m_helpUsed(std::move(helpUsed))
@@ -102,7 +101,8 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
                        QDialogButtonBox::AcceptRole);
     buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel), this),
                        QDialogButtonBox::RejectRole);
-    buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Help), this), QDialogButtonBox::HelpRole);
+    buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Help), this),
+                       QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChildrenDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
@@ -123,8 +123,8 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
     connect(m_reward, &QComboBox::currentIndexChanged, this, &ChildrenDialog::edited);
 
     for (const Entry &entry : std::as_const(m_entries))
-        m_list->addItem(
-            new QListWidgetItem(ChildPictures::Load(entry.child.picture, PictureSize), shownName(entry.child)));
+        m_list->addItem(new QListWidgetItem(ChildPictures::Load(entry.child.picture, PictureSize),
+                                            shownName(entry.child)));
     m_list->setCurrentRow(m_entries.isEmpty() ? -1 : 0);
     show(m_list->currentRow());
 }

@@ -55,7 +55,8 @@ QString FactCellStyle::Text(const FactOverview::Cell &cell, bool several)
         return {};
     if (several) {
         const QLocale german(QLocale::German, QLocale::Germany);
-        return cell.fact->Text() + u'\n' + german.toString(qRound(cell.SureShare() * 100)) + QStringLiteral(" %");
+        return cell.fact->Text() + u'\n' + german.toString(qRound(cell.SureShare() * 100)) +
+               QStringLiteral(" %");
     }
     return cell.fact->Text() + u'\n' + Mark(cell.state);
 }

@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid, bool several)
+void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid,
+                              bool several)
 {
     const FactGrid &definition = *grid.grid;
     // A header row and column for the numbers; cells as large as the area allows, at most twice as wide
@@ -22,13 +23,14 @@ void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactO
     const QPen line(QColor(0x60, 0x60, 0x60), std::max<qreal>(1, height / 60));
     for (int column = 0; column < definition.Columns(); ++column) {
         painter.setFont(header);
-        painter.drawText(QRectF(origin.x() + (column + 1) * width, origin.y(), width, height), Qt::AlignCenter,
-                         QString::number(definition.FirstColumn + column));
+        painter.drawText(QRectF(origin.x() + (column + 1) * width, origin.y(), width, height),
+                         Qt::AlignCenter, QString::number(definition.FirstColumn + column));
     }
     for (int row = 0; row < definition.Rows(); ++row) {
         const qreal y = origin.y() + (row + 1) * height;
         painter.setFont(header);
-        painter.drawText(QRectF(origin.x(), y, width, height), Qt::AlignCenter, QString::number(definition.FirstRow + row));
+        painter.drawText(QRectF(origin.x(), y, width, height), Qt::AlignCenter,
+                         QString::number(definition.FirstRow + row));
         painter.setFont(font);
         for (int column = 0; column < definition.Columns(); ++column) {
             const FactOverview::Cell &c = grid.At(row, column);
@@ -67,7 +69,8 @@ void FactGridPages::AddPages(PaperReport &report, const FactOverview &overview)
                            font.setPixelSize(9);
                            painter.setFont(font);
                            const QRectF legendArea(area.left(), area.top(), area.width(), 28);
-                           painter.drawText(legendArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
+                           painter.drawText(legendArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                            legend);
                            PaintGrid(painter, area.adjusted(0, 32, 0, 0), grid, several);
                        });
     }

@@ -16,7 +16,8 @@ public:
     // The line under a grid's heading that tells what its cells mean.
     static QString Legend(const FactOverview &overview);
     // One grid into the rectangle.
-    static void PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid, bool several);
+    static void PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid,
+                          bool several);
     // "Auf einen Blick" on paper: every grid on an A4 page of its own, headed by its title and summary.
     static void AddPages(PaperReport &report, const FactOverview &overview);
 };

@@ -72,21 +72,24 @@ void FactOverviewPage::Show(const FactOverview &overview, bool practise)
     auto *legend = static_cast<QHBoxLayout *>(m_legend->layout());
     clear(legend);
     if (overview.several) {
-        legend->addWidget(new QLabel(QStringLiteral("Anteil der Kinder, für die die Aufgabe sicher ist:"), m_legend));
+        legend->addWidget(
+            new QLabel(QStringLiteral("Anteil der Kinder, für die die Aufgabe sicher ist:"), m_legend));
         for (const int percent : {0, 50, 100})
-            legend->addWidget(swatch(FactCellStyle::ShareColour(percent / 100.0), QStringLiteral("%1 %").arg(percent),
-                                     m_legend));
+            legend->addWidget(swatch(FactCellStyle::ShareColour(percent / 100.0),
+                                     QStringLiteral("%1 %").arg(percent), m_legend));
     } else {
         for (const FactFluency::State state : FactFluency::States)
-            legend->addWidget(swatch(FactCellStyle::Colour(state), FactCellStyle::LegendText(state), m_legend));
+            legend->addWidget(
+                swatch(FactCellStyle::Colour(state), FactCellStyle::LegendText(state), m_legend));
     }
     legend->addStretch(1);
 
     clear(m_grids);
     for (const FactOverview::Grid &grid : std::as_const(m_overview.grids)) {
         auto *heading = new QHBoxLayout;
-        auto *title = new QLabel(QStringLiteral("<b>%1</b>: %2").arg(grid.grid->TitleText().toHtmlEscaped(),
-                                                                     grid.Summary().toHtmlEscaped()));
+        auto *title =
+            new QLabel(QStringLiteral("<b>%1</b>: %2")
+                           .arg(grid.grid->TitleText().toHtmlEscaped(), grid.Summary().toHtmlEscaped()));
         heading->addWidget(title);
         if (practise) {
             auto *button = new QPushButton(QStringLiteral("Üben"));

@@ -71,10 +71,10 @@ ParentLock::State ParentLock::readState()
 
 void ParentLock::writeState(const State &state)
 {
-    const QString value = state.wrongTries == 0 && state.runs == 0
-                              ? QString()
-                              : QStringLiteral("%1,%2,%3").arg(state.wrongTries).arg(state.runs).arg(
-                                    state.lockedUntil);
+    const QString value =
+        state.wrongTries == 0 && state.runs == 0
+            ? QString()
+            : QStringLiteral("%1,%2,%3").arg(state.wrongTries).arg(state.runs).arg(state.lockedUntil);
     // A lock that cannot be stored still holds for this run.
     (void)settings::Profile::Write(key::PinLock, value);
 }

@@ -96,10 +96,10 @@ void PinDialog::takeOutcome(bool right)
         break;
     case ParentLock::Result::Wrong:
         m_status->setText(QStringLiteral("Die PIN stimmt nicht. Noch %1.")
-                              .arg(m_lock.TriesLeft() == 1 ? QStringLiteral("ein Versuch")
-                                                           : german::Count(m_lock.TriesLeft(),
-                                                                           QStringLiteral("Versuch"),
-                                                                           QStringLiteral("Versuche"))));
+                              .arg(m_lock.TriesLeft() == 1
+                                       ? QStringLiteral("ein Versuch")
+                                       : german::Count(m_lock.TriesLeft(), QStringLiteral("Versuch"),
+                                                       QStringLiteral("Versuche"))));
         m_pin->setFocus();
         break;
     case ParentLock::Result::Locked:

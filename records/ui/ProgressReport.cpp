@@ -29,12 +29,12 @@ QString percentTick(double value)
 
 QString ProgressReport::Summary(const ProgressStatistics &statistics)
 {
-    QString text = statistics.total == 0
-                       ? QStringLiteral("Noch keine Aufgaben geübt.")
-                       : QStringLiteral("%1 geübt, %2 beim ersten Mal richtig.")
-                             .arg(german::Count(statistics.total, QStringLiteral("Aufgabe"),
-                                                QStringLiteral("Aufgaben")),
-                                  german::Percent(double(statistics.firstTry) / statistics.total));
+    QString text =
+        statistics.total == 0
+            ? QStringLiteral("Noch keine Aufgaben geübt.")
+            : QStringLiteral("%1 geübt, %2 beim ersten Mal richtig.")
+                  .arg(german::Count(statistics.total, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),
+                       german::Percent(double(statistics.firstTry) / statistics.total));
     if (!statistics.complete)
         text += QStringLiteral(" (Der Lernstand konnte nicht ganz gelesen werden.)");
     return text;
@@ -134,8 +134,8 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
         QList<QStringList> rows;
         for (const ProgressStatistics::Wrong &wrong : statistics.mostWrong)
             rows.append({wrong.text, german::Number(wrong.count)});
-        report.AddTable(columns({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, {4, 1}),
-                        rows);
+        report.AddTable(
+            columns({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, {4, 1}), rows);
     }
 
     if (!statistics.kinds.isEmpty()) {
@@ -177,8 +177,9 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
         QList<PaperReport::Column> table;
         for (qsizetype i = 0; i < headers.size(); ++i) {
             const int column = int(i) + (!everybody && i >= SeriesHistoryModel::Child);
-            table.append({headers[i], weights[i],
-                          column >= SeriesHistoryModel::Count && column <= SeriesHistoryModel::SolutionsShown});
+            table.append(
+                {headers[i], weights[i],
+                 column >= SeriesHistoryModel::Count && column <= SeriesHistoryModel::SolutionsShown});
         }
         report.AddTable(table, rows);
     }

@@ -20,8 +20,9 @@ public:
     static constexpr int SeriesPageSize = 1000;
 
     // who: the child's name, or what the view's child box says ("Alle Kinder").
-    static PaperReport Make(const ProgressStatistics &statistics, RecordStore &store, const RecordFilter &filter,
-                            const QString &who, const QDate &today, const FactOverview &facts);
+    static PaperReport Make(const ProgressStatistics &statistics, RecordStore &store,
+                            const RecordFilter &filter, const QString &who, const QDate &today,
+                            const FactOverview &facts);
     // "lernstand-Anna-2027-01-02.pdf": the name without anything a file name cannot hold.
     static QString FileName(const QString &who, const QDate &today);
 

@@ -146,11 +146,12 @@ QWidget *page(QWidget *parent)
 ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *parent, const QDate &today)
     : QDialog(parent), m_store(store), m_today(today), m_child(new QComboBox(this)),
       m_summary(new QLabel(this)), m_unsaved(new QLabel(this)), m_school(new QLabel(this)),
-      m_tabs(new QTabWidget(this)),
-      m_children(table(ProgressReport::ChildHeaders(), this)), m_kinds(table(ProgressReport::KindHeaders(), this)),
+      m_tabs(new QTabWidget(this)), m_children(table(ProgressReport::ChildHeaders(), this)),
+      m_kinds(table(ProgressReport::KindHeaders(), this)),
       m_wrong(table({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, this)),
-      m_dayChart(chartView(this)), m_kindChart(chartView(this)), m_history(new SeriesHistoryModel(store, this)),
-      m_historyView(new QTableView(this)), m_facts(new FactOverviewPage(this))
+      m_dayChart(chartView(this)), m_kindChart(chartView(this)),
+      m_history(new SeriesHistoryModel(store, this)), m_historyView(new QTableView(this)),
+      m_facts(new FactOverviewPage(this))
 {
     setWindowTitle(QStringLiteral("Lernstand"));
     m_child->addItem(QStringLiteral("Alle Kinder"), encode(RecordFilter::all()));
@@ -205,9 +206,10 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     m_historyView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_historyView->horizontalHeader()->setSectionResizeMode(SeriesHistoryModel::Kind, QHeaderView::Stretch);
     m_historyView->verticalHeader()->setDefaultSectionSize(m_historyView->fontMetrics().height() + 8);
-    auto *hint = new QLabel(QStringLiteral("Doppelklick (oder Eingabetaste) auf eine Reihe zeigt ihre Aufgaben "
-                                           "mit allem, was eingegeben wurde."),
-                            history);
+    auto *hint =
+        new QLabel(QStringLiteral("Doppelklick (oder Eingabetaste) auf eine Reihe zeigt ihre Aufgaben "
+                                  "mit allem, was eingegeben wurde."),
+                   history);
     hint->setWordWrap(true);
     history->layout()->addWidget(m_historyView);
     history->layout()->addWidget(hint);

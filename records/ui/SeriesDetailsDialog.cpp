@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/SeriesDetailsDialog.h"
 
-#include "records/GermanText.h"
-#include "records/RecordedText.h"
 #include "platform/ButtonTexts.h"
 #include "platform/ScreenMetrics.h"
+#include "records/GermanText.h"
+#include "records/RecordedText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -15,8 +15,8 @@
 
 namespace {
 
-const QStringList kHeaders{QStringLiteral("Nr."),      QStringLiteral("Aufgabe"),  QStringLiteral("eingegeben"),
-                           QStringLiteral("Lösung"),   QStringLiteral("Ergebnis"), QStringLiteral("Sekunden")};
+const QStringList kHeaders{QStringLiteral("Nr."),    QStringLiteral("Aufgabe"),  QStringLiteral("eingegeben"),
+                           QStringLiteral("Lösung"), QStringLiteral("Ergebnis"), QStringLiteral("Sekunden")};
 
 } // namespace
 
@@ -36,10 +36,10 @@ SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QStri
 {
     setWindowTitle(QStringLiteral("Reihe vom %1").arg(german::DateTime(series.startedAt.toLocalTime())));
     const QString who = series.childName.isEmpty() ? QStringLiteral("ohne Namen") : series.childName;
-    auto *heading = new QLabel(QStringLiteral("%1: %2, %3").arg(who, kindText,
-                                                                german::Count(series.exercises.size(),
-                                                                              QStringLiteral("Aufgabe"),
-                                                                              QStringLiteral("Aufgaben"))),
+    auto *heading = new QLabel(QStringLiteral("%1: %2, %3")
+                                   .arg(who, kindText,
+                                        german::Count(series.exercises.size(), QStringLiteral("Aufgabe"),
+                                                      QStringLiteral("Aufgaben"))),
                                this);
     heading->setWordWrap(true);
     QFont font = heading->font();

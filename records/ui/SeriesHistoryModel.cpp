@@ -29,7 +29,7 @@ QString rewardText(const QString &reward)
         return QStringLiteral("–");
     // Pictures are bitmaps, jokes the numbered joke files.
     return reward.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? QStringLiteral("Bild")
-                                                                         : QStringLiteral("Witz");
+                                                                       : QStringLiteral("Witz");
 }
 
 } // namespace
@@ -54,25 +54,24 @@ QString SeriesHistoryModel::KindText(const SeriesSummary &series)
 {
     const QString menu = menuTexts().value(series.command, series.title);
     const ExerciseKind *kind = ExerciseKinds::ByCommand(series.command);
-    return kind && kind->AsksLimit() && series.limit > 0 ? QStringLiteral("%1 (bis %2)").arg(menu).arg(series.limit)
-                                                          : menu;
+    return kind && kind->AsksLimit() && series.limit > 0
+               ? QStringLiteral("%1 (bis %2)").arg(menu).arg(series.limit)
+               : menu;
 }
 
 QStringList SeriesHistoryModel::Headers()
 {
-    return {QStringLiteral("Wann"),          QStringLiteral("Kind"),
-            QStringLiteral("Übung"),         QStringLiteral("Aufgaben"),
-            QStringLiteral("1. Mal richtig"), QStringLiteral("Nochmal"),
-            QStringLiteral("Lösung gezeigt"), QStringLiteral("Stand"),
-            QStringLiteral("Belohnung")};
+    return {QStringLiteral("Wann"),           QStringLiteral("Kind"),           QStringLiteral("Übung"),
+            QStringLiteral("Aufgaben"),       QStringLiteral("1. Mal richtig"), QStringLiteral("Nochmal"),
+            QStringLiteral("Lösung gezeigt"), QStringLiteral("Stand"),          QStringLiteral("Belohnung")};
 }
 
 QStringList SeriesHistoryModel::Cells(const SeriesSummary &series)
 {
-    const QString count = series.Cancelled()
-                              ? QStringLiteral("%1 von %2").arg(german::Number(series.answered),
-                                                                 german::Number(series.count))
-                              : german::Number(series.count);
+    const QString count =
+        series.Cancelled()
+            ? QStringLiteral("%1 von %2").arg(german::Number(series.answered), german::Number(series.count))
+            : german::Number(series.count);
     return {german::ShortDateTime(series.startedAt.toLocalTime()),
             series.childName.isEmpty() ? QStringLiteral("ohne Namen") : series.childName,
             KindText(series),

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppHarness.h"
 
-#include "resources/ResourceIds.h"
 #include "app/RecordCommands.h"
 #include "platform/TStatusBar.h"
-#include "platform/core/ResourceScript.h"
 #include "platform/TTextGadget.h"
+#include "platform/core/ResourceScript.h"
 #include "records/ChildProfiles.h"
 #include "records/school/SchoolUploader.h"
 #include "records/ui/ChildBadge.h"
@@ -13,6 +12,7 @@
 #include "records/ui/ChildrenDialog.h"
 #include "records/ui/PinDialog.h"
 #include "records/ui/ProgressView.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/PinHash.h"
 #include "settings/Profile.h"
@@ -20,9 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -206,11 +206,11 @@ TEST_F(RecordCommandsTest, WithoutPinTheCommandsOpenAtOnce)
     start();
     run(CM_CHILDREN, {closes<ChildrenDialog>()});
     run(CM_PROGRESS, {[](QWidget &window) {
-             auto *view = qobject_cast<ProgressView *>(&window);
-             ASSERT_NE(view, nullptr);
-             EXPECT_TRUE(view->SchoolLine()->isHidden()) << "a line about a school that is not set";
-             view->reject();
-         }});
+            auto *view = qobject_cast<ProgressView *>(&window);
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->SchoolLine()->isHidden()) << "a line about a school that is not set";
+            view->reject();
+        }});
 }
 
 // Where a school is set, the record window tells the adults how its uploads stand: here a server that is
@@ -218,20 +218,23 @@ TEST_F(RecordCommandsTest, WithoutPinTheCommandsOpenAtOnce)
 TEST_F(RecordCommandsTest, RecordWindowSaysWhyNothingWentToTheSchool)
 {
     QTemporaryDir nowhere;
-    dirs.writeProfile("[Schule]\r\nDatenbank=host=" + nowhere.path().toUtf8() + " dbname=pimo user=raum1\r\n");
+    dirs.writeProfile("[Schule]\r\nDatenbank=host=" + nowhere.path().toUtf8() +
+                      " dbname=pimo user=raum1\r\n");
     start();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app->GetSchoolUploader() && !app->GetSchoolUploader()->lastProblem().isEmpty(); }, 15000));
+        [&] { return app->GetSchoolUploader() && !app->GetSchoolUploader()->lastProblem().isEmpty(); },
+        15000));
     QString line;
     run(CM_PROGRESS, {[&line](QWidget &window) {
-             auto *view = qobject_cast<ProgressView *>(&window);
-             ASSERT_NE(view, nullptr);
-             EXPECT_FALSE(view->SchoolLine()->isHidden());
-             line = view->SchoolLine()->text();
-             view->reject();
-         }});
-    EXPECT_TRUE(line.startsWith(QStringLiteral("Schule: noch nichts hochgeladen – Die Schul-Datenbank ist nicht "
-                                               "erreichbar")))
+            auto *view = qobject_cast<ProgressView *>(&window);
+            ASSERT_NE(view, nullptr);
+            EXPECT_FALSE(view->SchoolLine()->isHidden());
+            line = view->SchoolLine()->text();
+            view->reject();
+        }});
+    EXPECT_TRUE(
+        line.startsWith(QStringLiteral("Schule: noch nichts hochgeladen – Die Schul-Datenbank ist nicht "
+                                       "erreichbar")))
         << line.toStdString();
 }
 

@@ -3,7 +3,6 @@
 // practises: the child sees nothing of it, the GUI thread never waits for it, and the rows arrive once the
 // file is free again, or at the next start when Pimo closed meanwhile.
 #include "app/AppHarness.h"
-#include "resources/ResourceIds.h"
 #include "app/RecordCommands.h"
 #include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/ModalAnswerer.h"
@@ -12,6 +11,7 @@
 #include "records/RecordStore.h"
 #include "records/WriterWait.h"
 #include "records/ui/ProgressView.h"
+#include "resources/ResourceIds.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppHarness.h"
 
-#include "resources/ResourceIds.h"
 #include "app/TBmpViewWindow.h"
 #include "dialogs/DialogActions.h"
 #include "platform/core/profile.h"
+#include "resources/ResourceIds.h"
 #include "settings/Inits.h"
 #include "settings/Keys.h"
 #include "settings/Profile.h"

@@ -133,7 +133,8 @@ TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
     TestDirectories dirs;
     FakeHelpSystem help;
     std::optional<bool> reported;
-    ExtrasDialog dialog(nullptr, [&reported](bool used) { reported = used; }, noQuestion);
+    ExtrasDialog dialog(
+        nullptr, [&reported](bool used) { reported = used; }, noQuestion);
     button(dialog, QDialogButtonBox::Help)->click();
     ASSERT_EQ(help.calls.size(), 1u);
     EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));

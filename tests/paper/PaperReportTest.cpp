@@ -28,9 +28,10 @@ QString words(const QString &text)
 
 PaperReport sample(int rows)
 {
-    PaperReport report(QStringLiteral("Lernstand: Anna-Lena Maximiliane Müller-Lüdenscheidt, alle Übungen seit "
-                                      "dem ersten Schultag"),
-                       QStringLiteral("2. Januar 2027"));
+    PaperReport report(
+        QStringLiteral("Lernstand: Anna-Lena Maximiliane Müller-Lüdenscheidt, alle Übungen seit "
+                       "dem ersten Schultag"),
+        QStringLiteral("2. Januar 2027"));
     report.AddParagraph(QStringLiteral("1.234 Aufgaben geübt, 87 % beim ersten Mal richtig."));
     report.AddHeading(QStringLiteral("Je Übung"));
     QList<QStringList> table;
@@ -61,9 +62,11 @@ protected:
 TEST_F(PaperReportTest, EverythingIsOnPaper)
 {
     ASSERT_EQ(sample(300).SavePdf(path), std::nullopt);
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-    EXPECT_TRUE(words(text).contains(QStringLiteral("Lernstand: Anna-Lena Maximiliane Müller-Lüdenscheidt, alle "
-                                                    "Übungen seit dem ersten Schultag")))
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    EXPECT_TRUE(
+        words(text).contains(QStringLiteral("Lernstand: Anna-Lena Maximiliane Müller-Lüdenscheidt, alle "
+                                            "Übungen seit dem ersten Schultag")))
         << text.left(400).toStdString();
     for (int i = 1; i <= 300; ++i)
         EXPECT_TRUE(text.contains(QStringLiteral("Zeile %1\n").arg(i)) ||
@@ -88,7 +91,8 @@ TEST_F(PaperReportTest, A4WithMarginsAndNoPictures)
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     EXPECT_LE(images.trimmed().split(QLatin1Char('\n')).size(), 2) << images.toStdString();
 
-    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     const double margin = 15 / 25.4 * 72 - 0.5;
     const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));

@@ -92,11 +92,8 @@ TEST_F(ChildProfilesFileTest, NamesKeepEveryLetter)
     {
         const char *name, *stored;
     } rows[] = {
-        {"Łukasz", "\\u0141ukasz"},
-        {"Jürgen", "Jürgen"},
-        {"Zoë-Çelik", "Zoë-Çelik"},
-        {"Đorđe", "\\u0110or\\u0111e"},
-        {"Ἀλέξανδρος", nullptr},
+        {"Łukasz", "\\u0141ukasz"},     {"Jürgen", "Jürgen"},    {"Zoë-Çelik", "Zoë-Çelik"},
+        {"Đorđe", "\\u0110or\\u0111e"}, {"Ἀλέξανδρος", nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

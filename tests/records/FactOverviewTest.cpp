@@ -39,11 +39,14 @@ protected:
 TEST_F(FactOverviewTest, AChildsCellsShowTheStateOfEachFact)
 {
     save(QStringLiteral("c1"), 0,
-         {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 2.5}, {"4 + 3 = ", 7, O::AfterRetry, {"6", "7"}},
-          {"12 - 5 = ", 7, O::FirstTry, {"7"}, 2}, {"6 \u00B7 7 = ", 42, O::FirstTry, {"42"}, 9},
+         {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 2.5},
+          {"4 + 3 = ", 7, O::AfterRetry, {"6", "7"}},
+          {"12 - 5 = ", 7, O::FirstTry, {"7"}, 2},
+          {"6 \u00B7 7 = ", 42, O::FirstTry, {"42"}, 9},
           {"56 : 8 = ", 7, O::FirstTry, {"7"}, 1}});
     save(QStringLiteral("c1"), 1,
-         {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 1.8}, {"12 - 5 = ", 7, O::FirstTry, {"7"}, 1},
+         {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 1.8},
+          {"12 - 5 = ", 7, O::FirstTry, {"7"}, 1},
           {"56 : 8 = ", 7, O::FirstTry, {"7"}, 2}});
     const FactOverview overview = FactOverview::OfChild(m_store.Facts(QStringLiteral("c1")), 3);
     EXPECT_FALSE(overview.several);
@@ -99,8 +102,11 @@ TEST_F(FactOverviewTest, AllChildrenShowTheShareOfThoseWhoAreSure)
     save(QStringLiteral("c3"), 0, {{"3 + 4 = ", 7, O::SolutionShown, {"8"}}});
     const QHash<QString, FactTable::Facts> all = m_store.FactsOfAll();
     // A fourth child never practised.
-    const FactOverview overview = FactOverview::OfChildren(
-        {all.value(QStringLiteral("c1")), all.value(QStringLiteral("c2")), all.value(QStringLiteral("c3")), {}}, 3);
+    const FactOverview overview = FactOverview::OfChildren({all.value(QStringLiteral("c1")),
+                                                            all.value(QStringLiteral("c2")),
+                                                            all.value(QStringLiteral("c3")),
+                                                            {}},
+                                                           3);
     EXPECT_TRUE(overview.several);
     const FactOverview::Grid &plus = overview.grids.front();
     EXPECT_EQ(plus.At(3, 4).sure, 2);

@@ -112,7 +112,8 @@ TEST(FactPractice, EachMenuDrawsItsOwnOperations)
     {
         Menu menu;
         QSet<Op> operations;
-    } cases[] = {{Menu::Plus, {Op::Plus}}, {Menu::Minus, {Op::Minus}}, {Menu::Times, {Op::Times, Op::Divide}}};
+    } cases[] = {
+        {Menu::Plus, {Op::Plus}}, {Menu::Minus, {Op::Minus}}, {Menu::Times, {Op::Times, Op::Divide}}};
     for (const auto &c : cases) {
         Draw draw(9);
         QSet<Op> drawn;

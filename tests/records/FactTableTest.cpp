@@ -44,19 +44,19 @@ protected:
     // and a cancelled one are no postings. Without a name: 3 + 4 missed.
     void saveRecord(RecordStore &store)
     {
-        ASSERT_TRUE(store.Save(series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"),
-                                      at(0),
-                                      {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 1.5},
-                                       {"4 + 3 = ", 7, O::FirstTry, {"7"}, 2},
-                                       {"5 + 5 = ", 10, O::AfterRetry, {"11", "10"}, 2},
-                                       {"9 - 4 = ", 5, O::FirstTry, {"5"}, 6},
-                                       {"3+2+1 = ", 6, O::FirstTry, {"6"}, 1},
-                                       {"7 ? 3", 1, O::FirstTry, {">"}, 1}})));
-        ASSERT_TRUE(store.Save(series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"),
-                                      at(1),
-                                      {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 1.8},
-                                       {"9 - 4 = ", 5, O::FirstTry, {"5"}, 6},
-                                       {"6 \u00B7 7 = ", 42, O::Cancelled, {}, 9}})));
+        ASSERT_TRUE(
+            store.Save(series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(0),
+                              {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 1.5},
+                               {"4 + 3 = ", 7, O::FirstTry, {"7"}, 2},
+                               {"5 + 5 = ", 10, O::AfterRetry, {"11", "10"}, 2},
+                               {"9 - 4 = ", 5, O::FirstTry, {"5"}, 6},
+                               {"3+2+1 = ", 6, O::FirstTry, {"6"}, 1},
+                               {"7 ? 3", 1, O::FirstTry, {">"}, 1}})));
+        ASSERT_TRUE(
+            store.Save(series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(1),
+                              {{"3 + 4 = ", 7, O::FirstTry, {"7"}, 1.8},
+                               {"9 - 4 = ", 5, O::FirstTry, {"5"}, 6},
+                               {"6 \u00B7 7 = ", 42, O::Cancelled, {}, 9}})));
         ASSERT_TRUE(store.Save(
             series({}, {}, QStringLiteral("plus-10"), at(2), {{"3 + 4 = ", 7, O::SolutionShown, {"8"}, 5}})));
     }
@@ -97,8 +97,8 @@ TEST_F(FactTableTest, EveryAnsweredFactOfASeriesIsFiledForItsChild)
 TEST_F(FactTableTest, ASeriesWrittenTwiceIsPostedOnce)
 {
     RecordStore store(path());
-    const SeriesRecord once =
-        series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(0), {{"3 + 4 = ", 7, O::FirstTry, {"7"}}});
+    const SeriesRecord once = series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(0),
+                                     {{"3 + 4 = ", 7, O::FirstTry, {"7"}}});
     ASSERT_TRUE(store.Save(once));
     // A commit reported as failed that reached the file is written again with the next series.
     ASSERT_TRUE(store.Save(once));
@@ -113,9 +113,9 @@ TEST_F(FactTableTest, AnOlderFileIsCountedFromItsExercises)
     }
     // As the previous version left it: no fact table.
     sql(path(), {QStringLiteral("DROP TABLE fact"), QStringLiteral("DROP INDEX series_open"),
-                 QStringLiteral("ALTER TABLE series DROP COLUMN state"), QStringLiteral("DROP TABLE kind_day"),
-                 QStringLiteral("DROP TABLE kind_seconds"), QStringLiteral("DROP TABLE missed"),
-                 QStringLiteral("PRAGMA user_version = 2")});
+                 QStringLiteral("ALTER TABLE series DROP COLUMN state"),
+                 QStringLiteral("DROP TABLE kind_day"), QStringLiteral("DROP TABLE kind_seconds"),
+                 QStringLiteral("DROP TABLE missed"), QStringLiteral("PRAGMA user_version = 2")});
     {
         // A reader does not change the file, and counts the exercises itself.
         RecordStore reader(path(), RecordStore::Access::ReadOnly);
@@ -134,8 +134,8 @@ TEST_F(FactTableTest, ASeriesKeptInMemoryCountsAlready)
     // A directory where the file should be: nothing can be written, practice goes on.
     ASSERT_TRUE(QDir().mkpath(path()));
     RecordStore store(path());
-    EXPECT_FALSE(store.Save(
-        series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(0), {{"2 + 2 = ", 4, O::AfterRetry, {"5", "4"}}})));
+    EXPECT_FALSE(store.Save(series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(0),
+                                   {{"2 + 2 = ", 4, O::AfterRetry, {"5", "4"}}})));
     EXPECT_EQ(stateOf(store.Facts(QStringLiteral("c1")), {Op::Plus, 2, 2}), State::Practising);
 }
 

@@ -110,7 +110,9 @@ TEST(LeitnerSchemeTest, DueOrderAndLimit)
     EXPECT_EQ(texts(scheme.Due(2)), QString());
     // Cards preferred (facts the child still practises) come first, in the same order among themselves;
     // a learned card stays learned.
-    const auto prefer = [](const LeitnerCard &card) { return card.text == QLatin1String("a") || card.text == QLatin1String("d"); };
+    const auto prefer = [](const LeitnerCard &card) {
+        return card.text == QLatin1String("a") || card.text == QLatin1String("d");
+    };
     EXPECT_EQ(texts(scheme.Due(9, prefer)), QStringLiteral("a,c,b"));
     EXPECT_EQ(texts(scheme.Due(3, prefer)), QStringLiteral("a"));
 }

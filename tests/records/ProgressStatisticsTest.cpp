@@ -57,11 +57,13 @@ TEST_F(ProgressStatisticsTest, PerKindCountsSharesMediansAndMostWrong)
 // "Alle Kinder": one line per child, practice without a name last.
 TEST_F(ProgressStatisticsTest, OneLinePerChild)
 {
-    ASSERT_TRUE(m_store.Save(series(QStringLiteral("b"), QStringLiteral("Ben"), QStringLiteral("plus-10"), at(38),
-                                    {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}})));
-    ASSERT_TRUE(m_store.Save(series(QStringLiteral("a"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(39),
-                                    {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}, {"3 + 3 = ", 6, O::AfterRetry, {"5", "6"}, 2}})));
-    ASSERT_TRUE(m_store.Save(series({}, {}, QStringLiteral("plus-10"), at(40), {{"1 + 1 = ", 2, O::FirstTry, {"2"}, 2}})));
+    ASSERT_TRUE(m_store.Save(series(QStringLiteral("b"), QStringLiteral("Ben"), QStringLiteral("plus-10"),
+                                    at(38), {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}})));
+    ASSERT_TRUE(m_store.Save(
+        series(QStringLiteral("a"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(39),
+               {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}, {"3 + 3 = ", 6, O::AfterRetry, {"5", "6"}, 2}})));
+    ASSERT_TRUE(m_store.Save(
+        series({}, {}, QStringLiteral("plus-10"), at(40), {{"1 + 1 = ", 2, O::FirstTry, {"2"}, 2}})));
     const ProgressStatistics stats = ProgressStatistics::Compute(m_store, RecordFilter::all(), m_today);
     ASSERT_EQ(stats.children.size(), 3);
     EXPECT_EQ(stats.children[0].name, QStringLiteral("Anna"));

@@ -27,19 +27,23 @@ QString childId(int n)
 QString seriesSql(int child, const QString &name, const QString &schoolClass, int series,
                   const QList<std::pair<QString, Answer>> &exercises, int day = 0)
 {
-    const QString id = QStringLiteral("10000000-0000-4000-8000-%1").arg(child * 1000 + series, 12, 10, QLatin1Char('0'));
-    QString sql = QStringLiteral("INSERT INTO pimo.children (id, name, class) VALUES ('%1', '%2', '%3') ON CONFLICT DO NOTHING;"
-                                 "INSERT INTO pimo.series (id, child_id, child_name, class, computer, command, kind, "
-                                 "title, \"limit\", started_at, ended_at, count, right_count, rewarded, reward) VALUES "
-                                 "('%4', '%1', '%2', '%3', 'pc1', 5033, 'plus-10', 'Plus', 10, '2026-12-01T08:00:00Z', "
-                                 "'2026-12-01T09:00:00Z', 1, 1, false, '');")
-                      .arg(childId(child), name, schoolClass, id);
+    const QString id =
+        QStringLiteral("10000000-0000-4000-8000-%1").arg(child * 1000 + series, 12, 10, QLatin1Char('0'));
+    QString sql =
+        QStringLiteral(
+            "INSERT INTO pimo.children (id, name, class) VALUES ('%1', '%2', '%3') ON CONFLICT DO NOTHING;"
+            "INSERT INTO pimo.series (id, child_id, child_name, class, computer, command, kind, "
+            "title, \"limit\", started_at, ended_at, count, right_count, rewarded, reward) VALUES "
+            "('%4', '%1', '%2', '%3', 'pc1', 5033, 'plus-10', 'Plus', 10, '2026-12-01T08:00:00Z', "
+            "'2026-12-01T09:00:00Z', 1, 1, false, '');")
+            .arg(childId(child), name, schoolClass, id);
     int seq = 0;
     for (const auto &[text, answer] : exercises) {
         ++seq;
-        sql += QStringLiteral("INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, "
-                              "outcome, retries, seconds) VALUES (gen_random_uuid(), '%1', %2, '%3', '%4', '[]', '0', "
-                              "'%5', 0, %6);")
+        sql += QStringLiteral(
+                   "INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, "
+                   "outcome, retries, seconds) VALUES (gen_random_uuid(), '%1', %2, '%3', '%4', '[]', '0', "
+                   "'%5', 0, %6);")
                    .arg(id)
                    .arg(seq)
                    .arg(recordfixture::at(day, series * 100 + seq).toString(Qt::ISODate), text,
@@ -65,7 +69,8 @@ protected:
     template <typename Work> static SchoolResult asTeacher(Work work)
     {
         SchoolConnection connection;
-        if (SchoolResult opened = connection.open(server->connectionString(QStringLiteral("meier"))); !opened.ok())
+        if (SchoolResult opened = connection.open(server->connectionString(QStringLiteral("meier")));
+            !opened.ok())
             return opened;
         QSqlDatabase db = connection.database();
         return work(db);
@@ -100,13 +105,16 @@ TEST_F(ClassFactsTest, TheServerJudgesAFactAsTheProgramDoes)
             ++series;
         }
         // A cancelled exercise and no basic fact at all change nothing.
-        statements += QStringLiteral("INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, "
-                                     "outcome, retries, seconds) SELECT gen_random_uuid(), id, 99, '2027-01-01T00:00:00Z', "
-                                     "'6 \u00B7 7 = ', '[]', '42', 'cancelled', 0, 1 FROM pimo.series WHERE child_id = '%1' "
-                                     "LIMIT 1;")
-                          .arg(childId(100 + i));
-        statements += seriesSql(100 + i, QStringLiteral("K%1").arg(i), QStringLiteral("rule"), 50,
-                                {{QStringLiteral("3+2+1 = "), {false, 9}}, {QStringLiteral("dann a + 7 = "), {false, 9}}});
+        statements +=
+            QStringLiteral(
+                "INSERT INTO pimo.exercise (id, series_id, seq, posed_at, text, answers, solution, "
+                "outcome, retries, seconds) SELECT gen_random_uuid(), id, 99, '2027-01-01T00:00:00Z', "
+                "'6 \u00B7 7 = ', '[]', '42', 'cancelled', 0, 1 FROM pimo.series WHERE child_id = '%1' "
+                "LIMIT 1;")
+                .arg(childId(100 + i));
+        statements += seriesSql(
+            100 + i, QStringLiteral("K%1").arg(i), QStringLiteral("rule"), 50,
+            {{QStringLiteral("3+2+1 = "), {false, 9}}, {QStringLiteral("dann a + 7 = "), {false, 9}}});
     }
     ASSERT_EQ(sql(statements), QString());
     for (const double bound : {3.0, 5.0}) {
@@ -129,19 +137,25 @@ TEST_F(ClassFactsTest, TheServerJudgesAFactAsTheProgramDoes)
                 }
                 return QStringLiteral("new");
             }();
-            EXPECT_EQ(server->superuserValue(QStringLiteral("SELECT pimo.fact_state(f, %1) FROM pimo.child_facts f "
-                                                            "WHERE child_id = '%2'")
-                                                 .arg(bound)
-                                                 .arg(childId(100 + i)))
-                          .toString(),
-                      expected);
-            EXPECT_EQ(server->superuserValue(
-                              QStringLiteral("SELECT posed FROM pimo.child_facts WHERE child_id = '%1'").arg(childId(100 + i)))
+            EXPECT_EQ(
+                server
+                    ->superuserValue(QStringLiteral("SELECT pimo.fact_state(f, %1) FROM pimo.child_facts f "
+                                                    "WHERE child_id = '%2'")
+                                         .arg(bound)
+                                         .arg(childId(100 + i)))
+                    .toString(),
+                expected);
+            EXPECT_EQ(server
+                          ->superuserValue(
+                              QStringLiteral("SELECT posed FROM pimo.child_facts WHERE child_id = '%1'")
+                                  .arg(childId(100 + i)))
                           .toInt(),
                       histories[i].size());
         }
     }
-    EXPECT_EQ(server->superuserValue(QStringLiteral("SELECT count(*) FROM pimo.child_facts WHERE operation <> 'times'"))
+    EXPECT_EQ(server
+                  ->superuserValue(
+                      QStringLiteral("SELECT count(*) FROM pimo.child_facts WHERE operation <> 'times'"))
                   .toInt(),
               0)
         << "long exercises and unknowns are no facts";
@@ -150,15 +164,19 @@ TEST_F(ClassFactsTest, TheServerJudgesAFactAsTheProgramDoes)
 TEST_F(ClassFactsTest, TheClassGridShowsTheShareSureAndWhoIsNotSure)
 {
     const Answer quick{true, 1};
-    ASSERT_EQ(sql(seriesSql(1, QStringLiteral("Anna"), QStringLiteral("2a"), 1,
-                            {{QStringLiteral("3 + 4 = "), quick}, {QStringLiteral("3 + 4 = "), quick},
-                             {QStringLiteral("56 : 8 = "), quick}, {QStringLiteral("56 : 8 = "), quick}}) +
-                  seriesSql(2, QStringLiteral("Ben"), QStringLiteral("2a"), 1,
-                            {{QStringLiteral("3 + 4 = "), {false, 2}}, {QStringLiteral("17 + 2 = "), quick}}) +
-                  seriesSql(3, QStringLiteral("Cara"), QStringLiteral("2a"), 1, {{QStringLiteral("1 + 1 = "), quick}}) +
-                  seriesSql(4, QStringLiteral("Dora"), QStringLiteral("2b"), 1,
-                            {{QStringLiteral("3 + 4 = "), quick}, {QStringLiteral("3 + 4 = "), quick}})),
-              QString());
+    ASSERT_EQ(
+        sql(seriesSql(1, QStringLiteral("Anna"), QStringLiteral("2a"), 1,
+                      {{QStringLiteral("3 + 4 = "), quick},
+                       {QStringLiteral("3 + 4 = "), quick},
+                       {QStringLiteral("56 : 8 = "), quick},
+                       {QStringLiteral("56 : 8 = "), quick}}) +
+            seriesSql(2, QStringLiteral("Ben"), QStringLiteral("2a"), 1,
+                      {{QStringLiteral("3 + 4 = "), {false, 2}}, {QStringLiteral("17 + 2 = "), quick}}) +
+            seriesSql(3, QStringLiteral("Cara"), QStringLiteral("2a"), 1,
+                      {{QStringLiteral("1 + 1 = "), quick}}) +
+            seriesSql(4, QStringLiteral("Dora"), QStringLiteral("2b"), 1,
+                      {{QStringLiteral("3 + 4 = "), quick}, {QStringLiteral("3 + 4 = "), quick}})),
+        QString());
     ClassFacts facts;
     const SchoolResult loaded = asTeacher([&](QSqlDatabase &db) { return facts.load(db, 3); });
     ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
@@ -199,10 +217,11 @@ TEST_F(ClassFactsTest, TheClassGridShowsTheShareSureAndWhoIsNotSure)
     EXPECT_EQ(FactOverview::OfChild(ben, 3).grids.size(), 5);
 
     // An exercise deleted by the administrator no longer counts.
-    ASSERT_EQ(sql(QStringLiteral("DELETE FROM pimo.exercise e USING pimo.series s WHERE s.id = e.series_id AND "
-                                 "s.child_id = '%1' AND e.text = '3 + 4 = '")
-                      .arg(childId(2))),
-              QString());
+    ASSERT_EQ(
+        sql(QStringLiteral("DELETE FROM pimo.exercise e USING pimo.series s WHERE s.id = e.series_id AND "
+                           "s.child_id = '%1' AND e.text = '3 + 4 = '")
+                .arg(childId(2))),
+        QString());
     ASSERT_TRUE(asTeacher([&](QSqlDatabase &db) {
                     return ClassFacts::notSure(db, QStringLiteral("2a"), {Op::Plus, 3, 4}, 3, children);
                 }).ok());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record window's and the check's line about the school: read from the learning record as the upload
 // leaves it, worded for the adults.
-#include "records/RecordStore.h"
-#include "records/RecordFixture.h"
 #include "records/school/SchoolUploadState.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
 #include "support/TestDirectories.h"
 
 #include <QSqlDatabase>
@@ -69,8 +69,11 @@ TEST_F(SchoolUploadStateTest, SaysWhenRowsLastWentUpOrSinceWhenNothingDid)
         int waiting;
     } table[] = {
         {"nothing practised", {}, "", "Schule: noch nichts hochgeladen", 0},
-        {"nothing practised, the server away", {}, "Die Schul-Datenbank ist nicht erreichbar.",
-         "Schule: noch nichts hochgeladen – Die Schul-Datenbank ist nicht erreichbar.", 0},
+        {"nothing practised, the server away",
+         {},
+         "Die Schul-Datenbank ist nicht erreichbar.",
+         "Schule: noch nichts hochgeladen – Die Schul-Datenbank ist nicht erreichbar.",
+         0},
         {"all up", {{1, "2027-01-02T21:54:07.123Z"}}, "", "Schule: zuletzt hochgeladen 02.01.2027 21:54", 0},
         {"the newest upload counts",
          {{1, "2026-12-30T08:00:00.000Z"}, {2, "2027-01-02T21:54:00.000Z"}},
@@ -119,7 +122,8 @@ TEST(SchoolUploadStateLine, SetAsideRowsInSingularAndPlural)
     } rows[] = {
         {1, "1 Zeile des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. Zuletzt: kaputt"},
         {2, "2 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: kaputt"},
-        {1200, "1.200 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: kaputt"},
+        {1200,
+         "1.200 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: kaputt"},
     };
     for (const auto &row : rows) {
         SchoolUploadState state;

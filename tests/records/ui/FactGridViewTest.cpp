@@ -11,7 +11,8 @@ namespace {
 // A class's grids from counts: 2 of 4 children sure of 3 + 4.
 FactOverview classOverview()
 {
-    return FactOverview::OfCounts({{Fact{Fact::Operation::Plus, 3, 4}, 2}}, {{Fact{Fact::Operation::Plus, 3, 4}, 3}}, 4);
+    return FactOverview::OfCounts({{Fact{Fact::Operation::Plus, 3, 4}, 2}},
+                                  {{Fact{Fact::Operation::Plus, 3, 4}, 3}}, 4);
 }
 
 TEST(FactGridView, AClickOrEnterOnACellNamesItsFact)

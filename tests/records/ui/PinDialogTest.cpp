@@ -6,10 +6,10 @@
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -180,7 +180,8 @@ TEST_F(PinDialogTest, LockSurvivesARestart)
     EXPECT_EQ(again.SecondsLocked(), 30);
     m_now -= 3'600'000;
     EXPECT_EQ(again.SecondsLocked(), 30) << "a clock set back makes the lock no longer";
-    const std::optional<QString> kept = m_dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN-Sperre"));
+    const std::optional<QString> kept =
+        m_dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN-Sperre"));
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->contains(QStringLiteral("1111")));
 }
@@ -192,7 +193,8 @@ TEST_F(PinDialogTest, LockedTextSaysTheWholeTime)
         int seconds;
         const char *text;
     } rows[] = {
-        {1, "1 Sekunde"}, {30, "30 Sekunden"}, {60, "1 Minute"}, {61, "1 Minute und 1 Sekunde"},
+        {1, "1 Sekunde"},    {30, "30 Sekunden"},
+        {60, "1 Minute"},    {61, "1 Minute und 1 Sekunde"},
         {900, "15 Minuten"}, {899, "14 Minuten und 59 Sekunden"},
     };
     for (const auto &row : rows)

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/ProgressView.h"
 #include "records/ChildProfiles.h"
-#include "records/RecordFixture.h"
 #include "records/GermanText.h"
+#include "records/RecordFixture.h"
 #include "records/RecordStore.h"
-#include "records/ui/SeriesDetailsDialog.h"
-#include "records/ui/SeriesHistoryModel.h"
 #include "records/ui/FactCellStyle.h"
 #include "records/ui/FactGridView.h"
 #include "records/ui/FactOverviewPage.h"
+#include "records/ui/SeriesDetailsDialog.h"
+#include "records/ui/SeriesHistoryModel.h"
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
 #include "worksheets/PdfText.h"
@@ -137,9 +137,9 @@ TEST_F(ProgressViewTest, SavesPdfAndCsv)
 // time and the solution, a comparison with its sign.
 TEST_F(ProgressViewTest, HistoryListsEverySeriesWithWhatWasTyped)
 {
-    SeriesRecord compared = series(m_anna, QStringLiteral("Anna"), QStringLiteral("compare-10"), at(41),
-                                   {{"12 ? 9", 1, O::AfterRetry, {"<", ">"}}, {"3 ? 5", 0, O::Cancelled, {}}},
-                                   5006);
+    SeriesRecord compared =
+        series(m_anna, QStringLiteral("Anna"), QStringLiteral("compare-10"), at(41),
+               {{"12 ? 9", 1, O::AfterRetry, {"<", ">"}}, {"3 ? 5", 0, O::Cancelled, {}}}, 5006);
     compared.exercises[0].solution = QStringLiteral(">");
     compared.exercises[1].solution = QStringLiteral("<");
     compared.title = QStringLiteral("Zwei Zahlen kleiner 10");
@@ -219,7 +219,8 @@ TEST_F(ProgressViewTest, EverybodyShowsOneLinePerChild)
 TEST_F(ProgressViewTest, PdfIsAReportForPaper)
 {
     ProgressView view(m_store, m_anna, nullptr, m_today);
-    EXPECT_TRUE(view.DefaultPdfPath().endsWith(QStringLiteral("/lernstand-Anna-%1.pdf").arg(m_today.toString(Qt::ISODate))))
+    EXPECT_TRUE(view.DefaultPdfPath().endsWith(
+        QStringLiteral("/lernstand-Anna-%1.pdf").arg(m_today.toString(Qt::ISODate))))
         << view.DefaultPdfPath().toStdString();
     const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
     ASSERT_EQ(view.SavePdf(pdf), std::nullopt);
@@ -228,7 +229,8 @@ TEST_F(ProgressViewTest, PdfIsAReportForPaper)
     EXPECT_TRUE(read.contains(QStringLiteral("3 Aufgaben geübt")));
     EXPECT_TRUE(read.contains(QStringLiteral("7 + 8: 14")));
     for (const ProgressStatistics::Kind &kind : view.Statistics().kinds)
-        EXPECT_GE(read.count(kind.title), 2) << "in the table and as the bar's label: " << kind.title.toStdString();
+        EXPECT_GE(read.count(kind.title), 2)
+            << "in the table and as the bar's label: " << kind.title.toStdString();
     for (const ProgressStatistics::Day &day : view.Statistics().days)
         EXPECT_TRUE(read.contains(german::ShortDate(day.day))) << day.day.toString(Qt::ISODate).toStdString();
     QProcess images;
