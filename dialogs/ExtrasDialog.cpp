@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ScaleFactor.h"
 #include "platform/ScreenMetrics.h"
+#include "records/GermanText.h"
 #include "settings/PinHash.h"
 #include "settings/Profile.h"
 #include "speech/SpokenText.h"
@@ -150,18 +151,19 @@ void ExtrasDialog::addSureSeconds()
 {
     sure_ = new QComboBox;
     const int current = Profile::Read(key::Sure);
+    const auto add = [this](int seconds) { sure_->addItem(german::Duration(seconds), seconds); };
     bool listed = false;
     for (const int seconds : kSureChoices) {
         // A time written into pimo.ini by hand keeps its place among the others.
         if (!listed && current < seconds) {
-            sure_->addItem(QStringLiteral("%1 Sekunden").arg(current), current);
+            add(current);
             listed = true;
         }
-        sure_->addItem(QStringLiteral("%1 Sekunden").arg(seconds), seconds);
+        add(seconds);
         listed = listed || current == seconds;
     }
     if (!listed)
-        sure_->addItem(QStringLiteral("%1 Sekunden").arg(current), current);
+        add(current);
     sure_->setCurrentIndex(sure_->findData(current));
     auto *label = new QLabel(QStringLiteral("&Sicher-Zeit:"));
     label->setBuddy(sure_);

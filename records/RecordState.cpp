@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordState.h"
 
+#include "records/GermanText.h"
+
 QString RecordState::Reason(Problem problem)
 {
     switch (problem) {
@@ -26,8 +28,8 @@ QString RecordState::ParentLine() const
 {
     if (waitingSeries <= 0)
         return {};
-    const QString waiting = waitingSeries == 1 ? QStringLiteral("1 Reihe wartet")
-                                               : QStringLiteral("%1 Reihen warten").arg(waitingSeries);
+    const QString waiting =
+        german::Count(waitingSeries, QStringLiteral("Reihe wartet"), QStringLiteral("Reihen warten"));
     const QString reason = Reason(problem);
     return QStringLiteral("Nicht gespeichert: ") + waiting +
            (reason.isEmpty() ? QString() : QStringLiteral(" – ") + reason);

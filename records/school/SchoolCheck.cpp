@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolCheck.h"
 
+#include "records/GermanText.h"
 #include "records/school/LibPq.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolSchema.h"
@@ -136,9 +137,10 @@ int Check::run(const QString &recordFile)
                     .arg(state.lastUpload.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     else
         line += QStringLiteral("noch nichts hochgeladen");
-    line += state.waiting == 0
-                ? QStringLiteral(", nichts wartet.")
-                : QStringLiteral(", %1 Übungsreihen warten auf das Hochladen.").arg(state.waiting);
+    line += state.waiting == 0 ? QStringLiteral(", nichts wartet.")
+                               : QStringLiteral(", %1 auf das Hochladen.")
+                                     .arg(german::Count(state.waiting, QStringLiteral("Übungsreihe wartet"),
+                                                        QStringLiteral("Übungsreihen warten")));
     say(line);
     return code();
 }

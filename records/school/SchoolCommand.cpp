@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/SchoolCommand.h"
 
+#include "records/GermanText.h"
 #include "records/school/SchoolThread.h"
 
 #include <QThread>
@@ -26,9 +27,9 @@ int SchoolCommand::Run(QTextStream &out, QTextStream &err,
     thread.thread()->start();
     if (!thread.thread()->wait(boundSeconds * 1000)) {
         (void)thread.finish(0); // left to the end of the process
-        err << QStringLiteral("Die Schul-Datenbank hat in %1 Sekunden nicht geantwortet. Der Server ist "
+        err << QStringLiteral("Die Schul-Datenbank hat in %1 nicht geantwortet. Der Server ist "
                               "angehalten, überlastet oder nicht erreichbar; geändert wurde nichts.\n")
-                   .arg(boundSeconds);
+                   .arg(german::Duration(boundSeconds));
         return 1;
     }
     out << output->out;

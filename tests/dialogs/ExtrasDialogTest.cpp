@@ -128,6 +128,32 @@ TEST(ExtrasDialog, SizeChoicesKeepAHandWrittenSize)
     }
 }
 
+// A time typed into pimo.ini is offered in its place among the choices, counted in German words.
+TEST(ExtrasDialog, SureTimeChoicesKeepAHandWrittenTime)
+{
+    struct Row
+    {
+        const char *stored;
+        int position;
+        const char *text;
+    };
+    const Row rows[] = {{"1", 0, "1 Sekunde"},
+                        {"3", 1, "3 Sekunden"},
+                        {"7", 5, "7 Sekunden"},
+                        {"90", 7, "1 Minute und 30 Sekunden"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stored);
+        TestDirectories dirs;
+        dirs.writeProfile(QByteArray("[Extras]\r\nSicher=") + row.stored + "\r\n");
+        ExtrasDialog dialog(nullptr, {}, noQuestion);
+        QComboBox *sure = dialog.SureSecondsBox();
+        EXPECT_EQ(sure->currentIndex(), row.position);
+        EXPECT_EQ(sure->currentText(), QString::fromUtf8(row.text));
+        EXPECT_EQ(sure->itemText(0),
+                  row.position == 0 ? QStringLiteral("1 Sekunde") : QStringLiteral("2 Sekunden"));
+    }
+}
+
 TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
 {
     TestDirectories dirs;

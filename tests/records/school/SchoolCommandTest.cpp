@@ -55,7 +55,7 @@ TEST(SchoolCommandTest, CommandThatNeverEndsIsLeftAtItsBound)
     EXPECT_EQ(code, 1);
     EXPECT_LT(clock.elapsed(), 3000);
     toErr.flush();
-    EXPECT_TRUE(err.contains(QLatin1String("hat in 1 Sekunden nicht geantwortet"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QLatin1String("hat in 1 Sekunde nicht geantwortet"))) << err.toStdString();
     EXPECT_TRUE(SchoolThread::AnyAbandoned());
     server->release();
     EXPECT_TRUE(QTest::qWaitFor([] { return !SchoolThread::AnyAbandoned(); }, 5000))
