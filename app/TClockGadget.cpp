@@ -3,12 +3,22 @@
 
 #include "platform/ScreenMetrics.h"
 
+#include <QEvent>
+
 TClockGadget::TClockGadget(int id, Border border, int borderWidths) : TGadget(id, border)
 {
     SetShrinkWrap(false, false);
     SetEnabled(true);
     SetBounds(QRect(0, 0, borderWidths * win::GetSystemMetrics(win::SM_CXBORDER),
                     win::GetSystemMetrics(win::SM_CYCAPTION) + 2));
+    Minimum = size();
+}
+
+void TClockGadget::changeEvent(QEvent *event)
+{
+    TGadget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitText(Text(), Minimum);
 }
 
 void TClockGadget::StartTimerWindow(std::unique_ptr<TTimerWindow> window)

@@ -22,7 +22,10 @@ protected:
     // Called by the derived constructor: the gadget owns the window, which starts its timer at once.
     void StartTimerWindow(std::unique_ptr<TTimerWindow> window);
     void Paint(win::TDC &dc) override;
+    // A larger font (a zoom, a large screen) widens the gadget to its text.
+    void changeEvent(QEvent *event) override;
 
 private:
+    QSize Minimum;
     std::unique_ptr<TTimerWindow> Window;
 };

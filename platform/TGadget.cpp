@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TGadget.h"
 
-#include "platform/DeviceImage.h"
-
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 namespace win {
 
@@ -29,6 +29,15 @@ QRect TGadget::GetInnerRect() const
 {
     const int inset = (border_ == Border::None ? 0 : kBorderWidth) + kMargin;
     return rect().adjusted(inset, 0, -inset, 0);
+}
+
+void TGadget::fitText(const QString &text, QSize minimum)
+{
+    const QFontMetricsF metrics(font());
+    const int frame = rect().width() - GetInnerRect().width();
+    const int width = qCeil(metrics.horizontalAdvance(text) + metrics.averageCharWidth()) + frame;
+    const int height = qCeil(metrics.height()) + 6;
+    setFixedSize(minimum.expandedTo(QSize(width, height)));
 }
 
 void TGadget::PaintBorder(TDC &dc) const
@@ -59,7 +68,13 @@ void TGadget::Paint(TDC &dc)
 
 QImage TGadget::Render()
 {
-    QImage image = DeviceImage::For(*this);
+    return Render(devicePixelRatioF());
+}
+
+QImage TGadget::Render(qreal ratio)
+{
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     {
         TDC dc(image);

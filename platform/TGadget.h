@@ -27,11 +27,16 @@ public:
     void Invalidate() { update(); }
     // The rectangle inside border and margins.
     QRect GetInnerRect() const;
-    // Draws the gadget as it would appear into an image of its size (what tests look at).
+    // Draws the gadget as it would appear into an image of its size (what tests look at), at the screen's
+    // ratio of device pixels or at another one.
     QImage Render();
+    QImage Render(qreal ratio);
 
 protected:
     virtual void Paint(TDC &dc);
+    // Fixes the size at least at minimum and large enough for text in the gadget's font, with room to
+    // spare: the text is laid out again at the screen's ratio, where it may come out a little wider.
+    void fitText(const QString &text, QSize minimum);
     void PaintBorder(TDC &dc) const;
     void paintEvent(QPaintEvent *event) override;
 

@@ -2,8 +2,9 @@
 #include "platform/TTextGadget.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QtMath>
 
 namespace win {
 
@@ -16,17 +17,18 @@ TTextGadget::TTextGadget(int id, Border border, Align align, int numChars, const
 void TTextGadget::SetText(const QString &text)
 {
     text_ = text;
+    fitWidth();
     Invalidate();
 }
 
 void TTextGadget::fitWidth()
 {
-    const QFontMetrics metrics(font());
-    const int average =
+    const QFontMetricsF metrics(font());
+    const qreal average =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
         52;
     const int frame = rect().width() - GetInnerRect().width();
-    setFixedSize(numChars_ * average + frame, metrics.height() + 6);
+    fitText(text_, QSize(qCeil(numChars_ * average) + frame, 0));
 }
 
 void TTextGadget::changeEvent(QEvent *event)

@@ -5,7 +5,8 @@
 
 namespace win {
 
-// A gadget with a fixed text, as wide as a number of average characters of the status bar's font.
+// A gadget with a text, as wide as a number of average characters of the status bar's font, or wider where
+// its text needs it.
 class TTextGadget : public TGadget
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include <QShortcut>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,35 @@ TEST_F(AppFixture, StatusBarHoldsHintClockDateAndCopyright)
     EXPECT_EQ(qobject_cast<win::TTextGadget *>(gadgets[3])->GetText(), pimoApp::CopyrightLine());
     for (const win::TGadget *gadget : gadgets)
         EXPECT_EQ(gadget->GetBorderStyle(), win::TGadget::Border::Recessed);
+}
+
+// Every gadget's text stays inside its border at every zoom: a text laid out at the screen's ratio can come
+// out wider than at 100 %, and "F1 Hilfe" ran into its border at 200 %.
+TEST_F(AppFixture, StatusBarTextsStayInsideTheirBordersAtEveryZoom)
+{
+    start();
+    auto *statusBar = qobject_cast<win::TStatusBar *>(frame().statusBar());
+    ASSERT_NE(statusBar, nullptr);
+    for (win::TGadget *gadget : statusBar->Gadgets()) {
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << gadget->metaObject()->className() << " at " << ratio);
+            const QImage image = gadget->Render(ratio);
+            // Ink is the text's dark pixels between the top and bottom border lines.
+            int left = image.width();
+            int right = -1;
+            for (int y = qCeil(ratio); y < image.height() - qCeil(ratio); ++y)
+                for (int x = qCeil(ratio); x < image.width() - qCeil(ratio); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, 0) << "no text drawn";
+            // The text is clipped to the rectangle inside the border: ink on its edge is a cut text.
+            const QRect inner = gadget->GetInnerRect();
+            EXPECT_GT(left, qFloor(inner.left() * ratio));
+            EXPECT_LT(right, qFloor((inner.right() + 1) * ratio) - 1);
+        }
+    }
 }
 
 TEST_F(AppFixture, CommandsWithoutWorkYetAreDisabledOthersEnabled)
