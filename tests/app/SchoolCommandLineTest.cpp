@@ -38,10 +38,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<SchoolTestServer>();
-        ASSERT_TRUE(server->startWithSchema());
-        ASSERT_EQ(server->superuserSql(QString::fromUtf8(Fixture)), QString());
-        ASSERT_TRUE(server->addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
-        ASSERT_TRUE(server->addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
+        ASSERT_TRUE(server->startWithLogins(QString::fromUtf8(Fixture)));
     }
     static void TearDownTestSuite() { server.reset(); }
 

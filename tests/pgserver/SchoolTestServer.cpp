@@ -18,3 +18,15 @@ bool SchoolTestServer::startWithSchema()
         qWarning("%s", qPrintable(migrated.message()));
     return migrated.ok();
 }
+
+bool SchoolTestServer::startWithLogins(const QString &rows)
+{
+    if (!startWithSchema())
+        return false;
+    if (const QString refused = rows.isEmpty() ? QString() : superuserSql(rows); !refused.isEmpty()) {
+        qWarning("%s", qPrintable(refused));
+        return false;
+    }
+    return addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")) &&
+           addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler"));
+}

@@ -8,4 +8,7 @@ class SchoolTestServer : public PgTestServer
 {
 public:
     [[nodiscard]] bool startWithSchema();
+    // With the schema, these rows (run as the superuser) and the two logins the school's tests act as:
+    // "meier" in the teachers' role, "raum1" in the pupils'.
+    [[nodiscard]] bool startWithLogins(const QString &rows = {});
 };

@@ -59,8 +59,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<SchoolTestServer>();
-        ASSERT_TRUE(server->startWithSchema());
-        ASSERT_TRUE(server->addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
+        ASSERT_TRUE(server->startWithLogins());
     }
     static void TearDownTestSuite() { server.reset(); }
 

@@ -3,91 +3,14 @@
 // plan reaches a computer and stays there without the network, and how its progress comes back.
 #include "records/school/SchoolPlans.h"
 
-#include "pgserver/SchoolTestServer.h"
-#include "records/RecordFixture.h"
-#include "records/RecordStore.h"
-#include "records/WorkPlans.h"
-#include "records/school/SchoolConnection.h"
-#include "records/school/SchoolUploadWorker.h"
-#include "records/school/ui/ClassView.h"
-#include "records/school/ui/PlanEditor.h"
-#include "support/Fakes.h"
-#include "support/TestDirectories.h"
-#include "worksheets/WorksheetKinds.h"
+#include "records/school/PlansFixture.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QSpinBox>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTableWidget>
-#include <QUuid>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-class SchoolPlansTest : public ::testing::Test
+class SchoolPlansTest : public PlansFixture
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.startWithSchema());
-        ASSERT_TRUE(server.addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")));
-        ASSERT_TRUE(server.addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
-        ASSERT_TRUE(server.addLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
-    }
-
-    // A plan of this week for the class, added through the teacher's login.
-    WorkPlan add(const QString &schoolClass, const QString &title)
-    {
-        WorkPlan plan{{},
-                      schoolClass,
-                      title,
-                      QDate::currentDate().addDays(-1),
-                      QDate::currentDate().addDays(5),
-                      {{QStringLiteral("times-row"), 7, 2}, {QStringLiteral("long-plus-20"), 0, 1}}};
-        SchoolConnection connection;
-        EXPECT_TRUE(connection.open(server.connectionString(QStringLiteral("meier"))).ok());
-        QSqlDatabase db = connection.database();
-        const SchoolResult added = SchoolPlans::Add(db, plan);
-        EXPECT_TRUE(added.ok()) << added.forLog().toStdString();
-        return plan;
-    }
-
-    SchoolUploadConfig config(const QString &login, const QString &schoolClass) const
-    {
-        return {server.connectionString(login), dirs.dataFile(QStringLiteral("pimo.sqlite")),
-                QStringLiteral("pc-") + login, schoolClass, dirs.dataFile(QStringLiteral("plaene.json"))};
-    }
-
-    // One pass of the upload thread; the problem it stopped at.
-    QString pass(const QString &login, const QString &schoolClass)
-    {
-        SchoolUploadWorker worker(config(login, schoolClass));
-        QString problem = QStringLiteral("no pass");
-        QObject::connect(&worker, &SchoolUploadWorker::passDone,
-                         [&](int, const QString &said) { problem = said; });
-        worker.upload();
-        return problem;
-    }
-
-    // A statement as a login runs it; the server's SQLSTATE when it is refused, empty when it ran.
-    QString as(const QString &login, const QString &sql)
-    {
-        SchoolConnection connection;
-        if (!connection.open(server.connectionString(login)).ok())
-            return QStringLiteral("no connection");
-        QSqlQuery query(connection.database());
-        return query.exec(sql) ? QString() : query.lastError().nativeErrorCode();
-    }
-
-    TestDirectories dirs;
-    SchoolTestServer server;
 };
 
 TEST_F(SchoolPlansTest, TeacherAddsPupilsReadOnlyTheirClassesAndChangeNothing)
@@ -148,24 +71,10 @@ TEST_F(SchoolPlansTest, APlanReachesTheComputerStaysOfflineAndItsProgressComesBa
     EXPECT_EQ(kept[0].items[0].limit, 7);
     EXPECT_EQ(kept[0].items[0].series, 2);
 
-    // Anna plays one series of the times table of 7 from the menu, and one of 6 that is not the plan's.
-    const QString anna = QStringLiteral("00000000-0000-4000-8000-00000000000a");
     {
         RecordStore store(dirs.dataFile(QStringLiteral("pimo.sqlite")));
-        using recordfixture::Posed;
-        SeriesRecord seven =
-            recordfixture::series(anna, QStringLiteral("Anna"), QStringLiteral("times-row"),
-                                  QDateTime::currentDateTimeUtc().addSecs(-120),
-                                  {Posed{"3 X 7 = ", 21, ExerciseOutcome::FirstTry, {"21"}}});
-        seven.limit = 7;
-        SeriesRecord six = seven;
-        six.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        six.limit = 6;
-        for (ExerciseRecord &exercise : six.exercises)
-            exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        ASSERT_TRUE(store.Save(seven));
-        ASSERT_TRUE(store.Save(six));
-        const QList<int> played = WorkPlans::Played(store, RecordFilter::childId(anna), kept[0]);
+        ASSERT_TRUE(playSevenAndSix(store));
+        const QList<int> played = WorkPlans::Played(store, RecordFilter::childId(anna()), kept[0]);
         EXPECT_EQ(played, (QList<int>{1, 0}));
         EXPECT_EQ(WorkPlans::Progress(kept[0].items[0], played[0], QStringLiteral("Einmaleins mit 7")),
                   QStringLiteral("1 von 2 Reihen Einmaleins mit 7"));
@@ -190,61 +99,6 @@ TEST_F(SchoolPlansTest, APlanReachesTheComputerStaysOfflineAndItsProgressComesBa
     ASSERT_EQ(progress[0].children.size(), 1);
     EXPECT_EQ(progress[0].children[0].child, QStringLiteral("Anna"));
     EXPECT_EQ(progress[0].children[0].played, (QList<int>{1, 0}));
-
-    // The teacher's view and its export say the same.
-    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
-    ClassView view(nullptr, {});
-    QSignalSpy finished(&view, &ClassView::loadFinished);
-    view.load();
-    ASSERT_TRUE(finished.wait(20000));
-    ASSERT_TRUE(finished.first().first().toBool());
-    auto *plans = view.findChild<QTableWidget *>(QStringLiteral("plans"));
-    ASSERT_EQ(plans->rowCount(), 1);
-    EXPECT_EQ(plans->item(0, 0)->text(), QStringLiteral("Woche 3"));
-    EXPECT_EQ(plans->item(0, 3)->text(), QStringLiteral("Anna"));
-    EXPECT_EQ(plans->item(0, 4)->text(), QStringLiteral("begonnen"));
-    EXPECT_EQ(plans->item(0, 5)->text(), QStringLiteral("Mal › Einmaleins mit ?... (7): 1 von 2; "
-                                                        "Plus › Lange Aufgaben < 20: 0 von 1"));
-    const QString csv = QString::fromUtf8(view.csv().Bytes());
-    EXPECT_TRUE(csv.contains(QStringLiteral(";Plan „Woche 3“ (2a)\r\n"))) << csv.toStdString();
-    EXPECT_TRUE(csv.contains(QStringLiteral("2a;Anna;"))) << csv.toStdString();
-    EXPECT_TRUE(csv.contains(QStringLiteral(";begonnen\r\n"))) << csv.toStdString();
-    qunsetenv("PIMO_DATABASE");
-}
-
-// The teacher's window for a new plan: what is missing is said, and a whole plan goes to the server.
-TEST_F(SchoolPlansTest, TheTeachersWindowSendsAPlan)
-{
-    FakeMessageBoxes boxes;
-    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
-    PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()));
-    editor.findChild<QLineEdit *>(QStringLiteral("title"))->setText(QStringLiteral("Woche 4"));
-    EXPECT_FALSE(editor.Send());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
-
-    auto *kind = editor.findChild<QComboBox *>(QStringLiteral("kind"));
-    kind->setCurrentIndex(kind->findData(QStringLiteral("times-row")));
-    editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(12);
-    const auto add = [&editor] {
-        for (QPushButton *button : editor.findChildren<QPushButton *>())
-            if (button->text() == QStringLiteral("&Hinzufügen"))
-                button->click();
-    };
-    add();
-    EXPECT_EQ(editor.findChild<QListWidget *>(QStringLiteral("items"))->count(), 0) << "row 12 is refused";
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Die Reihe muss zwischen 1 und 10 liegen."));
-    editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(7);
-    editor.findChild<QSpinBox *>(QStringLiteral("series"))->setValue(2);
-    add();
-    ASSERT_TRUE(editor.Send());
-    EXPECT_EQ(
-        server.superuserValue(QStringLiteral(
-            "SELECT p.class || ' ' || p.title || ' ' || i.kind || ':' || i.\"limit\" || ':' || i.series "
-            "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id")),
-        QStringLiteral("2a Woche 4 times-row:7:2"));
-    qunsetenv("PIMO_DATABASE");
 }
 
 TEST(WorkPlansTest, StatusAndAFileNotOursIsNoPlan)

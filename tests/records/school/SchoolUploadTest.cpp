@@ -45,8 +45,7 @@ class SchoolUploadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.startWithSchema());
-        ASSERT_TRUE(server.addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler")));
+        ASSERT_TRUE(server.startWithLogins());
         store = std::make_unique<RecordStore>(dirs.dataFile(QStringLiteral("pimo.sqlite")));
     }
 

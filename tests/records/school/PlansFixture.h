@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pgserver/SchoolTestServer.h"
+#include "records/RecordFixture.h"
+#include "records/RecordStore.h"
+#include "records/WorkPlans.h"
+#include "records/school/SchoolConnection.h"
+#include "records/school/SchoolPlans.h"
+#include "records/school/SchoolUploadWorker.h"
+#include "support/TestDirectories.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+// A server of the test's own with the teachers' login and a pupils' login for each of the classes 2a
+// (raum1) and 2b (raum2), a computer's directories, and the plans' steps as the tests take them.
+class PlansFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.startWithLogins());
+        ASSERT_TRUE(server.addLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
+    }
+
+    // A plan of this week for the class, added through the teacher's login.
+    WorkPlan add(const QString &schoolClass, const QString &title)
+    {
+        WorkPlan plan{{},
+                      schoolClass,
+                      title,
+                      QDate::currentDate().addDays(-1),
+                      QDate::currentDate().addDays(5),
+                      {{QStringLiteral("times-row"), 7, 2}, {QStringLiteral("long-plus-20"), 0, 1}}};
+        SchoolConnection connection;
+        EXPECT_TRUE(connection.open(server.connectionString(QStringLiteral("meier"))).ok());
+        QSqlDatabase db = connection.database();
+        const SchoolResult added = SchoolPlans::Add(db, plan);
+        EXPECT_TRUE(added.ok()) << added.forLog().toStdString();
+        return plan;
+    }
+
+    SchoolUploadConfig config(const QString &login, const QString &schoolClass) const
+    {
+        return {server.connectionString(login), dirs.dataFile(QStringLiteral("pimo.sqlite")),
+                QStringLiteral("pc-") + login, schoolClass, dirs.dataFile(QStringLiteral("plaene.json"))};
+    }
+
+    // One pass of the upload thread; the problem it stopped at.
+    QString pass(const QString &login, const QString &schoolClass)
+    {
+        SchoolUploadWorker worker(config(login, schoolClass));
+        QString problem = QStringLiteral("no pass");
+        QObject::connect(&worker, &SchoolUploadWorker::passDone,
+                         [&](int, const QString &said) { problem = said; });
+        worker.upload();
+        return problem;
+    }
+
+    // A statement as a login runs it; the server's SQLSTATE when it is refused, empty when it ran.
+    QString as(const QString &login, const QString &sql)
+    {
+        SchoolConnection connection;
+        if (!connection.open(server.connectionString(login)).ok())
+            return QStringLiteral("no connection");
+        QSqlQuery query(connection.database());
+        return query.exec(sql) ? QString() : query.lastError().nativeErrorCode();
+    }
+
+    static QString anna() { return QStringLiteral("00000000-0000-4000-8000-00000000000a"); }
+
+    // Anna plays one series of the times table of 7 from the menu, and one of 6 that is not the plan's.
+    [[nodiscard]] static bool playSevenAndSix(RecordStore &store)
+    {
+        using recordfixture::Posed;
+        SeriesRecord seven =
+            recordfixture::series(anna(), QStringLiteral("Anna"), QStringLiteral("times-row"),
+                                  QDateTime::currentDateTimeUtc().addSecs(-120),
+                                  {Posed{"3 X 7 = ", 21, ExerciseOutcome::FirstTry, {"21"}}});
+        seven.limit = 7;
+        SeriesRecord six = seven;
+        six.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        six.limit = 6;
+        for (ExerciseRecord &exercise : six.exercises)
+            exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        return store.Save(seven) && store.Save(six);
+    }
+
+    TestDirectories dirs;
+    SchoolTestServer server;
+};
