@@ -38,7 +38,8 @@ namespace key = settings::key;
 QColor customColour(int index)
 {
     return Profile::Colour(Profile::Read(key::CustomRed, index), Profile::Read(key::CustomGreen, index),
-                           Profile::Read(key::CustomBlue, index));
+                           Profile::Read(key::CustomBlue, index))
+        .To<QColor>();
 }
 
 } // namespace
@@ -79,7 +80,8 @@ void SettingsCommands::CmExerciseColour()
         QColorDialog::setCustomColor(i, custom[i]);
     }
     const QColor current =
-        Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue));
+        Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue))
+            .To<QColor>();
 
     QColorDialog dialog(current, App.GetMainWindow());
     // Always our own dialog, in German and the same on every desktop.

@@ -5,12 +5,13 @@
 include(${CMAKE_CURRENT_LIST_DIR}/LinkCheck.cmake)
 
 set(pimo_window_system Qt6::Widgets PkgConfig::XCB pimo_platform)
-# The cores of the platform and of the exercises are plain Qt Core.
-foreach(model pimo_platform_core pimo_exercise_core)
+# The cores, the settings, the record, the school and speech are plain Qt Core (with Sql): their tests
+# run without a display library loaded at all.
+foreach(model pimo_platform_core pimo_exercise_core pimo_settings pimo_records pimo_school pimo_speech)
     pimo_forbid_links(${model} FORBIDDEN ${pimo_window_system} Qt6::Gui)
 endforeach()
-# Qt Gui's value types (a colour, a font for a worksheet's layout, the PDF writer) are fine; a window is not.
-foreach(model pimo_settings pimo_records pimo_school pimo_speech pimo_worksheets pimo_paper)
+# Qt Gui's fonts for a page's layout and its PDF writer are fine on paper; a window is not.
+foreach(model pimo_worksheets pimo_paper)
     pimo_forbid_links(${model} FORBIDDEN ${pimo_window_system})
 endforeach()
 

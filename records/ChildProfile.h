@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
+#include "settings/Rgb.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,6 @@ struct ChildProfile
     QString name;
     QString picture; // one of the shipped pictures, or empty
     std::optional<int> exerciseCount;
-    std::optional<QColor> colour;
+    std::optional<settings::Rgb> colour;
     std::optional<int> rewardKind;
 };

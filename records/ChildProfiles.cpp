@@ -152,9 +152,9 @@ bool ChildProfiles::Update(const ChildProfile &child, const QString &file)
     const int n = child.number;
     std::optional<int> red, green, blue;
     if (child.colour) {
-        red = child.colour->red();
-        green = child.colour->green();
-        blue = child.colour->blue();
+        red = child.colour->Red;
+        green = child.colour->Green;
+        blue = child.colour->Blue;
     }
     // The name last, so that a child appears only once its values are in place.
     return Profile::Write(key::ChildPicture, n, child.picture, file) &&

@@ -124,9 +124,9 @@ bool Profile::WriteOwn(const IntKey &key, int child, std::optional<int> value, c
                                           value ? QString::number(*value) : QString(), file);
 }
 
-QColor Profile::Colour(int red, int green, int blue)
+Rgb Profile::Colour(int red, int green, int blue)
 {
-    return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
+    return {red & 0xFF, green & 0xFF, blue & 0xFF};
 }
 
 } // namespace settings

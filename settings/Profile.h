@@ -2,8 +2,7 @@
 #pragma once
 
 #include "settings/Keys.h"
-
-#include <QColor>
+#include "settings/Rgb.h"
 
 #include <optional>
 
@@ -48,7 +47,7 @@ public:
                          const QString &file = ProfileName);
 
     // A colour from three keys, each component the low 8 bits of its number (Red=300 reads as 44).
-    static QColor Colour(int red, int green, int blue);
+    static Rgb Colour(int red, int green, int blue);
 };
 
 } // namespace settings

@@ -71,7 +71,8 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
     using settings::Profile;
     namespace key = settings::key;
     ExerciseColor =
-        Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue));
+        Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue))
+            .To<QColor>();
 
     for (int digit = 0; digit < 10; ++digit)
         BindCommand(res::IDC_DIGITS[digit], [this, digit] { CmDigit(digit); });

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kMaxCount = 999;
 constexpr int kSwatch = 16;
-const QColor kDefaultColour(255, 0, 0);
+const settings::Rgb kDefaultColour{255, 0, 0};
 
 // The reward kinds of [Parameter] Belohnungsart, after "as for everybody".
 const char *const kRewards[] = {"wie für alle", "ein Bild", "ein Witz", "Bild oder Witz", "keine Belohnung"};
@@ -185,7 +185,7 @@ void ChildrenDialog::showColour()
     const Entry *entry = current();
     const bool own = entry && entry->child.colour;
     m_colour->setEnabled(own);
-    const QColor colour = own ? *entry->child.colour : palette().color(QPalette::Button);
+    const QColor colour = own ? entry->child.colour->To<QColor>() : palette().color(QPalette::Button);
     QPixmap swatch(kSwatch, kSwatch);
     swatch.fill(colour);
     m_colour->setIcon(QIcon(swatch));
@@ -196,11 +196,12 @@ void ChildrenDialog::chooseColour()
     Entry *entry = current();
     if (!entry || !entry->child.colour)
         return;
-    QColorDialog dialog(*entry->child.colour, this);
+    QColorDialog dialog(entry->child.colour->To<QColor>(), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    entry->child.colour = dialog.selectedColor();
+    const QColor chosen = dialog.selectedColor();
+    entry->child.colour = settings::Rgb{chosen.red(), chosen.green(), chosen.blue()};
     entry->changed = true;
     showColour();
 }

@@ -389,7 +389,7 @@ TEST_F(SettingsCommandsTest, ColourOfTheNextReaderIsTheChosenOne)
         dialog.accept();
     });
     EXPECT_EQ(Profile::Colour(Profile::Read(ini::Red), Profile::Read(ini::Green), Profile::Read(ini::Blue)),
-              QColor(0, 128, 64));
+              (settings::Rgb{0, 128, 64}));
 }
 
 TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresThePick)

@@ -136,7 +136,7 @@ TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
     std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
     ASSERT_TRUE(anna);
     anna->exerciseCount = 10;
-    anna->colour = QColor(0, 0, 255);
+    anna->colour = settings::Rgb{0, 0, 255};
     ASSERT_TRUE(ChildProfiles::Update(*anna));
     const std::optional<ChildProfile> ben = ChildProfiles::Create(QStringLiteral("Ben"), QString());
 
@@ -166,7 +166,7 @@ TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
     EXPECT_EQ(inits.GetExerciseCount(), 5);
     const std::optional<ChildProfile> stored = ChildProfiles::ById(anna->id);
     EXPECT_EQ(stored->exerciseCount, 7);
-    EXPECT_EQ(stored->colour, QColor(0, 0, 255));
+    EXPECT_EQ(stored->colour, (settings::Rgb{0, 0, 255}));
     EXPECT_FALSE(stored->rewardKind);
 }
 

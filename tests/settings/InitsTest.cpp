@@ -23,7 +23,7 @@ TEST(Inits, WithoutProfileEveryValueIsItsDefault)
     EXPECT_EQ(Profile::Read(key::PraiseFont), QStringLiteral("Arial"));
     EXPECT_EQ(Profile::Read(key::JokeFont), QStringLiteral("Arial"));
     EXPECT_EQ(Profile::Colour(Profile::Read(key::Red), Profile::Read(key::Green), Profile::Read(key::Blue)),
-              QColor(255, 0, 0));
+              (settings::Rgb{255, 0, 0}));
     EXPECT_EQ(Profile::Read(key::PraiseCount), 0);
     EXPECT_EQ(Profile::Read(key::PictureCount), 0);
     EXPECT_EQ(Profile::Read(key::CustomRed, 15), 255);
@@ -112,8 +112,8 @@ TEST(Inits, FailedWriteKeepsValueInMemoryAndFileWhole)
 
 TEST(Profile, ColourTakesTheLowEightBitsOfEachComponent)
 {
-    EXPECT_EQ(settings::Profile::Colour(300, 0, 256), QColor(44, 0, 0));
-    EXPECT_EQ(settings::Profile::Colour(-1, 128, 511), QColor(255, 128, 255));
+    EXPECT_EQ(settings::Profile::Colour(300, 0, 256), (settings::Rgb{44, 0, 0}));
+    EXPECT_EQ(settings::Profile::Colour(-1, 128, 511), (settings::Rgb{255, 128, 255}));
 }
 
 TEST(Profile, PraiseWrittenAsLob2IsFoundAsLob2InAnyCase)
