@@ -18,6 +18,9 @@ public:
     void Insert(TGadget *gadget);
     QList<TGadget *> Gadgets() const { return gadgets_; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QList<TGadget *> gadgets_;
 };
