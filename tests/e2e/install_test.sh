@@ -56,7 +56,10 @@ done < <(find "$source_tree/resources/data" -type f -print0)
 # lib/pimo, or lib/<multiarch>/pimo in the package.
 tools=$(find "$usr/lib" -name pimo_audio.so -printf '%h\n' | head -n 1)
 [ -n "$tools" ] || fail "the audio module was not installed"
-[ -f "$tools/pimo_windows.so" ] || fail "the module of the adults' windows was not installed"
+# Every module the program loads on first use: sound, speech, the adults' windows.
+for module in pimo_audio pimo_speech pimo_windows; do
+    [ -f "$tools/$module.so" ] || fail "the module $module.so was not installed"
+done
 # Programs beside the modules that the program loads on first use, which are libraries, not programs.
 while IFS= read -r -d '' tool; do
     [ -x "$tool" ] || fail "tool $tool is not executable"
