@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -111,9 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Bmpsuite, CorpusTest, testing::ValuesIn(readCorpusTable
                              return name.toStdString();
                          });
 
-// Without this the corpus test would pass silently when the corpus is not where it should be.
+// A clone on its own has no corpus: the shared test data lies beside the source tree, not in it.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusTest);
+
+// Without this the corpus test would pass silently when the corpus is not where it should be: only a
+// missing test data folder as a whole skips it.
 TEST(CorpusTable, ListsTheGoodFiles)
 {
+    if (!QFileInfo(QStringLiteral(PIMO_TESTDATA_DIR)).isDir())
+        GTEST_SKIP() << "no shared test data beside the source tree (" PIMO_TESTDATA_DIR ")";
     const auto rows = readCorpusTable();
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const CorpusFile &row) { return row.good; }), 27);
 }
