@@ -6,6 +6,7 @@
 #include "platform/FontWarmUp.h"
 #include "platform/GuiStartup.h"
 #include "platform/ScaleFactor.h"
+#include "platform/TouchStyle.h"
 #include "platform/core/Installer.h"
 #include "platform/core/StartupTrace.h"
 #include "platform/core/TerminationSignals.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new win::TouchStyle);
 
     // The program speaks German, so Qt's own dialogs do too.
     QTranslator qtTexts;

@@ -46,6 +46,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -113,7 +114,9 @@ QChartView *chartView(QWidget *parent)
     view->setRenderHint(QPainter::Antialiasing);
     view->chart()->legend()->hide();
     view->chart()->setTheme(QChart::ChartThemeLight);
-    view->setMinimumHeight(140);
+    // Two charts share the tab: on a low screen they make do with less, so that the window and its
+    // buttons, a finger high, stay on the screen.
+    view->setMinimumHeight(std::clamp(win::ScreenMetrics::available().height() / 5, 90, 140));
     return view;
 }
 
