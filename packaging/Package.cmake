@@ -34,14 +34,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The Qt libraries, Qt Multimedia among them (its modules in lib/<multiarch>/pimo), come from
-# dpkg-shlibdeps; added to them is what the program loads by name: the learning record's SQLite driver,
-# the fonts that "Arial" and "MS Sans Serif" map to, a proportional face that fontconfig gives for
-# "sans-serif" (Liberation alone would make it Liberation Mono, and every menu monospace), the German texts
-# of Qt's own dialogs, and libpq, which reads a school's connection setting. Recommended: the school's
-# PostgreSQL driver (without it a school setting says which package to install) and what a desktop has
-# anyway, a sound server for PulseAudio's client library (without one the program stays silent) and
-# xdg-open for the manual.
+# The Qt libraries, and the libraries of the modules in lib/<multiarch>/pimo (libpulse0 and libsndfile1 for
+# the sounds, Qt Multimedia and libespeak-ng1 for speech), come from dpkg-shlibdeps; added to them is what the
+# program loads by name: the learning record's SQLite driver, the fonts that "Arial" and "MS Sans Serif" map
+# to, a proportional face that fontconfig gives for "sans-serif" (Liberation alone would make it Liberation
+# Mono, and every menu monospace), the German texts of Qt's own dialogs, and libpq, which reads a school's
+# connection setting. Recommended: the school's PostgreSQL driver (without it a school setting says which
+# package to install) and what a desktop has anyway, a sound server for PulseAudio's client library (without
+# one the program stays silent) and xdg-open for the manual.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libpq5")

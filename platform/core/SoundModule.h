@@ -6,9 +6,9 @@
 
 namespace win {
 
-// The sound system as the program sees it: loads the audio module (Qt Multimedia and its sound-server
-// client, a good part of the program's libraries) on the first sound instead of at start. A module that
-// cannot be loaded leaves the program silent, as a machine without sound would be.
+// The sound system as the program sees it: loads the audio module (the sound-server client and the
+// decoder of sound files, a good part of the program's libraries) on the first sound instead of at start. A
+// module that cannot be loaded leaves the program silent, as a machine without sound would be.
 class SoundModule : public SoundSystem
 {
 public:

@@ -4,14 +4,15 @@
 # libraries: the audio stack, speech synthesis and the PostgreSQL client are loaded on first use
 # (lib/pimo modules, libpq by name), and so are the adults' charts and printing with the OpenGL widgets
 # behind them (pimo_windows.so). A new link to one of them would slow every start again. The running
-# program is looked at too: none of them is mapped after its start, and "Lernstand..." brings the charts
-# and printing, with every symbol of their module found in the program (bound at once).
+# program is looked at too: none of them is mapped after its start, the greeting's sound brings no media
+# framework, and "Lernstand..." brings the charts and printing, with every symbol of their module found in
+# the program (bound at once).
 source "$(dirname "$0")/lib.sh"
 pimo=$1
 
 libraries=$(ldd "$pimo")
-lazy=(libQt6Multimedia libpulse libespeak-ng libpcaudio libasound libpq libgssapi_krb5 libldap
-    libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL)
+lazy=(libQt6Multimedia libpulse libpulse-simple libsndfile libespeak-ng libpcaudio libasound libpq
+    libgssapi_krb5 libldap libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL)
 for library in "${lazy[@]}"; do
     grep -q "^[[:space:]]*$library\." <<<"$libraries" &&
         fail "$pimo links $library, which the start does not need; load it on first use"
@@ -26,9 +27,19 @@ start_xvfb 1024x768
 prepare_dirs
 write_ini '[Parameter]' 'Sound=0'
 LD_BIND_NOW=1 start_pimo "$pimo"
-# The greeting's sound brings the audio stack; nothing else of the list is there before it is used.
+# The greeting's sound brings the audio module; nothing else of the list is there before it is used.
 for library in libespeak-ng libpq libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL; do
     mapped "$library" && fail "the started program has $library mapped, which its first window does not show"
+done
+# The module plays through the sound server's own client: no media framework, no network module and no
+# Kerberos behind it, also once the greeting has been played.
+for _ in $(seq 1 100); do
+    mapped pimo_audio && break
+    sleep 0.1
+done
+mapped pimo_audio || fail "the greeting did not load the audio module"
+for library in libQt6Multimedia libQt6Network libgssapi_krb5 libasound; do
+    mapped "$library" && fail "the greeting's sound has brought $library, which playing a sound file does not need"
 done
 
 menu_item e 10
@@ -41,4 +52,4 @@ xdotool key Escape
 wait_gone "Lernstand"
 quit_pimo
 grep -q "nicht verfügbar\|symbol" "$E2E_LOG" && { cat "$E2E_LOG"; fail "the module of the adults' windows did not load"; }
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound player plays only plain PCM wave files and stays silent on anything else, without an error, so a
-// shipped sound in another format would go unnoticed. This checks the header of every shipped sound.
+// The shipped sounds are plain PCM wave files. The player stays silent, without an error, on a file it
+// cannot read, so a shipped sound that is not would go unnoticed. This checks the header of every shipped
+// sound.
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>

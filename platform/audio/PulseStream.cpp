@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/audio/PulseStream.h"
+
+#include <pulse/simple.h>
+
+namespace win {
+
+namespace {
+
+// How much the server holds ahead of what is heard: short enough that a new sound cuts the old one
+// without a noticeable delay, long enough for a busy machine.
+constexpr pa_usec_t kBufferUs = 50000;
+
+} // namespace
+
+PulseStream::~PulseStream()
+{
+    Close();
+}
+
+bool PulseStream::Open(int sampleRate, int channels)
+{
+    Close();
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = static_cast<std::uint32_t>(sampleRate);
+    spec.channels = static_cast<std::uint8_t>(channels);
+    if (sampleRate <= 0 || channels <= 0 || channels > static_cast<int>(PA_CHANNELS_MAX) ||
+        !pa_sample_spec_valid(&spec))
+        return false;
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUs, &spec));
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    int error = 0;
+    Stream =
+        pa_simple_new(nullptr, "Pimo", PA_STREAM_PLAYBACK, nullptr, "Klang", &spec, nullptr, &buffer, &error);
+    return Stream != nullptr;
+}
+
+bool PulseStream::Write(const std::int16_t *samples, std::size_t count)
+{
+    int error = 0;
+    return Stream && pa_simple_write(Stream, samples, count * sizeof(std::int16_t), &error) == 0;
+}
+
+void PulseStream::Flush()
+{
+    int error = 0;
+    if (Stream)
+        pa_simple_flush(Stream, &error);
+}
+
+void PulseStream::Drain()
+{
+    int error = 0;
+    if (Stream)
+        pa_simple_drain(Stream, &error);
+}
+
+void PulseStream::Close()
+{
+    if (Stream)
+        pa_simple_free(Stream);
+    Stream = nullptr;
+}
+
+} // namespace win
