@@ -23,7 +23,12 @@ QString Number(qint64 value)
 
 QString Count(qint64 count, const QString &singular, const QString &plural)
 {
-    return Number(count) + QLatin1Char(' ') + (count == 1 ? singular : plural);
+    return Number(count) + QLatin1Char(' ') + Noun(count, singular, plural);
+}
+
+QString Noun(qint64 count, const QString &singular, const QString &plural)
+{
+    return count == 1 ? singular : plural;
 }
 
 QString Percent(double share)

@@ -11,6 +11,8 @@ namespace german {
 QString Number(qint64 value);
 // The count with the singular for exactly one, else the plural.
 QString Count(qint64 count, const QString &singular, const QString &plural);
+// Only the word of Count, for a field that shows the number itself.
+QString Noun(qint64 count, const QString &singular, const QString &plural);
 // A share of 0 to 1 as whole percents.
 QString Percent(double share);
 // Seconds as minutes and seconds, the minutes left out below one.

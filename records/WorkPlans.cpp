@@ -3,6 +3,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "records/GermanText.h"
 #include "records/RecordStore.h"
 
 #include <QDir>
@@ -124,5 +125,5 @@ QString WorkPlans::Progress(const WorkPlan::Item &item, int played, const QStrin
     return QStringLiteral("%1 von %2 %3 %4")
         .arg(std::min(played, item.series))
         .arg(item.series)
-        .arg(item.series == 1 ? QStringLiteral("Reihe") : QStringLiteral("Reihen"), kindTitle);
+        .arg(german::Noun(item.series, QStringLiteral("Reihe"), QStringLiteral("Reihen")), kindTitle);
 }

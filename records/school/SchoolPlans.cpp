@@ -43,26 +43,42 @@ SchoolResult readPlans(QSqlDatabase &db, const QString &whereClause, const QVari
 
 } // namespace
 
-SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
+namespace {
+
+// The sentence for a plan that another teacher deleted meanwhile.
+SchoolResult gone()
+{
+    return SchoolResult::Failure(
+        QStringLiteral("Den Plan gibt es nicht mehr: jemand anderes hat ihn inzwischen gelöscht."));
+}
+
+// What the server refused, after taking back the transaction.
+SchoolResult refused(QSqlDatabase &db, const QSqlQuery &failed)
+{
+    const SchoolResult result = ClassReport::Refusal(failed);
+    db.rollback();
+    return result;
+}
+
+SchoolResult begin(QSqlDatabase &db)
 {
     if (!db.transaction())
         return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht."),
                                      db.lastError().databaseText());
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO pimo.plans (class, title, valid_from, valid_until) "
-                                 "VALUES (?, ?, CAST(? AS date), CAST(? AS date)) RETURNING id"));
-    query.addBindValue(plan.schoolClass);
-    query.addBindValue(plan.title);
-    query.addBindValue(plan.from.toString(Qt::ISODate));
-    query.addBindValue(plan.until.toString(Qt::ISODate));
-    const auto refused = [&db](const QSqlQuery &failed) {
-        const SchoolResult result = ClassReport::Refusal(failed);
-        db.rollback();
-        return result;
-    };
-    if (!query.exec() || !query.next())
-        return refused(query);
-    plan.id = query.value(0).toString();
+    return {};
+}
+
+SchoolResult commit(QSqlDatabase &db)
+{
+    if (!db.commit())
+        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank hat den Plan nicht gespeichert."),
+                                     db.lastError().databaseText());
+    return {};
+}
+
+// The plan's items in order, inside the transaction.
+SchoolResult insertItems(QSqlDatabase &db, const WorkPlan &plan)
+{
     int seq = 0;
     for (const WorkPlan::Item &item : std::as_const(plan.items)) {
         QSqlQuery add(db);
@@ -74,12 +90,69 @@ SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
         add.addBindValue(item.limit);
         add.addBindValue(item.series);
         if (!add.exec())
-            return refused(add);
+            return refused(db, add);
     }
-    if (!db.commit())
-        return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank hat den Plan nicht gespeichert."),
-                                     db.lastError().databaseText());
     return {};
+}
+
+} // namespace
+
+SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
+{
+    if (SchoolResult started = begin(db); !started.ok())
+        return started;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO pimo.plans (class, title, valid_from, valid_until) "
+                                 "VALUES (?, ?, CAST(? AS date), CAST(? AS date)) RETURNING id"));
+    query.addBindValue(plan.schoolClass);
+    query.addBindValue(plan.title);
+    query.addBindValue(plan.from.toString(Qt::ISODate));
+    query.addBindValue(plan.until.toString(Qt::ISODate));
+    if (!query.exec() || !query.next())
+        return refused(db, query);
+    plan.id = query.value(0).toString();
+    if (SchoolResult items = insertItems(db, plan); !items.ok())
+        return items;
+    return commit(db);
+}
+
+SchoolResult SchoolPlans::Change(QSqlDatabase &db, const WorkPlan &plan)
+{
+    if (SchoolResult started = begin(db); !started.ok())
+        return started;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE pimo.plans SET class = ?, title = ?, valid_from = CAST(? AS date), "
+                                 "valid_until = CAST(? AS date) WHERE id = CAST(? AS uuid)"));
+    query.addBindValue(plan.schoolClass);
+    query.addBindValue(plan.title);
+    query.addBindValue(plan.from.toString(Qt::ISODate));
+    query.addBindValue(plan.until.toString(Qt::ISODate));
+    query.addBindValue(plan.id);
+    if (!query.exec())
+        return refused(db, query);
+    if (query.numRowsAffected() != 1) {
+        db.rollback();
+        return gone();
+    }
+    // The items anew: a teacher may have added, removed or reordered them.
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("DELETE FROM pimo.plan_items WHERE plan_id = CAST(? AS uuid)"));
+    clear.addBindValue(plan.id);
+    if (!clear.exec())
+        return refused(db, clear);
+    if (SchoolResult items = insertItems(db, plan); !items.ok())
+        return items;
+    return commit(db);
+}
+
+SchoolResult SchoolPlans::Delete(QSqlDatabase &db, const QString &planId)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("DELETE FROM pimo.plans WHERE id = CAST(? AS uuid)"));
+    query.addBindValue(planId);
+    if (!query.exec())
+        return ClassReport::Refusal(query);
+    return query.numRowsAffected() == 1 ? SchoolResult() : gone();
 }
 
 SchoolResult SchoolPlans::Fetch(QSqlDatabase &db, const QString &schoolClass, const QDate &today,

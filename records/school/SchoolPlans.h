@@ -16,6 +16,10 @@ class SchoolPlans
 public:
     // A teachers' login: the plan with its items in one transaction; plan.id is set.
     static SchoolResult Add(QSqlDatabase &db, WorkPlan &plan);
+    // A teachers' login: the plan of plan.id gets plan's class, name, days and items, in one transaction.
+    static SchoolResult Change(QSqlDatabase &db, const WorkPlan &plan);
+    // A teachers' login: the plan and its items.
+    static SchoolResult Delete(QSqlDatabase &db, const QString &planId);
     // The plans of the class that are not over yet, as far as the login may read them (a pupils' login
     // only those of its own computers' classes).
     static SchoolResult Fetch(QSqlDatabase &db, const QString &schoolClass, const QDate &today,

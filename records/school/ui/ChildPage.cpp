@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ui/ChildPage.h"
 
+#include "dialogs/ButtonFlow.h"
 #include "dialogs/DialogHelp.h"
 #include "records/FactFluency.h"
 #include "records/FactOverview.h"
+#include "records/GermanText.h"
 #include "records/school/ClassFacts.h"
 #include "records/school/ClassReport.h"
 #include "records/school/ExerciseStatement.h"
@@ -70,15 +72,20 @@ ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, cons
         facts_->hide();
     layout->addWidget(tabs, 1);
 
-    QDialogButtonBox *buttons = CloseAndHelpButtons(this, HelpContext, std::move(helpUsed));
-    print_ = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
-    pdf_ = buttons->addButton(QStringLiteral("Als PD&F speichern..."), QDialogButtonBox::ActionRole);
-    print_->setEnabled(false);
-    pdf_->setEnabled(false);
+    // Goes on in a second row on a narrow screen rather than cutting "Hilfe".
+    print_ = new QPushButton(QStringLiteral("&Drucken..."));
+    pdf_ = new QPushButton(QStringLiteral("Als PD&F speichern..."));
+    auto *buttons = new ButtonFlow;
+    for (QPushButton *button : {print_, pdf_}) {
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+        buttons->addButtons(button);
+    }
+    buttons->addButtons(CloseAndHelpButtons(this, HelpContext, std::move(helpUsed)));
     connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
     connect(pdf_, &QPushButton::clicked, this,
             [this] { ClassPaper::AskPdf(this, paper(), QDate::currentDate()); });
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 }
 
 bool ChildPage::load()
@@ -104,8 +111,7 @@ bool ChildPage::load()
     print_->setEnabled(true);
     pdf_->setEnabled(true);
     const QList<SeriesRecord> &series = report_.series();
-    status_->setText(series.size() == 1 ? QStringLiteral("1 Reihe")
-                                        : QStringLiteral("%1 Reihen").arg(series.size()));
+    status_->setText(german::Count(series.size(), QStringLiteral("Reihe"), QStringLiteral("Reihen")));
     series_->setRowCount(int(series.size()));
     for (int row = 0; row < series.size(); ++row) {
         series_->put(row, 0, ClassReport::Date(series[row].startedAt));

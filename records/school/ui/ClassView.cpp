@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ui/ClassView.h"
 
+#include "dialogs/ButtonFlow.h"
 #include "dialogs/DialogHelp.h"
 #include "platform/ButtonTexts.h"
+#include "platform/MessageBoxes.h"
+#include "records/GermanText.h"
 #include "records/school/ExerciseStatement.h"
 #include "records/school/SchoolConnection.h"
+#include "records/school/SchoolPlans.h"
 #include "records/school/UploadAge.h"
 #include "records/school/ui/ChildPage.h"
 #include "records/school/ui/ClassPaper.h"
@@ -67,7 +71,9 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     : QDialog(parent), helpUsed_(std::move(helpUsed)), kindTexts_(WorksheetKinds::MenuNames()),
       classes_(new QComboBox), status_(new QLabel),
       cancel_(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel))),
-      retry_(new QPushButton(QStringLiteral("&Erneut versuchen"))), csv_(nullptr),
+      retry_(new QPushButton(QStringLiteral("&Erneut versuchen"))), csv_(nullptr), print_(nullptr),
+      pdf_(nullptr), changePlan_(new QPushButton(QStringLiteral("Ände&rn..."))),
+      deletePlan_(new QPushButton(QStringLiteral("&Löschen..."))),
       children_(new ReportTable(QStringLiteral("children"), {})),
       hardest_(
           new ReportTable(QStringLiteral("hardest"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
@@ -131,26 +137,46 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
         if (editor.exec() == QDialog::Accepted)
             load(); // the new plan with the children's state
     });
-    auto *planButtons = new QHBoxLayout;
-    planButtons->addWidget(newPlan);
-    planButtons->addStretch(1);
+    changePlan_->setObjectName(QStringLiteral("changePlan"));
+    deletePlan_->setObjectName(QStringLiteral("deletePlan"));
+    for (QPushButton *button : {changePlan_, deletePlan_})
+        button->setEnabled(false);
+    connect(changePlan_, &QPushButton::clicked, this, [this] { changePlan(plans_->currentRow()); });
+    connect(deletePlan_, &QPushButton::clicked, this, [this] { deletePlan(plans_->currentRow()); });
+    connect(plans_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        const bool chosen = planOf(row).has_value() && !planTask_.running();
+        changePlan_->setEnabled(chosen);
+        deletePlan_->setEnabled(chosen);
+    });
+    connect(plans_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { changePlan(row); });
+    auto *planButtons = new ButtonFlow;
+    planButtons->addButtons(newPlan);
+    planButtons->addButtons(changePlan_);
+    planButtons->addButtons(deletePlan_);
     plansLayout->addLayout(planButtons);
     tabs->addTab(plansPage, QStringLiteral("Arbeits&pläne"));
     tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
     connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
     layout->addWidget(tabs, 1);
 
-    QDialogButtonBox *buttons = CloseAndHelpButtons(this, HelpContext, helpUsed_);
-    csv_ = buttons->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
-    print_ = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
-    pdf_ = buttons->addButton(QStringLiteral("Als PD&F speichern..."), QDialogButtonBox::ActionRole);
-    for (QPushButton *button : {csv_, print_, pdf_})
+    // A row of buttons that goes on in a second row on a narrow screen rather than cutting "Hilfe".
+    csv_ = new QPushButton(QStringLiteral("Als &CSV speichern..."));
+    print_ = new QPushButton(QStringLiteral("&Drucken..."));
+    pdf_ = new QPushButton(QStringLiteral("Als PD&F speichern..."));
+    auto *buttons = new ButtonFlow;
+    for (QPushButton *button : {csv_, print_, pdf_}) {
+        button->setAutoDefault(false);
         button->setEnabled(false);
+        buttons->addButtons(button);
+    }
+    buttons->addButtons(CloseAndHelpButtons(this, HelpContext, helpUsed_));
+    for (QPushButton *button : {retry_, cancel_})
+        button->setMinimumHeight(ButtonFlow::KeyHeight);
     connect(csv_, &QPushButton::clicked, this, &ClassView::saveCsv);
     connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
     connect(pdf_, &QPushButton::clicked, this,
             [this] { ClassPaper::AskPdf(this, paper(), QDate::currentDate()); });
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 }
 
 void ClassView::load()
@@ -223,25 +249,84 @@ QString ClassView::chosenClass() const
 
 void ClassView::showNotSure(const Fact &fact)
 {
-    SchoolConnection connection;
-    SchoolResult result = connection.open(SchoolConnection::ConfiguredForTeachers(), StatementSeconds);
-    QList<ClassFacts::Child> children;
-    if (result.ok()) {
-        QSqlDatabase db = connection.database();
-        result = ClassFacts::notSure(db, chosenClass(), fact, sureSeconds_, children);
-    }
-    QString text;
-    if (!result.ok()) {
-        text = result.message();
-    } else if (children.isEmpty()) {
-        text = QStringLiteral("%1 ist für alle Kinder sicher.").arg(fact.Text());
-    } else {
-        QStringList lines;
-        for (const ClassFacts::Child &child : std::as_const(children))
-            lines << QStringLiteral("%1: %2").arg(child.name, FactFluency::Name(child.state));
-        text = QStringLiteral("%1 ist noch nicht sicher für:\n\n%2").arg(fact.Text(), lines.join(u'\n'));
-    }
-    QMessageBox::information(this, QStringLiteral("Klasse: %1").arg(fact.Text()), text);
+    // Asked in a thread of its own: a slow or hung server never stops the window. A new cell asked for
+    // replaces the question before.
+    const QString before = factTask_.running() ? QString() : status_->text();
+    status_->setText(QStringLiteral("Wird nachgesehen: %1 ...").arg(fact.Text()));
+    const auto children = std::make_shared<QList<ClassFacts::Child>>();
+    disconnect(&factTask_, &SchoolTask::done, this, nullptr);
+    connect(&factTask_, &SchoolTask::done, this, [this, fact, children, before](const SchoolResult &result) {
+        if (!before.isEmpty())
+            status_->setText(before);
+        QString text;
+        if (!result.ok()) {
+            text = result.message();
+        } else if (children->isEmpty()) {
+            text = QStringLiteral("%1 ist für alle Kinder sicher.").arg(fact.Text());
+        } else {
+            QStringList lines;
+            for (const ClassFacts::Child &child : std::as_const(*children))
+                lines << QStringLiteral("%1: %2").arg(child.name, FactFluency::Name(child.state));
+            text = QStringLiteral("%1 ist noch nicht sicher für %2:\n\n%3")
+                       .arg(fact.Text(),
+                            german::Count(children->size(), QStringLiteral("Kind"), QStringLiteral("Kinder")),
+                            lines.join(u'\n'));
+        }
+        win::MessageBox(this, text, QStringLiteral("Klasse: %1").arg(fact.Text()), win::MB_ICONASTERISK);
+    });
+    factTask_.start(SchoolConnection::ConfiguredForTeachers(), StatementSeconds,
+                    [schoolClass = chosenClass(), fact, sure = sureSeconds_, children](QSqlDatabase &db) {
+                        return ClassFacts::notSure(db, schoolClass, fact, sure, *children);
+                    });
+}
+
+std::optional<WorkPlan> ClassView::planOf(int row) const
+{
+    const QTableWidgetItem *first = plans_->item(row, 0);
+    if (!first)
+        return std::nullopt;
+    const QString id = first->data(PlanRole).toString();
+    for (const SchoolPlans::PlanProgress &entry : report_.plans(QString()))
+        if (entry.plan.id == id)
+            return entry.plan;
+    return std::nullopt;
+}
+
+void ClassView::changePlan(int row)
+{
+    const std::optional<WorkPlan> plan = planOf(row);
+    if (!plan || planTask_.running())
+        return;
+    PlanEditor editor(this, report_.classes(), kindTexts_, *plan);
+    if (editor.exec() == QDialog::Accepted)
+        load();
+}
+
+void ClassView::deletePlan(int row)
+{
+    const std::optional<WorkPlan> plan = planOf(row);
+    if (!plan || planTask_.running())
+        return;
+    const QString name = QStringLiteral("„%1“ (%2)").arg(plan->title, plan->schoolClass);
+    if (win::MessageBox(this,
+                        QStringLiteral("Den Plan %1 löschen? Die Computer der Klasse zeigen ihn nach dem "
+                                       "nächsten Hochladen nicht mehr; was die Kinder geübt haben, bleibt.")
+                            .arg(name),
+                        QStringLiteral("Plan löschen"), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
+        return;
+    for (QPushButton *button : {changePlan_, deletePlan_})
+        button->setEnabled(false);
+    status_->setText(QStringLiteral("Der Plan %1 wird gelöscht...").arg(name));
+    disconnect(&planTask_, &SchoolTask::done, this, nullptr);
+    connect(&planTask_, &SchoolTask::done, this, [this](const SchoolResult &result) {
+        if (!result.ok()) {
+            status_->setText(result.message());
+            win::MessageBox(this, result.message(), QStringLiteral("Plan löschen"), win::MB_ICONEXCLAMATION);
+        }
+        load(); // the plans as the server now has them
+    });
+    planTask_.start(SchoolConnection::ConfiguredForTeachers(), StatementSeconds,
+                    [id = plan->id](QSqlDatabase &db) { return SchoolPlans::Delete(db, id); });
 }
 
 void ClassView::fillChildren(const QString &schoolClass)
@@ -323,14 +408,17 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
         // Marked, so that the teacher sees them at once; never part of the children's shares.
         QTableWidgetItem *left = number(row.markedRows + row.refusedRows);
         QStringList why;
+        const auto rows = [](qint64 count) {
+            return german::Count(count, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
+        };
         if (row.markedRows)
-            why << QStringLiteral("%1 Zeilen unter diesem Namen kamen von einer anderen Anmeldung oder waren "
-                                  "unplausibel.")
-                       .arg(row.markedRows);
+            why << QStringLiteral("%1 unter diesem Namen %2 von einer anderen Anmeldung oder %3 unplausibel.")
+                       .arg(rows(row.markedRows),
+                            german::Noun(row.markedRows, QStringLiteral("kam"), QStringLiteral("kamen")),
+                            german::Noun(row.markedRows, QStringLiteral("war"), QStringLiteral("waren")));
         if (row.refusedRows)
-            why << QStringLiteral("%1 Zeilen konnte der Computer nicht hochladen (zuletzt: %2).")
-                       .arg(row.refusedRows)
-                       .arg(row.lastRefusal);
+            why << QStringLiteral("%1 konnte der Computer nicht hochladen (zuletzt: %2).")
+                       .arg(rows(row.refusedRows), row.lastRefusal);
         if (!why.isEmpty()) {
             QFont bold = left->font();
             bold.setBold(true);
@@ -349,10 +437,21 @@ void ClassView::fillPlans(const QList<SchoolPlans::PlanProgress> &plans)
         const QString days =
             QStringLiteral("%1 – %2").arg(entry.plan.from.toString(QStringLiteral("dd.MM.yyyy")),
                                           entry.plan.until.toString(QStringLiteral("dd.MM.yyyy")));
+        // A plan of a class without children yet has a line too, so that it can be changed or deleted.
+        if (entry.children.isEmpty()) {
+            const int line = plans_->rowCount();
+            plans_->insertRow(line);
+            plans_->put(line, 0, entry.plan.title);
+            plans_->item(line, 0)->setData(PlanRole, entry.plan.id);
+            plans_->put(line, 1, entry.plan.schoolClass);
+            plans_->put(line, 2, days);
+            plans_->put(line, 3, QStringLiteral("(noch kein Kind)"));
+        }
         for (const SchoolPlans::ChildProgress &child : entry.children) {
             const int line = plans_->rowCount();
             plans_->insertRow(line);
             plans_->put(line, 0, entry.plan.title);
+            plans_->item(line, 0)->setData(PlanRole, entry.plan.id);
             plans_->put(line, 1, entry.plan.schoolClass);
             plans_->put(line, 2, days);
             plans_->put(line, 3, child.child);

@@ -7,9 +7,11 @@
 #include "records/school/ClassReport.h"
 #include "records/school/ClassReportLoader.h"
 #include "records/school/KindTexts.h"
+#include "records/school/SchoolTask.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class FactOverviewPage;
 class QComboBox;
@@ -36,6 +38,8 @@ public:
     static constexpr int ChildRole = Qt::UserRole + 2;
     // What a cell sorts by: its share, so that "9 %" comes before "60 %".
     static constexpr int SortRole = Qt::UserRole + 3;
+    // Where a line of the plans' tab keeps its plan's id.
+    static constexpr int PlanRole = Qt::UserRole + 4;
 
     // Starts reading the school's figures through the teachers' login in a thread of their own and
     // returns at once: the window says "Wird geladen..." and can stop waiting. loadFinished tells how it
@@ -50,6 +54,11 @@ public:
     FactOverviewPage *Facts() const { return facts_; }
     // Opens the page of the child in that line of the overview.
     void openChild(int row);
+    // "Ändern..." and "Löschen..." of the plan in that line of the plans' tab.
+    void changePlan(int row);
+    void deletePlan(int row);
+    // Whether the server is being asked which children are not sure of a fact.
+    bool askingFact() const { return factTask_.running(); }
 
 Q_SIGNALS:
     // Whether the figures could be read (false also when the teacher stopped waiting).
@@ -70,12 +79,17 @@ private:
     // The class chosen: null for all.
     QString chosenClass() const;
     void showNotSure(const Fact &fact);
+    // The plan of a line of the plans' tab; none when the line has none.
+    std::optional<WorkPlan> planOf(int row) const;
 
     std::function<void(bool)> helpUsed_;
     KindTexts kindTexts_;
     ClassReport report_;
     ClassFacts classFacts_;
     ClassReportLoader loader_;
+    // The teacher's other questions and changes, each in a thread of its own as the loading is.
+    SchoolTask factTask_;
+    SchoolTask planTask_;
     QComboBox *classes_;
     QLabel *status_;
     QPushButton *cancel_;
@@ -83,6 +97,8 @@ private:
     QPushButton *csv_;
     QPushButton *print_;
     QPushButton *pdf_;
+    QPushButton *changePlan_;
+    QPushButton *deletePlan_;
     ReportTable *children_;
     ReportTable *hardest_;
     ReportTable *computers_;

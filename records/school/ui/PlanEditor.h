@@ -3,6 +3,7 @@
 
 #include "records/WorkPlan.h"
 #include "records/school/KindTexts.h"
+#include "records/school/SchoolTask.h"
 
 #include <QDialog>
 
@@ -10,25 +11,32 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 
-// "Neuer Plan...": a teacher's work plan for a class — its name, first and last day, and items of a kind
-// (with its row or limit) and a number of series — sent to the school database through the teachers'
-// login. The class's computers fetch it with their next upload.
+// "Neuer Plan..." and "Ändern...": a teacher's work plan for a class — its name, first and last day, and
+// items of a kind (with its row or limit) and a number of series — sent to the school database through the
+// teachers' login. The class's computers fetch it with their next upload.
 class PlanEditor : public QDialog
 {
     Q_OBJECT
 
 public:
+    // A new plan.
     PlanEditor(QWidget *parent, const QStringList &classes, const KindTexts &kindTexts);
+    // A change of the plan (its id stays).
+    PlanEditor(QWidget *parent, const QStringList &classes, const KindTexts &kindTexts, const WorkPlan &plan);
 
     // The plan the controls describe.
     WorkPlan Plan() const;
-    // Stores the plan; on failure says why in one sentence and returns false (the window stays open).
-    [[nodiscard]] bool Send();
+    // Sends the plan in a thread of its own and returns at once; the window closes once the server has it.
+    // What is missing or what went wrong it says in one sentence, and stays open.
+    void Send();
+    bool Sending() const { return task_.running(); }
 
 private:
-    void addItem();
+    void addItem(const WorkPlan::Item &item);
+    void sent(const SchoolResult &result);
 
     QComboBox *class_;
     QLineEdit *title_;
@@ -38,5 +46,8 @@ private:
     QSpinBox *limit_;
     QSpinBox *series_;
     QListWidget *items_;
+    QPushButton *send_;
     KindTexts kindTexts_;
+    QString planId_;
+    SchoolTask task_;
 };

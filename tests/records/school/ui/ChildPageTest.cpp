@@ -6,6 +6,7 @@
 #include "worksheets/PdfText.h"
 #include "worksheets/WorksheetKinds.h"
 
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,6 +17,15 @@ namespace {
 
 class ChildPageTest : public ClassFixture
 {
+protected:
+    // Opens a child's page and waits until it has read (or not); whether it could.
+    static bool loadPage(ChildPage &page)
+    {
+        QSignalSpy loaded(&page, &ChildPage::loaded);
+        page.load();
+        EXPECT_TRUE(page.loading()) << "read in a thread of its own";
+        return loaded.wait(20000) && loaded.first().first().toBool();
+    }
 };
 
 TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
@@ -23,7 +33,7 @@ TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
     qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
     ChildPage page(nullptr, QStringLiteral("2a"), QStringLiteral("00000000-0000-4000-8000-00000000000a"),
                    QStringLiteral("Anna"), KindTexts(WorksheetKinds::MenuNames()), {});
-    ASSERT_TRUE(page.load());
+    ASSERT_TRUE(loadPage(page));
     auto *series = page.findChild<QTableWidget *>(QStringLiteral("series"));
     ASSERT_EQ(series->rowCount(), 1);
     EXPECT_EQ(series->item(0, 0)->text(),
@@ -70,7 +80,7 @@ TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
 
     ChildPage nameless(nullptr, QStringLiteral("2a"), QString(), QStringLiteral("(ohne Namen)"), KindTexts(),
                        {});
-    ASSERT_TRUE(nameless.load());
+    ASSERT_TRUE(loadPage(nameless));
     EXPECT_EQ(nameless.findChild<QTableWidget *>(QStringLiteral("series"))->rowCount(), 1);
     const QString namelessPdf = out.filePath(QStringLiteral("ohne.pdf"));
     ASSERT_FALSE(nameless.paper().SavePdf(namelessPdf));

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ui/ClassView.h"
+#include "records/Fact.h"
 #include "records/school/ClassFixture.h"
 #include "records/school/PlansFixture.h"
+#include "records/ui/FactOverviewPage.h"
+#include "support/Fakes.h"
 #include "worksheets/PdfText.h"
 
 #include <QComboBox>
@@ -166,6 +169,55 @@ TEST_F(ClassViewTest, WindowAnswersWhileTheServerHoldsALock)
 }
 
 // A stopped server: one sentence, a way to try again, and nothing to export until there is data.
+// A click on a fact of "Auf einen Blick" asks the server which children are not sure of it. The server
+// holds a lock on the children's facts meanwhile: the window answers all the while and tells when the
+// answer comes.
+TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
+{
+    FakeMessageBoxes boxes;
+    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    ClassView view(nullptr, {});
+    view.show();
+    ASSERT_TRUE(open(view));
+    std::atomic<bool> locked = false;
+    const std::unique_ptr<QThread> holder(QThread::create([&] {
+        locked = server->superuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.child_facts; "
+                                                     "SELECT pg_sleep(4); COMMIT")) == QString();
+    }));
+    holder->start();
+    const auto joined = qScopeGuard([&] { holder->wait(); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return server
+                       ->superuserValue(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON "
+                                                       "c.oid = l.relation WHERE c.relname = 'child_facts' "
+                                                       "AND l.mode = 'AccessExclusiveLock'"))
+                       .toInt() == 1;
+        },
+        5000));
+
+    const Fact fact{Fact::Operation::Plus, 7, 8};
+    Q_EMIT view.Facts()->FactChosen(fact);
+    EXPECT_TRUE(view.askingFact()) << "asked in a thread of its own";
+    auto *status = view.findChild<QLabel *>(QStringLiteral("status"));
+    EXPECT_EQ(status->text(), QStringLiteral("Wird nachgesehen: 7 + 8 ..."));
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(100);
+    QTest::qWait(1500);
+    EXPECT_GE(ticks, 10) << "the event loop runs while the server waits";
+    EXPECT_TRUE(boxes.shown.empty()) << "still waiting for the lock";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 20000));
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Klasse: 7 + 8"));
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+              "7 + 8 ist noch nicht sicher für 2 Kinder:\n\nAnna: übt noch\nBen: neu");
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Stand: "))) << "the status line as before";
+    qunsetenv("PIMO_DATABASE");
+}
+
 TEST_F(ClassViewTest, UnreachableServerOffersARetry)
 {
     QTemporaryDir nowhere;

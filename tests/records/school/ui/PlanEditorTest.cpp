@@ -1,20 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/ui/PlanEditor.h"
 #include "records/school/PlansFixture.h"
+#include "records/school/ui/ClassView.h"
 #include "support/Fakes.h"
 #include "worksheets/WorksheetKinds.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 class PlanEditorTest : public PlansFixture
 {
+protected:
+    // Sends the editor's plan and waits for the server's answer; whether the window took it and closed.
+    static bool send(PlanEditor &editor)
+    {
+        QSignalSpy accepted(&editor, &QDialog::accepted);
+        editor.Send();
+        EXPECT_TRUE(editor.Sending()) << "sent in a thread of its own";
+        return QTest::qWaitFor([&] { return !editor.Sending(); }, 20000) && accepted.size() == 1;
+    }
+
+    // What the server keeps of the plans: "class title from..until kind:limit:series,...", by title.
+    QString stored()
+    {
+        return server
+            .superuserValue(QStringLiteral(
+                "SELECT string_agg(line, ' / ' ORDER BY line) FROM (SELECT p.class || ' ' || p.title || ' ' "
+                "|| "
+                "to_char(p.valid_from, 'DD.MM.') || '-' || to_char(p.valid_until, 'DD.MM.') || ' ' || "
+                "string_agg(i.kind || ':' || i.\"limit\" || ':' || i.series, ',' ORDER BY i.seq) AS line "
+                "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id GROUP BY p.id) plans"))
+            .toString();
+    }
 };
 
 // The teacher's window for a new plan: what is missing is said, and a whole plan goes to the server.
@@ -24,7 +53,8 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
     qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
     PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()));
     editor.findChild<QLineEdit *>(QStringLiteral("title"))->setText(QStringLiteral("Woche 4"));
-    EXPECT_FALSE(editor.Send());
+    editor.Send();
+    EXPECT_FALSE(editor.Sending());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
 
@@ -43,12 +73,117 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
     editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(7);
     editor.findChild<QSpinBox *>(QStringLiteral("series"))->setValue(2);
     add();
-    ASSERT_TRUE(editor.Send());
+    ASSERT_TRUE(send(editor));
     EXPECT_EQ(
         server.superuserValue(QStringLiteral(
             "SELECT p.class || ' ' || p.title || ' ' || i.kind || ':' || i.\"limit\" || ':' || i.series "
             "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id")),
         QStringLiteral("2a Woche 4 times-row:7:2"));
+    qunsetenv("PIMO_DATABASE");
+}
+
+// A teacher changes a plan in its window and deletes it from the plans' tab after a question that names
+// it; a pupils' login can do neither, and hears the class view's sentence for missing rights.
+TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
+{
+    FakeMessageBoxes boxes;
+    const WorkPlan week = add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
+    const auto day = [](int days) {
+        return QDate::currentDate().addDays(days).toString(QStringLiteral("dd.MM."));
+    };
+    ASSERT_EQ(stored(),
+              QStringLiteral("2a Woche 3 %1-%2 times-row:7:2,long-plus-20:0:1").arg(day(-1), day(5)));
+
+    // A pupil's computer changes nothing, whatever it tries, and the plan stays as it was.
+    const QString noRights = SchoolConnection::NoRights(QStringLiteral("pimo_lehrer")).message();
+    WorkPlan forged = week;
+    forged.title = QStringLiteral("Ferien");
+    forged.items = {{QStringLiteral("plus-10"), 0, 1}};
+    const std::function<SchoolResult(QSqlDatabase &)> attempts[] = {
+        [&](QSqlDatabase &db) { return SchoolPlans::Change(db, forged); },
+        [&](QSqlDatabase &db) { return SchoolPlans::Delete(db, week.id); },
+    };
+    for (const auto &attempt : attempts) {
+        SchoolConnection pupil;
+        ASSERT_TRUE(pupil.open(server.connectionString(QStringLiteral("raum1"))).ok());
+        QSqlDatabase db = pupil.database();
+        const SchoolResult refused = attempt(db);
+        EXPECT_EQ(refused.message(), noRights) << refused.forLog().toStdString();
+    }
+    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("raum1")).toUtf8());
+    {
+        PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()), forged);
+        EXPECT_FALSE(send(editor));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, noRights);
+    }
+    EXPECT_EQ(stored(),
+              QStringLiteral("2a Woche 3 %1-%2 times-row:7:2,long-plus-20:0:1").arg(day(-1), day(5)));
+
+    // The teacher's window opens with the plan as it is; its name, last day and items change.
+    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
+    ClassView view(nullptr, {});
+    const auto reload = [&view] {
+        QSignalSpy finished(&view, &ClassView::loadFinished);
+        view.load();
+        return finished.wait(20000) && finished.first().first().toBool();
+    };
+    ASSERT_TRUE(reload());
+    auto *plans = view.findChild<QTableWidget *>(QStringLiteral("plans"));
+    ASSERT_EQ(plans->rowCount(), 1) << "a class without children still shows its plan";
+    EXPECT_EQ(plans->item(0, 3)->text(), QStringLiteral("(noch kein Kind)"));
+    auto *change = view.findChild<QPushButton *>(QStringLiteral("changePlan"));
+    auto *remove = view.findChild<QPushButton *>(QStringLiteral("deletePlan"));
+    EXPECT_FALSE(change->isEnabled()) << "no plan chosen yet";
+    plans->setCurrentCell(0, 3);
+    EXPECT_TRUE(change->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+    {
+        PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()), week);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Arbeitsplan „Woche 3“ ändern"));
+        auto *items = editor.findChild<QListWidget *>(QStringLiteral("items"));
+        ASSERT_EQ(items->count(), 2);
+        EXPECT_EQ(items->item(0)->text(), QStringLiteral("2 Reihen: Mal › Einmaleins mit ?... (7)"));
+        EXPECT_EQ(items->item(1)->text(), QStringLiteral("1 Reihe: Plus › Lange Aufgaben < 20"));
+        editor.findChild<QLineEdit *>(QStringLiteral("title"))->setText(QStringLiteral("Woche 3 und 4"));
+        editor.findChild<QDateEdit *>(QStringLiteral("until"))->setDate(QDate::currentDate().addDays(12));
+        delete items->item(0);
+        auto *kind = editor.findChild<QComboBox *>(QStringLiteral("kind"));
+        kind->setCurrentIndex(kind->findData(QStringLiteral("plus-10")));
+        editor.findChild<QSpinBox *>(QStringLiteral("series"))->setValue(3);
+        for (QPushButton *button : editor.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("&Hinzufügen"))
+                button->click();
+        ASSERT_TRUE(send(editor));
+    }
+    EXPECT_EQ(stored(),
+              QStringLiteral("2a Woche 3 und 4 %1-%2 long-plus-20:0:1,plus-10:0:3").arg(day(-1), day(12)));
+    ASSERT_TRUE(reload());
+    ASSERT_EQ(plans->rowCount(), 1);
+    EXPECT_EQ(plans->item(0, 0)->text(), QStringLiteral("Woche 3 und 4"));
+
+    // Deleting asks first, naming the plan; "Nein" keeps it.
+    boxes.shown.clear();
+    boxes.answer = win::IDNO;
+    view.deletePlan(0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Den Plan „Woche 3 und 4“ (2a) löschen?")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(stored().isEmpty());
+    boxes.answer = win::IDYES;
+    QSignalSpy finished(&view, &ClassView::loadFinished);
+    view.deletePlan(0);
+    ASSERT_TRUE(finished.wait(20000)) << "the view reads the plans again";
+    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.plans")).toInt(), 0);
+    EXPECT_EQ(plans->rowCount(), 0);
+    EXPECT_EQ(boxes.shown.size(), 2u) << "no failure to tell";
+
+    // Another teacher deleted it meanwhile: a change says so.
+    SchoolConnection teacher;
+    ASSERT_TRUE(teacher.open(server.connectionString(QStringLiteral("meier"))).ok());
+    QSqlDatabase db = teacher.database();
+    EXPECT_EQ(SchoolPlans::Change(db, week).message(),
+              QStringLiteral("Den Plan gibt es nicht mehr: jemand anderes hat ihn inzwischen gelöscht."));
     qunsetenv("PIMO_DATABASE");
 }
 
