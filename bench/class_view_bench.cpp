@@ -222,7 +222,15 @@ void ChildPageOpen(benchmark::State &state)
                        QUuid::fromRfc4122(QCryptographicHash::hash("c1", QCryptographicHash::Md5))
                            .toString(QUuid::WithoutBraces),
                        QStringLiteral("Kind 1"), KindTexts(WorksheetKinds::MenuNames()), {});
-        if (!page.load())
+        bool loaded = false;
+        QEventLoop waiting;
+        QObject::connect(&page, &ChildPage::loaded, &waiting, [&](bool ok) {
+            loaded = ok;
+            waiting.quit();
+        });
+        page.load();
+        waiting.exec();
+        if (!loaded)
             state.SkipWithError("the page could not read the database");
         page.show();
         QApplication::processEvents();

@@ -88,26 +88,37 @@ ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, cons
     layout->addLayout(buttons);
 }
 
-bool ChildPage::load()
+void ChildPage::load()
 {
-    SchoolConnection connection;
-    SchoolResult result =
-        connection.open(SchoolConnection::ConfiguredForTeachers(), ClassView::StatementSeconds);
-    if (result.ok()) {
-        QSqlDatabase db = connection.database();
-        result = report_.load(db, class_, childId_);
+    struct Read
+    {
+        ChildReport report;
         FactTable::Facts facts;
-        if (result.ok() && !childId_.isEmpty())
-            result = ClassFacts::ofChild(db, childId_, facts);
-        if (result.ok())
-            facts_->Show(FactOverview::OfChild(facts, FactFluency::SureSeconds()), false);
-    }
+    };
+    // The thread writes only into what it shares with this; the page may be closed before it ends.
+    const auto read = std::make_shared<Read>();
+    status_->setText(QStringLiteral("Wird geladen..."));
+    disconnect(&task_, &SchoolTask::done, this, nullptr);
+    connect(&task_, &SchoolTask::done, this,
+            [this, read](const SchoolResult &result) { showRead(result, read->report, read->facts); });
+    task_.start(SchoolConnection::ConfiguredForTeachers(), ClassView::StatementSeconds,
+                [read, schoolClass = class_, childId = childId_](QSqlDatabase &db) {
+                    SchoolResult result = read->report.load(db, schoolClass, childId);
+                    if (result.ok() && !childId.isEmpty())
+                        result = ClassFacts::ofChild(db, childId, read->facts);
+                    return result;
+                });
+}
+
+void ChildPage::showRead(const SchoolResult &result, const ChildReport &report, const FactTable::Facts &facts)
+{
     if (!result.ok()) {
-        if (!result.detail().isEmpty())
-            qWarning("pimo: %s", qPrintable(result.forLog()));
         status_->setText(result.message());
-        return false;
+        Q_EMIT loaded(false);
+        return;
     }
+    report_ = report;
+    facts_->Show(FactOverview::OfChild(facts, FactFluency::SureSeconds()), false);
     print_->setEnabled(true);
     pdf_->setEnabled(true);
     const QList<SeriesRecord> &series = report_.series();
@@ -127,7 +138,7 @@ bool ChildPage::load()
     }
     if (!series.isEmpty())
         series_->setCurrentCell(0, 0);
-    return true;
+    Q_EMIT loaded(true);
 }
 
 PaperReport ChildPage::paper() const

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "paper/PaperReport.h"
+#include "records/FactTable.h"
 #include "records/school/ChildReport.h"
 #include "records/school/KindTexts.h"
+#include "records/school/SchoolTask.h"
 
 #include <QDialog>
 #include <functional>
@@ -27,13 +29,19 @@ public:
 
     static constexpr unsigned long HelpContext = 7052;
 
-    // Reads the child's record through the teachers' login; on failure the page says why.
-    [[nodiscard]] bool load();
+    // Starts reading the child's record through the teachers' login in a thread of its own and returns at
+    // once: the page says "Wird geladen..." meanwhile, and why on failure; loaded tells how it went.
+    void load();
+    bool loading() const { return task_.running(); }
     // The page on paper: the most missed, every series with its exercises, then the fact grids.
     PaperReport paper() const;
 
+Q_SIGNALS:
+    void loaded(bool ok);
+
 private:
     void showSeries(int row);
+    void showRead(const SchoolResult &result, const ChildReport &report, const FactTable::Facts &facts);
 
     QString class_;
     QString childId_;
@@ -46,4 +54,5 @@ private:
     FactOverviewPage *facts_;
     QPushButton *print_ = nullptr;
     QPushButton *pdf_ = nullptr;
+    SchoolTask task_;
 };

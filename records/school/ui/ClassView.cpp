@@ -476,7 +476,7 @@ void ClassView::openChild(int row)
         return;
     ChildPage page(this, name->data(ClassRole).toString(), name->data(ChildRole).toString(), name->text(),
                    kindTexts_, helpUsed_);
-    (void)page.load(); // the page says itself what went wrong
+    page.load(); // the page says itself that it loads, and what went wrong
     page.exec();
 }
 
