@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ButtonFlow.h"
 
-#include <QAbstractButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,15 +15,6 @@ ButtonFlow::~ButtonFlow()
 {
     while (QLayoutItem *item = takeAt(0))
         delete item;
-}
-
-void ButtonFlow::addButtons(QWidget *widget)
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        button->setMinimumHeight(std::max(button->minimumHeight(), KeyHeight));
-    for (QAbstractButton *button : widget->findChildren<QAbstractButton *>())
-        button->setMinimumHeight(std::max(button->minimumHeight(), KeyHeight));
-    addWidget(widget);
 }
 
 void ButtonFlow::addItem(QLayoutItem *item)

@@ -5,19 +5,13 @@
 #include <QList>
 
 // The buttons under an adult's window, left to right, going on in a new row when the window is narrower
-// than they are together (a small screen at a large zoom): none is cut, none leaves the window. Every
-// button in it is at least KeyHeight high.
+// than they are together (a small screen at a large zoom): none is cut, none leaves the window. How high
+// a button is stays the program's style's (win::TouchStyle).
 class ButtonFlow : public QLayout
 {
 public:
-    // The smallest key of the program, for a finger on a touch screen as for a mouse.
-    static constexpr int KeyHeight = 36;
-
     explicit ButtonFlow(QWidget *parent = nullptr);
     ~ButtonFlow() override;
-
-    // A button, or a widget holding buttons (a QDialogButtonBox): each of its buttons gets KeyHeight.
-    void addButtons(QWidget *widget);
 
     void addItem(QLayoutItem *item) override;
     int count() const override;

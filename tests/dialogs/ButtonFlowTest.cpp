@@ -4,6 +4,7 @@
 #include "dialogs/ButtonFlow.h"
 
 #include "platform/ButtonTexts.h"
+#include "platform/TouchStyle.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -30,11 +31,11 @@ TEST_P(ButtonFlowTest, EveryButtonWholeInsideAndAKeyHigh)
     QList<QPushButton *> buttons;
     for (const char *text : {"Als &CSV speichern...", "&Drucken...", "Als PD&F speichern..."}) {
         buttons << new QPushButton(QString::fromUtf8(text));
-        flow->addButtons(buttons.last());
+        flow->addWidget(buttons.last());
     }
     auto *box = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
     win::UseGermanTexts(*box);
-    flow->addButtons(box);
+    flow->addWidget(box);
     buttons << box->button(QDialogButtonBox::Close) << box->button(QDialogButtonBox::Help);
 
     const int width = std::max(GetParam().width, flow->minimumSize().width());
@@ -47,7 +48,7 @@ TEST_P(ButtonFlowTest, EveryButtonWholeInsideAndAKeyHigh)
         EXPECT_TRUE(window.rect().contains(place))
             << button->text().toStdString() << " at " << place.x() << "," << place.y() << " " << place.width()
             << "x" << place.height() << " in " << window.width() << "x" << window.height();
-        EXPECT_GE(place.height(), ButtonFlow::KeyHeight) << button->text().toStdString();
+        EXPECT_GE(place.height(), win::TouchStyle::kMinimumSize) << button->text().toStdString();
         EXPECT_GE(place.width(), button->sizeHint().width()) << button->text().toStdString() << " is cut";
         for (const QRect &other : std::as_const(places))
             EXPECT_FALSE(place.intersects(other)) << button->text().toStdString();

@@ -79,9 +79,9 @@ ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, cons
     for (QPushButton *button : {print_, pdf_}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
-        buttons->addButtons(button);
+        buttons->addWidget(button);
     }
-    buttons->addButtons(CloseAndHelpButtons(this, HelpContext, std::move(helpUsed)));
+    buttons->addWidget(CloseAndHelpButtons(this, HelpContext, std::move(helpUsed)));
     connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
     connect(pdf_, &QPushButton::clicked, this,
             [this] { ClassPaper::AskPdf(this, paper(), QDate::currentDate()); });

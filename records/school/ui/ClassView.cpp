@@ -150,9 +150,9 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     });
     connect(plans_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { changePlan(row); });
     auto *planButtons = new ButtonFlow;
-    planButtons->addButtons(newPlan);
-    planButtons->addButtons(changePlan_);
-    planButtons->addButtons(deletePlan_);
+    planButtons->addWidget(newPlan);
+    planButtons->addWidget(changePlan_);
+    planButtons->addWidget(deletePlan_);
     plansLayout->addLayout(planButtons);
     tabs->addTab(plansPage, QStringLiteral("Arbeits&pläne"));
     tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
@@ -167,11 +167,9 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     for (QPushButton *button : {csv_, print_, pdf_}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
-        buttons->addButtons(button);
+        buttons->addWidget(button);
     }
-    buttons->addButtons(CloseAndHelpButtons(this, HelpContext, helpUsed_));
-    for (QPushButton *button : {retry_, cancel_})
-        button->setMinimumHeight(ButtonFlow::KeyHeight);
+    buttons->addWidget(CloseAndHelpButtons(this, HelpContext, helpUsed_));
     connect(csv_, &QPushButton::clicked, this, &ClassView::saveCsv);
     connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
     connect(pdf_, &QPushButton::clicked, this,

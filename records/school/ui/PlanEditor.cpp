@@ -116,10 +116,8 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&task_, &SchoolTask::done, this, &PlanEditor::sent);
     auto *buttons = new ButtonFlow;
-    buttons->addButtons(send_);
-    buttons->addButtons(cancel);
-    for (QPushButton *button : {add, remove})
-        button->setMinimumHeight(ButtonFlow::KeyHeight);
+    buttons->addWidget(send_);
+    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
