@@ -147,6 +147,8 @@ void MenuCommandToSeriesShown(benchmark::State &state)
     BenchEnvironment environment;
     pimoApp app;
     app.Start();
+    // The main window's own first paint is no part of the first series.
+    showOnScreen(*app.GetMainWindow());
     FirstPaint series([](QObject *o) { return qobject_cast<LearnDialog *>(o) != nullptr; });
     QDialog *plainDialog = nullptr;
     FirstPaint plain([&plainDialog](QObject *o) { return o == plainDialog; });
@@ -252,6 +254,7 @@ void SeriesWithPadShown(benchmark::State &state)
     BenchEnvironment environment;
     pimoApp app;
     app.Start();
+    showOnScreen(*app.GetMainWindow());
     FirstPaint series([](QObject *o) { return qobject_cast<LearnDialog *>(o) != nullptr; });
     qint64 baseline = 0;
     qint64 measured = 0;

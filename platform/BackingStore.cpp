@@ -86,12 +86,15 @@ void BackingStore::show(QPaintEvent *event, const PaintFunction &paint)
     resize();
     update(paint);
     QPainter screen(&owner_);
-    const QRect rect = event->rect() & logicalRect();
-    if (rect.isEmpty())
-        return;
     const qreal ratio = image_.devicePixelRatio();
-    screen.drawImage(QRectF(rect), image_,
-                     QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+    // Rectangle by rectangle of what is to be shown (the window less the children that cover it): under a
+    // clip of one rectangle the picture is copied line by line, under one of several it is blended span by
+    // span, in other threads.
+    for (const QRect &part : event->region() & logicalRect()) {
+        screen.setClipRect(part);
+        screen.drawImage(QRectF(part), image_,
+                         QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
 }
 
 } // namespace win

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TDC.h"
 
-#include <QFontMetrics>
+#include "platform/ShapedText.h"
 
 namespace win {
 
@@ -78,20 +78,20 @@ void TDC::DrawImage(const QPoint &dest, const QImage &image)
 
 void TDC::TextOut(int x, int y, const QString &text)
 {
-    const QFontMetrics metrics(painter_->font());
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const std::shared_ptr<const ShapedText> shaped = ShapedText::Of(painter_->font(), *target_, text);
+    const QRect cell(x, y, shaped->Advance(), shaped->Height());
     if (bkMode_ == OPAQUE)
         painter_->fillRect(cell, bkColor_);
     painter_->setPen(textColor_);
-    painter_->drawText(x, y + metrics.ascent(), text);
+    shaped->Draw(*painter_, x, y);
     // Glyphs may reach beyond their cell, by at most the font's largest bearings.
-    drawnOn(cell.adjusted(qMin(0, metrics.minLeftBearing()), 0, -qMin(0, metrics.minRightBearing()), 0));
+    drawnOn(cell.adjusted(qMin(0, shaped->MinLeftBearing()), 0, -qMin(0, shaped->MinRightBearing()), 0));
 }
 
 QSize TDC::GetTextExtent(const QString &text) const
 {
-    const QFontMetrics metrics(painter_->font());
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    const std::shared_ptr<const ShapedText> shaped = ShapedText::Of(painter_->font(), *target_, text);
+    return {shaped->Advance(), shaped->Height()};
 }
 
 void TDC::DrawText(const QString &text, const QRect &rect, unsigned format)

@@ -21,7 +21,9 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace win {
 
@@ -70,6 +72,39 @@ QString withoutMnemonic(const QString &text)
         shown += text[i];
     }
     return shown;
+}
+
+// Measured once per template font: every series opens its dialog with the same one. Widgets live on the
+// GUI thread only.
+QSize baseUnitsOf(const QFont &font, const QString &face, int points)
+{
+    static std::map<std::pair<QString, int>, QSize> measured;
+    const auto [place, isNew] = measured.try_emplace({face, points});
+    if (isNew) {
+        const QFontMetrics metrics(font);
+        place->second = QSize(mulDiv(metrics.horizontalAdvance(QStringLiteral(
+                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+                                     1, 52),
+                              metrics.height());
+    }
+    return place->second;
+}
+
+// A hidden push button that is not the default one only carries its mnemonic (the digit keys of a series),
+// and an owner-drawn one is replaced by its owner: either becomes a widget only when something asks for it,
+// an owner-drawn one not replaced when the dialog shows.
+bool isDeferred(const DialogControl &control)
+{
+    const StyleSet &style = control.style;
+    return control.id != -1 &&
+           control.className.compare(QStringLiteral("BUTTON"), Qt::CaseInsensitive) == 0 &&
+           (style.cleared.contains(QStringLiteral("WS_VISIBLE")) ||
+            style.has(QStringLiteral("BS_OWNERDRAW"))) &&
+           !style.has(QStringLiteral("WS_DISABLED")) && !style.has(QStringLiteral("BS_GROUPBOX")) &&
+           !style.has(QStringLiteral("BS_CHECKBOX")) && !style.has(QStringLiteral("BS_AUTOCHECKBOX")) &&
+           !style.has(QStringLiteral("BS_3STATE")) && !style.has(QStringLiteral("BS_AUTO3STATE")) &&
+           !style.has(QStringLiteral("BS_RADIOBUTTON")) && !style.has(QStringLiteral("BS_AUTORADIOBUTTON")) &&
+           !style.has(QStringLiteral("BS_DEFPUSHBUTTON"));
 }
 
 bool wantsChars(const QWidget *widget)
@@ -188,12 +223,9 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
     setWindowTitle(dialogTemplate.caption);
     const QString face =
         dialogTemplate.fontFace.isEmpty() ? QStringLiteral("MS Sans Serif") : dialogTemplate.fontFace;
-    setFont(TFont::FromPoints(face, dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : 8));
-    const QFontMetrics metrics(font());
-    baseUnits_ = QSize(mulDiv(metrics.horizontalAdvance(
-                                  QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
-                              1, 52),
-                       metrics.height());
+    const int points = dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : 8;
+    setFont(TFont::FromPoints(face, points));
+    baseUnits_ = baseUnitsOf(font(), face, points);
 
     const QRect frame = MapDialogRect(dialogTemplate.rect);
     setFixedSize(frame.size());
@@ -204,34 +236,104 @@ void TDialog::build(const DialogTemplate &dialogTemplate)
 
     QButtonGroup *radioGroup = nullptr;
     for (const DialogControl &control : dialogTemplate.controls) {
-        QWidget *widget = createControl(control);
-        widget->setGeometry(MapDialogRect(control.rect));
-        if (control.style.has(QStringLiteral("SS_ICON")))
-            widget->resize(kIconSize, kIconSize);
-        // A drop-down's template height includes its open list; closed it is one line high.
-        if (qobject_cast<QComboBox *>(widget) && !control.style.has(QStringLiteral("CBS_SIMPLE")))
-            widget->resize(widget->width(), widget->sizeHint().height());
-        // Group boxes and the rectangles and frames of statics lie below the controls they frame, so that
-        // every text shows whatever the template's order.
-        if (qobject_cast<QGroupBox *>(widget) || isStaticShape(control.style))
-            widget->lower();
-        widget->setProperty(kTextProperty, control.text);
-        widget->setProperty(kIdProperty, control.id);
-        widget->setVisible(!control.style.cleared.contains(QStringLiteral("WS_VISIBLE")));
-        widget->setEnabled(!control.style.has(QStringLiteral("WS_DISABLED")));
-        widget->installEventFilter(this);
-        if (control.id != -1)
-            controls_.insert(control.id, widget);
-        if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
-            // Radio buttons exclude each other within a run of the template that a WS_GROUP starts.
-            if (!radioGroup || control.style.has(QStringLiteral("WS_GROUP")))
-                radioGroup = new QButtonGroup(this);
-            radioGroup->addButton(radio);
-        } else if (control.style.has(QStringLiteral("WS_GROUP"))) {
-            radioGroup = nullptr;
+        if (isDeferred(control)) {
+            deferred_.insert(control.id, {control, placed_.size()});
+            placed_.append(Placed{});
+            buttonsInOrder_.append({control.id, nullptr});
+            if (control.style.has(QStringLiteral("WS_GROUP")))
+                radioGroup = nullptr;
+            continue;
         }
-        connectCommand(widget, control.id);
+        const Placed placed = place(control, radioGroup);
+        placed_.append(placed);
+        if (qobject_cast<QAbstractButton *>(placed.widget))
+            buttonsInOrder_.append({control.id, placed.widget});
     }
+}
+
+TDialog::Placed TDialog::place(const DialogControl &control, QButtonGroup *&radioGroup, QWidget *made)
+{
+    QWidget *widget = made ? made : createControl(control);
+    if (made) {
+        made->setParent(this);
+        if (auto *button = qobject_cast<QAbstractButton *>(made))
+            button->setText(control.text);
+    }
+    widget->setGeometry(MapDialogRect(control.rect));
+    if (control.style.has(QStringLiteral("SS_ICON")))
+        widget->resize(kIconSize, kIconSize);
+    // A drop-down's template height includes its open list; closed it is one line high.
+    if (qobject_cast<QComboBox *>(widget) && !control.style.has(QStringLiteral("CBS_SIMPLE")))
+        widget->resize(widget->width(), widget->sizeHint().height());
+    // Group boxes and the rectangles and frames of statics lie below the controls they frame, so that
+    // every text shows whatever the template's order.
+    const bool lowered = qobject_cast<QGroupBox *>(widget) || isStaticShape(control.style);
+    if (lowered)
+        widget->lower();
+    widget->setProperty(kTextProperty, control.text);
+    widget->setProperty(kIdProperty, control.id);
+    widget->setVisible(!control.style.cleared.contains(QStringLiteral("WS_VISIBLE")));
+    widget->setEnabled(!control.style.has(QStringLiteral("WS_DISABLED")));
+    widget->installEventFilter(this);
+    if (control.id != -1)
+        controls_.insert(control.id, widget);
+    if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+        // Radio buttons exclude each other within a run of the template that a WS_GROUP starts.
+        if (!radioGroup || control.style.has(QStringLiteral("WS_GROUP")))
+            radioGroup = new QButtonGroup(this);
+        radioGroup->addButton(radio);
+    } else if (control.style.has(QStringLiteral("WS_GROUP"))) {
+        radioGroup = nullptr;
+    }
+    connectCommand(widget, control.id);
+    return {widget, lowered};
+}
+
+QWidget *TDialog::Control(int id) const
+{
+    if (QWidget *widget = controls_.value(id))
+        return widget;
+    return deferred_.contains(id) ? const_cast<TDialog *>(this)->makeDeferred(id) : nullptr;
+}
+
+QWidget *TDialog::makeDeferred(int id, QWidget *made)
+{
+    const DeferredButton deferred = deferred_.take(id);
+    QButtonGroup *noGroup = nullptr;
+    QWidget *widget = place(deferred.control, noGroup, made).widget;
+    placed_[deferred.place] = {widget, false};
+    if (made) {
+        // A replacement comes last among the buttons, as when it replaces a control that was made.
+        buttonsInOrder_.removeIf([id](const Button &button) { return button.id == id && !button.widget; });
+        if (qobject_cast<QAbstractButton *>(made))
+            buttonsInOrder_.append({id, made});
+    } else {
+        for (Button &button : buttonsInOrder_) {
+            if (button.id == id && !button.widget)
+                button.widget = widget;
+        }
+    }
+    // Where the template put it: under the controls that follow it, after the one before it in the tab order.
+    for (qsizetype i = deferred.place + 1; i < placed_.size(); ++i) {
+        if (placed_[i].widget && !placed_[i].lowered) {
+            widget->stackUnder(placed_[i].widget);
+            break;
+        }
+    }
+    // After the control before it that takes the focus, or first of all.
+    QWidget *before = this;
+    for (qsizetype i = deferred.place - 1; i >= 0; --i) {
+        if (placed_[i].widget && placed_[i].widget->focusPolicy() != Qt::NoFocus) {
+            before = placed_[i].widget;
+            break;
+        }
+    }
+    const Qt::FocusPolicy own = focusPolicy();
+    if (before == this)
+        setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(before, widget);
+    setFocusPolicy(own);
+    return widget;
 }
 
 QWidget *TDialog::createControl(const DialogControl &control)
@@ -255,8 +357,8 @@ QWidget *TDialog::createControl(const DialogControl &control)
         // Of several default buttons in one template the first is the one Enter presses.
         const bool firstDefault =
             style.has(QStringLiteral("BS_DEFPUSHBUTTON")) &&
-            std::none_of(buttonsInOrder_.cbegin(), buttonsInOrder_.cend(), [](const QWidget *w) {
-                const auto *push = qobject_cast<const QPushButton *>(w);
+            std::none_of(buttonsInOrder_.cbegin(), buttonsInOrder_.cend(), [](const Button &b) {
+                const auto *push = qobject_cast<const QPushButton *>(b.widget);
                 return push && push->isDefault();
             });
         button->setDefault(firstDefault);
@@ -324,11 +426,8 @@ QWidget *TDialog::createControl(const DialogControl &control)
 
 void TDialog::connectCommand(QWidget *widget, int id)
 {
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        if (!qobject_cast<QGroupBox *>(widget))
-            connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
-        buttonsInOrder_.append(widget);
-    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
 }
 
 void TDialog::Command(int id)
@@ -377,6 +476,8 @@ void TDialog::focusFirstControl()
 
 QString TDialog::GetDlgItemText(int id) const
 {
+    if (const auto deferred = deferred_.constFind(id); deferred != deferred_.cend())
+        return deferred->control.text;
     const QWidget *widget = Control(id);
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
         return edit->text();
@@ -389,6 +490,10 @@ QString TDialog::GetDlgItemText(int id) const
 
 void TDialog::SetDlgItemText(int id, const QString &text)
 {
+    if (const auto deferred = deferred_.find(id); deferred != deferred_.end()) {
+        deferred->control.text = text;
+        return;
+    }
     QWidget *widget = Control(id);
     if (!widget)
         return;
@@ -409,6 +514,10 @@ void TDialog::SetDlgItemText(int id, const QString &text)
 
 void TDialog::ReplaceControl(int id, QWidget *replacement)
 {
+    if (deferred_.contains(id)) {
+        makeDeferred(id, replacement);
+        return;
+    }
     QWidget *old = Control(id);
     if (!old || old == replacement)
         return;
@@ -425,12 +534,16 @@ void TDialog::ReplaceControl(int id, QWidget *replacement)
     // The new control takes the old one's place in the tab order.
     if (QWidget *before = old->previousInFocusChain(); before && before != old && before != replacement)
         QWidget::setTabOrder(before, replacement);
-    const qsizetype index = buttonsInOrder_.indexOf(old);
-    if (index >= 0)
-        buttonsInOrder_.removeAt(index);
+    buttonsInOrder_.removeIf([old](const Button &button) { return button.widget == old; });
+    for (Placed &placed : placed_) {
+        if (placed.widget == old)
+            placed.widget = replacement;
+    }
     controls_.insert(id, replacement);
     delete old;
     connectCommand(replacement, id);
+    if (qobject_cast<QAbstractButton *>(replacement))
+        buttonsInOrder_.append({id, replacement});
 }
 
 void TDialog::LimitText(int id, int maxChars)
@@ -490,24 +603,26 @@ int TDialog::defaultCommand() const
     const QWidget *focus = focusWidget();
     if (qobject_cast<const QPushButton *>(focus) && focus->isVisible())
         return focus->property(kIdProperty).toInt();
-    for (const QWidget *button : buttonsInOrder_) {
-        if (const auto *push = qobject_cast<const QPushButton *>(button); push && push->isDefault())
-            return button->property(kIdProperty).toInt();
+    for (const Button &button : buttonsInOrder_) {
+        if (const auto *push = qobject_cast<const QPushButton *>(button.widget); push && push->isDefault())
+            return button.id;
     }
     return 1;
 }
 
 bool TDialog::pressMnemonic(QChar key)
 {
-    for (QWidget *widget : std::as_const(buttonsInOrder_)) {
-        const QChar mnemonic = mnemonicOf(widget->property(kTextProperty).toString());
-        if (mnemonic.isNull() || mnemonic.toCaseFolded() != key.toCaseFolded() || !widget->isEnabled())
+    for (const auto &[id, widget] : std::as_const(buttonsInOrder_)) {
+        // A button not made yet is an enabled push button.
+        const QString text = widget ? widget->property(kTextProperty).toString() : GetDlgItemText(id);
+        const QChar mnemonic = mnemonicOf(text);
+        if (mnemonic.isNull() || mnemonic.toCaseFolded() != key.toCaseFolded() ||
+            (widget && !widget->isEnabled()))
             continue;
-        auto *button = qobject_cast<QAbstractButton *>(widget);
-        if (isPushButton(widget))
-            Command(widget->property(kIdProperty).toInt());
-        else if (button)
-            button->click();
+        if (!widget || isPushButton(widget))
+            Command(widget ? widget->property(kIdProperty).toInt() : id);
+        else
+            static_cast<QAbstractButton *>(widget)->click();
         return true;
     }
     return false;
@@ -581,6 +696,19 @@ void TDialog::changeEvent(QEvent *event)
             activateWindow();
         });
     }
+}
+
+void TDialog::setVisible(bool visible)
+{
+    // An owner-drawn button that no owner replaced shows as a push button.
+    if (visible) {
+        const QList<int> ids = deferred_.keys();
+        for (const int id : ids) {
+            if (!deferred_.value(id).control.style.cleared.contains(QStringLiteral("WS_VISIBLE")))
+                makeDeferred(id);
+        }
+    }
+    QDialog::setVisible(visible);
 }
 
 void TDialog::showEvent(QShowEvent *event)

@@ -7,8 +7,10 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <functional>
 
+class QButtonGroup;
 class QValidator;
 
 namespace win {
@@ -33,8 +35,9 @@ public:
     // control the focus, the first control that takes it gets it (an edit field with its text selected).
     void Create();
     void EndDialog(int result) { done(result); }
+    void setVisible(bool visible) override;
 
-    QWidget *Control(int id) const { return controls_.value(id); }
+    QWidget *Control(int id) const;
     template <class W> W *ControlAs(int id) const { return qobject_cast<W *>(Control(id)); }
     QString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const QString &text);
@@ -89,7 +92,27 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A control of the template as the template made it, and where it lies among the others.
+    struct Placed
+    {
+        QPointer<QWidget> widget; // null for a hidden button not made yet
+        bool lowered = false;
+    };
+    struct DeferredButton
+    {
+        DialogControl control;
+        qsizetype place = 0;
+    };
+    struct Button
+    {
+        int id = 0;
+        QWidget *widget = nullptr; // null while deferred
+    };
+
     void build(const DialogTemplate &dialogTemplate);
+    // Puts a control of the template on the dialog: made here, or the given replacement.
+    Placed place(const DialogControl &control, QButtonGroup *&radioGroup, QWidget *made = nullptr);
+    QWidget *makeDeferred(int id, QWidget *made = nullptr);
     QWidget *createControl(const DialogControl &control);
     void connectCommand(QWidget *widget, int id);
     void focusFirstControl();
@@ -99,7 +122,10 @@ private:
 
     WindowFrame frame_;
     QHash<int, QWidget *> controls_;
-    QList<QWidget *> buttonsInOrder_;
+    // Hidden and owner-drawn push buttons, made as widgets when something asks for one.
+    QHash<int, DeferredButton> deferred_;
+    QList<Placed> placed_;
+    QList<Button> buttonsInOrder_;
     QHash<int, std::function<void()>> handlers_;
     QSize baseUnits_;
     BackingStore backing_;

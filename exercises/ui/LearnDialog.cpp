@@ -47,7 +47,6 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
                          Exercise::Line kind)
     : TCenterDialog(parent, templateId), PictureFile(pictureFile.left(Inits::FileNameLength)),
       ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont), 30, 25),
-      PraiseLineFont(settings::Profile::Read(settings::key::PraiseFont), 15, 12),
       BackgroundBrush(palette().color(QPalette::Base)), JokeFileName(QStringLiteral("witz")),
       Settings(settings), SeriesDraw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch())),
       Rules({generatorNumber, limit, exerciseCount,
@@ -110,8 +109,6 @@ void LearnDialog::SetupWindow()
     }
     SetDlgItemText(res::IDC_BACKSPACE, QStringLiteral("&") + QChar(8));
     OkButton->setFocus();
-    if (QWidget *praise = Control(res::IDC_PRAISE))
-        praise->setFont(PraiseLineFont);
     ColorControls();
 }
 
@@ -355,6 +352,12 @@ void LearnDialog::ShowPraise()
 {
     // The praise is chosen once per right answer; a repaint shows the same text again.
     PraiseText = settings::Profile::Read(settings::key::Praise, Rules.PraiseKey(), kTextField + 1);
+    // The praise line is empty until the first praise: its font is sized then, not while the series opens.
+    if (!PraiseLineFont) {
+        PraiseLineFont.emplace(settings::Profile::Read(settings::key::PraiseFont), 15, 12);
+        if (QWidget *praise = Control(res::IDC_PRAISE))
+            praise->setFont(*PraiseLineFont);
+    }
     SetDlgItemText(res::IDC_PRAISE, PraiseText);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IconButton;
 class Inits;
@@ -91,7 +92,8 @@ protected:
 
     QString PictureFile;
     win::TFont ExerciseLineFont;
-    win::TFont PraiseLineFont;
+    // Made with the first praise.
+    std::optional<win::TFont> PraiseLineFont;
     std::unique_ptr<win::TDib> Picture;
     QColor ExerciseColor;
     IconButton *OkButton = nullptr;

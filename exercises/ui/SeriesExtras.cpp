@@ -142,18 +142,19 @@ void SeriesExtras::fillPanel()
     // as two rows of keys just left of the pad's lower rows.
     const bool beside = place_ == PanelPlace::Where::Beside;
     const int side = keySide();
+    // Every widget is made inside the panel: one made on its own would be a window first and then moved in.
     auto *layout = beside ? static_cast<QBoxLayout *>(new QVBoxLayout(panel_)) : new QHBoxLayout(panel_);
     layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
     layout->setSpacing(kPanelMargin);
     if (withProgress_) {
-        progress_ = new SeriesProgress(beside ? kProgressText : kCompactProgressText);
+        progress_ = new SeriesProgress(beside ? kProgressText : kCompactProgressText, panel_);
         layout->addWidget(progress_, beside ? 0 : 1, Qt::AlignTop);
     }
     auto *keys = new QHBoxLayout;
     keys->setSpacing(kPanelMargin);
     if (withReadAloud_) {
         // A loudspeaker says what the key does; the word is its name for a screen reader.
-        readAloud_ = new PadButton(QChar(), QString(), QStringLiteral("Vorlesen"));
+        readAloud_ = new PadButton(QChar(), QString(), QStringLiteral("Vorlesen"), panel_);
         readAloud_->setIcon(speakerIcon());
         readAloud_->setIconSize(QSize(kSpeakerIcon, kSpeakerIcon));
         readAloud_->setToolTip(QStringLiteral("Vorlesen: sagt die Aufgabe noch einmal (F3)"));
@@ -164,7 +165,7 @@ void SeriesExtras::fillPanel()
     if (withPad_) {
         pad_ = new NumberPad(line_ == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
                                                                  : NumberPad::Keys::Digits,
-                             beside ? NumberPad::Shape::Block : NumberPad::Shape::Wide, side);
+                             beside ? NumberPad::Shape::Block : NumberPad::Shape::Wide, side, panel_);
         keys->addWidget(pad_, 0, Qt::AlignBottom);
         connect(pad_, &NumberPad::Pressed, this, [this](QChar key) {
             input_(key);

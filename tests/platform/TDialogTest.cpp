@@ -129,6 +129,42 @@ TEST(TDialog, KeysPressHiddenMnemonicButtons)
     EXPECT_EQ(dialog.commands, QList<int>({9004, 9000, 9010}));
 }
 
+// The hidden digit buttons become widgets only when asked for; until then their texts and mnemonics are kept,
+// and then they stand where the template put them.
+TEST(TDialog, AHiddenButtonAskedForLateIsAsTheTemplateMadeIt)
+{
+    Keypad dialog;
+    dialog.SetDlgItemText(9004, QStringLiteral("&q"));
+    EXPECT_EQ(dialog.GetDlgItemText(9004), QStringLiteral("&q"));
+    dialog.Control(1)->setFocus();
+    QTest::keyClick(dialog.Control(1), Qt::Key_Q);
+    QTest::keyClick(dialog.Control(1), Qt::Key_4);
+    EXPECT_EQ(dialog.commands, QList<int>({9004}));
+
+    struct Row
+    {
+        int id;
+        QString text;
+    };
+    for (const Row &row : {Row{9004, QStringLiteral("&q")}, Row{9000, QStringLiteral("&0")},
+                           Row{9007, QStringLiteral("&7")}}) {
+        SCOPED_TRACE(row.id);
+        auto *button = dialog.ControlAs<QPushButton>(row.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), row.text);
+        EXPECT_FALSE(button->isVisibleTo(&dialog));
+        EXPECT_EQ(button->geometry(), dialog.MapDialogRect(QRect(0, 0, 11, 13)));
+        EXPECT_EQ(dialog.Control(row.id), button) << "made once";
+    }
+    // Stacked and tab-ordered as made in the template's order: 9000, 9004, 9007, then OK.
+    const QObjectList children = dialog.children();
+    EXPECT_LT(children.indexOf(dialog.Control(9000)), children.indexOf(dialog.Control(9004)));
+    EXPECT_LT(children.indexOf(dialog.Control(9007)), children.indexOf(dialog.Control(1)));
+    EXPECT_EQ(dialog.Control(9000)->nextInFocusChain(), dialog.Control(9004));
+    EXPECT_EQ(dialog.Control(9004)->nextInFocusChain(), dialog.Control(9007));
+    EXPECT_EQ(dialog.Control(9007)->nextInFocusChain(), dialog.Control(1));
+}
+
 TEST(TDialog, TypingIntoAnEditFieldIsNoMnemonic)
 {
     Keypad dialog;
@@ -151,6 +187,59 @@ TEST(TDialog, ClientContextDrawsIntoTheBackingPicture)
     }
     EXPECT_EQ(dialog.BackingImage().pixelColor(5, 6), QColor(Qt::magenta));
     EXPECT_NE(dialog.BackingImage().pixelColor(20, 20), QColor(Qt::magenta));
+}
+
+// An owner-drawn button is its owner's to replace; one left alone shows as a push button with its text.
+TEST(TDialog, OwnerDrawnButtonReplacedOrShownAsItself)
+{
+    win::DialogTemplate t = templates::dialog(45, QRect(6, 15, 120, 60), QStringLiteral("Eigen"));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_OWNERDRAW")}, QStringLiteral("&Weiter"), 1,
+                              QRect(10, 30, 40, 20)));
+    t.controls.append(control("BUTTON", {QStringLiteral("BS_OWNERDRAW")}, QStringLiteral("Abbruch"), 2,
+                              QRect(60, 30, 40, 20)));
+    win::TDialog dialog(nullptr, t);
+    auto *own = new QPushButton(&dialog);
+    dialog.ReplaceControl(1, own);
+    EXPECT_EQ(dialog.Control(1), own);
+    EXPECT_EQ(own->text(), QStringLiteral("&Weiter"));
+    EXPECT_EQ(own->geometry(), dialog.MapDialogRect(QRect(10, 30, 40, 20)));
+    dialog.show();
+    // On the screen by itself, not only when asked for.
+    QPushButton *left = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        left = button->text() == QStringLiteral("Abbruch") ? button : left;
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(dialog.Control(2), left);
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_EQ(left->text(), QStringLiteral("Abbruch"));
+    EXPECT_EQ(left->geometry(), dialog.MapDialogRect(QRect(60, 30, 40, 20)));
+    EXPECT_EQ(own->nextInFocusChain(), left);
+    QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(dialog.result(), 1) << "the replacement keeps the mnemonic";
+}
+
+// The picture behind the controls reaches the screen around a child that paints itself, in every part.
+TEST(TDialog, BackingPictureShowsAroundAnOpaqueChild)
+{
+    Keypad dialog;
+    auto *label = dialog.ControlAs<QLabel>(77);
+    label->setAutoFillBackground(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    label->setPalette(red);
+    dialog.UpdateWindow();
+    {
+        win::TDC dc = dialog.GetClientDC();
+        dc.FillRect(QRect(QPoint(0, 0), dialog.ClientSize()), Qt::blue);
+    }
+    const QImage shown = dialog.grab().toImage();
+    const QRect hole = label->geometry();
+    for (const QPoint &at :
+         {QPoint(1, 1), QPoint(hole.left() - 1, hole.center().y()),
+          QPoint(hole.right() + 1, hole.center().y()), QPoint(hole.center().x(), hole.top() - 1),
+          QPoint(hole.center().x(), hole.bottom() + 1), QPoint(shown.width() - 2, shown.height() - 2)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::blue)) << at.x() << "," << at.y();
+    EXPECT_EQ(shown.pixelColor(hole.left() + 1, hole.bottom() - 1), QColor(Qt::red)) << "the child itself";
 }
 
 TEST(TDialog, OfTwoDefaultButtonsEnterPressesTheFirst)
