@@ -43,6 +43,7 @@ test: deps $(TESTBUILD)/build.ninja
 bench: build
 	bash bench/startup.sh $(BUILD)
 	bash bench/zoom.sh $(BUILD)
+	bash bench/plans_startup.sh $(BUILD)
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" || true; done
 
 # Fuzzing wants clang's libFuzzer; a build of its own, as nothing else is built with clang.
