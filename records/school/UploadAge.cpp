@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/school/UploadAge.h"
 
+#include "records/GermanText.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr qint64 kSchoolDaySeconds = 24 * 3600;
 
+// "einer Minute" for one, "3 Minuten" else.
 QString counted(qint64 n, const char *one, const char *many)
 {
-    return n == 1 ? QString::fromUtf8(one) : QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(many));
+    return german::Noun(n, QString::fromUtf8(one), german::Number(n) + u' ' + QString::fromUtf8(many));
 }
 
 } // namespace

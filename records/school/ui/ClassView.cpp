@@ -356,9 +356,10 @@ void ClassView::fillChildren(const QString &schoolClass)
                                figures.exercises ? 1.0 * figures.firstTry / figures.exercises : -1.0);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (figures.exercises)
-                item->setToolTip(QStringLiteral("%1 von %2 Aufgaben beim ersten Mal richtig")
+                item->setToolTip(QStringLiteral("%1 von %2 beim ersten Mal richtig")
                                      .arg(figures.firstTry)
-                                     .arg(figures.exercises));
+                                     .arg(german::Count(figures.exercises, QStringLiteral("Aufgabe"),
+                                                        QStringLiteral("Aufgaben"))));
             if (weak)
                 item->setBackground(kMarked);
             children_->setItem(line, 2 + k, item);

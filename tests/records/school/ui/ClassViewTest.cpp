@@ -61,6 +61,9 @@ TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
     EXPECT_EQ(children->item(1, 1)->text(), QStringLiteral("Anna"));
     EXPECT_EQ(children->item(1, 2)->text(), QStringLiteral("75 % (4)"));
     EXPECT_NE(children->item(0, 2)->background(), children->item(1, 2)->background());
+    // One exercise, two rows of a computer: singular and plural where a count stands.
+    EXPECT_EQ(children->item(0, 2)->toolTip(), QStringLiteral("0 von 1 Aufgabe beim ersten Mal richtig"));
+    EXPECT_EQ(children->item(1, 2)->toolTip(), QStringLiteral("3 von 4 Aufgaben beim ersten Mal richtig"));
 
     auto *hardest = view.findChild<QTableWidget *>(QStringLiteral("hardest"));
     EXPECT_EQ(hardest->item(0, 0)->text(), QStringLiteral("7 + 8"));
@@ -79,7 +82,11 @@ TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
     EXPECT_EQ(computers->item(1, 2)->text(), QStringLiteral("raum2")) << "each computer with its login";
     EXPECT_EQ(computers->item(1, 5)->text(), QStringLiteral("3"));
     EXPECT_TRUE(computers->item(1, 5)->font().bold()) << "rows that do not count are marked";
-    EXPECT_TRUE(computers->item(1, 5)->toolTip().contains(QLatin1String("mehr als 100 Aufgaben")));
+    EXPECT_EQ(computers->item(1, 5)->toolTip(),
+              QStringLiteral(
+                  "2 Zeilen unter diesem Namen kamen von einer anderen Anmeldung oder waren unplausibel.\n"
+                  "1 Zeile konnte der Computer nicht hochladen (zuletzt: Die Reihe hat mehr als 100 "
+                  "Aufgaben.)."));
     EXPECT_FALSE(computers->item(0, 5)->font().bold());
 
     // On paper: the same German table, every row, in the report's layout.
