@@ -29,8 +29,6 @@ namespace win {
 
 namespace {
 
-constexpr char kTextProperty[] = "pimoControlText";
-constexpr char kIdProperty[] = "pimoControlId";
 constexpr int kIconSize = 32;
 
 const DialogTemplate &templateById(int id)
@@ -270,8 +268,7 @@ TDialog::Placed TDialog::place(const DialogControl &control, QButtonGroup *&radi
     const bool lowered = qobject_cast<QGroupBox *>(widget) || isStaticShape(control.style);
     if (lowered)
         widget->lower();
-    widget->setProperty(kTextProperty, control.text);
-    widget->setProperty(kIdProperty, control.id);
+    info_.insert(widget, {control.id, control.text});
     widget->setVisible(!control.style.cleared.contains(QStringLiteral("WS_VISIBLE")));
     widget->setEnabled(!control.style.has(QStringLiteral("WS_DISABLED")));
     widget->installEventFilter(this);
@@ -485,7 +482,7 @@ QString TDialog::GetDlgItemText(int id) const
         return edit->toPlainText();
     if (const auto *combo = qobject_cast<const QComboBox *>(widget))
         return combo->currentText();
-    return widget ? widget->property(kTextProperty).toString() : QString();
+    return info_.value(widget).text;
 }
 
 void TDialog::SetDlgItemText(int id, const QString &text)
@@ -497,7 +494,7 @@ void TDialog::SetDlgItemText(int id, const QString &text)
     QWidget *widget = Control(id);
     if (!widget)
         return;
-    widget->setProperty(kTextProperty, text);
+    info_[widget].text = text;
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         if (EditRules *rules = EditRules::of(edit))
             rules->expect(text);
@@ -523,12 +520,12 @@ void TDialog::ReplaceControl(int id, QWidget *replacement)
         return;
     replacement->setParent(this);
     replacement->setGeometry(old->geometry());
-    replacement->setProperty(kTextProperty, old->property(kTextProperty));
-    replacement->setProperty(kIdProperty, id);
+    const ControlInfo info = info_.take(old);
+    info_.insert(replacement, {id, info.text});
     replacement->setVisible(old->isVisibleTo(this));
     replacement->setEnabled(old->isEnabled());
     if (auto *button = qobject_cast<QAbstractButton *>(replacement))
-        button->setText(old->property(kTextProperty).toString());
+        button->setText(info.text);
     replacement->installEventFilter(this);
     replacement->stackUnder(old);
     // The new control takes the old one's place in the tab order.
@@ -602,7 +599,7 @@ int TDialog::defaultCommand() const
     // owner-drawn button put in a push button's place is no push button to the dialog manager.
     const QWidget *focus = focusWidget();
     if (qobject_cast<const QPushButton *>(focus) && focus->isVisible())
-        return focus->property(kIdProperty).toInt();
+        return info_.value(focus).id;
     for (const Button &button : buttonsInOrder_) {
         if (const auto *push = qobject_cast<const QPushButton *>(button.widget); push && push->isDefault())
             return button.id;
@@ -614,13 +611,13 @@ bool TDialog::pressMnemonic(QChar key)
 {
     for (const auto &[id, widget] : std::as_const(buttonsInOrder_)) {
         // A button not made yet is an enabled push button.
-        const QString text = widget ? widget->property(kTextProperty).toString() : GetDlgItemText(id);
+        const QString text = widget ? info_.value(widget).text : GetDlgItemText(id);
         const QChar mnemonic = mnemonicOf(text);
         if (mnemonic.isNull() || mnemonic.toCaseFolded() != key.toCaseFolded() ||
             (widget && !widget->isEnabled()))
             continue;
         if (!widget || isPushButton(widget))
-            Command(widget ? widget->property(kIdProperty).toInt() : id);
+            Command(id);
         else
             static_cast<QAbstractButton *>(widget)->click();
         return true;

@@ -122,6 +122,13 @@ private:
 
     WindowFrame frame_;
     QHash<int, QWidget *> controls_;
+    // The number and text of each control made, as the template gave them or SetDlgItemText set them.
+    struct ControlInfo
+    {
+        int id = 0;
+        QString text;
+    };
+    QHash<const QWidget *, ControlInfo> info_;
     // Hidden and owner-drawn push buttons, made as widgets when something asks for one.
     QHash<int, DeferredButton> deferred_;
     QList<Placed> placed_;
