@@ -15,10 +15,17 @@ foreach(model pimo_worksheets pimo_paper)
     pimo_forbid_links(${model} FORBIDDEN ${pimo_window_system})
 endforeach()
 
-# The program links nothing that its first window does not show: the audio stack, charts, printing and
-# the OpenGL widgets that the charts bring are loaded on first use (platform/audio, app/windows).
+# The program links nothing that its first window does not show: the audio stack (the sound server's
+# client, shared by sounds and speech), speech synthesis, charts, printing and the OpenGL widgets that the
+# charts bring are loaded on first use (platform/audio, speech/engine, app/windows).
 pimo_linked_targets(pimo linked)
-foreach(lazy Qt6::Multimedia Qt6::Charts Qt6::PrintSupport Qt6::OpenGLWidgets)
+foreach(lazy pimo_audio_player pimo_speech_engine)
+    if(lazy IN_LIST linked)
+        message(FATAL_ERROR "pimo must not link ${lazy}: a start does not need it; it belongs in the module "
+                            "that the program loads on the first sound or spoken text")
+    endif()
+endforeach()
+foreach(lazy Qt6::Charts Qt6::PrintSupport Qt6::OpenGLWidgets)
     if(lazy IN_LIST linked)
         message(FATAL_ERROR "pimo must not link ${lazy}: a start does not need it; put the window that does "
                             "into the module of the adults' windows (app/AdultWindows.h, app/windows)")

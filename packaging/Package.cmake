@@ -35,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The Qt libraries, and the libraries of the modules in lib/<multiarch>/pimo (libpulse0 and libsndfile1 for
-# the sounds, Qt Multimedia and libespeak-ng1 for speech), come from dpkg-shlibdeps; added to them is what the
+# the sounds and the speech, libespeak-ng1 for speech), come from dpkg-shlibdeps; added to them is what the
 # program loads by name: the learning record's SQLite driver, the fonts that "Arial" and "MS Sans Serif" map
 # to, a proportional face that fontconfig gives for "sans-serif" (Liberation alone would make it Liberation
 # Mono, and every menu monospace), the German texts of Qt's own dialogs, and libpq, which reads a school's

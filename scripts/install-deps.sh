@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev libpulse-dev libsndfile1-dev qt6-translations-l10n libqt6svg6
+    qt6-base-dev libpulse-dev libsndfile1-dev qt6-translations-l10n libqt6svg6
     fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick x11-utils libxcb1-dev libxcb-randr0-dev

@@ -12,7 +12,8 @@ namespace speech {
 
 class AudioOutput;
 
-// What the speech module (speech/engine: libespeak-ng and Qt Multimedia) offers the program, which
+// What the speech module (speech/engine: libespeak-ng, and the sound
+// module's player to play it) offers the program, which
 // loads it when it first speaks (SpeechModule), so that a program that never speaks never loads them.
 class SpeechEngine
 {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/PulseStream.h"
 
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
 #include <pulse/simple.h>
+
+#include <chrono>
 
 namespace win {
 
@@ -10,6 +14,9 @@ namespace {
 // How much the server holds ahead of what is heard: short enough that a new sound cuts the old one
 // without a noticeable delay, long enough for a busy machine.
 constexpr pa_usec_t kBufferUs = 50000;
+
+// How long ServerAnswers waits for a server that is there but busy.
+constexpr std::chrono::milliseconds kAnswerWait{500};
 
 } // namespace
 
@@ -65,6 +72,35 @@ void PulseStream::Close()
     if (Stream)
         pa_simple_free(Stream);
     Stream = nullptr;
+}
+
+bool PulseStream::ServerAnswers()
+{
+    pa_mainloop *loop = pa_mainloop_new();
+    if (!loop)
+        return false;
+    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "Pimo");
+    bool ready = false;
+    // Asking must not start a server either.
+    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            ready = state == PA_CONTEXT_READY;
+            const auto left = until - std::chrono::steady_clock::now();
+            if (ready || !PA_CONTEXT_IS_GOOD(state) || left <= std::chrono::steady_clock::duration::zero())
+                break;
+            const auto leftUs = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+            if (pa_mainloop_prepare(loop, static_cast<int>(leftUs)) < 0 || pa_mainloop_poll(loop) < 0 ||
+                pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+        pa_context_disconnect(context);
+    }
+    if (context)
+        pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return ready;
 }
 
 } // namespace win

@@ -20,6 +20,10 @@ public:
     void Drain() override;
     void Close() override;
 
+    // Whether a sound server answers within a short while, for "is there anything to play on". Asked from
+    // the caller's thread; a server that is not running answers at once.
+    static bool ServerAnswers();
+
 private:
     pa_simple *Stream = nullptr;
 };

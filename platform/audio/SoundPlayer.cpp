@@ -29,9 +29,24 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::Play(const std::string &path)
 {
+    Ask(path);
+}
+
+void SoundPlayer::Play(SoundFile samples)
+{
+    Ask(std::move(samples));
+}
+
+void SoundPlayer::Stop()
+{
+    Ask(std::monostate{});
+}
+
+void SoundPlayer::Ask(Request request)
+{
     {
         const std::lock_guard<std::mutex> lock(Mutex);
-        Next = path;
+        Next = std::move(request);
     }
     Wake.notify_one();
 }
@@ -70,6 +85,7 @@ void SoundPlayer::Run()
     bool open = false;
     int openRate = 0;
     int openChannels = 0;
+    const SoundFile silence;
     std::unique_lock<std::mutex> lock(Mutex);
     for (;;) {
         const auto requested = [this] { return Quit || Next.has_value(); };
@@ -84,21 +100,26 @@ void SoundPlayer::Run()
         }
         if (Quit)
             break;
-        const std::string path = std::move(*Next);
+        const Request request = std::move(*Next);
         Next.reset();
         lock.unlock();
-        const SoundFile &sound = Decoded(path);
-        if (!sound.Empty()) {
-            if (open && (openRate != sound.SampleRate || openChannels != sound.Channels)) {
+        // A stop has nothing to play: PlayOut has flushed what was playing already.
+        const SoundFile *sound = &silence;
+        if (const auto *path = std::get_if<std::string>(&request))
+            sound = &Decoded(*path);
+        else if (const auto *samples = std::get_if<SoundFile>(&request))
+            sound = samples;
+        if (!sound->Empty()) {
+            if (open && (openRate != sound->SampleRate || openChannels != sound->Channels)) {
                 Sink->Close();
                 open = false;
             }
             if (!open) {
-                open = Sink->Open(sound.SampleRate, sound.Channels);
-                openRate = sound.SampleRate;
-                openChannels = sound.Channels;
+                open = Sink->Open(sound->SampleRate, sound->Channels);
+                openRate = sound->SampleRate;
+                openChannels = sound->Channels;
             }
-            if (open && !PlayOut(sound)) {
+            if (open && !PlayOut(*sound)) {
                 Sink->Close();
                 open = false;
             }

@@ -12,13 +12,15 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 
 namespace win {
 
-// Plays sound files in a thread of its own, so that neither reading a file nor a slow sound server ever
-// holds up the caller. A new sound cuts the one playing, as the platform's call did. Each file is read
-// and decoded once and kept, so a sound replayed during a series starts at once. The output stays open
-// between sounds that follow closely and is let go after a while of silence.
+// Plays sound files and samples made in memory (speech) in a thread of its own, so that neither reading a
+// file nor a slow sound server ever holds up the caller. A new sound cuts the one playing, as the
+// platform's call did, and so does Stop. Each file is read and decoded once and kept, so a sound replayed
+// during a series starts at once. The output stays open between sounds that follow closely and is let go
+// after a while of silence.
 class SoundPlayer
 {
 public:
@@ -29,6 +31,10 @@ public:
     SoundPlayer &operator=(const SoundPlayer &) = delete;
 
     void Play(const std::string &path);
+    // Plays these samples (16-bit, interleaved by channel) instead of a file's.
+    void Play(SoundFile samples);
+    // Cuts what is playing; nothing follows.
+    void Stop();
 
 private:
     void Run();
@@ -43,7 +49,11 @@ private:
 
     std::mutex Mutex;
     std::condition_variable Wake;
-    std::optional<std::string> Next;
+    // Nothing asked for; silence (Stop), a file, or samples.
+    using Request = std::variant<std::monostate, std::string, SoundFile>;
+    void Ask(Request request);
+
+    std::optional<Request> Next;
     bool Quit = false;
 
     std::thread Thread; // last: it starts once everything above is there

@@ -2,7 +2,7 @@
 #include "speech/engine/EspeakEngine.h"
 
 #include "speech/engine/EspeakSynthesizer.h"
-#include "speech/engine/QtAudioOutput.h"
+#include "speech/engine/PulseAudioOutput.h"
 
 namespace speech {
 
@@ -13,7 +13,7 @@ std::optional<Pcm> EspeakEngine::synthesize(const QString &text, const std::func
 
 AudioOutput *EspeakEngine::createOutput()
 {
-    return new QtAudioOutput;
+    return new PulseAudioOutput;
 }
 
 } // namespace speech

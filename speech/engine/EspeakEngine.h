@@ -7,7 +7,8 @@
 
 namespace speech {
 
-// The speech module's root object: synthesis with libespeak-ng, playback with Qt Multimedia.
+// The speech module's root object: synthesis with libespeak-ng, playback through the sound
+// module's player (platform/audio).
 class EspeakEngine : public QObject, public SpeechEngine
 {
     Q_OBJECT

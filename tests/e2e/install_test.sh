@@ -20,10 +20,12 @@ if [ "$1" = --deb ]; then
     [ "$(dpkg-deb -f "$deb" Package)" = pimo ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6multimedia6 libpulse0 libsndfile1 libqt6sql6-sqlite fonts-liberation2 \
+    for needed in libqt6widgets6 libpulse0 libsndfile1 libespeak-ng1 libqt6sql6-sqlite fonts-liberation2 \
         fonts-dejavu-core qt6-translations-l10n; do
         [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
     done
+    # Sounds and speech both play through libpulse: no media framework is needed any more.
+    [[ "$depends" != *libqt6multimedia* ]] || fail "Depends still has Qt Multimedia: $depends"
     [[ "$(dpkg-deb -f "$deb" Recommends)" == *libqt6sql6-psql* ]] || fail "Recommends lacks libqt6sql6-psql"
     dpkg-deb -x "$deb" "$stage"
 else

@@ -4,9 +4,9 @@
 # libraries: the audio stack, speech synthesis and the PostgreSQL client are loaded on first use
 # (lib/pimo modules, libpq by name), and so are the adults' charts and printing with the OpenGL widgets
 # behind them (pimo_windows.so). A new link to one of them would slow every start again. The running
-# program is looked at too: none of them is mapped after its start, the greeting's sound brings no media
-# framework, and "Lernstand..." brings the charts and printing, with every symbol of their module found in
-# the program (bound at once).
+# program is looked at too: none of them is mapped after its start, neither the greeting's sound nor a
+# spoken exercise brings a media framework or a network module, and "Lernstand..." brings the charts and
+# printing, with every symbol of their module found in the program (bound at once).
 source "$(dirname "$0")/lib.sh"
 pimo=$1
 
@@ -25,8 +25,8 @@ mapped() {
 
 start_xvfb 1024x768
 prepare_dirs
-write_ini '[Parameter]' 'Sound=0'
-LD_BIND_NOW=1 start_pimo "$pimo"
+write_ini '[Parameter]' 'Sound=0' 'Aufgaben=1' '[Extras]' 'Vorlesen=1'
+QT_LOGGING_RULES="pimo.speech.info=true" QT_FORCE_STDERR_LOGGING=1 LD_BIND_NOW=1 start_pimo "$pimo"
 # The greeting's sound brings the audio module; nothing else of the list is there before it is used.
 for library in libespeak-ng libpq libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL; do
     mapped "$library" && fail "the started program has $library mapped, which its first window does not show"
@@ -50,6 +50,27 @@ done
 focus "$view"
 xdotool key Escape
 wait_gone "Lernstand"
+
+# Reading aloud: the exercise of a times table is said through the same sound-server client as the sounds.
+menu_item a 0
+chooser=$(wait_window "Welche Reihe\\?")
+focus "$chooser"
+xdotool key 7
+series=$(wait_window "Einmaleins mit 7")
+for _ in $(seq 1 100); do
+    grep -q "^pimo.speech: .* mal sieben ist gleich?$" "$E2E_LOG" && mapped pimo_speech && break
+    sleep 0.1
+done
+mapped pimo_speech || fail "the exercise was not said: $(grep pimo.speech "$E2E_LOG")"
+# The speech is handed to the player's thread within a synthesis' time. (libasound comes with libespeak-ng
+# itself, through its own audio library, which the synthesis into memory leaves unused.)
+sleep 1
+for library in libQt6Multimedia libQt6Network libgssapi_krb5; do
+    mapped "$library" && fail "speaking has brought $library, which playing speech does not need"
+done
+focus "$series"
+xdotool key Escape
+wait_gone "Einmaleins mit 7"
 quit_pimo
 grep -q "nicht verfügbar\|symbol" "$E2E_LOG" && { cat "$E2E_LOG"; fail "the module of the adults' windows did not load"; }
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

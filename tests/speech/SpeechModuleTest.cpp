@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libespeak-ng and Qt Multimedia are not linked into the program but loaded with the speech module when
-// it first speaks; this checks that the module of the build loads and speaks, also off the GUI thread.
+// libespeak-ng is not linked into the program but loaded with the speech module when it first speaks; this checks that the module of the build loads and speaks, also off the GUI thread.
 #include "speech/SpeechModule.h"
 #include "speech/AudioOutput.h"
 #include "speech/SpeechEngine.h"

@@ -2,89 +2,25 @@
 // The sound player writes in its own thread to an output that may be slow or absent: the caller never
 // waits, a new sound cuts the one playing, and a missing output or a broken file stays silent.
 #include "platform/audio/SoundPlayer.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
+using win::test::RecordingSink;
+using win::test::SinkLog;
 
 std::string shipped(const char *name)
 {
     return std::string(PIMO_SOURCE_DIR) + "/resources/data/" + name;
 }
-
-// What the player did to its output, in order: "open 22050/1", "write", "flush", "drain", "close".
-struct SinkLog
-{
-    std::mutex Mutex;
-    std::condition_variable Changed;
-    std::vector<std::string> Events;
-    std::size_t Samples = 0;
-    bool Available = true;
-    // While set, a write waits: a sound server that takes its time.
-    bool Held = false;
-
-    void Add(std::string event)
-    {
-        const std::lock_guard<std::mutex> lock(Mutex);
-        Events.push_back(std::move(event));
-        Changed.notify_all();
-    }
-    // Waits until the event has happened COUNT times; false after a generous while.
-    bool WaitFor(const std::string &event, std::size_t count = 1)
-    {
-        std::unique_lock<std::mutex> lock(Mutex);
-        return Changed.wait_for(lock, 10s, [&] { return Count(event) >= count; });
-    }
-    std::size_t Count(const std::string &event) const
-    {
-        return static_cast<std::size_t>(std::count(Events.begin(), Events.end(), event));
-    }
-    void Release()
-    {
-        const std::lock_guard<std::mutex> lock(Mutex);
-        Held = false;
-        Changed.notify_all();
-    }
-};
-
-class RecordingSink : public win::PcmSink
-{
-public:
-    explicit RecordingSink(SinkLog &log) : Log(log) {}
-
-    bool Open(int sampleRate, int channels) override
-    {
-        const std::lock_guard<std::mutex> lock(Log.Mutex);
-        Log.Events.push_back("open " + std::to_string(sampleRate) + "/" + std::to_string(channels));
-        Log.Changed.notify_all();
-        return Log.Available;
-    }
-    bool Write(const std::int16_t *, std::size_t count) override
-    {
-        Log.Add("write");
-        std::unique_lock<std::mutex> lock(Log.Mutex);
-        Log.Changed.wait(lock, [&] { return !Log.Held; });
-        Log.Samples += count;
-        return true;
-    }
-    void Flush() override { Log.Add("flush"); }
-    void Drain() override { Log.Add("drain"); }
-    void Close() override { Log.Add("close"); }
-
-private:
-    SinkLog &Log;
-};
 
 std::size_t samplesOf(const char *name)
 {
