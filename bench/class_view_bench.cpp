@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -64,15 +63,9 @@ struct School
 
     School()
     {
-        if (!server.startWithSchema() || !server.addLogin(QStringLiteral("lehrerin"), QString()))
+        if (!server.startWithLogins(QString::fromUtf8(Generate).arg(kExercises)))
             return;
-        const QString error = server.superuserSql(QString::fromUtf8(Generate).arg(kExercises) +
-                                                  QStringLiteral("GRANT pimo_lehrer TO lehrerin;"));
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return;
-        }
-        qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("lehrerin")).toUtf8());
+        qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
         ready = true;
     }
 };
@@ -83,18 +76,25 @@ School &school()
     return instance;
 }
 
-double baselineNs()
+// A query on the teachers' login with every row read, the floor below each window's reading.
+double queryNs(const QString &sql)
 {
     SchoolConnection connection;
-    if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok())
+    if (!connection.open(school().server.connectionString(QStringLiteral("meier")), 0).ok())
         return 0;
     QElapsedTimer timer;
     timer.start();
     QSqlQuery query(connection.database());
-    query.exec(
-        QStringLiteral("SELECT count(*) FROM pimo.exercise e JOIN pimo.series s ON s.id = e.series_id"));
-    query.next();
+    query.exec(sql);
+    while (query.next()) {
+    }
     return double(timer.nsecsElapsed());
+}
+
+double baselineNs()
+{
+    return queryNs(
+        QStringLiteral("SELECT count(*) FROM pimo.exercise e JOIN pimo.series s ON s.id = e.series_id"));
 }
 
 void ClassViewOpen(benchmark::State &state)
@@ -132,16 +132,10 @@ BENCHMARK(ClassViewOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 
 double classFloorNs()
 {
-    SchoolConnection connection;
-    if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok())
-        return 0;
+    const double read = queryNs(QStringLiteral(
+        "SELECT child_name, kind, exercises FROM pimo.child_kind_totals WHERE class = 'Klasse 1'"));
     QElapsedTimer timer;
     timer.start();
-    QSqlQuery query(connection.database());
-    query.exec(QStringLiteral(
-        "SELECT child_name, kind, exercises FROM pimo.child_kind_totals WHERE class = 'Klasse 1'"));
-    while (query.next()) {
-    }
     QWidget plain;
     plain.resize(1000, 700);
     auto *table = new QTableWidget(60, 21, &plain);
@@ -152,7 +146,7 @@ double classFloorNs()
     (new QVBoxLayout(&plain))->addWidget(table);
     plain.show();
     plain.repaint();
-    return double(timer.nsecsElapsed());
+    return read + double(timer.nsecsElapsed());
 }
 
 void ClassFactsShown(benchmark::State &state)
@@ -165,7 +159,7 @@ void ClassFactsShown(benchmark::State &state)
     double baseline = 0;
     for (auto _ : state) {
         SchoolConnection connection;
-        if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok()) {
+        if (!connection.open(school().server.connectionString(QStringLiteral("meier")), 0).ok()) {
             state.SkipWithError("no teachers' login");
             return;
         }
@@ -193,18 +187,9 @@ BENCHMARK(ClassFactsShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 // The floor of a child's page: the child's exercises with their series in one query, no more.
 double childFloorNs()
 {
-    SchoolConnection connection;
-    if (!connection.open(school().server.connectionString(QStringLiteral("lehrerin")), 0).ok())
-        return 0;
-    QElapsedTimer timer;
-    timer.start();
-    QSqlQuery query(connection.database());
-    query.exec(
+    return queryNs(
         QStringLiteral("SELECT e.text, e.answers::text, e.solution, e.outcome FROM pimo.exercise e JOIN "
                        "pimo.series s ON s.id = e.series_id WHERE s.child_id = md5('c1')::uuid"));
-    while (query.next()) {
-    }
-    return double(timer.nsecsElapsed());
 }
 
 void ChildPageOpen(benchmark::State &state)

@@ -19,6 +19,7 @@
 #include "fault/versions.h"
 #include "platform/core/TerminationSignals.h"
 #include "platform/core/profile.h"
+#include "records/RecordFixture.h"
 #include "records/RecordStore.h"
 #include "records/RecordWriter.h"
 #include "records/SeriesRecorder.h"
@@ -225,15 +226,7 @@ private:
     void begin()
     {
         m_series = std::make_unique<ExerciseSeries>(ExerciseSeries::Setup{2, 10, 6, 0}, m_draw);
-        SeriesRecorder::Context context;
-        context.childId = QStringLiteral("c1");
-        context.childName = QStringLiteral("Anna");
-        context.command = 5033;
-        context.kind = QStringLiteral("plus-10");
-        context.title = QStringLiteral("Plusaufgaben bis 10");
-        context.limit = 10;
-        context.adapt = true;
-        m_recorder = std::make_unique<SeriesRecorder>(*m_series, context, m_writer);
+        m_recorder = std::make_unique<SeriesRecorder>(*m_series, recordfixture::annasPlus(true), m_writer);
         // After the recorder's own connection: the exercise has been handed over when this is said.
         QObject::connect(m_series.get(), &ExerciseSeries::Finished, m_series.get(), [this] {
             say("answered " + m_recorder->SeriesId().toUtf8() + ' ' + QByteArray::number(m_series->Number()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/SeriesRecord.h"
+#include "records/SeriesRecorder.h"
 
 #include <QUuid>
 
@@ -66,6 +67,21 @@ inline SeriesRecord series(const QString &childId, const QString &childName, con
     }
     record.rewarded = record.rightCount == record.count;
     return record;
+}
+
+// Anna's series of plus up to 10 from the menu (c1, command 5033), as the record's tests and the fault
+// writer record it.
+inline SeriesRecorder::Context annasPlus(bool adapt)
+{
+    SeriesRecorder::Context context;
+    context.childId = QStringLiteral("c1");
+    context.childName = QStringLiteral("Anna");
+    context.command = 5033;
+    context.kind = QStringLiteral("plus-10");
+    context.title = QStringLiteral("Plusaufgaben bis 10");
+    context.limit = 10;
+    context.adapt = adapt;
+    return context;
 }
 
 } // namespace recordfixture

@@ -30,14 +30,7 @@ protected:
     {
         Draw draw(seed);
         ExerciseSeries series(kPlus, draw);
-        SeriesRecorder::Context context;
-        context.childId = QStringLiteral("c1");
-        context.childName = QStringLiteral("Anna");
-        context.command = 5033;
-        context.kind = QStringLiteral("plus-10");
-        context.title = QStringLiteral("Plusaufgaben bis 10");
-        context.limit = 10;
-        context.adapt = adapt;
+        SeriesRecorder::Context context = recordfixture::annasPlus(adapt);
         context.facts = facts;
         SeriesRecorder recorder(series, context, m_writer);
         QStringList posed;
