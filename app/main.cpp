@@ -3,6 +3,7 @@
 #include "app/RecordCommands.h"
 #include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
+#include "platform/DeferredIconStyle.h"
 #include "platform/FontWarmUp.h"
 #include "platform/GuiStartup.h"
 #include "platform/ScaleFactor.h"
@@ -56,7 +57,8 @@ int main(int argc, char *argv[])
     win::UseUtf8CharacterSet();
     QApplication::setApplicationName(QStringLiteral("pimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("localhost.pimo.Pimo"));
-    QApplication::setStyle(new win::TouchStyle);
+    // The menu bar's overflow icon is read when first drawn (DeferredIconStyle).
+    QApplication::setStyle(new win::DeferredIconStyle(new win::TouchStyle));
 
     // The program speaks German, so Qt's own dialogs do too.
     QTranslator qtTexts;

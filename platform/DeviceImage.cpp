@@ -3,7 +3,9 @@
 
 #include "platform/core/FileKeyedCache.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QWidget>
 #include <QtMath>
 
@@ -49,15 +51,24 @@ QImage DeviceImage::Load(const QString &path)
             // The variant for the ratio, else the next smaller one; smoothing makes up the rest.
             for (int factor = qCeil(ratio); factor >= 2 && dot > 0; --factor) {
                 const QString variant = file.left(dot) + QStringLiteral("@%1x").arg(factor) + file.mid(dot);
-                QImage image(variant);
+                QImage image = Read(variant);
                 if (!image.isNull()) {
                     image.setDevicePixelRatio(factor);
                     return image;
                 }
             }
-            return QImage(file);
+            return Read(file);
         },
         QString::number(ratio));
+}
+
+QImage DeviceImage::Read(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (QImage image = reader.read(); !image.isNull())
+        return image;
+    return QImage(path);
 }
 
 } // namespace win

@@ -20,6 +20,9 @@ public:
     // A picture file for drawing at the screen's device pixel ratio: from its "@2x" or "@3x" file where one
     // lies beside it (drawn at its own size, so an enlarged screen shows it sharp), else the file itself.
     static QImage Load(const QString &path);
+    // A picture file read by the reader its name's suffix names, else as the toolkit finds it: asked
+    // without a format, the toolkit loads each of its image plugins to ask whether it reads the file.
+    static QImage Read(const QString &path);
 };
 
 } // namespace win

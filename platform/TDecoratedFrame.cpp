@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TDecoratedFrame.h"
 
+#include "platform/DeviceImage.h"
 #include "platform/FirstFrame.h"
 #include "platform/TStatusBar.h"
 #include "platform/TWindow.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QShortcut>
 #include <QWindow>
 
@@ -27,7 +29,7 @@ TDecoratedFrame::TDecoratedFrame(const QString &caption, TWindow *client)
 void TDecoratedFrame::SetIcon(int iconId)
 {
     const QString file = ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId);
-    FirstFrame::Then(this, [this, file] { setWindowIcon(QIcon(file)); });
+    FirstFrame::Then(this, [this, file] { setWindowIcon(QIcon(QPixmap::fromImage(DeviceImage::Read(file)))); });
 }
 
 void TDecoratedFrame::AssignMenu(int menuId)

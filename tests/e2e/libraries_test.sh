@@ -4,9 +4,9 @@
 # libraries: the audio stack, speech synthesis and the PostgreSQL client are loaded on first use
 # (lib/pimo modules, libpq by name), and so are the adults' charts and printing with the OpenGL widgets
 # behind them (pimo_windows.so). A new link to one of them would slow every start again. The running
-# program is looked at too: none of them is mapped after its start, neither the greeting's sound nor a
-# spoken exercise brings a media framework or a network module, and "Lernstand..." brings the charts and
-# printing, with every symbol of their module found in the program (bound at once).
+# program is looked at too: none of them (nor an image plugin) is mapped after its start, neither the
+# greeting's sound nor a spoken exercise brings a media framework or a network module, and "Lernstand..."
+# brings the charts and printing, with every symbol of their module found in the program (bound at once).
 source "$(dirname "$0")/lib.sh"
 pimo=$1
 
@@ -27,8 +27,19 @@ start_xvfb 1024x768
 prepare_dirs
 write_ini '[Parameter]' 'Sound=0' 'Aufgaben=1' '[Extras]' 'Vorlesen=1'
 QT_LOGGING_RULES="pimo.speech.info=true" QT_FORCE_STDERR_LOGGING=1 LD_BIND_NOW=1 start_pimo "$pimo"
-# The greeting's sound brings the audio module; nothing else of the list is there before it is used.
-for library in libespeak-ng libpq libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL; do
+# The window's icon is set once its first frame is drawn; every picture of the start is read by then.
+# (Read whole: grep -q would end the pipe while xprop still writes the icon's pixels.)
+icon=
+for _ in $(seq 1 100); do
+    icon=$(xprop -id "$MAIN" _NET_WM_ICON 2>/dev/null || true)
+    [[ $icon == *"= "* ]] && break
+    sleep 0.1
+done
+[[ $icon == *"= "* ]] || fail "the started program's window has no icon"
+# The greeting's sound brings the audio module; nothing else of the list is there before it is used. The
+# start's pictures are read without asking the toolkit's image plugins (and the SVG library behind one).
+for library in libespeak-ng libpq libQt6Charts libQt6PrintSupport libQt6OpenGLWidgets libQt6OpenGL \
+    libQt6Svg libqsvg libqjpeg libqgif libqico; do
     mapped "$library" && fail "the started program has $library mapped, which its first window does not show"
 done
 # The module plays through the sound server's own client: no media framework, no network module and no

@@ -5,7 +5,9 @@
 #include "platform/TDC.h"
 #include "platform/TWindow.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,4 +95,34 @@ TEST(DeviceImage, PicturesLoadTheirVariantForTheScreen)
     }
     const QImage plain = win::DeviceImage::Load(QStringLiteral(":/module/pimo.png"));
     EXPECT_EQ(plain.devicePixelRatio(), 1.0) << "a picture without a variant is taken as it is";
+}
+
+// A picture is read by the reader of its suffix, and one whose suffix says another format still reads as
+// the toolkit finds it.
+TEST(DeviceImage, ReadsAPictureByItsSuffixOrElseByItsContent)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString misnamed = dir.filePath(QStringLiteral("pimo.bmp"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/module/pimo.png"), misnamed));
+    const QImage expected(QStringLiteral(":/module/pimo.png"));
+    ASSERT_FALSE(expected.isNull());
+    const struct
+    {
+        QString path;
+        bool readable;
+    } cases[] = {
+        {QStringLiteral(":/module/pimo.png"), true},
+        {misnamed, true},
+        {dir.filePath(QStringLiteral("missing.png")), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QImage read = win::DeviceImage::Read(c.path);
+        EXPECT_EQ(read.isNull(), !c.readable);
+        if (c.readable) {
+            EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32),
+                      expected.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 }
