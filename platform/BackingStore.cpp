@@ -86,6 +86,9 @@ void BackingStore::show(QPaintEvent *event, const PaintFunction &paint)
     resize();
     update(paint);
     QPainter screen(&owner_);
+    // Beside the picture (under a panel added to a dialog, say), the window's own background.
+    for (const QRect &rest : event->region() - logicalRect())
+        screen.fillRect(rest, owner_.palette().brush(QPalette::Window));
     const qreal ratio = image_.devicePixelRatio();
     // Rectangle by rectangle of what is to be shown (the window less the children that cover it): under a
     // clip of one rectangle the picture is copied line by line, under one of several it is blended span by

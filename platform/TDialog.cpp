@@ -211,6 +211,9 @@ TDialog::TDialog(QWidget *parent, const DialogTemplate &dialogTemplate)
     : QDialog(parent), frame_(WindowFrame::FromStyle(dialogTemplate.style, dialogTemplate.hasCaption)),
       backing_(*this)
 {
+    // The backing picture covers the dialog, and what lies beside it the paint event fills itself: no
+    // background is filled first only to be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     build(dialogTemplate);
 }
 

@@ -308,6 +308,12 @@ TEST(TDialog, PanelBesideTheTemplateLeavesItsClientArea)
     EXPECT_EQ(extended.BackingImage(), plain.BackingImage());
     EXPECT_EQ(extended.Control(1)->geometry(), plain.Control(1)->geometry());
     EXPECT_EQ(extended.GetClientDC().Bounds().size(), client);
+    // Below the picture and behind the panel, which fills nothing itself, the dialog's own background.
+    const QImage shown = extended.grab().toImage();
+    const QColor background = extended.palette().color(QPalette::Window);
+    EXPECT_EQ(shown.pixelColor(5, client.height() + 20), background);
+    EXPECT_EQ(shown.pixelColor(client.width() + 140, client.height() + 30), background);
+    EXPECT_EQ(shown.pixelColor(client.width() - 5, client.height() - 5), QColor(Qt::red));
 }
 
 // A template's rectangles and frames decorate: every static text of every shipped template shows, also
