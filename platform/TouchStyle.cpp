@@ -3,6 +3,7 @@
 
 #include "platform/TDialog.h"
 
+#include <QFormLayout>
 #include <QStyleFactory>
 
 namespace win {
@@ -37,6 +38,22 @@ QSize TouchStyle::sizeFromContents(ContentsType type, const QStyleOption *option
         return natural.expandedTo(QSize(0, kMinimumSize));
     default:
         return natural;
+    }
+}
+
+// The form lays a label out no higher than its own text needs and at the row's top, so a label as high
+// as its one-line field centres its text beside the field's. Beside a list it stays at the top.
+void LevelLabels(QFormLayout &form)
+{
+    for (int row = 0; row < form.rowCount(); ++row) {
+        QLayoutItem *label = form.itemAt(row, QFormLayout::LabelRole);
+        QLayoutItem *field = form.itemAt(row, QFormLayout::FieldRole);
+        if (!label || !label->widget() || !field)
+            continue;
+        // A widget not yet in a window counts as hidden to its layout item, so ask the widget itself.
+        const int height = (field->widget() ? field->widget()->sizeHint() : field->sizeHint()).height();
+        if (height <= 2 * TouchStyle::kMinimumSize)
+            label->widget()->setMinimumHeight(height);
     }
 }
 

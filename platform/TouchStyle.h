@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+class QFormLayout;
+
 namespace win {
 
 // The program's style: Fusion, with every button, field and tab of the program's own windows at least
@@ -19,5 +21,8 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
 };
+
+// A form's labels stand level with the fields the style made taller; call it once the rows are added.
+void LevelLabels(QFormLayout &form);
 
 } // namespace win

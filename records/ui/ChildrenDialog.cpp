@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogHelp.h"
 #include "platform/ButtonTexts.h"
+#include "platform/TouchStyle.h"
 #include "records/ChildProfiles.h"
 #include "records/ui/ChildPictures.h"
 #include "settings/Profile.h"
@@ -85,6 +86,7 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
         QStringLiteral("Was hier nicht eigens eingestellt ist, gilt für alle Kinder gleich."), this);
     hint->setWordWrap(true);
     form->addRow(hint);
+    win::LevelLabels(*form);
 
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(m_new);

@@ -18,6 +18,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -56,6 +57,23 @@ void expectTouchSized(QWidget &dialog)
         }
     }
     EXPECT_GT(checked, 0) << "no control found";
+}
+
+// A form's label stands level with its field, also when the field is taller than the label's text.
+void expectLabelsLevel(QWidget &dialog)
+{
+    for (const QFormLayout *form : dialog.findChildren<QFormLayout *>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            const QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+            const QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole);
+            if (!label || !field || !label->widget() || !label->widget()->isVisibleTo(&dialog) ||
+                label->geometry().top() >= field->geometry().bottom() ||
+                field->geometry().height() > 2 * kTouch)
+                continue; // a label above its field when the row wraps, or at the top beside a list
+            EXPECT_NEAR(label->widget()->geometry().center().y(), field->geometry().center().y(), 2)
+                << "row " << row;
+        }
+    }
 }
 
 struct OwnDialog
@@ -97,6 +115,7 @@ TEST(TouchStyle, OwnDialogsHaveButtonsAndFieldsAFingerHits)
             dialog->show();
             QApplication::processEvents();
             expectTouchSized(*dialog);
+            expectLabelsLevel(*dialog);
             EXPECT_LE(dialog->height(), screen.height() - 40) << "with room for its title bar";
             EXPECT_LE(dialog->width(), screen.width());
             EXPECT_LE(dialog->minimumSizeHint().height(), dialog->height()) << "squeezed below its layout";

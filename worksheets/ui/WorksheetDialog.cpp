@@ -5,6 +5,7 @@
 #include "exercises/core/Draw.h"
 #include "platform/ButtonTexts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TouchStyle.h"
 #include "records/ChildProfiles.h"
 #include "records/FactFluency.h"
 #include "records/MissedExercises.h"
@@ -116,6 +117,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     form->addRow(QStringLiteral("Ü&berschrift:"), Title);
     form->addRow(NameAndDate);
     form->addRow(AnswerKey);
+    win::LevelLabels(*form);
 
     auto *buttons = new QDialogButtonBox;
     QPushButton *print = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);

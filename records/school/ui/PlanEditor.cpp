@@ -5,6 +5,7 @@
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/TypedLimit.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TouchStyle.h"
 #include "records/GermanText.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolPlans.h"
@@ -91,6 +92,7 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
     form->addRow(QStringLiteral("Einträge:"), items_);
     auto *remove = new QPushButton(QStringLiteral("Eintrag ent&fernen"));
     form->addRow(QString(), remove);
+    win::LevelLabels(*form);
     connect(add, &QPushButton::clicked, this, [this] {
         const QString kind = kind_->currentData().toString();
         const ExerciseKind *known = ExerciseKinds::ByName(kind);
