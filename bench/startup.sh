@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up from exec to the mapped window, resident memory 3 s later and CPU over 30 s of idling, for
-# Pimo and for the minimal Qt window of the same build (the baseline), in one run on one Xvfb; one line
-# per figure: "name: value, baseline value, ratio X", the ratio being Pimo's figure divided by the
-# baseline's. The map is the X server's own event, heard by bench/map_watch; start-up is the median of
-# RUNS starts of each, taken in turns, with the spread (lowest-highest) beside it.
+# Start-up from exec to the mapped window, resident memory 3 s later (and once an exercise has been read
+# aloud) and CPU over 30 s of idling, for Pimo and for the minimal Qt window of the same build (the
+# baseline), in one run on one Xvfb; one line per figure: "name: value, baseline value, ratio X", the
+# ratio being Pimo's figure divided by the baseline's. The map is the X server's own event, heard by
+# bench/map_watch; start-up is the median of RUNS starts of each, taken in turns, with the spread
+# (lowest-highest) beside it.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?build directory}
@@ -101,6 +102,47 @@ silent_rss=$(rss "$silent_pid")
 stop "$silent_pid"
 echo "memory with sound (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.25)"
 echo "memory without sound (resident, 3 s after start): ${silent_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$silent_rss" "$base_rss") (target <= 1.1)"
+
+# Resident memory once an exercise has been read aloud: Pimo with reading aloud on opens the times table
+# of 7 (keys as a child presses them), says its first exercise (pimo.speech names the text), and is measured
+# 3 s later, with the speech module and the sound server's client loaded, beside the same baseline.
+window_of() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1 || true; }
+wait_window_of() {
+    local id
+    for _ in $(seq 1 200); do
+        id=$(window_of "$1" "$2")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "startup.sh: no window \"$2\"; the programs' output:" >&2
+    cat "$tmp/programs.log" >&2
+    exit 1
+}
+mkdir -p "$tmp/speaking"
+printf '%s\r\n' '[Parameter]' 'Aufgaben=1' '[Extras]' 'Vorlesen=1' >"$tmp/speaking/pimo.ini"
+read -r _ speaking_pid < <(PIMO_WINDIR="$tmp/speaking" QT_LOGGING_RULES="pimo.speech.info=true" \
+    QT_FORCE_STDERR_LOGGING=1 start "$pimo_title" "${pimo[@]}")
+running+=("$speaking_pid")
+main=$(wait_window_of "$speaking_pid" "$pimo_title")
+sleep 0.5
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+a
+sleep 0.5
+xdotool key Return
+chooser=$(wait_window_of "$speaking_pid" "Welche Reihe\\?")
+xdotool windowfocus --sync "$chooser"
+xdotool key 7
+wait_window_of "$speaking_pid" "Einmaleins mit 7" >/dev/null
+for _ in $(seq 1 100); do
+    grep -q "^pimo.speech: .* mal sieben ist gleich?$" "$tmp/programs.log" && break
+    sleep 0.1
+done
+grep -q "^pimo.speech: .* mal sieben ist gleich?$" "$tmp/programs.log" ||
+    { echo "startup.sh: the exercise was not read aloud; the programs' output:" >&2; cat "$tmp/programs.log" >&2; exit 1; }
+sleep 3
+speaking_rss=$(rss "$speaking_pid")
+stop "$speaking_pid"
+echo "memory after a spoken exercise (resident, 3 s after it was said): ${speaking_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$speaking_rss" "$base_rss")"
 
 base_before=$(cpu_ns "$base_pid")
 pimo_before=$(cpu_ns "$pimo_pid")
