@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,6 +25,54 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// An exclusive lock on a table of the school, held for that long by a thread of its own, as another
+// session's long work would hold it.
+class TableLock
+{
+public:
+    TableLock(const SchoolTestServer &server, const QString &table, int seconds)
+        : Server(server), Table(table), Holder(QThread::create([this, seconds] {
+              Held =
+                  Server.superuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.%1; SELECT pg_sleep(%2); COMMIT")
+                                          .arg(Table)
+                                          .arg(seconds)) == QString();
+          }))
+    {
+        Holder->start();
+    }
+    ~TableLock() { Holder->wait(); }
+    TableLock(const TableLock &) = delete;
+    TableLock &operator=(const TableLock &) = delete;
+
+    // Whether the server grants it within 5 s.
+    [[nodiscard]] bool WaitGranted() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return Server
+                           .superuserValue(
+                               QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON "
+                                              "c.oid = l.relation WHERE c.relname = '%1' AND "
+                                              "l.mode = 'AccessExclusiveLock'")
+                                   .arg(Table))
+                           .toInt() == 1;
+            },
+            5000);
+    }
+    // Waits for the end of the holding transaction; whether it went through.
+    [[nodiscard]] bool Release()
+    {
+        Holder->wait();
+        return Held;
+    }
+
+private:
+    const SchoolTestServer &Server;
+    const QString Table;
+    std::atomic<bool> Held = false;
+    const std::unique_ptr<QThread> Holder;
+};
 
 class ClassViewTest : public ClassFixture
 {
@@ -115,23 +162,8 @@ TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
 TEST_F(ClassViewTest, WindowAnswersWhileTheServerHoldsALock)
 {
     qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
-    std::atomic<bool> locked = false;
-    const std::unique_ptr<QThread> holder(QThread::create([&] {
-        locked = server->superuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.child_kind_totals; "
-                                                     "SELECT pg_sleep(6); COMMIT")) == QString();
-    }));
-    holder->start();
-    const auto joined = qScopeGuard([&] { holder->wait(); });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return server
-                       ->superuserValue(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON "
-                                                       "c.oid = l.relation WHERE c.relname = "
-                                                       "'child_kind_totals' AND l.mode = "
-                                                       "'AccessExclusiveLock'"))
-                       .toInt() == 1;
-        },
-        5000));
+    TableLock lock(*server, QStringLiteral("child_kind_totals"), 6);
+    ASSERT_TRUE(lock.WaitGranted());
 
     ClassView view(nullptr, {});
     view.show();
@@ -169,13 +201,11 @@ TEST_F(ClassViewTest, WindowAnswersWhileTheServerHoldsALock)
     EXPECT_EQ(status->text(), QStringLiteral("Das Laden wurde abgebrochen."));
 
     // After the lock the view reads again as usual.
-    holder->wait();
-    EXPECT_TRUE(locked);
+    EXPECT_TRUE(lock.Release());
     EXPECT_TRUE(open(view));
     qunsetenv("PIMO_DATABASE");
 }
 
-// A stopped server: one sentence, a way to try again, and nothing to export until there is data.
 // A click on a fact of "Auf einen Blick" asks the server which children are not sure of it. The server
 // holds a lock on the children's facts meanwhile: the window answers all the while and tells when the
 // answer comes.
@@ -186,22 +216,8 @@ TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
     ClassView view(nullptr, {});
     view.show();
     ASSERT_TRUE(open(view));
-    std::atomic<bool> locked = false;
-    const std::unique_ptr<QThread> holder(QThread::create([&] {
-        locked = server->superuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.child_facts; "
-                                                     "SELECT pg_sleep(4); COMMIT")) == QString();
-    }));
-    holder->start();
-    const auto joined = qScopeGuard([&] { holder->wait(); });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return server
-                       ->superuserValue(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON "
-                                                       "c.oid = l.relation WHERE c.relname = 'child_facts' "
-                                                       "AND l.mode = 'AccessExclusiveLock'"))
-                       .toInt() == 1;
-        },
-        5000));
+    TableLock lock(*server, QStringLiteral("child_facts"), 4);
+    ASSERT_TRUE(lock.WaitGranted());
 
     const Fact fact{Fact::Operation::Plus, 7, 8};
     Q_EMIT view.Facts()->FactChosen(fact);
@@ -217,7 +233,7 @@ TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
     EXPECT_TRUE(boxes.shown.empty()) << "still waiting for the lock";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 20000));
-    EXPECT_TRUE(locked);
+    EXPECT_TRUE(lock.Release());
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Klasse: 7 + 8"));
     EXPECT_EQ(boxes.shown[0].text.toStdString(),
               "7 + 8 ist noch nicht sicher für 2 Kinder:\n\nAnna: übt noch\nBen: neu");
@@ -225,6 +241,7 @@ TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
     qunsetenv("PIMO_DATABASE");
 }
 
+// A stopped server: one sentence, a way to try again, and nothing to export until there is data.
 TEST_F(ClassViewTest, UnreachableServerOffersARetry)
 {
     QTemporaryDir nowhere;
