@@ -4,7 +4,6 @@
 #include "app/WorksheetCommandLine.h"
 #include "app/pimoApp.h"
 #include "platform/DeferredIconStyle.h"
-#include "platform/FontWarmUp.h"
 #include "platform/GuiStartup.h"
 #include "platform/ScaleFactor.h"
 #include "platform/TouchStyle.h"
@@ -51,7 +50,6 @@ int main(int argc, char *argv[])
     // The size of the whole program is fixed before Qt opens the display.
     win::ScaleFactor::Use(settings::Profile::Read(settings::key::Zoom));
 
-    const win::FontWarmUp fonts;
     const std::unique_ptr<QApplication> application = win::GuiStartup::CreateApplication(argc, argv);
     win::StartupTrace::Step("QApplication, platform plugin connected");
     win::UseUtf8CharacterSet();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libpulse-dev libsndfile1-dev qt6-translations-l10n libqt6svg6
-    fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
+    fonts-liberation2 fonts-dejavu-core fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool imagemagick x11-utils libxcb1-dev libxcb-randr0-dev
     desktop-file-utils appstream groff-base dpkg-dev file
