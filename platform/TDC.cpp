@@ -6,11 +6,23 @@
 namespace win {
 
 TDC::TDC(QImage &target, QWidget *showOnEnd)
-    : target_(&target), showOnEnd_(showOnEnd), painter_(std::make_unique<QPainter>(&target))
+    : target_(&target), logicalSize_(target.deviceIndependentSize().toSize()), showOnEnd_(showOnEnd),
+      painter_(std::make_unique<QPainter>(&target))
+{
+    setUp(target.devicePixelRatio());
+}
+
+TDC::TDC(QWidget &window)
+    : target_(&window), logicalSize_(window.size()), painter_(std::make_unique<QPainter>(&window))
+{
+    setUp(window.devicePixelRatioF());
+}
+
+void TDC::setUp(qreal ratio)
 {
     painter_->setRenderHint(QPainter::TextAntialiasing);
     // On an enlarged screen pictures are stretched smoothly; at their own size they stay pixel for pixel.
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, target.devicePixelRatio() > 1);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, ratio > 1);
 }
 
 TDC::TDC(TDC &&other) noexcept = default;

@@ -35,6 +35,8 @@ class TDC
 {
 public:
     explicit TDC(QImage &target, QWidget *showOnEnd = nullptr);
+    // Straight onto a window, from its paint event.
+    explicit TDC(QWidget &window);
     TDC(TDC &&other) noexcept;
     TDC(const TDC &) = delete;
     TDC &operator=(const TDC &) = delete;
@@ -67,10 +69,11 @@ public:
         return *painter_;
     }
     // In logical pixels, whatever the image's device pixel ratio.
-    QRect Bounds() const { return QRect(QPoint(0, 0), target_->deviceIndependentSize().toSize()); }
+    QRect Bounds() const { return QRect(QPoint(0, 0), logicalSize_); }
 
 private:
-    QImage *target_;
+    QPaintDevice *target_;
+    QSize logicalSize_;
     QPointer<QWidget> showOnEnd_;
     std::unique_ptr<QPainter> painter_;
     QColor brush_ = Qt::white;
@@ -81,6 +84,7 @@ private:
     QRect drawn_;
     bool drawnAll_ = false;
 
+    void setUp(qreal ratio);
     void drawnOn(const QRect &rect) { drawn_ |= rect; }
 };
 

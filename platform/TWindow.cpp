@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TWindow.h"
 
+#include <QPaintEvent>
+
 namespace win {
 
-TWindow::TWindow(QWidget *parent) : QWidget(parent), backing_(*this)
+TWindow::TWindow(QWidget *parent) : QWidget(parent)
 {
-    // The backing picture covers every pixel, so Qt need not clear the window first.
+    // Paint covers every pixel, so Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -17,23 +19,57 @@ void TWindow::Create()
     SetupWindow();
 }
 
+BackingStore &TWindow::kept()
+{
+    if (!backing_) {
+        // Starts all invalid: its first update draws the whole window.
+        backing_.emplace(*this);
+        backing_->invalidateAll(true);
+    }
+    return *backing_;
+}
+
+void TWindow::Invalidate(bool erase)
+{
+    if (backing_)
+        backing_->invalidateAll(erase);
+    else
+        update();
+}
+
 void TWindow::UpdateWindow()
 {
-    backing_.resize();
-    backing_.update([this](TDC &dc, bool erase, const QRect &rect) { Paint(dc, erase, rect); });
+    kept().resize();
+    backing_->update([this](TDC &dc, bool erase, const QRect &rect) { Paint(dc, erase, rect); });
+}
+
+const QImage &TWindow::BackingImage()
+{
+    UpdateWindow();
+    return backing_->image();
 }
 
 void TWindow::Paint(TDC &, bool, const QRect &) {}
 
 void TWindow::paintEvent(QPaintEvent *event)
 {
-    backing_.show(event, [this](TDC &dc, bool erase, const QRect &rect) { Paint(dc, erase, rect); });
+    if (backing_) {
+        backing_->show(event, [this](TDC &dc, bool erase, const QRect &rect) { Paint(dc, erase, rect); });
+        return;
+    }
+    // Without a picture of its own, whatever Qt asks for is drawn anew, on the window's background.
+    TDC dc(*this);
+    dc.painter().setClipRegion(event->region());
+    const QRect rect = event->region().boundingRect();
+    dc.FillRect(rect, palette().color(QPalette::Window));
+    Paint(dc, true, rect);
 }
 
 void TWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    backing_.resize();
+    if (backing_)
+        backing_->resize();
 }
 
 void TWindow::showEvent(QShowEvent *event)

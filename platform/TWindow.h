@@ -4,11 +4,13 @@
 #include "platform/BackingStore.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace win {
 
-// A window that draws itself: Paint draws into its backing picture when a part of it is invalid,
-// and a client device context may draw into it at any time.
+// A window that draws itself through Paint. It paints straight onto the screen until something asks for
+// its picture: a client device context, which may draw at any time, or a test reading its pixels. From
+// then on it keeps a backing picture that Paint draws into when a part of it is invalid.
 class TWindow : public QWidget
 {
     Q_OBJECT
@@ -18,11 +20,11 @@ public:
 
     // Runs SetupWindow once, as creating the window did on the original platform.
     void Create();
-    void Invalidate(bool erase = true) { backing_.invalidateAll(erase); }
-    TDC GetClientDC() { return backing_.clientDC(); }
+    void Invalidate(bool erase = true);
+    TDC GetClientDC() { return kept().clientDC(); }
     // Repaints invalid parts now (the pixels tests look at).
     void UpdateWindow();
-    const QImage &BackingImage() const { return backing_.image(); }
+    const QImage &BackingImage();
 
 protected:
     virtual void SetupWindow() {}
@@ -33,7 +35,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    BackingStore backing_;
+    BackingStore &kept();
+
+    // A window's picture takes as much memory as its area on screen, so most windows, whose Paint draws
+    // all of them, keep none.
+    std::optional<BackingStore> backing_;
     bool created_ = false;
 };
 

@@ -105,3 +105,44 @@ TEST(TDC, WhatAClientContextDrawsReachesTheScreenInFull)
         EXPECT_EQ(stale, 0) << "pixels drawn but not on the screen";
     }
 }
+
+namespace {
+
+// Paints half of itself in a colour of its own and leaves the rest to the window's background.
+class HalfWindow : public win::TWindow
+{
+public:
+    QColor Colour = Qt::red;
+
+protected:
+    void Paint(win::TDC &dc, bool, const QRect &) override { dc.FillRect(QRect(0, 0, 100, 120), Colour); }
+};
+
+QImage onScreen(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// A window that keeps no picture of its own paints straight onto the screen, on its background, and
+// shows a change once it is invalidated; a picture asked for later starts from what Paint draws.
+TEST(TWindow, PaintsStraightOntoTheScreenUntilItsPictureIsAskedFor)
+{
+    HalfWindow window;
+    window.resize(200, 120);
+    window.Create();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QColor background = window.palette().color(QPalette::Window);
+    EXPECT_EQ(onScreen(window).pixelColor(50, 60), QColor(Qt::red));
+    EXPECT_EQ(onScreen(window).pixelColor(150, 60), background);
+
+    window.Colour = Qt::blue;
+    window.Invalidate(false);
+    EXPECT_EQ(onScreen(window).pixelColor(50, 60), QColor(Qt::blue));
+
+    const QImage kept = window.BackingImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(kept, onScreen(window));
+}
