@@ -38,7 +38,7 @@ public:
     virtual void ShowWorksheets(QWidget *parent, std::function<void(bool)> helpUsed) = 0;
 
     // The module's windows, or, when the module cannot be loaded, one that says so to the adult.
-    static AdultWindows &real(); // NOLINT(readability-identifier-naming): the name the seam calls
+    static AdultWindows &real();
 };
 
 // The interface that the module implements; the version part changes with it.

@@ -30,24 +30,24 @@ int ClassExport::Run(const QString &file, const QString &schoolClass, QTextStrea
                                   "Datenbank in pimo.ini, oder PIMO_DATABASE)."),
                    NotConfigured);
     SchoolConnection connection;
-    SchoolResult result = connection.open(setting, kStatementSeconds);
+    SchoolResult result = connection.Open(setting, kStatementSeconds);
     ClassReport report;
-    if (result.ok()) {
-        QSqlDatabase db = connection.database();
-        result = report.load(db);
+    if (result.Ok()) {
+        QSqlDatabase db = connection.Database();
+        result = report.Load(db);
     }
-    if (!result.ok()) {
-        if (!result.detail().isEmpty())
-            qWarning("pimo: %s", qPrintable(result.forLog()));
-        return say(err, result.message(), ServerFailed);
+    if (!result.Ok()) {
+        if (!result.Detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(result.ForLog()));
+        return say(err, result.Message(), ServerFailed);
     }
-    if (!schoolClass.isEmpty() && !report.classes().contains(schoolClass))
+    if (!schoolClass.isEmpty() && !report.Classes().contains(schoolClass))
         return say(err,
                    QStringLiteral("Die Klasse „%1“ hat in der Schul-Datenbank keine Ergebnisse. Es gibt: %2.")
-                       .arg(schoolClass, report.classes().join(QStringLiteral(", "))),
+                       .arg(schoolClass, report.Classes().join(QStringLiteral(", "))),
                    NotConfigured);
     if (const win::WriteFailure problem =
-            report.csv(schoolClass, KindTexts(WorksheetKinds::MenuNames())).Save(file))
+            report.Csv(schoolClass, KindTexts(WorksheetKinds::MenuNames())).Save(file))
         return say(err, *problem, ServerFailed);
     return Done;
 }

@@ -27,11 +27,11 @@ namespace {
 
 struct Option
 {
-    const char *name;
-    const char *valueName; // nullptr: the option takes no value
-    const char *help;
-    int valueCount = 1;   // the words that follow it, when it takes a value
-    bool repeats = false; // may be given more than once (each a value of its own)
+    const char *Name;
+    const char *ValueName; // nullptr: the option takes no value
+    const char *Help;
+    int ValueCount = 1;   // the words that follow it, when it takes a value
+    bool Repeats = false; // may be given more than once (each a value of its own)
 };
 
 // Pimo's own options, in the order of the usage text.
@@ -103,7 +103,7 @@ const Option *findOption(const QString &argument)
 {
     const auto found =
         std::find_if(std::begin(kOptions), std::end(kOptions),
-                     [&argument](const Option &option) { return argument == QLatin1String(option.name); });
+                     [&argument](const Option &option) { return argument == QLatin1String(option.Name); });
     return found == std::end(kOptions) ? nullptr : found;
 }
 
@@ -131,11 +131,11 @@ QString valueProblem(const Option &option, const QStringList &values)
     for (const QString &value : values) {
         if (value.isEmpty())
             return QStringLiteral("Die Option %1 braucht einen Wert (%2), keinen leeren.")
-                .arg(QLatin1String(option.name), QLatin1String(option.valueName));
+                .arg(QLatin1String(option.Name), QLatin1String(option.ValueName));
         if (value.startsWith(QLatin1String("--")) || findOption(value) || qtOptionArity(value))
             return QStringLiteral("Die Option %1 braucht einen Wert (%2), nicht die Option „%3“. "
                                   "Eine Datei, deren Name mit - beginnt, als ./%3 angeben.")
-                .arg(QLatin1String(option.name), QLatin1String(option.valueName), value);
+                .arg(QLatin1String(option.Name), QLatin1String(option.ValueName), value);
     }
     return {};
 }
@@ -147,15 +147,15 @@ public:
     ConsoleApplication()
     {
         if (!QCoreApplication::instance())
-            application_.emplace(argc_, argv_);
+            Application.emplace(Argc, Argv);
         QCoreApplication::setApplicationName(QStringLiteral("pimo"));
     }
 
 private:
-    int argc_ = 1;
-    char name_[5] = "pimo";
-    char *argv_[2] = {name_, nullptr};
-    std::optional<QCoreApplication> application_;
+    int Argc = 1;
+    char TheName[5] = "pimo";
+    char *Argv[2] = {TheName, nullptr};
+    std::optional<QCoreApplication> Application;
 };
 
 void print(FILE *stream, const QString &text)
@@ -168,27 +168,27 @@ void print(FILE *stream, const QString &text)
 
 CommandLine::CommandLine(const QStringList &arguments)
 {
-    for (qsizetype i = 1; i < arguments.size() && m_error.isEmpty(); ++i) {
+    for (qsizetype i = 1; i < arguments.size() && Error.isEmpty(); ++i) {
         const QString &argument = arguments[i];
         if (const Option *option = findOption(argument)) {
             // Given twice, one of the two would be dropped without a word; which one was meant is unknown.
-            if (IsSet(argument) && !option->repeats) {
-                m_error = QStringLiteral("Die Option %1 ist mehrmals angegeben.").arg(argument);
+            if (IsSet(argument) && !option->Repeats) {
+                Error = QStringLiteral("Die Option %1 ist mehrmals angegeben.").arg(argument);
                 break;
             }
-            if (!option->valueName) {
-                m_given.append({argument, {}});
+            if (!option->ValueName) {
+                TheGiven.append({argument, {}});
                 continue;
             }
-            if (i + option->valueCount >= arguments.size()) {
-                m_error = QStringLiteral("Die Option %1 braucht einen Wert (%2).")
-                              .arg(argument, QLatin1String(option->valueName));
+            if (i + option->ValueCount >= arguments.size()) {
+                Error = QStringLiteral("Die Option %1 braucht einen Wert (%2).")
+                            .arg(argument, QLatin1String(option->ValueName));
                 break;
             }
-            const QStringList values = arguments.mid(i + 1, option->valueCount);
-            m_error = valueProblem(*option, values);
-            m_given.append({argument, values});
-            i += option->valueCount;
+            const QStringList values = arguments.mid(i + 1, option->ValueCount);
+            Error = valueProblem(*option, values);
+            TheGiven.append({argument, values});
+            i += option->ValueCount;
             continue;
         }
         if (const int arity = qtOptionArity(argument)) {
@@ -197,15 +197,15 @@ CommandLine::CommandLine(const QStringList &arguments)
         }
         // Anything else that is not an option is ignored, as it always was.
         if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-"))
-            m_error = QStringLiteral("Unbekannte Option: %1").arg(argument);
+            Error = QStringLiteral("Unbekannte Option: %1").arg(argument);
     }
 }
 
 std::optional<int> CommandLine::AnswerWithoutDisplay() const
 {
-    if (!m_error.isEmpty()) {
+    if (!Error.isEmpty()) {
         print(stderr,
-              QStringLiteral("pimo: %1\n\"pimo --help\" zeigt, welche Optionen es gibt.\n").arg(m_error));
+              QStringLiteral("pimo: %1\n\"pimo --help\" zeigt, welche Optionen es gibt.\n").arg(Error));
         return kExitUsage;
     }
     if (IsSet(QStringLiteral("--help"))) {
@@ -271,8 +271,8 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
 
 bool CommandLine::IsSet(const QString &option) const
 {
-    return std::any_of(m_given.cbegin(), m_given.cend(),
-                       [&option](const Given &given) { return given.option == option; });
+    return std::any_of(TheGiven.cbegin(), TheGiven.cend(),
+                       [&option](const Given &given) { return given.TheOption == option; });
 }
 
 QString CommandLine::Value(const QString &option) const
@@ -283,18 +283,18 @@ QString CommandLine::Value(const QString &option) const
 QStringList CommandLine::Repeated(const QString &option) const
 {
     QStringList values;
-    for (const Given &given : m_given) {
-        if (given.option == option)
-            values.append(given.values.value(0));
+    for (const Given &given : TheGiven) {
+        if (given.TheOption == option)
+            values.append(given.TheValues.value(0));
     }
     return values;
 }
 
 QStringList CommandLine::Values(const QString &option) const
 {
-    const auto found = std::find_if(m_given.cbegin(), m_given.cend(),
-                                    [&option](const Given &given) { return given.option == option; });
-    return found == m_given.cend() ? QStringList() : found->values;
+    const auto found = std::find_if(TheGiven.cbegin(), TheGiven.cend(),
+                                    [&option](const Given &given) { return given.TheOption == option; });
+    return found == TheGiven.cend() ? QStringList() : found->TheValues;
 }
 
 QString CommandLine::Usage()
@@ -304,10 +304,10 @@ QString CommandLine::Usage()
                                   "Ohne Option startet das Programm.\n\n"
                                   "Optionen:\n");
     for (const Option &option : kOptions) {
-        QString left = QLatin1String(option.name);
-        if (option.valueName)
-            left += QLatin1Char(' ') + QLatin1String(option.valueName);
-        text += QStringLiteral("  %1%2\n").arg(left, -27).arg(QString::fromUtf8(option.help));
+        QString left = QLatin1String(option.Name);
+        if (option.ValueName)
+            left += QLatin1Char(' ') + QLatin1String(option.ValueName);
+        text += QStringLiteral("  %1%2\n").arg(left, -27).arg(QString::fromUtf8(option.Help));
     }
     return text;
 }

@@ -35,10 +35,10 @@ public:
 private:
     struct Given
     {
-        QString option;
-        QStringList values;
+        QString TheOption;
+        QStringList TheValues;
     };
 
-    QList<Given> m_given;
-    QString m_error;
+    QList<Given> TheGiven;
+    QString Error;
 };

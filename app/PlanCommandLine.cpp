@@ -56,18 +56,18 @@ std::optional<WorkPlan::Item> PlanCommandLine::ParseItem(const QString &text, QS
                     .arg(parts[0], parts[2]);
             return std::nullopt;
         }
-        item.limit = parts[1].toInt(&ok);
-        if (!ok || item.limit < 1 || item.limit > 32767) {
+        item.Limit = parts[1].toInt(&ok);
+        if (!ok || item.Limit < 1 || item.Limit > 32767) {
             problem = QStringLiteral("„%1“ ist keine Grenze für „%2“.").arg(parts[1], parts[0]);
             return std::nullopt;
         }
-        if (const std::optional<QString> refused = TypedLimit::Problem(*kind, qint16(item.limit))) {
+        if (const std::optional<QString> refused = TypedLimit::Problem(*kind, qint16(item.Limit))) {
             problem = QStringLiteral("%1 (%2)").arg(*refused, text);
             return std::nullopt;
         }
     }
-    item.series = parts.last().toInt(&ok);
-    if (!ok || item.series < 1 || item.series > kMaxSeries) {
+    item.Series = parts.last().toInt(&ok);
+    if (!ok || item.Series < 1 || item.Series > kMaxSeries) {
         problem = QStringLiteral("Die Zahl der Reihen in „%1“ muss zwischen 1 und %2 liegen.")
                       .arg(text)
                       .arg(kMaxSeries);
@@ -79,29 +79,29 @@ std::optional<WorkPlan::Item> PlanCommandLine::ParseItem(const QString &text, QS
 int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStream &err)
 {
     WorkPlan plan;
-    plan.schoolClass = command.Value(QStringLiteral("--class")).trimmed();
-    plan.title = command.Value(QStringLiteral("--title")).simplified();
-    if (plan.schoolClass.isEmpty() || plan.schoolClass.size() > kMaxClass)
+    plan.SchoolClass = command.Value(QStringLiteral("--class")).trimmed();
+    plan.Title = command.Value(QStringLiteral("--title")).simplified();
+    if (plan.SchoolClass.isEmpty() || plan.SchoolClass.size() > kMaxClass)
         return say(
             err,
             QStringLiteral("--class NAME fehlt: für welche Klasse ist der Plan (höchstens %1 Zeichen)?")
                 .arg(kMaxClass),
             BadRequest);
-    if (plan.title.isEmpty() || plan.title.size() > kMaxTitle)
+    if (plan.Title.isEmpty() || plan.Title.size() > kMaxTitle)
         return say(err,
                    QStringLiteral(
                        "--title TEXT fehlt: wie heißt der Plan, z. B. \"Woche 3\" (höchstens %1 Zeichen)?")
                        .arg(kMaxTitle),
                    BadRequest);
-    plan.from = command.IsSet(QStringLiteral("--from")) ? ParseDate(command.Value(QStringLiteral("--from")))
+    plan.From = command.IsSet(QStringLiteral("--from")) ? ParseDate(command.Value(QStringLiteral("--from")))
                                                         : QDate::currentDate();
-    plan.until = command.IsSet(QStringLiteral("--until"))
+    plan.Until = command.IsSet(QStringLiteral("--until"))
                      ? ParseDate(command.Value(QStringLiteral("--until")))
-                     : plan.from.addDays(kDefaultDays);
-    if (!plan.from.isValid() || !plan.until.isValid())
+                     : plan.From.addDays(kDefaultDays);
+    if (!plan.From.isValid() || !plan.Until.isValid())
         return say(err, QStringLiteral("Ein Datum wird als TT.MM.JJJJ oder JJJJ-MM-TT angegeben."),
                    BadRequest);
-    if (plan.until < plan.from)
+    if (plan.Until < plan.From)
         return say(err, QStringLiteral("--until liegt vor --from."), BadRequest);
     const QStringList items = command.Repeated(QStringLiteral("--item"));
     if (items.isEmpty() || items.size() > kMaxItems)
@@ -114,7 +114,7 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
         const std::optional<WorkPlan::Item> item = ParseItem(text, problem);
         if (!item)
             return say(err, problem, BadRequest);
-        plan.items.append(*item);
+        plan.Items.append(*item);
     }
 
     const QString setting = SchoolConnection::ConfiguredForTeachers();
@@ -125,19 +125,19 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
                            "in pimo.ini, oder PIMO_DATABASE)."),
             BadRequest);
     SchoolConnection connection;
-    SchoolResult result = connection.open(setting, SchoolConnection::TimeoutSeconds * 5);
-    if (result.ok()) {
-        QSqlDatabase db = connection.database();
+    SchoolResult result = connection.Open(setting, SchoolConnection::TimeoutSeconds * 5);
+    if (result.Ok()) {
+        QSqlDatabase db = connection.Database();
         result = SchoolPlans::Add(db, plan);
     }
-    if (!result.ok()) {
-        if (!result.detail().isEmpty())
-            qWarning("pimo: %s", qPrintable(result.forLog()));
-        return say(err, result.message(), ServerFailed);
+    if (!result.Ok()) {
+        if (!result.Detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(result.ForLog()));
+        return say(err, result.Message(), ServerFailed);
     }
     out << QStringLiteral("Der Plan „%1“ für die Klasse %2 ist gespeichert (%3 bis %4).\n")
-               .arg(plan.title, plan.schoolClass, plan.from.toString(QStringLiteral("dd.MM.yyyy")),
-                    plan.until.toString(QStringLiteral("dd.MM.yyyy")));
+               .arg(plan.Title, plan.SchoolClass, plan.From.toString(QStringLiteral("dd.MM.yyyy")),
+                    plan.Until.toString(QStringLiteral("dd.MM.yyyy")));
     out.flush();
     return Done;
 }

@@ -22,18 +22,18 @@ namespace {
 // menu's text when the child chooses the limit itself.
 QString itemTitle(const WorkPlan::Item &item)
 {
-    const ExerciseKind *kind = ExerciseKinds::ByName(item.kind);
+    const ExerciseKind *kind = ExerciseKinds::ByName(item.Kind);
     if (!kind)
-        return item.kind;
+        return item.Kind;
     if (!kind->AsksLimit())
         return WorksheetKinds::Title(*kind, kind->Limit);
-    if (item.limit > 0)
-        return WorksheetKinds::Title(*kind, qint16(item.limit));
+    if (item.Limit > 0)
+        return WorksheetKinds::Title(*kind, qint16(item.Limit));
     for (const WorksheetKinds::Entry &entry : WorksheetKinds::All()) {
-        if (entry.kind == kind)
+        if (entry.Kind == kind)
             return WorksheetKinds::MenuName(entry);
     }
-    return item.kind;
+    return item.Kind;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool PlanCommands::Show()
         // The series just played is in the file before it is counted.
         App.GetRecords().Flush();
         const std::optional<ChildProfile> &child = App.GetRecords().Child();
-        const RecordFilter filter = child ? RecordFilter::childId(child->id) : RecordFilter::noName();
+        const RecordFilter filter = child ? RecordFilter::ChildId(child->Id) : RecordFilter::NoName();
         QList<QList<int>> played;
         {
             RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
@@ -80,7 +80,7 @@ bool PlanCommands::Show()
         PlanWindow window(App.GetMainWindow(), plans, played, itemTitle);
         if (window.exec() != QDialog::Accepted || !window.Chosen())
             return true;
-        if (const ExerciseKind *kind = ExerciseKinds::ByName(window.Chosen()->kind))
-            App.GetExercises().Start(*kind, qint16(window.Chosen()->limit));
+        if (const ExerciseKind *kind = ExerciseKinds::ByName(window.Chosen()->Kind))
+            App.GetExercises().Start(*kind, qint16(window.Chosen()->Limit));
     }
 }

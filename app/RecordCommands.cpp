@@ -58,32 +58,32 @@ RecordCommands::RecordCommands(pimoApp &app) : App(app)
     if (const QList<win::MenuItem> *menu = win::ResourceScript::application().menu(res::IDM_MAIN)) {
         for (const win::MenuItem &popup : *menu) {
             if (popup.kind == win::MenuItem::Kind::Popup && popup.text == kParentsMenu)
-                m_parentsCommands = commandsOf(popup.items);
+                ParentsCommands = commandsOf(popup.items);
         }
     }
     App.BindCommand(commands::CM_CHILDREN, [this] { CmChildren(); });
     App.BindCommand(commands::CM_PROGRESS, [this] { CmProgress(); });
-    m_unsavedTimer.setSingleShot(true);
-    QObject::connect(&m_unsavedTimer, &QTimer::timeout, &App, [this] { showState(); });
+    UnsavedTimer.setSingleShot(true);
+    QObject::connect(&UnsavedTimer, &QTimer::timeout, &App, [this] { ShowState(); });
     App.BindCommand(commands::CM_CLASSES, [this] { CmClasses(); });
     App.BindCommand(commands::CM_SWITCHCHILD, [this] { CmSwitchChild(); });
 }
 
 bool RecordCommands::MayRun(int command)
 {
-    return !m_parentsCommands.contains(command) || m_lock.Ask(App.GetMainWindow());
+    return !ParentsCommands.contains(command) || TheLock.Ask(App.GetMainWindow());
 }
 
-void RecordCommands::watchMinimising()
+void RecordCommands::WatchMinimising()
 {
     win::TDecoratedFrame *frame = App.GetMainWindow();
-    if (m_watching || !frame || !frame->windowHandle())
+    if (Watching || !frame || !frame->windowHandle())
         return;
-    m_watching = true;
+    Watching = true;
     QObject::connect(frame->windowHandle(), &QWindow::windowStateChanged, frame,
                      [this](Qt::WindowState state) {
                          if (state == Qt::WindowMinimized)
-                             m_lock.Close();
+                             TheLock.Close();
                      });
 }
 
@@ -94,13 +94,13 @@ void RecordCommands::AskWhoPractises()
     if (win::TDecoratedFrame *frame = App.GetMainWindow()) {
         for (QAction *action : frame->menuBar()->actions()) {
             if (QMenu *menu = action->menu())
-                QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { fetchAhead(false); });
+                QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { FetchAhead(false); });
         }
     }
-    watchMinimising();
+    WatchMinimising();
     const QList<ChildProfile> children = ChildProfiles::All();
     if (children.isEmpty()) {
-        fetchAhead(true);
+        FetchAhead(true);
         return;
     }
     ChildPicker picker(children, App.GetMainWindow());
@@ -124,53 +124,53 @@ void RecordCommands::CmSwitchChild()
 
 void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
 {
-    m_child = child;
-    settings::Profile::SetActiveChild(child ? child->number : 0);
+    TheChild = child;
+    settings::Profile::SetActiveChild(child ? child->Number : 0);
     App.GetSettings()->ReadChildValues();
     App.SetExerciseCount(App.GetSettings()->GetExerciseCount());
-    m_fetched.reset();
-    fetchAhead(true);
+    Fetched.reset();
+    FetchAhead(true);
 
     win::TDecoratedFrame *frame = App.GetMainWindow();
-    if (frame && frame->centralWidget() && (m_badge || child)) {
-        if (!m_badge) {
-            m_badge = new ChildBadge(frame->centralWidget());
-            QObject::connect(m_badge, &ChildBadge::Clicked, m_badge,
+    if (frame && frame->centralWidget() && (Badge || child)) {
+        if (!Badge) {
+            Badge = new ChildBadge(frame->centralWidget());
+            QObject::connect(Badge, &ChildBadge::Clicked, Badge,
                              [&app = App] { app.Command(commands::CM_SWITCHCHILD); });
         }
-        m_badge->SetChild(child);
+        Badge->SetChild(child);
     }
     auto *statusBar = frame ? qobject_cast<win::TStatusBar *>(frame->statusBar()) : nullptr;
     if (!statusBar)
         return;
-    if (!m_nameGadget && child) {
-        m_nameGadget = new win::TTextGadget(0, win::TGadget::Border::Recessed, win::TTextGadget::Align::Left,
-                                            kNameWidth, QString());
-        m_nameGadget->setFont(statusBar->font());
-        m_nameGadget->setCursor(Qt::PointingHandCursor);
-        m_nameGadget->setToolTip(QStringLiteral("Kind wechseln"));
-        QObject::connect(m_nameGadget, &win::TTextGadget::Clicked, m_nameGadget,
+    if (!NameGadget && child) {
+        NameGadget = new win::TTextGadget(0, win::TGadget::Border::Recessed, win::TTextGadget::Align::Left,
+                                          kNameWidth, QString());
+        NameGadget->setFont(statusBar->font());
+        NameGadget->setCursor(Qt::PointingHandCursor);
+        NameGadget->setToolTip(QStringLiteral("Kind wechseln"));
+        QObject::connect(NameGadget, &win::TTextGadget::Clicked, NameGadget,
                          [&app = App] { app.Command(commands::CM_SWITCHCHILD); });
-        statusBar->addWidget(m_nameGadget);
+        statusBar->addWidget(NameGadget);
     }
-    if (m_nameGadget) {
-        m_nameGadget->SetText(child ? child->name : QString());
-        m_nameGadget->setVisible(child.has_value());
+    if (NameGadget) {
+        NameGadget->SetText(child ? child->Name : QString());
+        NameGadget->setVisible(child.has_value());
     }
 }
 
 RecordWriter &RecordCommands::Writer()
 {
-    if (!m_writer) {
-        m_writer = std::make_unique<RecordWriter>();
+    if (!TheWriter) {
+        TheWriter = std::make_unique<RecordWriter>();
         // The child never hears of a file that refuses: the writer tries again by itself, and the parents
         // see it in the status bar and in "Lernstand...".
-        QObject::connect(m_writer.get(), &RecordWriter::StateChanged, m_writer.get(),
-                         [this] { showState(); });
-        QObject::connect(m_writer.get(), &RecordWriter::Saved, m_writer.get(),
+        QObject::connect(TheWriter.get(), &RecordWriter::StateChanged, TheWriter.get(),
+                         [this] { ShowState(); });
+        QObject::connect(TheWriter.get(), &RecordWriter::Saved, TheWriter.get(),
                          [this] { App.RequestSchoolUpload(); });
     }
-    return *m_writer;
+    return *TheWriter;
 }
 
 void RecordCommands::TidyAtStart(bool uploading)
@@ -181,62 +181,62 @@ void RecordCommands::TidyAtStart(bool uploading)
 
 void RecordCommands::CloseRecord()
 {
-    if (m_writer)
-        m_writer->Close();
+    if (TheWriter)
+        TheWriter->Close();
 }
 
-void RecordCommands::fetchAhead(bool onlyWhenAdapting)
+void RecordCommands::FetchAhead(bool onlyWhenAdapting)
 {
-    const QString child = m_child ? m_child->id : QString();
-    if (m_fetched == child || (onlyWhenAdapting && settings::Profile::Read(settings::key::Adapt) == 0))
+    const QString child = TheChild ? TheChild->Id : QString();
+    if (Fetched == child || (onlyWhenAdapting && settings::Profile::Read(settings::key::Adapt) == 0))
         return;
-    m_fetched = child;
+    Fetched = child;
     Writer().FetchAhead(child);
 }
 
-void RecordCommands::showState()
+void RecordCommands::ShowState()
 {
-    const RecordState &state = m_writer->State();
+    const RecordState &state = TheWriter->State();
     const qint64 waited =
-        state.waitingSince.isValid() ? state.waitingSince.msecsTo(QDateTime::currentDateTimeUtc()) : 0;
-    if (state.waitingSeries > 0 && waited < kSignAfterMs)
-        m_unsavedTimer.start(int(kSignAfterMs - waited));
+        state.WaitingSince.isValid() ? state.WaitingSince.msecsTo(QDateTime::currentDateTimeUtc()) : 0;
+    if (state.WaitingSeries > 0 && waited < kSignAfterMs)
+        UnsavedTimer.start(int(kSignAfterMs - waited));
     else
-        m_unsavedTimer.stop();
-    const bool shown = state.waitingSeries > 0 && waited >= kSignAfterMs;
+        UnsavedTimer.stop();
+    const bool shown = state.WaitingSeries > 0 && waited >= kSignAfterMs;
     win::TDecoratedFrame *frame = App.GetMainWindow();
     auto *statusBar = frame ? qobject_cast<win::TStatusBar *>(frame->statusBar()) : nullptr;
-    if (!statusBar || (!shown && !m_unsavedSign))
+    if (!statusBar || (!shown && !UnsavedSign))
         return;
-    if (!m_unsavedSign) {
-        m_unsavedSign = new QLabel(statusBar);
+    if (!UnsavedSign) {
+        UnsavedSign = new QLabel(statusBar);
         const int size = statusBar->fontMetrics().height();
-        m_unsavedSign->setPixmap(
+        UnsavedSign->setPixmap(
             statusBar->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
-        statusBar->addWidget(m_unsavedSign);
+        statusBar->addWidget(UnsavedSign);
     }
-    m_unsavedSign->setToolTip(state.ParentLine());
-    m_unsavedSign->setAccessibleName(state.ParentLine());
-    m_unsavedSign->setVisible(shown);
+    UnsavedSign->setToolTip(state.ParentLine());
+    UnsavedSign->setAccessibleName(state.ParentLine());
+    UnsavedSign->setVisible(shown);
 }
 
 std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, const ExerciseKind &kind,
                                                        qint16 limit)
 {
     // A series begins: the child is at the keys, so the settings a parent opened close.
-    m_lock.Close();
+    TheLock.Close();
     SeriesRecorder::Context context;
-    if (m_child) {
-        context.childId = m_child->id;
-        context.childName = m_child->name;
+    if (TheChild) {
+        context.ChildId = TheChild->Id;
+        context.ChildName = TheChild->Name;
     }
-    context.command = kind.Command;
-    context.kind = kind.ShortName();
-    context.title = series.Title();
-    context.limit = limit;
-    context.adapt = settings::Profile::Read(settings::key::Adapt) != 0;
-    context.facts = FactPractice::MenuOf(kind.Generator);
-    context.sureSeconds = FactFluency::SureSeconds();
+    context.Command = kind.Command;
+    context.Kind = kind.ShortName();
+    context.Title = series.Title();
+    context.Limit = limit;
+    context.Adapt = settings::Profile::Read(settings::key::Adapt) != 0;
+    context.Facts = FactPractice::MenuOf(kind.Generator);
+    context.SureSeconds = FactFluency::SureSeconds();
     auto recorder = std::make_unique<SeriesRecorder>(series.Series(), context, Writer());
     QObject::connect(&series, &LearnDialog::Rewarded, recorder.get(),
                      [recorder = recorder.get()](const QString &reward) { recorder->SetReward(reward); });
@@ -246,10 +246,10 @@ std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, cons
 void RecordCommands::CmChildren()
 {
     ChildrenDialog dialog(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
-    if (dialog.exec() != QDialog::Accepted || !m_child)
+    if (dialog.exec() != QDialog::Accepted || !TheChild)
         return;
     // The child practising may have been renamed, changed or deleted.
-    SetChild(ChildProfiles::ById(m_child->id));
+    SetChild(ChildProfiles::ById(TheChild->Id));
 }
 
 void RecordCommands::ShowSchoolCommands(win::TDecoratedFrame &frame)
@@ -267,25 +267,25 @@ void RecordCommands::CmClasses()
 
 void RecordCommands::Flush()
 {
-    if (m_writer)
-        (void)m_writer->Flush(); // bounded; a series not written yet only counts later
+    if (TheWriter)
+        (void)TheWriter->Flush(); // bounded; a series not written yet only counts later
 }
 
 void RecordCommands::CmProgress()
 {
     // The series just played is in the file before the view reads it, or the view says that it waits.
     QString unsaved;
-    if (m_writer) {
-        (void)m_writer->Flush(); // bounded; what is not written yet shows in the line below
-        unsaved = m_writer->State().ParentLine();
+    if (TheWriter) {
+        (void)TheWriter->Flush(); // bounded; what is not written yet shows in the line below
+        unsaved = TheWriter->State().ParentLine();
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     // For the adults only: how the uploads to the school stand, never a box over the practice.
     std::optional<QString> schoolLine;
     if (const SchoolUploader *school = App.GetSchoolUploader())
-        schoolLine = SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->lastProblem());
+        schoolLine = SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->LastProblem());
     const std::optional<AdultWindows::PractiseRequest> practise = AdultWindows::current().ShowProgress(
-        store, m_child ? m_child->id : QString(), unsaved, schoolLine, App.GetMainWindow());
+        store, TheChild ? TheChild->Id : QString(), unsaved, schoolLine, App.GetMainWindow());
     if (!practise)
         return;
     // "Üben": the child chosen practises from now on, with the menu's own command, as if chosen there.

@@ -33,14 +33,14 @@ public:
     // Once the main window is shown: with children set up, asks who practises today. Minimising the
     // window from then on closes the settings a parent opened.
     void AskWhoPractises();
-    const std::optional<ChildProfile> &Child() const { return m_child; }
+    const std::optional<ChildProfile> &Child() const { return TheChild; }
     // The child whose own settings apply from now on; nothing: without a name.
     void SetChild(const std::optional<ChildProfile> &child);
     // Shows "Klassen..." where the school has set a database.
     static void ShowSchoolCommands(win::TDecoratedFrame &frame);
     // Whether the command may run now: a command of the parents' menu asks for the PIN when one is set.
     bool MayRun(int command);
-    ParentLock &Lock() { return m_lock; }
+    ParentLock &Lock() { return TheLock; }
     // Follows the series into the record, with adaptive practice when it is on; call Finish once the
     // series dialog has closed.
     std::unique_ptr<SeriesRecorder> Record(LearnDialog &series, const ExerciseKind &kind, qint16 limit);
@@ -59,21 +59,21 @@ private:
     void CmClasses();
     void CmProgress();
     // The cards and facts of the child now practising, ahead of the series; once per child.
-    void fetchAhead(bool onlyWhenAdapting);
+    void FetchAhead(bool onlyWhenAdapting);
     // The status bar's small sign while series wait longer than a minute.
-    void showState();
+    void ShowState();
     void CmSwitchChild();
-    void watchMinimising();
+    void WatchMinimising();
 
     pimoApp &App;
-    ParentLock m_lock;
-    QSet<int> m_parentsCommands;
-    std::optional<ChildProfile> m_child;
-    win::TTextGadget *m_nameGadget = nullptr;
-    ChildBadge *m_badge = nullptr;
-    std::unique_ptr<RecordWriter> m_writer;
-    std::optional<QString> m_fetched; // the child whose cards and facts were fetched
-    QLabel *m_unsavedSign = nullptr;
-    QTimer m_unsavedTimer;
-    bool m_watching = false;
+    ParentLock TheLock;
+    QSet<int> ParentsCommands;
+    std::optional<ChildProfile> TheChild;
+    win::TTextGadget *NameGadget = nullptr;
+    ChildBadge *Badge = nullptr;
+    std::unique_ptr<RecordWriter> TheWriter;
+    std::optional<QString> Fetched; // the child whose cards and facts were fetched
+    QLabel *UnsavedSign = nullptr;
+    QTimer UnsavedTimer;
+    bool Watching = false;
 };

@@ -27,11 +27,11 @@ int ResultsExport::Run(const QString &file, const QString &childName)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pimo"));
 
-    RecordFilter filter = RecordFilter::all();
+    RecordFilter filter = RecordFilter::All();
     if (!childName.isEmpty()) {
         // A child of that name now, else the rows stored under that name (of a child deleted since).
         const std::optional<ChildProfile> child = ChildProfiles::ByName(childName);
-        filter = child ? RecordFilter::childId(child->id) : RecordFilter::childName(childName);
+        filter = child ? RecordFilter::ChildId(child->Id) : RecordFilter::ChildName(childName);
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     if (const win::WriteFailure error = CsvExport::Write(store, filter, file)) {

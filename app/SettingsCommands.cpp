@@ -143,7 +143,7 @@ void SettingsCommands::CmBackground()
         if (dialog.Execute() != 1)
             return;
     }
-    const QString name = pictures.GetSelString(key::BackgroundFile.size);
+    const QString name = pictures.GetSelString(key::BackgroundFile.Size);
     TBmpViewWindow *view = App.GetBmpView();
     view->SetPictureName(name);
     view->LoadPicture();

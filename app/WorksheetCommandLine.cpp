@@ -36,8 +36,8 @@ QString kindNames(bool onlyAskingLimit)
 {
     QStringList names;
     for (const WorksheetKinds::Entry &entry : WorksheetKinds::All()) {
-        if (!onlyAskingLimit || entry.kind->AsksLimit())
-            names.append(entry.kind->ShortName());
+        if (!onlyAskingLimit || entry.Kind->AsksLimit())
+            names.append(entry.Kind->ShortName());
     }
     if (!onlyAskingLimit)
         names.append(MissedKind + QStringLiteral(" (mit --child NAME)"));
@@ -76,7 +76,7 @@ int WorksheetCommandLine::Run(const CommandLine &command, QTextStream &out, QTex
 int WorksheetCommandLine::ListKinds(QTextStream &out)
 {
     for (const WorksheetKinds::Entry &entry : WorksheetKinds::All())
-        out << entry.kind->ShortName() << '\t' << entry.text << '\n';
+        out << entry.Kind->ShortName() << '\t' << entry.Text << '\n';
     out.flush();
     return Done;
 }
@@ -95,40 +95,40 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
     const QString kind = command.Value(WorksheetOption);
     if (kind == MissedKind)
         return WriteChildSheet(command, err);
-    request.kind = ExerciseKinds::ByName(kind);
-    if (!request.kind)
+    request.Kind = ExerciseKinds::ByName(kind);
+    if (!request.Kind)
         return refuse(
             QStringLiteral("Unbekannte Aufgabenart „%1“. Gültig sind: %2.").arg(kind, kindNames(false)));
     // Without --limit, what the kind's limit query offers.
-    request.limit = TypedLimit::PresetOf(*request.kind);
+    request.Limit = TypedLimit::PresetOf(*request.Kind);
     if (command.IsSet(LimitOption)) {
-        if (!request.kind->AsksLimit())
+        if (!request.Kind->AsksLimit())
             return refuse(
                 QStringLiteral("Die Aufgabenart „%1“ hat eine feste Grenze. --limit gilt nur für: %2.")
                     .arg(kind, kindNames(true)));
         // Not a number: below every smallest limit, so the check below names the limits that would do.
-        request.limit = qint16(number(command.Value(LimitOption), 0, 32767).value_or(-1));
+        request.Limit = qint16(number(command.Value(LimitOption), 0, 32767).value_or(-1));
     }
     if (command.IsSet(CountOption))
-        request.count = int(number(command.Value(CountOption), 0, 1000000).value_or(0));
+        request.Count = int(number(command.Value(CountOption), 0, 1000000).value_or(0));
     if (const std::optional<QString> problem = WorksheetBuilder::Check(request)) {
         QString message = *problem;
-        if (request.kind->AsksLimit())
+        if (request.Kind->AsksLimit())
             message += QStringLiteral(" Gültige Grenzen für „%1“: %2 bis %3.")
                            .arg(kind)
-                           .arg(GeneratorTable::SmallestLimit(request.kind->Generator))
-                           .arg(TypedLimit::LargestOf(*request.kind));
+                           .arg(GeneratorTable::SmallestLimit(request.Kind->Generator))
+                           .arg(TypedLimit::LargestOf(*request.Kind));
         return refuse(message);
     }
-    request.seed = Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch());
+    request.Seed = Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch());
     if (command.IsSet(SeedOption)) {
         const std::optional<qint64> seed = number(command.Value(SeedOption), 0, 0xFFFFFFFFLL);
         if (!seed)
             return refuse(QStringLiteral("--seed erwartet eine Zahl von 0 bis 4294967295."));
-        request.seed = quint32(*seed);
+        request.Seed = quint32(*seed);
     }
-    request.answerKey = !command.IsSet(NoKeyOption);
-    request.fontFamily = settings::Profile::Read(settings::key::ExerciseFont);
+    request.AnswerKey = !command.IsSet(NoKeyOption);
+    request.FontFamily = settings::Profile::Read(settings::key::ExerciseFont);
     const QString output = command.Value(OutputOption);
     if (output.isEmpty())
         return refuse(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"));
@@ -167,14 +167,14 @@ int WorksheetCommandLine::WriteChildSheet(const CommandLine &command, QTextStrea
         return say(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"), BadRequest);
     // A child of that name now, else the rows stored under that name (of a child deleted since).
     const std::optional<ChildProfile> child = ChildProfiles::ByName(name);
-    const QString id = child ? child->id : QString();
+    const QString id = child ? child->Id : QString();
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     bool complete = true;
     QList<std::pair<QString, QString>> exercises;
     for (const MissedExercises::Entry &entry :
-         MissedExercises::ForChild(store, child ? RecordFilter::childId(id) : RecordFilter::childName(name),
+         MissedExercises::ForChild(store, child ? RecordFilter::ChildId(id) : RecordFilter::ChildName(name),
                                    id, count, FactFluency::SureSeconds(), &complete))
-        exercises.append({entry.text, entry.solution});
+        exercises.append({entry.Text, entry.Solution});
     if (!complete)
         return say(
             QStringLiteral("Der Lernstand ist nicht lesbar: %1.").arg(RecordState::Reason(store.Problem())),
@@ -185,7 +185,7 @@ int WorksheetCommandLine::WriteChildSheet(const CommandLine &command, QTextStrea
                        "nicht sicher sind.")
                        .arg(name),
                    Failed);
-    const Worksheet sheet = WorksheetBuilder::ForChild(child ? child->name : name, exercises,
+    const Worksheet sheet = WorksheetBuilder::ForChild(child ? child->Name : name, exercises,
                                                        settings::Profile::Read(settings::key::ExerciseFont),
                                                        !command.IsSet(NoKeyOption));
     if (const std::optional<QString> failure = WorksheetPdf::Write(sheet, output))

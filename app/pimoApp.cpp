@@ -154,7 +154,7 @@ void pimoApp::RequestSchoolUpload()
 {
     // Asked for once the writer has a finished series in the file, so nothing here waits for it.
     if (School)
-        School->requestUpload();
+        School->RequestUpload();
 }
 
 bool pimoApp::ProcessAppMsg(win::MSG &msg)

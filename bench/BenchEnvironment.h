@@ -15,15 +15,15 @@ struct BenchEnvironment
         void play(const QString &) override {}
     };
 
-    QTemporaryDir windows;
-    QTemporaryDir data;
-    SilentSounds sounds;
+    QTemporaryDir Windows;
+    QTemporaryDir Data;
+    SilentSounds Sounds;
 
     BenchEnvironment()
     {
-        qputenv("PIMO_WINDIR", windows.path().toLocal8Bit());
-        qputenv("PIMO_DATADIR", data.path().toLocal8Bit());
-        win::SoundSystem::install(&sounds);
+        qputenv("PIMO_WINDIR", Windows.path().toLocal8Bit());
+        qputenv("PIMO_DATADIR", Data.path().toLocal8Bit());
+        win::SoundSystem::install(&Sounds);
     }
     ~BenchEnvironment() { win::SoundSystem::install(nullptr); }
 };

@@ -17,22 +17,22 @@ public:
     // Times in nanoseconds per operation.
     static void RecordTime(const std::string &name, double ns, double baselineNs)
     {
-        record(name, {ns, baselineNs, false});
+        Record(name, {ns, baselineNs, false});
     }
     // Throughput: operations per second of Pimo and of the baseline.
     static void RecordRate(const std::string &name, double perSecond, double baselinePerSecond)
     {
-        record(name, {perSecond, baselinePerSecond, true});
+        Record(name, {perSecond, baselinePerSecond, true});
     }
 
     static void Print()
     {
-        for (const auto &[name, figure] : figures()) {
-            const double ratio = figure.rate ? (figure.value > 0 ? figure.baseline / figure.value : 0)
-                                             : (figure.baseline > 0 ? figure.value / figure.baseline : 0);
+        for (const auto &[name, figure] : Figures()) {
+            const double ratio = figure.Rate ? (figure.Value > 0 ? figure.Baseline / figure.Value : 0)
+                                             : (figure.Baseline > 0 ? figure.Value / figure.Baseline : 0);
             std::printf("%s: %s, baseline %s, ratio %.3g\n", name.c_str(),
-                        format(figure.value, figure.rate).c_str(),
-                        format(figure.baseline, figure.rate).c_str(), ratio);
+                        Format(figure.Value, figure.Rate).c_str(),
+                        Format(figure.Baseline, figure.Rate).c_str(), ratio);
         }
         std::fflush(stdout);
     }
@@ -40,30 +40,30 @@ public:
 private:
     struct Figure
     {
-        double value;
-        double baseline;
-        bool rate;
+        double Value;
+        double Baseline;
+        bool Rate;
     };
 
     // In the order the figures were first recorded.
-    static std::vector<std::pair<std::string, Figure>> &figures()
+    static std::vector<std::pair<std::string, Figure>> &Figures()
     {
         static std::vector<std::pair<std::string, Figure>> recorded;
         return recorded;
     }
 
-    static void record(const std::string &name, const Figure &figure)
+    static void Record(const std::string &name, const Figure &figure)
     {
-        for (auto &[known, value] : figures()) {
+        for (auto &[known, value] : Figures()) {
             if (known == name) {
                 value = figure;
                 return;
             }
         }
-        figures().emplace_back(name, figure);
+        Figures().emplace_back(name, figure);
     }
 
-    static std::string format(double value, bool rate)
+    static std::string Format(double value, bool rate)
     {
         char text[32];
         if (rate)

@@ -58,15 +58,15 @@ ANALYZE;
 
 struct School
 {
-    SchoolTestServer server;
-    bool ready = false;
+    SchoolTestServer Server;
+    bool Ready = false;
 
     School()
     {
-        if (!server.startWithLogins(QString::fromUtf8(Generate).arg(kExercises)))
+        if (!Server.StartWithLogins(QString::fromUtf8(Generate).arg(kExercises)))
             return;
-        qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
-        ready = true;
+        qputenv("PIMO_DATABASE", Server.ConnectionString(QStringLiteral("meier")).toUtf8());
+        Ready = true;
     }
 };
 
@@ -80,11 +80,11 @@ School &school()
 double queryNs(const QString &sql)
 {
     SchoolConnection connection;
-    if (!connection.open(school().server.connectionString(QStringLiteral("meier")), 0).ok())
+    if (!connection.Open(school().Server.ConnectionString(QStringLiteral("meier")), 0).Ok())
         return 0;
     QElapsedTimer timer;
     timer.start();
-    QSqlQuery query(connection.database());
+    QSqlQuery query(connection.Database());
     query.exec(sql);
     while (query.next()) {
     }
@@ -99,7 +99,7 @@ double baselineNs()
 
 void ClassViewOpen(benchmark::State &state)
 {
-    if (!school().ready) {
+    if (!school().Ready) {
         state.SkipWithError("no school database");
         return;
     }
@@ -111,11 +111,11 @@ void ClassViewOpen(benchmark::State &state)
         ClassView view(nullptr, {});
         bool loaded = false;
         QEventLoop waiting;
-        QObject::connect(&view, &ClassView::loadFinished, &waiting, [&](bool ok) {
+        QObject::connect(&view, &ClassView::LoadFinished, &waiting, [&](bool ok) {
             loaded = ok;
             waiting.quit();
         });
-        view.load();
+        view.Load();
         waiting.exec();
         view.show();
         QApplication::processEvents();
@@ -151,7 +151,7 @@ double classFloorNs()
 
 void ClassFactsShown(benchmark::State &state)
 {
-    if (!school().ready) {
+    if (!school().Ready) {
         state.SkipWithError("no school database");
         return;
     }
@@ -159,19 +159,19 @@ void ClassFactsShown(benchmark::State &state)
     double baseline = 0;
     for (auto _ : state) {
         SchoolConnection connection;
-        if (!connection.open(school().server.connectionString(QStringLiteral("meier")), 0).ok()) {
+        if (!connection.Open(school().Server.ConnectionString(QStringLiteral("meier")), 0).Ok()) {
             state.SkipWithError("no teachers' login");
             return;
         }
         QElapsedTimer timer;
         timer.start();
         ClassFacts facts;
-        QSqlDatabase db = connection.database();
-        if (!facts.load(db, FactFluency::SureSeconds()).ok())
+        QSqlDatabase db = connection.Database();
+        if (!facts.Load(db, FactFluency::SureSeconds()).Ok())
             state.SkipWithError("the facts could not be read");
         FactOverviewPage page;
         page.resize(1000, 700);
-        page.Show(facts.overview(QStringLiteral("Klasse 1")), false);
+        page.Show(facts.Overview(QStringLiteral("Klasse 1")), false);
         page.show();
         page.repaint();
         const double ns = double(timer.nsecsElapsed());
@@ -194,7 +194,7 @@ double childFloorNs()
 
 void ChildPageOpen(benchmark::State &state)
 {
-    if (!school().ready) {
+    if (!school().Ready) {
         state.SkipWithError("no school database");
         return;
     }
@@ -209,11 +209,11 @@ void ChildPageOpen(benchmark::State &state)
                        QStringLiteral("Kind 1"), KindTexts(WorksheetKinds::MenuNames()), {});
         bool loaded = false;
         QEventLoop waiting;
-        QObject::connect(&page, &ChildPage::loaded, &waiting, [&](bool ok) {
+        QObject::connect(&page, &ChildPage::Loaded, &waiting, [&](bool ok) {
             loaded = ok;
             waiting.quit();
         });
-        page.load();
+        page.Load();
         waiting.exec();
         if (!loaded)
             state.SkipWithError("the page could not read the database");

@@ -55,12 +55,12 @@ const char *const kGenerate[] = {
 class GeneratedRecord
 {
 public:
-    static GeneratedRecord &instance()
+    static GeneratedRecord &Instance()
     {
         static GeneratedRecord record;
         return record;
     }
-    QString path() const { return BenchDirectory().filePath(QStringLiteral("pimo.sqlite")); }
+    QString Path() const { return BenchDirectory().filePath(QStringLiteral("pimo.sqlite")); }
 
 private:
     GeneratedRecord()
@@ -68,7 +68,7 @@ private:
         {
             // The program makes the file and its tables; the rows come in bulk, then the facts of them
             // are counted as a file of the previous version would have them counted.
-            RecordStore store(path());
+            RecordStore store(Path());
             if (!store.Save(recordfixture::series(QStringLiteral("id-0"), {}, QStringLiteral("plus-10"),
                                                   recordfixture::at(0),
                                                   {{"1 + 1 = ", 2, ExerciseOutcome::FirstTry, {"2"}}})))
@@ -77,7 +77,7 @@ private:
         {
             QSqlDatabase db =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
-            db.setDatabaseName(path());
+            db.setDatabaseName(Path());
             bool made = db.open() && db.transaction();
             for (const char *statement : kGenerate)
                 made = made && QSqlQuery(db).exec(QString::fromUtf8(statement));
@@ -101,7 +101,7 @@ qint64 untilPainted(QWidget &widget)
 
 void FactTabShown(benchmark::State &state)
 {
-    const QString path = GeneratedRecord::instance().path();
+    const QString path = GeneratedRecord::Instance().Path();
     qint64 measured = 0, baseline = 0;
     for (auto _ : state) {
         QElapsedTimer timer;

@@ -30,27 +30,27 @@ const QString NearEnd = QStringLiteral("Schluessel%1").arg(kKeysPerSection - 3);
 
 struct ProfileEnvironment
 {
-    QTemporaryDir windows;
-    QString path;
-    QByteArray bytes;
+    QTemporaryDir Windows;
+    QString Path;
+    QByteArray Bytes;
 
     ProfileEnvironment()
     {
-        qputenv("PIMO_WINDIR", windows.path().toLocal8Bit());
-        path = windows.path() + QLatin1Char('/') + FileName;
+        qputenv("PIMO_WINDIR", Windows.path().toLocal8Bit());
+        Path = Windows.path() + QLatin1Char('/') + FileName;
         for (int s = 0; s < kSections; ++s) {
-            bytes += "[Abschnitt" + QByteArray::number(s) + "]\r\n";
+            Bytes += "[Abschnitt" + QByteArray::number(s) + "]\r\n";
             for (int k = 0; k < kKeysPerSection; ++k)
-                bytes +=
+                Bytes +=
                     "Schluessel" + QByteArray::number(k) + '=' + QByteArray::number(s * 1000 + k) + "\r\n";
-            bytes += "\r\n";
+            Bytes += "\r\n";
         }
-        write(path, bytes);
+        Write(Path, Bytes);
         // The profile trusts a file's time stamp once it is older than the clock's granularity.
         QThread::msleep(200);
     }
 
-    static void write(const QString &target, const QByteArray &content)
+    static void Write(const QString &target, const QByteArray &content)
     {
         QSaveFile file(target);
         if (file.open(QIODevice::WriteOnly)) {
@@ -60,9 +60,9 @@ struct ProfileEnvironment
     }
 
     // The baseline reader: the whole file, its lines, the key's line.
-    QByteArray plainRead() const
+    QByteArray PlainRead() const
     {
-        QFile file(path);
+        QFile file(Path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -109,7 +109,7 @@ void ReadString(benchmark::State &state)
             win::GetPrivateProfileString(LastSection, NearEnd, QString(), value, 80, FileName);
             benchmark::DoNotOptimize(value);
         },
-        [&] { benchmark::DoNotOptimize(environment.plainRead()); });
+        [&] { benchmark::DoNotOptimize(environment.PlainRead()); });
     if (value != QStringLiteral("9997"))
         state.SkipWithError("the key near the end was not read");
 }
@@ -123,7 +123,7 @@ void ReadInt(benchmark::State &state)
     compare(
         state, "profile read int (10 000 keys)", 100,
         [&] { value = win::GetPrivateProfileInt(LastSection, NearEnd, -1, FileName); },
-        [&] { benchmark::DoNotOptimize(environment.plainRead()); });
+        [&] { benchmark::DoNotOptimize(environment.PlainRead()); });
     if (value != 9997)
         state.SkipWithError("the key near the end was not read");
 }
@@ -140,13 +140,13 @@ void ReadChanged(benchmark::State &state)
     for (auto _ : state) {
         // Another program changes the file (the last line, so the key read stays as it is).
         state.PauseTiming();
-        environment.write(environment.path, environment.bytes + "; " + QByteArray::number(++round) + "\r\n");
+        environment.Write(environment.Path, environment.Bytes + "; " + QByteArray::number(++round) + "\r\n");
         state.ResumeTiming();
         timer.start();
         win::GetPrivateProfileString(LastSection, NearEnd, QString(), value, 80, FileName);
         const qint64 elapsed = timer.nsecsElapsed();
         timer.start();
-        benchmark::DoNotOptimize(environment.plainRead());
+        benchmark::DoNotOptimize(environment.PlainRead());
         base += timer.nsecsElapsed();
         measured += elapsed;
         state.SetIterationTime(double(elapsed) / 1e9);
@@ -170,7 +170,7 @@ void WriteString(benchmark::State &state)
             if (!win::WritePrivateProfileString(LastSection, NearEnd, QString::number(++round), FileName))
                 state.SkipWithError("the write failed");
         },
-        [&] { environment.write(environment.path + QStringLiteral(".copy"), environment.bytes); });
+        [&] { environment.Write(environment.Path + QStringLiteral(".copy"), environment.Bytes); });
 }
 BENCHMARK(WriteString)->UseManualTime()->Iterations(200);
 

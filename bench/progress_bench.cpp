@@ -46,9 +46,9 @@ const QDate kToday(2026, 12, 22);
 
 struct Kind
 {
-    int command;
-    const char *kind;
-    const char *title;
+    int Command;
+    const char *TheKind;
+    const char *Title;
 };
 
 constexpr Kind kKinds[] = {
@@ -66,7 +66,7 @@ constexpr Kind kKinds[] = {
 class GeneratedRecord
 {
 public:
-    static GeneratedRecord &of(int exercises)
+    static GeneratedRecord &Of(int exercises)
     {
         static std::map<int, std::unique_ptr<GeneratedRecord>> records;
         std::unique_ptr<GeneratedRecord> &record = records[exercises];
@@ -74,51 +74,51 @@ public:
             record.reset(new GeneratedRecord(exercises));
         return *record;
     }
-    QString path() const
+    QString Path() const
     {
-        return BenchDirectory().filePath(QStringLiteral("pimo-%1.sqlite").arg(m_exercises));
+        return BenchDirectory().filePath(QStringLiteral("pimo-%1.sqlite").arg(Exercises));
     }
-    QString dir() const { return BenchDirectory().path(); }
+    QString Dir() const { return BenchDirectory().path(); }
 
 private:
-    explicit GeneratedRecord(int exercises) : m_exercises(exercises)
+    explicit GeneratedRecord(int exercises) : Exercises(exercises)
     {
         QRandomGenerator random(17);
         const QString children[] = {
             {}, QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara")};
-        RecordStore store(path());
+        RecordStore store(Path());
         for (int s = 0; s < exercises / kPerSeries; ++s) {
             const Kind &kind = kKinds[random.bounded(int(std::size(kKinds)))];
             const int child = random.bounded(4);
             SeriesRecord series;
-            series.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            series.childId = children[child].isEmpty() ? QString() : QStringLiteral("id-") + children[child];
-            series.childName = children[child];
-            series.command = kind.command;
-            series.kind = QString::fromLatin1(kind.kind);
-            series.title = QString::fromUtf8(kind.title);
-            series.limit = 10;
-            series.startedAt = QDateTime(kToday.addDays(-random.bounded(180)), QTime(15, 0), Qt::UTC);
-            series.count = kPerSeries;
+            series.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            series.ChildId = children[child].isEmpty() ? QString() : QStringLiteral("id-") + children[child];
+            series.ChildName = children[child];
+            series.Command = kind.Command;
+            series.Kind = QString::fromLatin1(kind.TheKind);
+            series.Title = QString::fromUtf8(kind.Title);
+            series.Limit = 10;
+            series.StartedAt = QDateTime(kToday.addDays(-random.bounded(180)), QTime(15, 0), Qt::UTC);
+            series.Count = kPerSeries;
             for (int e = 1; e <= kPerSeries; ++e) {
                 ExerciseRecord exercise;
-                exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                exercise.seq = e;
-                exercise.posedAt = series.startedAt.addSecs(e * 8);
+                exercise.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                exercise.Seq = e;
+                exercise.PosedAt = series.StartedAt.addSecs(e * 8);
                 const int a = random.bounded(10), b = random.bounded(10);
-                exercise.text = QStringLiteral("%1 + %2 = ").arg(a).arg(b);
-                exercise.solution = QString::number(a + b);
+                exercise.Text = QStringLiteral("%1 + %2 = ").arg(a).arg(b);
+                exercise.Solution = QString::number(a + b);
                 const int roll = random.bounded(10);
-                exercise.outcome = roll < 7   ? ExerciseOutcome::FirstTry
+                exercise.Outcome = roll < 7   ? ExerciseOutcome::FirstTry
                                    : roll < 9 ? ExerciseOutcome::AfterRetry
                                               : ExerciseOutcome::SolutionShown;
-                exercise.retries = exercise.outcome == ExerciseOutcome::AfterRetry ? 1 : 0;
-                exercise.answers = {QString::number(a + b)};
-                exercise.seconds = 2 + random.bounded(200) / 10.0;
-                series.rightCount += exercise.outcome != ExerciseOutcome::SolutionShown;
-                series.exercises.append(exercise);
+                exercise.Retries = exercise.Outcome == ExerciseOutcome::AfterRetry ? 1 : 0;
+                exercise.Answers = {QString::number(a + b)};
+                exercise.Seconds = 2 + random.bounded(200) / 10.0;
+                series.RightCount += exercise.Outcome != ExerciseOutcome::SolutionShown;
+                series.Exercises.append(exercise);
             }
-            series.endedAt = series.startedAt.addSecs(90);
+            series.EndedAt = series.StartedAt.addSecs(90);
             store.Keep(series, {});
             if ((s + 1) % kSeriesPerWrite == 0 && !store.Retry())
                 qFatal("the benchmark's record could not be written");
@@ -127,7 +127,7 @@ private:
             qFatal("the benchmark's record could not be written");
     }
 
-    int m_exercises;
+    int Exercises;
 };
 
 // The peak memory of this process since the last reset, and a reset of it.
@@ -162,7 +162,7 @@ qint64 untilPainted(QDialog &dialog)
 void ProgressViewShown(benchmark::State &state)
 {
     const int exercises = int(state.range(0));
-    const QString path = GeneratedRecord::of(exercises).path();
+    const QString path = GeneratedRecord::Of(exercises).Path();
     qint64 measured = 0, baseline = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -179,7 +179,7 @@ void ProgressViewShown(benchmark::State &state)
         plain.resize(view.size());
         auto *table = new QTableWidget(int(std::size(kKinds)), 5, &plain);
         for (int row = 0; row < table->rowCount(); ++row)
-            table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(kKinds[row].title)));
+            table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(kKinds[row].Title)));
         (new QVBoxLayout(&plain))->addWidget(table);
         baseline += timer.nsecsElapsed() + untilPainted(plain);
     }
@@ -198,7 +198,7 @@ BENCHMARK(ProgressViewShown)
 
 void ProgressReportPdf(benchmark::State &state)
 {
-    const QString path = GeneratedRecord::of(100'000).path();
+    const QString path = GeneratedRecord::Of(100'000).Path();
     const QString pdf = QFileInfo(path).dir().filePath(QStringLiteral("lernstand.pdf"));
     RecordStore store(path, RecordStore::Access::ReadOnly);
     ProgressView view(store, QString(), nullptr, kToday);
@@ -249,8 +249,8 @@ BENCHMARK(ProgressReportPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void CsvExportOfTheRecord(benchmark::State &state)
 {
     const int exercises = int(state.range(0));
-    const GeneratedRecord &record = GeneratedRecord::of(exercises);
-    const QString csv = QDir(record.dir()).filePath(QStringLiteral("export.csv"));
+    const GeneratedRecord &record = GeneratedRecord::Of(exercises);
+    const QString csv = QDir(record.Dir()).filePath(QStringLiteral("export.csv"));
     // The same rows and columns, as the sqlite3 program writes them.
     const QString query = QStringLiteral(
         "SELECT s.child_name, s.child_id, s.id, s.command, s.kind, s.title, s.\"limit\", e.seq, e.posed_at, "
@@ -263,8 +263,8 @@ void CsvExportOfTheRecord(benchmark::State &state)
         const qint64 before = peakKb();
         timer.start();
         {
-            RecordStore store(record.path(), RecordStore::Access::ReadOnly);
-            if (CsvExport::Write(store, RecordFilter::all(), csv))
+            RecordStore store(record.Path(), RecordStore::Access::ReadOnly);
+            if (CsvExport::Write(store, RecordFilter::All(), csv))
                 state.SkipWithError("the export failed");
         }
         const qint64 exported = timer.nsecsElapsed();
@@ -275,7 +275,7 @@ void CsvExportOfTheRecord(benchmark::State &state)
         QProcess sqlite;
         sqlite.setStandardOutputFile(csv + QStringLiteral(".sqlite3"));
         timer.restart();
-        sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), record.path(), query});
+        sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), record.Path(), query});
         if (!sqlite.waitForFinished(600'000) || sqlite.exitCode() != 0)
             state.SkipWithError("sqlite3 -csv failed");
         baseline += timer.nsecsElapsed();

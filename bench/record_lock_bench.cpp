@@ -33,7 +33,7 @@ struct Environment : BenchEnvironment
         if (!settings::Profile::Write(settings::key::Adapt, 1))
             qFatal("pimo.ini cannot be written");
     }
-    QString record() const { return data.filePath(QStringLiteral("pimo.sqlite")); }
+    QString Record() const { return Data.filePath(QStringLiteral("pimo.sqlite")); }
 };
 
 // Another program's write lock on the record, taken and let go at will.
@@ -42,29 +42,29 @@ class Holder
 public:
     explicit Holder(const QString &path)
     {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-        m_db.setDatabaseName(path);
-        if (!m_db.open())
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        Db.setDatabaseName(path);
+        if (!Db.open())
             qFatal("the record cannot be opened");
     }
     ~Holder()
     {
         Hold(false);
-        m_db.close();
-        m_db = QSqlDatabase();
+        Db.close();
+        Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
     void Hold(bool held)
     {
-        if (held != m_held &&
-            !QSqlQuery(m_db).exec(held ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("ROLLBACK")))
+        if (held != Held &&
+            !QSqlQuery(Db).exec(held ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("ROLLBACK")))
             qFatal("the lock could not be changed");
-        m_held = held;
+        Held = held;
     }
 
 private:
-    QSqlDatabase m_db;
-    bool m_held = false;
+    QSqlDatabase Db;
+    bool Held = false;
 };
 
 void click(QWidget *widget, Qt::Key key, const QString &text = {})
@@ -137,7 +137,7 @@ void measureHeldAndFree(benchmark::State &state, const std::string &name, qint64
     app.Start();
     // A first series makes the record, so that the other program can hold it.
     (void)seriesEnd(app);
-    Holder holder(environment.record());
+    Holder holder(environment.Record());
     qint64 held = 0;
     qint64 free = 0;
     bool heldFirst = true;

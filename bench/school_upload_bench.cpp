@@ -53,10 +53,10 @@ SeriesRecord Series(int computer, int number)
 
 struct Run
 {
-    double seconds = 0;
-    std::vector<double> latenciesMs;
-    std::vector<double> savesMs;
-    std::atomic<int> failures{0};
+    double Seconds = 0;
+    std::vector<double> LatenciesMs;
+    std::vector<double> SavesMs;
+    std::atomic<int> Failures{0};
 };
 
 // The real thing: a record and an upload worker per computer, an upload after every series.
@@ -72,11 +72,11 @@ void Computers(const PgTestServer &server, const QString &database, Run &run)
             const QString file = dir.path() + QStringLiteral("/pimo.sqlite");
             RecordStore store(file);
             // The upload alone: no work plans fetched after each pass.
-            SchoolUploadWorker worker({server.connectionString(QStringLiteral("raum"), database), file,
+            SchoolUploadWorker worker({server.ConnectionString(QStringLiteral("raum"), database), file,
                                        QStringLiteral("pc-%1").arg(c), QStringLiteral("Klasse %1").arg(c % 5),
                                        QString()});
             QString problem;
-            QObject::connect(&worker, &SchoolUploadWorker::passDone,
+            QObject::connect(&worker, &SchoolUploadWorker::PassDone,
                              [&problem](int, const QString &said) { problem = said; });
             std::vector<double> latencies;
             std::vector<double> saves;
@@ -85,22 +85,22 @@ void Computers(const PgTestServer &server, const QString &database, Run &run)
                 QElapsedTimer timer;
                 timer.start();
                 if (!store.Save(series))
-                    ++run.failures;
+                    ++run.Failures;
                 saves.push_back(double(timer.nsecsElapsed()) / 1e6);
                 timer.restart();
-                worker.upload();
+                worker.Upload();
                 if (!problem.isEmpty())
-                    ++run.failures;
+                    ++run.Failures;
                 latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
             }
             const std::lock_guard<std::mutex> guard(lock);
-            run.latenciesMs.insert(run.latenciesMs.end(), latencies.begin(), latencies.end());
-            run.savesMs.insert(run.savesMs.end(), saves.begin(), saves.end());
+            run.LatenciesMs.insert(run.LatenciesMs.end(), latencies.begin(), latencies.end());
+            run.SavesMs.insert(run.SavesMs.end(), saves.begin(), saves.end());
         });
     }
     for (std::thread &thread : threads)
         thread.join();
-    run.seconds = double(wall.nsecsElapsed()) / 1e9;
+    run.Seconds = double(wall.nsecsElapsed()) / 1e9;
 }
 
 // The baseline: the same rows, one transaction per series, straight into plain tables.
@@ -112,28 +112,28 @@ double PlainInserts(const PgTestServer &server)
     for (int c = 0; c < kComputers; ++c) {
         threads.emplace_back([&, c] {
             SchoolConnection connection;
-            if (!connection.open(server.connectionString(QStringLiteral("pimo_super")), 0).ok())
+            if (!connection.Open(server.ConnectionString(QStringLiteral("pimo_super")), 0).Ok())
                 return;
-            QSqlDatabase db = connection.database();
+            QSqlDatabase db = connection.Database();
             for (int s = 0; s < kSeries; ++s) {
                 const SeriesRecord series = Series(c, s);
                 db.transaction();
                 QSqlQuery insert(db);
                 insert.prepare(QStringLiteral("INSERT INTO plain.series VALUES (?, ?, ?)"));
-                insert.addBindValue(series.id);
-                insert.addBindValue(series.childName);
-                insert.addBindValue(series.kind);
+                insert.addBindValue(series.Id);
+                insert.addBindValue(series.ChildName);
+                insert.addBindValue(series.Kind);
                 insert.exec();
                 QString values;
                 for (int e = 0; e < kExercises; ++e)
                     values += QStringLiteral("%1(?, ?, ?, ?)").arg(e ? QStringLiteral(",") : QString());
                 QSqlQuery exercises(db);
                 exercises.prepare(QStringLiteral("INSERT INTO plain.exercise VALUES ") + values);
-                for (const ExerciseRecord &exercise : series.exercises) {
-                    exercises.addBindValue(exercise.id);
-                    exercises.addBindValue(series.id);
-                    exercises.addBindValue(exercise.text);
-                    exercises.addBindValue(outcome::storedName(exercise.outcome));
+                for (const ExerciseRecord &exercise : series.Exercises) {
+                    exercises.addBindValue(exercise.Id);
+                    exercises.addBindValue(series.Id);
+                    exercises.addBindValue(exercise.Text);
+                    exercises.addBindValue(outcome::storedName(exercise.Outcome));
                 }
                 exercises.exec();
                 db.commit();
@@ -149,11 +149,11 @@ double PlainInserts(const PgTestServer &server)
 bool Migrated(const PgTestServer &server, const QString &database)
 {
     SchoolConnection owner;
-    if (!owner.open(server.connectionString(QStringLiteral("pimo_super"), database), 0).ok())
+    if (!owner.Open(server.ConnectionString(QStringLiteral("pimo_super"), database), 0).Ok())
         return false;
-    QSqlDatabase db = owner.database();
+    QSqlDatabase db = owner.Database();
     int from = 0;
-    return SchoolSchema::Migrate(db, from).ok();
+    return SchoolSchema::Migrate(db, from).Ok();
 }
 
 double Percentile(std::vector<double> values, double share)
@@ -170,10 +170,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     SchoolTestServer server;
-    if (!server.startWithSchema() ||
-        !server.addLogin(QStringLiteral("raum"), QStringLiteral("IN ROLE pimo_schueler")) ||
+    if (!server.StartWithSchema() ||
+        !server.AddLogin(QStringLiteral("raum"), QStringLiteral("IN ROLE pimo_schueler")) ||
         !server
-             .superuserSql(
+             .SuperuserSql(
                  QStringLiteral("CREATE SCHEMA plain; "
                                 "CREATE TABLE plain.series (id uuid PRIMARY KEY, child text, kind text); "
                                 "CREATE TABLE plain.exercise (id uuid PRIMARY KEY, series_id uuid, "
@@ -186,13 +186,13 @@ int main(int argc, char **argv)
     // A class room of 30 computers on one login sends far more a minute than the rule allows a login;
     // the rule still runs, with a figure the benchmark does not reach. "vorher": the same schema without
     // the rules for pupils' logins.
-    if (!server.superuserSql(QStringLiteral("UPDATE pimo.limits SET rows_per_minute = 1000000000"))
+    if (!server.SuperuserSql(QStringLiteral("UPDATE pimo.limits SET rows_per_minute = 1000000000"))
              .isEmpty() ||
-        !server.superuserSql(QStringLiteral("CREATE DATABASE vorher"), QStringLiteral("postgres"))
+        !server.SuperuserSql(QStringLiteral("CREATE DATABASE vorher"), QStringLiteral("postgres"))
              .isEmpty() ||
         !Migrated(server, QStringLiteral("vorher")) ||
         !server
-             .superuserSql(
+             .SuperuserSql(
                  QStringLiteral(
                      "DROP TRIGGER check_added ON pimo.children; DROP TRIGGER check_added ON pimo.series; "
                      "DROP TRIGGER check_added ON pimo.exercise; "
@@ -214,27 +214,27 @@ int main(int argc, char **argv)
     const double baselineSeconds = PlainInserts(server);
 
     const qint64 series =
-        server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.series")).toLongLong();
+        server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.series")).toLongLong();
     const qint64 exercises =
-        server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.exercise")).toLongLong();
+        server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.exercise")).toLongLong();
     const bool once =
         series == qint64(kComputers) * kSeries && exercises == qint64(kComputers) * kSeries * kExercises;
     std::printf("%d computers x %d series x %d exercises: %lld series and %lld exercises on the server (%s), "
                 "%d failed saves or passes\n",
                 kComputers, kSeries, kExercises, series, exercises, once ? "each once" : "NOT each once",
-                run.failures.load());
-    std::printf("UploadRows: %.0f rows/s in %.1f s, baseline %.0f rows/s\n", double(kRows) / run.seconds,
-                run.seconds, double(kRows) / baselineSeconds);
-    BenchSummary::RecordRate("UploadRows", double(kRows) / run.seconds, double(kRows) / baselineSeconds);
+                run.Failures.load());
+    std::printf("UploadRows: %.0f rows/s in %.1f s, baseline %.0f rows/s\n", double(kRows) / run.Seconds,
+                run.Seconds, double(kRows) / baselineSeconds);
+    BenchSummary::RecordRate("UploadRows", double(kRows) / run.Seconds, double(kRows) / baselineSeconds);
     std::printf("UploadRowsChecked: %.0f rows/s with the rules of a pupils' login, %.0f rows/s without\n",
-                double(kRows) / run.seconds, double(kRows) / before.seconds);
-    BenchSummary::RecordRate("UploadRowsChecked", double(kRows) / run.seconds,
-                             double(kRows) / before.seconds);
+                double(kRows) / run.Seconds, double(kRows) / before.Seconds);
+    BenchSummary::RecordRate("UploadRowsChecked", double(kRows) / run.Seconds,
+                             double(kRows) / before.Seconds);
     std::printf(
         "UploadLatency: p50 %.1f ms, p95 %.1f ms (one upload pass: pending rows read, sent, confirmed "
         "and marked); local save of the series p50 %.1f ms, p95 %.1f ms\n",
-        Percentile(run.latenciesMs, 0.5), Percentile(run.latenciesMs, 0.95), Percentile(run.savesMs, 0.5),
-        Percentile(run.savesMs, 0.95));
+        Percentile(run.LatenciesMs, 0.5), Percentile(run.LatenciesMs, 0.95), Percentile(run.SavesMs, 0.5),
+        Percentile(run.SavesMs, 0.95));
     BenchSummary::Print();
-    return once && run.failures == 0 && before.failures == 0 ? 0 : 1;
+    return once && run.Failures == 0 && before.Failures == 0 ? 0 : 1;
 }

@@ -86,34 +86,34 @@ void record(benchmark::State &state, const std::string &name, qint64 measured, q
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(std::function<bool(QObject *)> accept) : accept_(std::move(accept))
+    explicit FirstPaint(std::function<bool(QObject *)> accept) : Accept(std::move(accept))
     {
         qApp->installEventFilter(this);
     }
     ~FirstPaint() override { qApp->removeEventFilter(this); }
 
-    qint64 measure(const std::function<void()> &start)
+    qint64 Measure(const std::function<void()> &start)
     {
-        elapsed_ = -1;
-        timer_.start();
+        Elapsed = -1;
+        Timer.start();
         start();
-        return elapsed_;
+        return Elapsed;
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && elapsed_ < 0 && accept_(watched)) {
-            elapsed_ = timer_.nsecsElapsed();
+        if (event->type() == QEvent::Paint && Elapsed < 0 && Accept(watched)) {
+            Elapsed = Timer.nsecsElapsed();
             QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::close);
         }
         return false;
     }
 
 private:
-    std::function<bool(QObject *)> accept_;
-    QElapsedTimer timer_;
-    qint64 elapsed_ = -1;
+    std::function<bool(QObject *)> Accept;
+    QElapsedTimer Timer;
+    qint64 Elapsed = -1;
 };
 
 void DigitToRedrawnAnswer(benchmark::State &state)
@@ -155,8 +155,8 @@ void MenuCommandToSeriesShown(benchmark::State &state)
     qint64 baseline = 0;
     qint64 measured = 0;
     for (auto _ : state) {
-        const qint64 shown = series.measure([&app] { app.Command(5033); });
-        baseline += plain.measure([&app, &plainDialog] {
+        const qint64 shown = series.Measure([&app] { app.Command(5033); });
+        baseline += plain.Measure([&app, &plainDialog] {
             QDialog dialog(app.GetMainWindow());
             dialog.resize(534, 321);
             plainDialog = &dialog;
@@ -180,9 +180,9 @@ class SilentSpeech : public speech::AudioOutput
 public:
     SilentSpeech() { install(this); }
     ~SilentSpeech() override { install(nullptr); }
-    void play(const speech::Pcm &) override {}
-    void stop() override {}
-    bool hasDevice() override { return true; }
+    void Play(const speech::Pcm &) override {}
+    void Stop() override {}
+    bool HasDevice() override { return true; }
 };
 
 void writeExtras(bool pad, bool readAloud)
@@ -198,25 +198,25 @@ void writeExtras(bool pad, bool readAloud)
 struct ShownSeries
 {
     explicit ShownSeries(Inits &settings, bool extras)
-        : dialog(QStringLiteral("pimo.bmp"), 3315, 10, 10000, 2, &settings, nullptr)
+        : Dialog(QStringLiteral("pimo.bmp"), 3315, 10, 10000, 2, &settings, nullptr)
     {
         writeExtras(extras, extras);
         new SeriesExtras(
-            dialog, dialog.Series(), Exercise::Line::One, [this](QChar key) { dialog.Input(key); },
-            dialog.GetLineTop());
-        dialog.Create();
-        showOnScreen(dialog);
+            Dialog, Dialog.Series(), Exercise::Line::One, [this](QChar key) { Dialog.Input(key); },
+            Dialog.GetLineTop());
+        Dialog.Create();
+        showOnScreen(Dialog);
     }
     // Answers the exercise right; the next Return poses the next one.
-    void answer()
+    void Answer()
     {
-        for (const QChar digit : dialog.Series().Current().Answer())
-            click(&dialog, Qt::Key(Qt::Key_0 + digit.digitValue()), QString(digit));
-        click(&dialog, Qt::Key_Return, QStringLiteral("\r"));
+        for (const QChar digit : Dialog.Series().Current().Answer())
+            click(&Dialog, Qt::Key(Qt::Key_0 + digit.digitValue()), QString(digit));
+        click(&Dialog, Qt::Key_Return, QStringLiteral("\r"));
         QCoreApplication::processEvents();
     }
 
-    LearnDialog dialog;
+    LearnDialog Dialog;
 };
 
 void NextExerciseReadAloud(benchmark::State &state)
@@ -229,8 +229,8 @@ void NextExerciseReadAloud(benchmark::State &state)
     qint64 baseline = 0;
     qint64 measured = 0;
     const auto next = [](ShownSeries &series) {
-        series.answer();
-        const qint64 drawn = timeKeyRoundTrip(&series.dialog, Qt::Key_Return, QStringLiteral("\r"));
+        series.Answer();
+        const qint64 drawn = timeKeyRoundTrip(&series.Dialog, Qt::Key_Return, QStringLiteral("\r"));
         // What the voice does with the exercise comes after it is drawn, and competes with the next one.
         QCoreApplication::processEvents();
         return drawn;
@@ -260,9 +260,9 @@ void SeriesWithPadShown(benchmark::State &state)
     qint64 measured = 0;
     for (auto _ : state) {
         writeExtras(true, false);
-        const qint64 withPad = series.measure([&app] { app.Command(5033); });
+        const qint64 withPad = series.Measure([&app] { app.Command(5033); });
         writeExtras(false, false);
-        const qint64 without = series.measure([&app] { app.Command(5033); });
+        const qint64 without = series.Measure([&app] { app.Command(5033); });
         if (withPad < 0 || without < 0) {
             state.SkipWithError("the series dialog never painted");
             break;

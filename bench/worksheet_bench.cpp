@@ -50,13 +50,13 @@ void Worksheet(benchmark::State &state)
 {
     const char *kind = kKinds[state.range(0)];
     WorksheetRequest request;
-    request.kind = ExerciseKinds::ByName(QString::fromLatin1(kind));
-    request.count = WorksheetRequest::MaxCount;
-    request.fontFamily = QStringLiteral("Arial");
+    request.Kind = ExerciseKinds::ByName(QString::fromLatin1(kind));
+    request.Count = WorksheetRequest::MaxCount;
+    request.FontFamily = QStringLiteral("Arial");
     qint64 measured = 0;
     qint64 baseline = 0;
     for (auto _ : state) {
-        request.seed = quint32(state.iterations());
+        request.Seed = quint32(state.iterations());
         QElapsedTimer timer;
         timer.start();
         const ::Worksheet sheet = WorksheetBuilder::Build(request);

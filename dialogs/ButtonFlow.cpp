@@ -19,22 +19,22 @@ ButtonFlow::~ButtonFlow()
 
 void ButtonFlow::addItem(QLayoutItem *item)
 {
-    items_.append(item);
+    Items.append(item);
 }
 
 int ButtonFlow::count() const
 {
-    return int(items_.size());
+    return int(Items.size());
 }
 
 QLayoutItem *ButtonFlow::itemAt(int index) const
 {
-    return items_.value(index);
+    return Items.value(index);
 }
 
 QLayoutItem *ButtonFlow::takeAt(int index)
 {
-    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    return index >= 0 && index < Items.size() ? Items.takeAt(index) : nullptr;
 }
 
 Qt::Orientations ButtonFlow::expandingDirections() const
@@ -49,14 +49,14 @@ bool ButtonFlow::hasHeightForWidth() const
 
 int ButtonFlow::heightForWidth(int width) const
 {
-    return arrange(QRect(0, 0, width, 0), false);
+    return Arrange(QRect(0, 0, width, 0), false);
 }
 
 QSize ButtonFlow::minimumSize() const
 {
     // As narrow as the widest single item: the rest goes to rows of their own.
     QSize size;
-    for (const QLayoutItem *item : items_)
+    for (const QLayoutItem *item : Items)
         size = size.expandedTo(item->minimumSize().expandedTo(item->sizeHint()));
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -67,7 +67,7 @@ QSize ButtonFlow::sizeHint() const
     // One row when there is room for it.
     int width = 0;
     int height = 0;
-    for (const QLayoutItem *item : items_) {
+    for (const QLayoutItem *item : Items) {
         if (item->isEmpty())
             continue;
         width += (width ? spacing() : 0) + item->sizeHint().width();
@@ -80,17 +80,17 @@ QSize ButtonFlow::sizeHint() const
 void ButtonFlow::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    arrange(rect, true);
+    Arrange(rect, true);
 }
 
-int ButtonFlow::arrange(const QRect &rect, bool place) const
+int ButtonFlow::Arrange(const QRect &rect, bool place) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
     const int gap = spacing();
     int x = area.x();
     int y = area.y();
     int rowHeight = 0;
-    for (QLayoutItem *item : items_) {
+    for (QLayoutItem *item : Items) {
         if (item->isEmpty())
             continue;
         const QSize size = item->sizeHint().boundedTo(QSize(area.width(), item->sizeHint().height()));

@@ -26,7 +26,7 @@ public:
 
 private:
     // Lays the items out in rect (or only measures, when place is false); the height used.
-    int arrange(const QRect &rect, bool place) const;
+    int Arrange(const QRect &rect, bool place) const;
 
-    QList<QLayoutItem *> items_;
+    QList<QLayoutItem *> Items;
 };

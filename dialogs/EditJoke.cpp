@@ -50,13 +50,13 @@ EditJoke::Layout EditJoke::LaidOut() const
             layout->ensureBlockLayout(block);
         const QTextLayout *text = block.layout();
         if (!text || text->lineCount() == 0) {
-            laidOut.lines << block.text();
+            laidOut.TheLines << block.text();
             continue;
         }
         for (int i = 0; i < text->lineCount(); ++i) {
             const QTextLine line = text->lineAt(i);
-            laidOut.lines << block.text().mid(line.textStart(), line.textLength());
-            laidOut.height += line.height();
+            laidOut.TheLines << block.text().mid(line.textStart(), line.textLength());
+            laidOut.Height += line.height();
         }
     }
     return laidOut;
@@ -64,7 +64,7 @@ EditJoke::Layout EditJoke::LaidOut() const
 
 QStringList EditJoke::Lines() const
 {
-    return LaidOut().lines;
+    return LaidOut().TheLines;
 }
 
 bool EditJoke::Fits() const
@@ -72,11 +72,11 @@ bool EditJoke::Fits() const
     if (document()->characterCount() - 1 > MaxChars)
         return false;
     const Layout laidOut = LaidOut();
-    if (laidOut.lines.size() > JokeFile::EditorLines ||
-        laidOut.height + 2 * document()->documentMargin() > viewport()->height())
+    if (laidOut.TheLines.size() > JokeFile::EditorLines ||
+        laidOut.Height + 2 * document()->documentMargin() > viewport()->height())
         return false;
     // Blanks at the end of a wrapped line stand outside the field; they alone may be cut when saving.
-    return std::all_of(laidOut.lines.cbegin(), laidOut.lines.cend(), [](const QString &line) {
+    return std::all_of(laidOut.TheLines.cbegin(), laidOut.TheLines.cend(), [](const QString &line) {
         return lengthWithoutTrailingBlanks(line) <= JokeFile::EditorLineLength;
     });
 }

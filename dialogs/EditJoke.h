@@ -29,8 +29,8 @@ protected:
 private:
     struct Layout
     {
-        QStringList lines;
-        qreal height = 0;
+        QStringList TheLines;
+        qreal Height = 0;
     };
     Layout LaidOut() const;
     // Runs one change of the user's and takes it back when the text no longer fits.

@@ -46,12 +46,12 @@ QLabel *hintLabel(const QString &text)
 
 ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed,
                            std::function<bool(QWidget *)> askCurrentPin)
-    : QDialog(parent), helpUsed_(std::move(helpUsed)), askCurrentPin_(std::move(askCurrentPin))
+    : QDialog(parent), HelpUsed(std::move(helpUsed)), AskCurrentPin(std::move(askCurrentPin))
 {
     setWindowTitle(QStringLiteral("Erweiterungen"));
     // The choices scroll on a small screen, so that no hint is squeezed; the buttons stay in sight.
     auto *content = new QWidget;
-    rows_ = new QVBoxLayout(content);
+    Rows = new QVBoxLayout(content);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -61,32 +61,32 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed,
     layout->addWidget(scroll, 1);
     auto *intro = new QLabel(QStringLiteral("Was Pimo zusätzlich zu den Übungen mit der Tastatur bietet:"));
     intro->setWordWrap(true);
-    rows_->addWidget(intro);
+    Rows->addWidget(intro);
 
-    addSwitch(key::NumberPad, QStringLiteral("&Ziffernfeld zeigen"),
+    AddSwitch(key::NumberPad, QStringLiteral("&Ziffernfeld zeigen"),
               QStringLiteral("Große Tasten neben der Tafel, zum Antworten mit Maus oder Finger."));
-    addSwitch(key::Progress, QStringLiteral("&Fortschritt zeigen"),
+    AddSwitch(key::Progress, QStringLiteral("&Fortschritt zeigen"),
               QStringLiteral("„Aufgabe 3 von 10“ und ein Stern für jede richtige Antwort."));
-    addSwitch(key::ReadAloud, QStringLiteral("Aufgaben &vorlesen"),
+    AddSwitch(key::ReadAloud, QStringLiteral("Aufgaben &vorlesen"),
               QStringLiteral("Pimo liest jede Aufgabe, das Lob und die Lösung vor."));
     auto *tryButton = new QPushButton(QStringLiteral("&Probe hören"));
     tryButton->setAutoDefault(false);
-    connect(tryButton, &QPushButton::clicked, this, &ExtrasDialog::tryVoice);
+    connect(tryButton, &QPushButton::clicked, this, &ExtrasDialog::TryVoice);
     auto *tryRow = new QHBoxLayout;
     tryRow->setContentsMargins(24, 0, 0, 6);
     tryRow->addWidget(tryButton);
-    noSpeaker_ = new QLabel;
-    tryRow->addWidget(noSpeaker_);
+    NoSpeaker = new QLabel;
+    tryRow->addWidget(NoSpeaker);
     tryRow->addStretch();
-    rows_->addLayout(tryRow);
+    Rows->addLayout(tryRow);
 
-    addZoom();
-    addSwitch(
+    AddZoom();
+    AddSwitch(
         key::Adapt, QStringLiteral("&Anpassen: Fehler wiederholen"),
         QStringLiteral("Eine falsch gerechnete Aufgabe kommt in derselben Reihe und in den nächsten Reihen "
                        "wieder, bis sie zweimal gleich richtig war; höchstens ein Drittel einer Reihe."));
-    addSureSeconds();
-    addPin();
+    AddSureSeconds();
+    AddPin();
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -94,7 +94,7 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed,
     connect(buttons, &QDialogButtonBox::accepted, this, &ExtrasDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ExtrasDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { OpenDialogHelp(this, HelpContext, helpUsed_); });
+            [this] { OpenDialogHelp(this, HelpContext, HelpUsed); });
     layout->addWidget(buttons);
     // About 64 characters wide, so that each description wraps into two or three lines, and as tall as
     // the choices then are; never wider or higher than the screen, where the rest scrolls.
@@ -105,53 +105,53 @@ ExtrasDialog::ExtrasDialog(QWidget *parent, std::function<void(bool)> helpUsed,
                                                                 buttons->sizeHint().width() + frame));
     const int contentWidth = width - frame;
     const int contentHeight =
-        rows_->hasHeightForWidth() ? rows_->totalHeightForWidth(contentWidth) : content->sizeHint().height();
+        Rows->hasHeightForWidth() ? Rows->totalHeightForWidth(contentWidth) : content->sizeHint().height();
     const int wanted = contentHeight + buttons->sizeHint().height() + 3 * layout->spacing() +
                        layout->contentsMargins().top() + layout->contentsMargins().bottom();
     resize(width, std::min(wanted, available.height() - 40));
 }
 
-void ExtrasDialog::addSwitch(const settings::IntKey &key, const QString &text, const QString &hint)
+void ExtrasDialog::AddSwitch(const settings::IntKey &key, const QString &text, const QString &hint)
 {
     auto *box = new QCheckBox(text);
     box->setChecked(Profile::Read(key) != 0);
-    rows_->addWidget(box);
-    rows_->addWidget(hintLabel(hint));
-    switches_.push_back({&key, box});
+    Rows->addWidget(box);
+    Rows->addWidget(hintLabel(hint));
+    Switches.push_back({&key, box});
 }
 
-void ExtrasDialog::addZoom()
+void ExtrasDialog::AddZoom()
 {
-    zoom_ = new QComboBox;
-    zoom_->addItem(QStringLiteral("Automatisch (passend zum Bildschirm)"), win::ScaleFactor::Automatic);
+    Zoom = new QComboBox;
+    Zoom->addItem(QStringLiteral("Automatisch (passend zum Bildschirm)"), win::ScaleFactor::Automatic);
     const int current = win::ScaleFactor::Percent(Profile::Read(key::Zoom));
     bool listed = current == win::ScaleFactor::Automatic;
     for (const int percent : kZoomChoices) {
         // A size written into pimo.ini by hand keeps its place among the others.
         if (!listed && current < percent) {
-            zoom_->addItem(QStringLiteral("%1 %").arg(current), current);
+            Zoom->addItem(QStringLiteral("%1 %").arg(current), current);
             listed = true;
         }
-        zoom_->addItem(QStringLiteral("%1 %").arg(percent), percent);
+        Zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
         listed = listed || current == percent;
     }
-    zoom_->setCurrentIndex(zoom_->findData(current));
+    Zoom->setCurrentIndex(Zoom->findData(current));
 
     auto *label = new QLabel(QStringLiteral("&Größe:"));
-    label->setBuddy(zoom_);
+    label->setBuddy(Zoom);
     auto *row = new QHBoxLayout;
     row->addWidget(label);
-    row->addWidget(zoom_, 1);
-    rows_->addLayout(row);
-    rows_->addWidget(hintLabel(QStringLiteral("Vergrößert das ganze Programm, zum Beispiel für eine Tafel. "
-                                              "Gilt ab dem nächsten Start von Pimo.")));
+    row->addWidget(Zoom, 1);
+    Rows->addLayout(row);
+    Rows->addWidget(hintLabel(QStringLiteral("Vergrößert das ganze Programm, zum Beispiel für eine Tafel. "
+                                             "Gilt ab dem nächsten Start von Pimo.")));
 }
 
-void ExtrasDialog::addSureSeconds()
+void ExtrasDialog::AddSureSeconds()
 {
-    sure_ = new QComboBox;
+    Sure = new QComboBox;
     const int current = Profile::Read(key::Sure);
-    const auto add = [this](int seconds) { sure_->addItem(german::Duration(seconds), seconds); };
+    const auto add = [this](int seconds) { Sure->addItem(german::Duration(seconds), seconds); };
     bool listed = false;
     for (const int seconds : kSureChoices) {
         // A time written into pimo.ini by hand keeps its place among the others.
@@ -164,18 +164,18 @@ void ExtrasDialog::addSureSeconds()
     }
     if (!listed)
         add(current);
-    sure_->setCurrentIndex(sure_->findData(current));
+    Sure->setCurrentIndex(Sure->findData(current));
     auto *label = new QLabel(QStringLiteral("&Sicher-Zeit:"));
-    label->setBuddy(sure_);
+    label->setBuddy(Sure);
     auto *row = new QHBoxLayout;
     row->addWidget(label);
-    row->addWidget(sure_, 1);
-    rows_->addLayout(row);
-    rows_->addWidget(hintLabel(QStringLiteral("Eine Grundaufgabe ist „sicher“, wenn sie die letzten beiden "
-                                              "Male gleich und in dieser Zeit richtig war.")));
+    row->addWidget(Sure, 1);
+    Rows->addLayout(row);
+    Rows->addWidget(hintLabel(QStringLiteral("Eine Grundaufgabe ist „sicher“, wenn sie die letzten beiden "
+                                             "Male gleich und in dieser Zeit richtig war.")));
 }
 
-void ExtrasDialog::addPin()
+void ExtrasDialog::AddPin()
 {
     const bool set = !Profile::Read(key::Pin).isEmpty();
     const auto pinField = [] {
@@ -187,51 +187,51 @@ void ExtrasDialog::addPin()
         field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
         return field;
     };
-    pin_ = pinField();
-    pin_->setPlaceholderText(QStringLiteral("4 bis 8 Ziffern"));
-    pinRepeat_ = pinField();
+    Pin = pinField();
+    Pin->setPlaceholderText(QStringLiteral("4 bis 8 Ziffern"));
+    PinRepeat = pinField();
     auto *label = new QLabel(set ? QStringLiteral("Neue Eltern-P&IN:") : QStringLiteral("Eltern-P&IN:"));
-    label->setBuddy(pin_);
+    label->setBuddy(Pin);
     auto *repeatLabel = new QLabel(QStringLiteral("PIN &wiederholen:"));
-    repeatLabel->setBuddy(pinRepeat_);
+    repeatLabel->setBuddy(PinRepeat);
     auto *grid = new QGridLayout;
     grid->addWidget(label, 0, 0);
-    grid->addWidget(pin_, 0, 1);
+    grid->addWidget(Pin, 0, 1);
     grid->addWidget(repeatLabel, 1, 0);
-    grid->addWidget(pinRepeat_, 1, 1);
+    grid->addWidget(PinRepeat, 1, 1);
     grid->setColumnStretch(1, 1);
-    rows_->addLayout(grid);
+    Rows->addLayout(grid);
     if (set) {
-        removePin_ = new QCheckBox(QStringLiteral("PIN &entfernen"));
-        rows_->addWidget(removePin_);
+        RemovePin = new QCheckBox(QStringLiteral("PIN &entfernen"));
+        Rows->addWidget(RemovePin);
     }
-    rows_->addWidget(
+    Rows->addWidget(
         hintLabel(QStringLiteral("Mit einer PIN fragt Pimo bei jedem Punkt im Menü Einstellungen "
                                  "zuerst danach. Gespeichert wird nur ein Prüfwert, nie die PIN.")));
 }
 
-void ExtrasDialog::tryVoice()
+void ExtrasDialog::TryVoice()
 {
     // Said in the dialog, where the parent looks: without a device the try would be silent.
     speech::Voice &voice = speech::Voice::current();
-    noSpeaker_->setText(voice.hasSpeaker() ? QString() : QStringLiteral("Kein Lautsprecher gefunden."));
-    voice.say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
+    NoSpeaker->setText(voice.HasSpeaker() ? QString() : QStringLiteral("Kein Lautsprecher gefunden."));
+    voice.Say(speech::SpokenText::Exercise(QString(), QStringLiteral("7 + 5 = ")));
 }
 
-bool ExtrasDialog::pinAcceptable()
+bool ExtrasDialog::PinAcceptable()
 {
-    const QString pin = pin_->text();
+    const QString pin = Pin->text();
     if (!pin.isEmpty() && !PinHash::IsValidPin(pin)) {
         win::MessageBox(this, QStringLiteral("Eine Eltern-PIN hat 4 bis 8 Ziffern."));
-        pin_->setFocus();
+        Pin->setFocus();
         return false;
     }
-    if (pin != pinRepeat_->text()) {
+    if (pin != PinRepeat->text()) {
         win::MessageBox(this, QStringLiteral("Die beiden PINs stimmen nicht überein. Bitte die neue PIN "
                                              "noch einmal in beide Felder eingeben."));
-        pin_->clear();
-        pinRepeat_->clear();
-        pin_->setFocus();
+        Pin->clear();
+        PinRepeat->clear();
+        Pin->setFocus();
         return false;
     }
     return true;
@@ -239,12 +239,12 @@ bool ExtrasDialog::pinAcceptable()
 
 void ExtrasDialog::accept()
 {
-    const QString pin = pin_->text();
-    const bool removing = removePin_ && removePin_->isChecked();
-    if (!removing && !pinAcceptable())
+    const QString pin = Pin->text();
+    const bool removing = RemovePin && RemovePin->isChecked();
+    if (!removing && !PinAcceptable())
         return;
     // Only who knows the PIN may take it away, even with the settings open.
-    if (removing && !askCurrentPin_(this))
+    if (removing && !AskCurrentPin(this))
         return;
     bool written = true;
     // shown is what the dialog showed for the stored value; only a value the parent changed is written.
@@ -252,10 +252,10 @@ void ExtrasDialog::accept()
         if (shown != value)
             written = Profile::Write(key, value) && written;
     };
-    for (const Switch &item : switches_)
-        store(*item.key, Profile::Read(*item.key) != 0, item.box->isChecked() ? 1 : 0);
-    store(key::Zoom, win::ScaleFactor::Percent(Profile::Read(key::Zoom)), zoom_->currentData().toInt());
-    store(key::Sure, Profile::Read(key::Sure), sure_->currentData().toInt());
+    for (const Switch &item : Switches)
+        store(*item.Key, Profile::Read(*item.Key) != 0, item.Box->isChecked() ? 1 : 0);
+    store(key::Zoom, win::ScaleFactor::Percent(Profile::Read(key::Zoom)), Zoom->currentData().toInt());
+    store(key::Sure, Profile::Read(key::Sure), Sure->currentData().toInt());
     // Only the hash goes into pimo.ini, never the digits.
     // A new PIN starts without wrong tries.
     if (removing || !pin.isEmpty()) {

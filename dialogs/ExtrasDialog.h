@@ -30,36 +30,36 @@ public:
 
     void accept() override;
 
-    QLineEdit *PinField() const { return pin_; }
-    QLineEdit *PinRepeatField() const { return pinRepeat_; }
-    QCheckBox *RemovePinBox() const { return removePin_; }
+    QLineEdit *PinField() const { return Pin; }
+    QLineEdit *PinRepeatField() const { return PinRepeat; }
+    QCheckBox *RemovePinBox() const { return RemovePin; }
     // What the try of the voice found: empty, or that there is no loudspeaker.
-    QLabel *TryResult() const { return noSpeaker_; }
-    QComboBox *SureSecondsBox() const { return sure_; }
+    QLabel *TryResult() const { return NoSpeaker; }
+    QComboBox *SureSecondsBox() const { return Sure; }
 
 private:
     struct Switch
     {
-        const settings::IntKey *key;
-        QCheckBox *box;
+        const settings::IntKey *Key;
+        QCheckBox *Box;
     };
 
-    void addSwitch(const settings::IntKey &key, const QString &text, const QString &hint);
-    void addZoom();
-    void addSureSeconds();
-    void addPin();
-    void tryVoice();
+    void AddSwitch(const settings::IntKey &key, const QString &text, const QString &hint);
+    void AddZoom();
+    void AddSureSeconds();
+    void AddPin();
+    void TryVoice();
     // Whether the PIN fields may be stored: both alike and a valid PIN, or both empty.
-    bool pinAcceptable();
+    bool PinAcceptable();
 
-    std::function<void(bool)> helpUsed_;
-    std::function<bool(QWidget *)> askCurrentPin_;
-    std::vector<Switch> switches_;
-    QVBoxLayout *rows_ = nullptr;
-    QComboBox *zoom_ = nullptr;
-    QComboBox *sure_ = nullptr;
-    QLineEdit *pin_ = nullptr;
-    QLineEdit *pinRepeat_ = nullptr;
-    QCheckBox *removePin_ = nullptr;
-    QLabel *noSpeaker_ = nullptr;
+    std::function<void(bool)> HelpUsed;
+    std::function<bool(QWidget *)> AskCurrentPin;
+    std::vector<Switch> Switches;
+    QVBoxLayout *Rows = nullptr;
+    QComboBox *Zoom = nullptr;
+    QComboBox *Sure = nullptr;
+    QLineEdit *Pin = nullptr;
+    QLineEdit *PinRepeat = nullptr;
+    QCheckBox *RemovePin = nullptr;
+    QLabel *NoSpeaker = nullptr;
 };

@@ -42,7 +42,7 @@ QStringList TFonts::InstalledFaces()
 {
     // The readers keep a face name in 32 characters with the terminating zero; a longer one would come
     // back cut and name no face at all.
-    const int longestName = settings::key::ExerciseFont.size - 1;
+    const int longestName = settings::key::ExerciseFont.Size - 1;
     QStringList faces;
     for (const QString &family : QFontDatabase::families()) {
         if (faces.size() == MaxFaces)
@@ -56,7 +56,7 @@ QStringList TFonts::InstalledFaces()
 const TFonts::Kind *TFonts::KindNamed(const QString &name)
 {
     for (const Kind &kind : Kinds) {
-        if (name == QLatin1StringView(kind.name))
+        if (name == QLatin1StringView(kind.Name))
             return &kind;
     }
     return nullptr;
@@ -66,7 +66,7 @@ void TFonts::SetupWindow()
 {
     TDialog::SetupWindow();
     for (const Kind &kind : Kinds)
-        this->*kind.font = settings::Profile::Read(*kind.key, NameBuffer);
+        this->*kind.Font = settings::Profile::Read(*kind.Key, NameBuffer);
     win::TListBoxData faces;
     for (const QString &face : InstalledFaces())
         faces.AddString(face);
@@ -78,7 +78,7 @@ void TFonts::SetupWindow()
     list->setCurrentItem(current.isEmpty() ? list->item(0) : current.first());
     auto *kindBox = ControlAs<QComboBox>(KindBox);
     for (const Kind &kind : Kinds)
-        kindBox->addItem(QLatin1StringView(kind.name));
+        kindBox->addItem(QLatin1StringView(kind.Name));
     kindBox->setCurrentIndex(0);
     SetDlgItemText(FontField, ExerciseFont);
 }
@@ -91,20 +91,20 @@ void TFonts::AssignFont()
         return;
     const QString face = selected.first()->text();
     if (const Kind *kind = KindNamed(GetDlgItemText(KindBox)))
-        this->*kind->font = face;
+        this->*kind->Font = face;
     SetDlgItemText(FontField, face);
 }
 
 void TFonts::ShowKind()
 {
     if (const Kind *kind = KindNamed(GetDlgItemText(KindBox)))
-        SetDlgItemText(FontField, this->*kind->font);
+        SetDlgItemText(FontField, this->*kind->Font);
 }
 
 void TFonts::CmOk()
 {
     for (const Kind &kind : Kinds) {
-        if (!settings::Profile::Write(*kind.key, this->*kind.font)) {
+        if (!settings::Profile::Write(*kind.Key, this->*kind.Font)) {
             // The choice stays in the dialog; the parent may try again or cancel.
             win::MessageBox(this,
                             QStringLiteral("Die Zeichensätze können nicht in pimo.ini gespeichert werden."));

@@ -37,9 +37,9 @@ private:
     // A kind of text: its name in the combo box, where the dialog keeps its face, and its key.
     struct Kind
     {
-        const char *name;
-        QString TFonts::*font;
-        const settings::TextKey *key;
+        const char *Name;
+        QString TFonts::*Font;
+        const settings::TextKey *Key;
     };
     static const Kind Kinds[3];
     // Compared exactly, case and all; null for a name that is no kind.

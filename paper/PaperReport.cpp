@@ -15,14 +15,14 @@
 struct PaperReport::Block
 {
     enum class Kind { Heading, Paragraph, Table, Chart, Page };
-    Kind kind = Kind::Paragraph;
-    QString text;
-    QList<Column> columns;
-    QList<QStringList> rows;
-    QList<Bar> bars;
-    double maximum = 100;
-    std::function<QString(double)> tickText;
-    PageDrawer draw;
+    Kind TheKind = Kind::Paragraph;
+    QString Text;
+    QList<Column> Columns;
+    QList<QStringList> Rows;
+    QList<Bar> Bars;
+    double Maximum = 100;
+    std::function<QString(double)> TickText;
+    PageDrawer Draw;
 };
 
 namespace {
@@ -45,159 +45,159 @@ class Layout
 public:
     Layout(QPagedPaintDevice &device, QPainter &painter, bool draw, int pageCount, QString title,
            QString date)
-        : m_device(device), m_painter(painter), m_draw(draw), m_pageCount(pageCount),
-          m_title(std::move(title)), m_date(std::move(date))
+        : Device(device), Painter(painter), TheDraw(draw), PageCount(pageCount), TheTitle(std::move(title)),
+          Date(std::move(date))
     {
         const QSizeF size = device.pageLayout().paintRect(QPageLayout::Point).size();
-        m_area = QRectF(QPointF(0, 0), size);
-        m_dpi = device.logicalDpiY();
-        startPage();
+        Area = QRectF(QPointF(0, 0), size);
+        Dpi = device.logicalDpiY();
+        StartPage();
     }
 
-    int Pages() const { return m_page; }
-    bool Failed() const { return m_failed; }
+    int Pages() const { return ThePage; }
+    bool Failed() const { return TheFailed; }
 
     void Heading(const QString &text)
     {
-        const QFont heading = font(kHeadingPoints, true);
-        const double height = textHeight(heading, text, m_area.width()) + 4;
+        const QFont heading = Font(kHeadingPoints, true);
+        const double height = TextHeight(heading, text, Area.width()) + 4;
         // A heading never stands alone at the foot of a page.
-        ensure(height + 4 * lineHeight(font(PaperReport::BodyPoints)));
-        m_y += kGap / 2;
-        text_(heading, QRectF(0, m_y, m_area.width(), height), text);
-        m_y += height + 2;
+        Ensure(height + 4 * LineHeight(Font(PaperReport::BodyPoints)));
+        Y += kGap / 2;
+        PutText(heading, QRectF(0, Y, Area.width(), height), text);
+        Y += height + 2;
     }
 
     void Paragraph(const QString &text)
     {
-        const QFont body = font(PaperReport::BodyPoints);
+        const QFont body = Font(PaperReport::BodyPoints);
         // Long text goes on line by line over pages.
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (const QString &line : lines) {
-            const double height = textHeight(body, line, m_area.width());
-            ensure(height);
-            text_(body, QRectF(0, m_y, m_area.width(), height), line);
-            m_y += height;
+            const double height = TextHeight(body, line, Area.width());
+            Ensure(height);
+            PutText(body, QRectF(0, Y, Area.width(), height), line);
+            Y += height;
         }
-        m_y += kGap / 2;
+        Y += kGap / 2;
     }
 
     void Table(const QList<PaperReport::Column> &columns, const QList<QStringList> &rows)
     {
         QStringList headers;
         for (const PaperReport::Column &column : columns)
-            headers.append(column.header);
-        const QFont bold = font(PaperReport::BodyPoints, true);
-        const QFont body = font(PaperReport::BodyPoints);
-        const QList<double> widths = columnWidths(columns, headers, rows, bold, body);
-        const double headerHeight = rowHeight(bold, widths, headers);
-        ensure(headerHeight + lineHeight(body) + 2 * kCellPadding);
-        row(bold, columns, widths, headers, headerHeight, kHeaderFill);
+            headers.append(column.Header);
+        const QFont bold = Font(PaperReport::BodyPoints, true);
+        const QFont body = Font(PaperReport::BodyPoints);
+        const QList<double> widths = ColumnWidths(columns, headers, rows, bold, body);
+        const double headerHeight = RowHeight(bold, widths, headers);
+        Ensure(headerHeight + LineHeight(body) + 2 * kCellPadding);
+        Row(bold, columns, widths, headers, headerHeight, kHeaderFill);
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            const double height = rowHeight(body, widths, rows[i]);
-            if (m_y + height > bottom()) {
-                newPage();
-                row(bold, columns, widths, headers, headerHeight, kHeaderFill);
+            const double height = RowHeight(body, widths, rows[i]);
+            if (Y + height > Bottom()) {
+                NewPage();
+                Row(bold, columns, widths, headers, headerHeight, kHeaderFill);
             }
-            row(body, columns, widths, rows[i], height, i % 2 ? kStripe : QColor(Qt::white));
+            Row(body, columns, widths, rows[i], height, i % 2 ? kStripe : QColor(Qt::white));
         }
-        m_y += kGap;
+        Y += kGap;
     }
 
     void Chart(const QString &title, const QList<PaperReport::Bar> &bars, double maximum,
                const std::function<QString(double)> &tickText)
     {
-        const QFont body = font(PaperReport::BodyPoints);
-        const QFont small = font(kSmallPoints);
+        const QFont body = Font(PaperReport::BodyPoints);
+        const QFont small = Font(kSmallPoints);
         // Labels take what they need, up to two fifths of the width, and wrap beyond that.
         double labelWidth = 0;
         double valueWidth = 0;
         for (const PaperReport::Bar &bar : bars) {
-            labelWidth = std::max(labelWidth, textWidth(body, bar.label));
-            valueWidth = std::max(valueWidth, textWidth(body, bar.valueText));
+            labelWidth = std::max(labelWidth, TextWidth(body, bar.Label));
+            valueWidth = std::max(valueWidth, TextWidth(body, bar.ValueText));
         }
-        labelWidth = std::min(labelWidth + 2, m_area.width() * 0.4);
+        labelWidth = std::min(labelWidth + 2, Area.width() * 0.4);
         const double barLeft = labelWidth + 6;
-        const double barWidth = std::max(20.0, m_area.width() - barLeft - valueWidth - 8);
-        const double scaleHeight = lineHeight(small) + 2;
+        const double barWidth = std::max(20.0, Area.width() - barLeft - valueWidth - 8);
+        const double scaleHeight = LineHeight(small) + 2;
 
         Heading(title);
-        ensure(scaleHeight + lineHeight(body) + 4);
+        Ensure(scaleHeight + LineHeight(body) + 4);
         const auto scale = [&] {
             for (int tick = 0; tick <= kTicks; ++tick) {
                 const double x = barLeft + barWidth * tick / kTicks;
                 const QString label = tickText(maximum * tick / kTicks);
-                const double width = textWidth(small, label);
-                text_(small, QRectF(x - width / 2 - 1, m_y, width + 2, scaleHeight), label,
-                      Qt::AlignHCenter | Qt::AlignTop);
+                const double width = TextWidth(small, label);
+                PutText(small, QRectF(x - width / 2 - 1, Y, width + 2, scaleHeight), label,
+                        Qt::AlignHCenter | Qt::AlignTop);
             }
-            m_y += scaleHeight;
+            Y += scaleHeight;
         };
         scale();
-        double segmentTop = m_y;
+        double segmentTop = Y;
         const auto grid = [&](double segmentBottom) {
-            if (!m_draw)
+            if (!TheDraw)
                 return;
-            m_painter.setPen(QPen(kRule, 0.3, Qt::DotLine));
+            Painter.setPen(QPen(kRule, 0.3, Qt::DotLine));
             for (int tick = 0; tick <= kTicks; ++tick) {
                 const double x = barLeft + barWidth * tick / kTicks;
-                m_painter.drawLine(QPointF(x, segmentTop), QPointF(x, segmentBottom));
+                Painter.drawLine(QPointF(x, segmentTop), QPointF(x, segmentBottom));
             }
         };
         for (const PaperReport::Bar &bar : bars) {
-            const double height = std::max(textHeight(body, bar.label, labelWidth), lineHeight(body)) + 3;
-            if (m_y + height > bottom()) {
-                grid(m_y);
-                newPage();
+            const double height = std::max(TextHeight(body, bar.Label, labelWidth), LineHeight(body)) + 3;
+            if (Y + height > Bottom()) {
+                grid(Y);
+                NewPage();
                 scale();
-                segmentTop = m_y;
+                segmentTop = Y;
             }
-            text_(body, QRectF(0, m_y, labelWidth, height), bar.label, Qt::AlignRight | Qt::AlignVCenter);
-            const double share = maximum > 0 ? std::clamp(bar.value / maximum, 0.0, 1.0) : 0;
-            const double barHeight = std::min(height - 3, lineHeight(body));
-            const QRectF rect(barLeft, m_y + (height - barHeight) / 2, barWidth * share, barHeight);
-            if (m_draw)
-                m_painter.fillRect(rect, kBarColour);
-            text_(body, QRectF(rect.right() + 3, m_y, valueWidth + 4, height), bar.valueText,
-                  Qt::AlignLeft | Qt::AlignVCenter);
-            m_y += height;
+            PutText(body, QRectF(0, Y, labelWidth, height), bar.Label, Qt::AlignRight | Qt::AlignVCenter);
+            const double share = maximum > 0 ? std::clamp(bar.Value / maximum, 0.0, 1.0) : 0;
+            const double barHeight = std::min(height - 3, LineHeight(body));
+            const QRectF rect(barLeft, Y + (height - barHeight) / 2, barWidth * share, barHeight);
+            if (TheDraw)
+                Painter.fillRect(rect, kBarColour);
+            PutText(body, QRectF(rect.right() + 3, Y, valueWidth + 4, height), bar.ValueText,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+            Y += height;
         }
-        grid(m_y);
-        m_y += kGap;
+        grid(Y);
+        Y += kGap;
     }
 
     void Page(const QString &heading, const PaperReport::PageDrawer &draw)
     {
-        if (m_y > m_top)
-            newPage();
+        if (Y > Top)
+            NewPage();
         if (!heading.isEmpty())
             Heading(heading);
-        if (m_draw) {
-            m_painter.save();
-            draw(m_painter, QRectF(0, m_y, m_area.width(), bottom() - m_y));
-            m_painter.restore();
+        if (TheDraw) {
+            Painter.save();
+            draw(Painter, QRectF(0, Y, Area.width(), Bottom() - Y));
+            Painter.restore();
         }
         // What follows starts on a page of its own.
-        m_y = bottom() + 1;
+        Y = Bottom() + 1;
     }
 
 private:
-    QFont font(double points, bool bold = false) const
+    QFont Font(double points, bool bold = false) const
     {
         // The painter's unit is a point, while the device turns a font's points into its own pixels.
         QFont font(QStringLiteral("Liberation Sans"));
         font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(points * 72.0 / m_dpi);
+        font.setPointSizeF(points * 72.0 / Dpi);
         font.setBold(bold);
         return font;
     }
-    double lineHeight(const QFont &font) const { return QFontMetricsF(font, &m_device).height(); }
+    double LineHeight(const QFont &font) const { return QFontMetricsF(font, &Device).height(); }
     // The columns share the width by their weights, but none is narrower than its longest word, which
     // could not wrap and would be cut.
-    QList<double> columnWidths(const QList<PaperReport::Column> &columns, const QStringList &headers,
+    QList<double> ColumnWidths(const QList<PaperReport::Column> &columns, const QStringList &headers,
                                const QList<QStringList> &rows, const QFont &bold, const QFont &body) const
     {
-        const QFontMetricsF boldMetrics(bold, &m_device), bodyMetrics(body, &m_device);
+        const QFontMetricsF boldMetrics(bold, &Device), bodyMetrics(body, &Device);
         QList<double> least(columns.size(), 0);
         const auto widen = [&least](qsizetype column, const QString &text, const QFontMetricsF &metrics) {
             for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -212,119 +212,119 @@ private:
         }
         double weights = 0, needed = 0;
         for (qsizetype i = 0; i < columns.size(); ++i) {
-            weights += columns[i].weight;
+            weights += columns[i].Weight;
             needed += least[i];
         }
         QList<double> widths;
-        if (needed >= m_area.width()) {
+        if (needed >= Area.width()) {
             for (const double width : least)
-                widths.append(width * m_area.width() / needed);
+                widths.append(width * Area.width() / needed);
             return widths;
         }
         // Each column its longest word, and what is left by the weights.
         for (qsizetype i = 0; i < columns.size(); ++i)
-            widths.append(least[i] + (m_area.width() - needed) * columns[i].weight / weights);
+            widths.append(least[i] + (Area.width() - needed) * columns[i].Weight / weights);
         return widths;
     }
-    double textWidth(const QFont &font, const QString &text) const
+    double TextWidth(const QFont &font, const QString &text) const
     {
-        return QFontMetricsF(font, &m_device).horizontalAdvance(text);
+        return QFontMetricsF(font, &Device).horizontalAdvance(text);
     }
-    double textHeight(const QFont &font, const QString &text, double width) const
+    double TextHeight(const QFont &font, const QString &text, double width) const
     {
         const QRectF bounds =
-            QFontMetricsF(font, &m_device).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-        return std::max(bounds.height(), lineHeight(font));
+            QFontMetricsF(font, &Device).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+        return std::max(bounds.height(), LineHeight(font));
     }
-    double rowHeight(const QFont &font, const QList<double> &widths, const QStringList &cells) const
+    double RowHeight(const QFont &font, const QList<double> &widths, const QStringList &cells) const
     {
-        double height = lineHeight(font);
+        double height = LineHeight(font);
         for (qsizetype i = 0; i < widths.size() && i < cells.size(); ++i)
-            height = std::max(height, textHeight(font, cells[i], widths[i] - 2 * kCellPadding));
+            height = std::max(height, TextHeight(font, cells[i], widths[i] - 2 * kCellPadding));
         return height + 2 * kCellPadding;
     }
-    void row(const QFont &font, const QList<PaperReport::Column> &columns, const QList<double> &widths,
+    void Row(const QFont &font, const QList<PaperReport::Column> &columns, const QList<double> &widths,
              const QStringList &cells, double height, const QColor &fill)
     {
-        if (m_draw)
-            m_painter.fillRect(QRectF(0, m_y, m_area.width(), height), fill);
+        if (TheDraw)
+            Painter.fillRect(QRectF(0, Y, Area.width(), height), fill);
         double x = 0;
         for (qsizetype i = 0; i < widths.size(); ++i) {
-            const QRectF cell(x + kCellPadding, m_y + kCellPadding, widths[i] - 2 * kCellPadding,
+            const QRectF cell(x + kCellPadding, Y + kCellPadding, widths[i] - 2 * kCellPadding,
                               height - 2 * kCellPadding);
-            text_(font, cell, i < cells.size() ? cells[i] : QString(),
-                  (columns[i].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+            PutText(font, cell, i < cells.size() ? cells[i] : QString(),
+                    (columns[i].Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
             x += widths[i];
         }
-        if (m_draw) {
-            m_painter.setPen(QPen(kRule, 0.3));
-            m_painter.drawLine(QPointF(0, m_y + height), QPointF(m_area.width(), m_y + height));
+        if (TheDraw) {
+            Painter.setPen(QPen(kRule, 0.3));
+            Painter.drawLine(QPointF(0, Y + height), QPointF(Area.width(), Y + height));
         }
-        m_y += height;
+        Y += height;
     }
-    void text_(const QFont &font, const QRectF &rect, const QString &text,
-               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+    void PutText(const QFont &font, const QRectF &rect, const QString &text,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
     {
-        if (!m_draw || text.isEmpty())
+        if (!TheDraw || text.isEmpty())
             return;
-        m_painter.setFont(font);
-        m_painter.setPen(Qt::black);
-        m_painter.drawText(rect, int(align) | Qt::TextWordWrap, text);
+        Painter.setFont(font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(rect, int(align) | Qt::TextWordWrap, text);
     }
-    double bottom() const { return m_area.height() - lineHeight(font(kSmallPoints)) - 4; }
-    void ensure(double height)
+    double Bottom() const { return Area.height() - LineHeight(Font(kSmallPoints)) - 4; }
+    void Ensure(double height)
     {
-        if (m_y + height > bottom() && m_y > m_top)
-            newPage();
+        if (Y + height > Bottom() && Y > Top)
+            NewPage();
     }
-    void newPage()
+    void NewPage()
     {
-        if (m_draw && !m_device.newPage())
-            m_failed = true;
-        startPage();
+        if (TheDraw && !Device.newPage())
+            TheFailed = true;
+        StartPage();
     }
-    void startPage()
+    void StartPage()
     {
-        ++m_page;
+        ++ThePage;
         // Header: the title (wrapped, never cut) on the left, the date on the right, a rule below.
-        const QFont small = font(kSmallPoints);
-        const QFont body = font(PaperReport::BodyPoints);
-        const QFont title = font(kTitlePoints, true);
-        const double dateWidth = textWidth(body, m_date) + 4;
-        const double titleWidth = m_area.width() - dateWidth - kGap;
-        const double height = std::max(textHeight(title, m_title, titleWidth), lineHeight(body));
-        text_(title, QRectF(0, 0, titleWidth, height), m_title);
-        text_(body, QRectF(m_area.width() - dateWidth, 0, dateWidth, height), m_date,
-              Qt::AlignRight | Qt::AlignBottom);
-        if (m_draw) {
-            m_painter.setPen(QPen(kRule, 0.6));
-            m_painter.drawLine(QPointF(0, height + 3), QPointF(m_area.width(), height + 3));
+        const QFont small = Font(kSmallPoints);
+        const QFont body = Font(PaperReport::BodyPoints);
+        const QFont title = Font(kTitlePoints, true);
+        const double dateWidth = TextWidth(body, Date) + 4;
+        const double titleWidth = Area.width() - dateWidth - kGap;
+        const double height = std::max(TextHeight(title, TheTitle, titleWidth), LineHeight(body));
+        PutText(title, QRectF(0, 0, titleWidth, height), TheTitle);
+        PutText(body, QRectF(Area.width() - dateWidth, 0, dateWidth, height), Date,
+                Qt::AlignRight | Qt::AlignBottom);
+        if (TheDraw) {
+            Painter.setPen(QPen(kRule, 0.6));
+            Painter.drawLine(QPointF(0, height + 3), QPointF(Area.width(), height + 3));
         }
         const QString footer =
-            QStringLiteral("Seite %1 von %2").arg(m_page).arg(std::max(m_pageCount, m_page));
-        text_(small, QRectF(0, m_area.height() - lineHeight(small), m_area.width(), lineHeight(small)),
-              footer, Qt::AlignHCenter | Qt::AlignBottom);
-        m_top = height + 3 + kGap;
-        m_y = m_top;
+            QStringLiteral("Seite %1 von %2").arg(ThePage).arg(std::max(PageCount, ThePage));
+        PutText(small, QRectF(0, Area.height() - LineHeight(small), Area.width(), LineHeight(small)), footer,
+                Qt::AlignHCenter | Qt::AlignBottom);
+        Top = height + 3 + kGap;
+        Y = Top;
     }
 
-    QPagedPaintDevice &m_device;
-    QPainter &m_painter;
-    bool m_draw;
-    int m_pageCount;
-    QString m_title;
-    QString m_date;
-    QRectF m_area;
-    double m_dpi = 72;
-    double m_top = 0;
-    double m_y = 0;
-    int m_page = 0;
-    bool m_failed = false;
+    QPagedPaintDevice &Device;
+    QPainter &Painter;
+    bool TheDraw;
+    int PageCount;
+    QString TheTitle;
+    QString Date;
+    QRectF Area;
+    double Dpi = 72;
+    double Top = 0;
+    double Y = 0;
+    int ThePage = 0;
+    bool TheFailed = false;
 };
 
 } // namespace
 
-PaperReport::PaperReport(QString title, QString date) : m_title(std::move(title)), m_date(std::move(date)) {}
+PaperReport::PaperReport(QString title, QString date) : TheTitle(std::move(title)), Date(std::move(date)) {}
 PaperReport::~PaperReport() = default;
 PaperReport::PaperReport(PaperReport &&) noexcept = default;
 PaperReport &PaperReport::operator=(PaperReport &&) noexcept = default;
@@ -332,47 +332,47 @@ PaperReport &PaperReport::operator=(PaperReport &&) noexcept = default;
 void PaperReport::AddHeading(const QString &text)
 {
     auto block = std::make_shared<Block>();
-    block->kind = Block::Kind::Heading;
-    block->text = text;
-    m_blocks.append(block);
+    block->TheKind = Block::Kind::Heading;
+    block->Text = text;
+    Blocks.append(block);
 }
 
 void PaperReport::AddParagraph(const QString &text)
 {
     auto block = std::make_shared<Block>();
-    block->kind = Block::Kind::Paragraph;
-    block->text = text;
-    m_blocks.append(block);
+    block->TheKind = Block::Kind::Paragraph;
+    block->Text = text;
+    Blocks.append(block);
 }
 
 void PaperReport::AddTable(const QList<Column> &columns, const QList<QStringList> &rows)
 {
     auto block = std::make_shared<Block>();
-    block->kind = Block::Kind::Table;
-    block->columns = columns;
-    block->rows = rows;
-    m_blocks.append(block);
+    block->TheKind = Block::Kind::Table;
+    block->Columns = columns;
+    block->Rows = rows;
+    Blocks.append(block);
 }
 
 void PaperReport::AddBarChart(const QString &title, const QList<Bar> &bars, double maximum,
                               const std::function<QString(double)> &tickText)
 {
     auto block = std::make_shared<Block>();
-    block->kind = Block::Kind::Chart;
-    block->text = title;
-    block->bars = bars;
-    block->maximum = maximum;
-    block->tickText = tickText;
-    m_blocks.append(block);
+    block->TheKind = Block::Kind::Chart;
+    block->Text = title;
+    block->Bars = bars;
+    block->Maximum = maximum;
+    block->TickText = tickText;
+    Blocks.append(block);
 }
 
 void PaperReport::AddPage(const QString &heading, PageDrawer draw)
 {
     auto block = std::make_shared<Block>();
-    block->kind = Block::Kind::Page;
-    block->text = heading;
-    block->draw = std::move(draw);
-    m_blocks.append(block);
+    block->TheKind = Block::Kind::Page;
+    block->Text = heading;
+    block->Draw = std::move(draw);
+    Blocks.append(block);
 }
 
 bool PaperReport::Print(QPagedPaintDevice &device) const
@@ -387,23 +387,23 @@ bool PaperReport::Print(QPagedPaintDevice &device) const
     // One unit of the painter is one point, whatever the device's resolution.
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const auto run = [&](bool draw, int pageCount) {
-        Layout layout(device, painter, draw, pageCount, m_title, m_date);
-        for (const std::shared_ptr<Block> &block : m_blocks) {
-            switch (block->kind) {
+        Layout layout(device, painter, draw, pageCount, TheTitle, Date);
+        for (const std::shared_ptr<Block> &block : Blocks) {
+            switch (block->TheKind) {
             case Block::Kind::Heading:
-                layout.Heading(block->text);
+                layout.Heading(block->Text);
                 break;
             case Block::Kind::Paragraph:
-                layout.Paragraph(block->text);
+                layout.Paragraph(block->Text);
                 break;
             case Block::Kind::Table:
-                layout.Table(block->columns, block->rows);
+                layout.Table(block->Columns, block->Rows);
                 break;
             case Block::Kind::Chart:
-                layout.Chart(block->text, block->bars, block->maximum, block->tickText);
+                layout.Chart(block->Text, block->Bars, block->Maximum, block->TickText);
                 break;
             case Block::Kind::Page:
-                layout.Page(block->text, block->draw);
+                layout.Page(block->Text, block->Draw);
                 break;
             }
         }
@@ -428,7 +428,7 @@ win::WriteFailure PaperReport::SavePdf(const QString &path) const
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        writer.setTitle(m_title);
+        writer.setTitle(TheTitle);
         writer.setCreator(QStringLiteral("Pimo"));
         printed = Print(writer);
     }

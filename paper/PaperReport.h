@@ -28,7 +28,7 @@ public:
     PaperReport(PaperReport &&) noexcept;
     PaperReport &operator=(PaperReport &&) noexcept;
 
-    QString Title() const { return m_title; }
+    QString Title() const { return TheTitle; }
 
     // A heading of a part, kept on one page with what follows it.
     void AddHeading(const QString &text);
@@ -36,18 +36,18 @@ public:
 
     struct Column
     {
-        QString header;
-        double weight = 1;  // share of the width
-        bool right = false; // numbers stand right-aligned
+        QString Header;
+        double Weight = 1;  // share of the width
+        bool Right = false; // numbers stand right-aligned
     };
     // Every row, each cell wrapped into its column.
     void AddTable(const QList<Column> &columns, const QList<QStringList> &rows);
 
     struct Bar
     {
-        QString label;
-        double value = 0;  // 0 to the chart's maximum
-        QString valueText; // written at the bar's end
+        QString Label;
+        double Value = 0;  // 0 to the chart's maximum
+        QString ValueText; // written at the bar's end
     };
     // Horizontal bars from 0 to maximum, with a scale of ticks labelled by tickText.
     void AddBarChart(const QString &title, const QList<Bar> &bars, double maximum,
@@ -69,7 +69,7 @@ public:
 private:
     struct Block;
 
-    QString m_title;
-    QString m_date;
-    QList<std::shared_ptr<Block>> m_blocks;
+    QString TheTitle;
+    QString Date;
+    QList<std::shared_ptr<Block>> Blocks;
 };

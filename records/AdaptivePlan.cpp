@@ -4,28 +4,28 @@
 #include "records/LeitnerScheme.h"
 
 AdaptivePlan::AdaptivePlan(int count, QList<LeitnerCard> due)
-    : m_count(count), m_budget(LeitnerScheme::MaxRepeats(count)), m_due(std::move(due))
+    : Count(count), Budget(LeitnerScheme::MaxRepeats(count)), Due(std::move(due))
 {
-    if (m_due.size() > m_budget)
-        m_due.resize(m_budget);
+    if (Due.size() > Budget)
+        Due.resize(Budget);
 }
 
 std::optional<LeitnerCard> AdaptivePlan::Next(int seq)
 {
-    if (m_budget <= 0 || seq > m_count)
+    if (Budget <= 0 || seq > Count)
         return std::nullopt;
-    for (qsizetype i = 0; i < m_missed.size(); ++i) {
-        if (seq - m_missed[i].seq >= 2) {
-            const LeitnerCard card = m_missed.takeAt(i).card;
-            --m_budget;
-            m_repeated.append(card.text);
+    for (qsizetype i = 0; i < TheMissed.size(); ++i) {
+        if (seq - TheMissed[i].Seq >= 2) {
+            const LeitnerCard card = TheMissed.takeAt(i).Card;
+            --Budget;
+            Repeated.append(card.Text);
             return card;
         }
     }
-    if (!m_due.isEmpty() && seq % 3 == 2) {
-        const LeitnerCard card = m_due.takeFirst();
-        --m_budget;
-        m_repeated.append(card.text);
+    if (!Due.isEmpty() && seq % 3 == 2) {
+        const LeitnerCard card = Due.takeFirst();
+        --Budget;
+        Repeated.append(card.Text);
         return card;
     }
     return std::nullopt;
@@ -36,11 +36,11 @@ void AdaptivePlan::Ended(int seq, const LeitnerCard &card, ExerciseOutcome outco
     if (outcome != ExerciseOutcome::AfterRetry && outcome != ExerciseOutcome::SolutionShown)
         return;
     // Once per series: a repeat that is missed again waits for the next series.
-    if (m_repeated.contains(card.text))
+    if (Repeated.contains(card.Text))
         return;
-    for (const Missed &missed : std::as_const(m_missed)) {
-        if (missed.card.text == card.text)
+    for (const Missed &missed : std::as_const(TheMissed)) {
+        if (missed.Card.Text == card.Text)
             return;
     }
-    m_missed.append({card, seq});
+    TheMissed.append({card, seq});
 }

@@ -25,13 +25,13 @@ public:
 private:
     struct Missed
     {
-        LeitnerCard card;
-        int seq;
+        LeitnerCard Card;
+        int Seq;
     };
 
-    int m_count;
-    int m_budget;
-    QList<LeitnerCard> m_due;
-    QList<Missed> m_missed;
-    QList<QString> m_repeated; // texts already brought back in this series
+    int Count;
+    int Budget;
+    QList<LeitnerCard> Due;
+    QList<Missed> TheMissed;
+    QList<QString> Repeated; // texts already brought back in this series
 };

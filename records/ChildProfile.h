@@ -11,11 +11,11 @@
 // used instead of [Parameter] and [Farben] while the child practises; nothing means the shared value.
 struct ChildProfile
 {
-    int number = 0;
-    QString id; // a UUID that stays when the child is renamed; the record refers to it
-    QString name;
-    QString picture; // one of the shipped pictures, or empty
-    std::optional<int> exerciseCount;
-    std::optional<settings::Rgb> colour;
-    std::optional<int> rewardKind;
+    int Number = 0;
+    QString Id; // a UUID that stays when the child is renamed; the record refers to it
+    QString Name;
+    QString Picture; // one of the shipped pictures, or empty
+    std::optional<int> ExerciseCount;
+    std::optional<settings::Rgb> Colour;
+    std::optional<int> RewardKind;
 };

@@ -59,15 +59,15 @@ QString readName(int number, const QString &file)
 ChildProfile read(int number, const QString &file)
 {
     ChildProfile child;
-    child.number = number;
-    child.name = readName(number, file);
-    child.id = Profile::Read(key::ChildId, number, file);
-    child.picture = Profile::Read(key::ChildPicture, number, file);
-    child.exerciseCount = Profile::ReadOwn(key::ExerciseCount, number, file);
-    child.rewardKind = Profile::ReadOwn(key::RewardKind, number, file);
+    child.Number = number;
+    child.Name = readName(number, file);
+    child.Id = Profile::Read(key::ChildId, number, file);
+    child.Picture = Profile::Read(key::ChildPicture, number, file);
+    child.ExerciseCount = Profile::ReadOwn(key::ExerciseCount, number, file);
+    child.RewardKind = Profile::ReadOwn(key::RewardKind, number, file);
     const std::optional<int> red = Profile::ReadOwn(key::Red, number, file);
     if (red) {
-        child.colour = Profile::Colour(*red, Profile::ReadOwn(key::Green, number, file).value_or(0),
+        child.Colour = Profile::Colour(*red, Profile::ReadOwn(key::Green, number, file).value_or(0),
                                        Profile::ReadOwn(key::Blue, number, file).value_or(0));
     }
     return child;
@@ -83,9 +83,9 @@ QList<ChildProfile> ChildProfiles::All(const QString &file)
             continue;
         ChildProfile child = read(number, file);
         // A section written by hand without an id gets one, so that its record stays its own.
-        if (child.id.isEmpty()) {
-            child.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            if (!Profile::Write(key::ChildId, number, child.id, file))
+        if (child.Id.isEmpty()) {
+            child.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            if (!Profile::Write(key::ChildId, number, child.Id, file))
                 continue;
         }
         children.append(child);
@@ -96,7 +96,7 @@ QList<ChildProfile> ChildProfiles::All(const QString &file)
 std::optional<ChildProfile> ChildProfiles::ById(const QString &id, const QString &file)
 {
     for (const ChildProfile &child : All(file)) {
-        if (child.id == id)
+        if (child.Id == id)
             return child;
     }
     return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<ChildProfile> ChildProfiles::ById(const QString &id, const QString
 std::optional<ChildProfile> ChildProfiles::ByName(const QString &name, const QString &file)
 {
     for (const ChildProfile &child : All(file)) {
-        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (child.Name.compare(name, Qt::CaseInsensitive) == 0)
             return child;
     }
     return std::nullopt;
@@ -135,12 +135,12 @@ std::optional<ChildProfile> ChildProfiles::Create(const QString &name, const QSt
         if (!Profile::Read(key::ChildName, number, file).isEmpty())
             continue;
         ChildProfile child;
-        child.number = number;
-        child.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        child.name = name;
-        child.picture = picture;
+        child.Number = number;
+        child.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        child.Name = name;
+        child.Picture = picture;
         // The id first: a section with a name but a lost id would get a new one and lose its record.
-        if (!Profile::Write(key::ChildId, number, child.id, file) || !Update(child, file))
+        if (!Profile::Write(key::ChildId, number, child.Id, file) || !Update(child, file))
             return std::nullopt;
         return child;
     }
@@ -149,26 +149,26 @@ std::optional<ChildProfile> ChildProfiles::Create(const QString &name, const QSt
 
 bool ChildProfiles::Update(const ChildProfile &child, const QString &file)
 {
-    const int n = child.number;
+    const int n = child.Number;
     std::optional<int> red, green, blue;
-    if (child.colour) {
-        red = child.colour->Red;
-        green = child.colour->Green;
-        blue = child.colour->Blue;
+    if (child.Colour) {
+        red = child.Colour->Red;
+        green = child.Colour->Green;
+        blue = child.Colour->Blue;
     }
     // The name last, so that a child appears only once its values are in place.
-    return Profile::Write(key::ChildPicture, n, child.picture, file) &&
-           Profile::WriteOwn(key::ExerciseCount, n, child.exerciseCount, file) &&
-           Profile::WriteOwn(key::RewardKind, n, child.rewardKind, file) &&
+    return Profile::Write(key::ChildPicture, n, child.Picture, file) &&
+           Profile::WriteOwn(key::ExerciseCount, n, child.ExerciseCount, file) &&
+           Profile::WriteOwn(key::RewardKind, n, child.RewardKind, file) &&
            Profile::WriteOwn(key::Red, n, red, file) && Profile::WriteOwn(key::Green, n, green, file) &&
            Profile::WriteOwn(key::Blue, n, blue, file) &&
-           Profile::Write(key::ChildName, n, escapedName(child.name), file);
+           Profile::Write(key::ChildName, n, escapedName(child.Name), file);
 }
 
 bool ChildProfiles::Remove(int number, const QString &file)
 {
     ChildProfile empty;
-    empty.number = number;
+    empty.Number = number;
     // The name first: once it is empty the section is no child, whatever else stays.
     return Profile::Write(key::ChildName, number, QString(), file) &&
            Profile::Write(key::ChildId, number, QString(), file) && Update(empty, file);

@@ -68,7 +68,7 @@ QByteArray answersOf(QByteArrayView json)
 QByteArray CsvExport::Table(RecordStore &store, const RecordFilter &filter, bool *complete)
 {
     QByteArray table = CsvTable::Start(kHeader);
-    const bool whole = rows(store, filter, [&](const QByteArray &row) {
+    const bool whole = Rows(store, filter, [&](const QByteArray &row) {
         table += row;
         return true;
     });
@@ -77,7 +77,7 @@ QByteArray CsvExport::Table(RecordStore &store, const RecordFilter &filter, bool
     return table;
 }
 
-bool CsvExport::rows(RecordStore &store, const RecordFilter &filter,
+bool CsvExport::Rows(RecordStore &store, const RecordFilter &filter,
                      const std::function<bool(const QByteArray &)> &row)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
@@ -125,23 +125,23 @@ bool CsvExport::rows(RecordStore &store, const RecordFilter &filter,
     const bool whole =
         store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
             going = going && row(CsvTable::Row({
-                                 series.childName,
-                                 series.childId,
-                                 series.id,
-                                 QString::number(series.command),
-                                 series.kind,
-                                 series.title,
-                                 QString::number(series.limit),
-                                 QString::number(exercise.seq),
-                                 exercise.posedAt.toString(Qt::ISODate),
-                                 exercise.text.trimmed(),
-                                 exercise.answers.join(QStringLiteral(", ")),
-                                 exercise.solution,
-                                 outcome::germanName(exercise.outcome),
-                                 QString::number(exercise.retries),
-                                 german.toString(exercise.seconds, 'f', 1),
-                                 series.rewarded ? QStringLiteral("ja") : QStringLiteral("nein"),
-                                 series.reward,
+                                 series.ChildName,
+                                 series.ChildId,
+                                 series.Id,
+                                 QString::number(series.Command),
+                                 series.Kind,
+                                 series.Title,
+                                 QString::number(series.Limit),
+                                 QString::number(exercise.Seq),
+                                 exercise.PosedAt.toString(Qt::ISODate),
+                                 exercise.Text.trimmed(),
+                                 exercise.Answers.join(QStringLiteral(", ")),
+                                 exercise.Solution,
+                                 outcome::germanName(exercise.Outcome),
+                                 QString::number(exercise.Retries),
+                                 german.toString(exercise.Seconds, 'f', 1),
+                                 series.Rewarded ? QStringLiteral("ja") : QStringLiteral("nein"),
+                                 series.Reward,
                              }));
         });
     return whole && going;
@@ -154,7 +154,7 @@ win::WriteFailure CsvExport::Write(RecordStore &store, const RecordFilter &filte
     if (win::WriteFailure problem = file.Open())
         return problem;
     bool written = file.Write(CsvTable::Start(kHeader));
-    const bool whole = rows(store, filter, [&](const QByteArray &row) {
+    const bool whole = Rows(store, filter, [&](const QByteArray &row) {
         written = written && file.Write(row);
         return written;
     });

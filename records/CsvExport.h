@@ -27,6 +27,6 @@ public:
 private:
     // Every row of the table (UTF-8, with its line end) to row, until it returns false; false when not
     // every row was read or taken.
-    static bool rows(RecordStore &store, const RecordFilter &filter,
+    static bool Rows(RecordStore &store, const RecordFilter &filter,
                      const std::function<bool(const QByteArray &)> &row);
 };

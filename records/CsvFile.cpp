@@ -9,35 +9,35 @@ const QString kNotOut = QStringLiteral("Die Tabelle konnte nicht ausgegeben werd
 
 } // namespace
 
-CsvFile::CsvFile(QString path) : m_path(std::move(path)) {}
+CsvFile::CsvFile(QString path) : Path(std::move(path)) {}
 
 win::WriteFailure CsvFile::Open()
 {
-    if (m_path == QLatin1String("-"))
-        return m_out.open(stdout, QIODevice::WriteOnly) ? win::WriteFailure() : kNotOut;
-    const QFileInfo info(m_path);
+    if (Path == QLatin1String("-"))
+        return Out.open(stdout, QIODevice::WriteOnly) ? win::WriteFailure() : kNotOut;
+    const QFileInfo info(Path);
     // A FIFO or device would be replaced by a file, a directory cannot be; neither is what was meant.
     if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(m_path);
-    m_file = std::make_unique<win::NamedFile>(m_path);
-    if (const win::WriteFailure reason = m_file->Open())
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(m_path, *reason);
+        return QStringLiteral("%1 ist keine gewöhnliche Datei; es wurde nichts geschrieben.").arg(Path);
+    File = std::make_unique<win::NamedFile>(Path);
+    if (const win::WriteFailure reason = File->Open())
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(Path, *reason);
     return std::nullopt;
 }
 
 bool CsvFile::Write(const QByteArray &bytes)
 {
-    if (m_file)
-        return m_file->Write(bytes);
-    m_failed = m_failed || m_out.write(bytes) != bytes.size();
-    return !m_failed;
+    if (File)
+        return File->Write(bytes);
+    Failed = Failed || Out.write(bytes) != bytes.size();
+    return !Failed;
 }
 
 win::WriteFailure CsvFile::Commit()
 {
-    if (!m_file)
-        return !m_failed && m_out.flush() ? win::WriteFailure() : kNotOut;
-    if (const win::WriteFailure reason = m_file->Commit())
-        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(m_path, *reason);
+    if (!File)
+        return !Failed && Out.flush() ? win::WriteFailure() : kNotOut;
+    if (const win::WriteFailure reason = File->Commit())
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(Path, *reason);
     return std::nullopt;
 }

@@ -23,8 +23,8 @@ public:
     [[nodiscard]] win::WriteFailure Commit();
 
 private:
-    QString m_path;
-    std::unique_ptr<win::NamedFile> m_file; // nothing: standard output
-    QFile m_out;
-    bool m_failed = false;
+    QString Path;
+    std::unique_ptr<win::NamedFile> File; // nothing: standard output
+    QFile Out;
+    bool Failed = false;
 };

@@ -9,9 +9,9 @@ namespace {
 
 struct Names
 {
-    ExerciseOutcome outcome;
-    const char *stored;
-    const char *german;
+    ExerciseOutcome Outcome;
+    const char *Stored;
+    const char *German;
 };
 
 constexpr std::array<Names, 4> kNames{{
@@ -30,21 +30,21 @@ const Names &namesOf(ExerciseOutcome outcome)
 
 QString storedName(ExerciseOutcome outcome)
 {
-    return QString::fromLatin1(namesOf(outcome).stored);
+    return QString::fromLatin1(namesOf(outcome).Stored);
 }
 
 std::optional<ExerciseOutcome> fromStoredName(const QString &name)
 {
     for (const Names &names : kNames) {
-        if (name == QLatin1String(names.stored))
-            return names.outcome;
+        if (name == QLatin1String(names.Stored))
+            return names.Outcome;
     }
     return std::nullopt;
 }
 
 QString germanName(ExerciseOutcome outcome)
 {
-    return QString::fromUtf8(namesOf(outcome).german);
+    return QString::fromUtf8(namesOf(outcome).German);
 }
 
 } // namespace outcome

@@ -71,39 +71,39 @@ std::optional<Fact> Fact::FromText(QStringView text)
         // Written with the dividend; kept as quotient and divisor.
         if (*right == 0 || *left % *right != 0)
             return std::nullopt;
-        fact.a = *left / *right;
+        fact.A = *left / *right;
     }
-    if (!IsFact(fact.operation, fact.a, fact.b))
+    if (!IsFact(fact.TheOperation, fact.A, fact.B))
         return std::nullopt;
     return fact;
 }
 
 QString Fact::Text() const
 {
-    switch (operation) {
+    switch (TheOperation) {
     case Operation::Plus:
-        return QStringLiteral("%1 + %2").arg(a).arg(b);
+        return QStringLiteral("%1 + %2").arg(A).arg(B);
     case Operation::Minus:
-        return QStringLiteral("%1 - %2").arg(a).arg(b);
+        return QStringLiteral("%1 - %2").arg(A).arg(B);
     case Operation::Times:
-        return QStringLiteral("%1 \u00B7 %2").arg(a).arg(b);
+        return QStringLiteral("%1 \u00B7 %2").arg(A).arg(B);
     case Operation::Divide:
-        return QStringLiteral("%1 : %2").arg(a * b).arg(b);
+        return QStringLiteral("%1 : %2").arg(A * B).arg(B);
     }
     return {};
 }
 
 int Fact::Solution() const
 {
-    switch (operation) {
+    switch (TheOperation) {
     case Operation::Plus:
-        return a + b;
+        return A + B;
     case Operation::Minus:
-        return a - b;
+        return A - B;
     case Operation::Times:
-        return a * b;
+        return A * B;
     case Operation::Divide:
-        return a;
+        return A;
     }
     return 0;
 }

@@ -15,10 +15,10 @@ struct Fact
 {
     enum class Operation { Plus, Minus, Times, Divide };
 
-    Operation operation = Operation::Plus;
+    Operation TheOperation = Operation::Plus;
     // Plus: a + b; Minus: a − b; Times: a · b; Divide: (a·b) : b, a being the quotient.
-    int a = 0;
-    int b = 0;
+    int A = 0;
+    int B = 0;
 
     // The fact of an exercise as the record keeps its text ("7 + 5 = ", "12 : 3 = "); nothing when it
     // is no basic fact.
@@ -40,5 +40,5 @@ struct Fact
 
 inline size_t qHash(const Fact &fact, size_t seed = 0)
 {
-    return qHashMulti(seed, int(fact.operation), fact.a, fact.b);
+    return qHashMulti(seed, int(fact.TheOperation), fact.A, fact.B);
 }

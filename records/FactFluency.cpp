@@ -14,7 +14,7 @@ constexpr int kMostSeconds = 60;
 
 bool quick(const std::optional<FactHistory::Posting> &posting, double sureSeconds)
 {
-    return posting && posting->firstTry && posting->seconds <= sureSeconds;
+    return posting && posting->FirstTry && posting->Seconds <= sureSeconds;
 }
 
 } // namespace
@@ -26,11 +26,11 @@ double FactFluency::SureSeconds(const QString &file)
 
 FactFluency::State FactFluency::StateOf(const FactHistory &history, double sureSeconds)
 {
-    if (!history.last)
+    if (!history.Last)
         return State::New;
-    if (!history.last->firstTry || (history.previous && !history.previous->firstTry))
+    if (!history.Last->FirstTry || (history.Previous && !history.Previous->FirstTry))
         return State::Practising;
-    if (quick(history.last, sureSeconds) && quick(history.previous, sureSeconds))
+    if (quick(history.Last, sureSeconds) && quick(history.Previous, sureSeconds))
         return State::Sure;
     return State::Right;
 }
@@ -53,9 +53,9 @@ QString FactFluency::Name(State state)
 QString FactFluency::Describe(const Fact &fact, const FactHistory &history, double sureSeconds)
 {
     const QString head = fact.Text() + QStringLiteral(": ") + Name(StateOf(history, sureSeconds));
-    if (!history.last)
+    if (!history.Last)
         return head;
     const QLocale german(QLocale::German, QLocale::Germany);
     return QStringLiteral("%1, %2-mal geübt, zuletzt %3 Sekunden")
-        .arg(head, german.toString(history.posed), german.toString(history.last->seconds, 'f', 1));
+        .arg(head, german.toString(history.Posed), german.toString(history.Last->Seconds, 'f', 1));
 }

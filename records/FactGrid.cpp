@@ -27,8 +27,8 @@ std::optional<Fact> FactGrid::At(int row, int column) const
 
 bool FactGrid::Holds(const Fact &fact) const
 {
-    return fact.operation == Operation && fact.a >= FirstRow && fact.a <= LastRow && fact.b >= FirstColumn &&
-           fact.b <= LastColumn && Fact::IsFact(fact.operation, fact.a, fact.b) &&
+    return fact.TheOperation == Operation && fact.A >= FirstRow && fact.A <= LastRow &&
+           fact.B >= FirstColumn && fact.B <= LastColumn && Fact::IsFact(fact.TheOperation, fact.A, fact.B) &&
            !(Continues && Continues->Holds(fact));
 }
 

@@ -3,12 +3,12 @@
 
 void FactHistory::Post(const Posting &posting)
 {
-    ++posed;
-    firstTry += posting.firstTry;
-    if (!last || posting.at >= last->at) {
-        previous = last;
-        last = posting;
-    } else if (!previous || posting.at >= previous->at) {
-        previous = posting;
+    ++Posed;
+    FirstTry += posting.FirstTry;
+    if (!Last || posting.At >= Last->At) {
+        Previous = Last;
+        Last = posting;
+    } else if (!Previous || posting.At >= Previous->At) {
+        Previous = posting;
     }
 }

@@ -11,17 +11,17 @@ struct FactHistory
 {
     struct Posting
     {
-        QDateTime at; // UTC, when it was posed
-        bool firstTry = false;
-        double seconds = 0;
+        QDateTime At; // UTC, when it was posed
+        bool FirstTry = false;
+        double Seconds = 0;
 
         friend bool operator==(const Posting &, const Posting &) = default;
     };
 
-    int posed = 0;
-    int firstTry = 0;
-    std::optional<Posting> last;
-    std::optional<Posting> previous;
+    int Posed = 0;
+    int FirstTry = 0;
+    std::optional<Posting> Last;
+    std::optional<Posting> Previous;
 
     // Files one posting; one that arrives late (an older time) still counts but never becomes the last.
     void Post(const Posting &posting);

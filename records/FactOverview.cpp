@@ -10,34 +10,34 @@ const QLocale kGerman(QLocale::German, QLocale::Germany);
 QString shareText(const FactOverview::Cell &cell)
 {
     return QStringLiteral("%1: bei %2 von %3 Kindern sicher")
-        .arg(cell.fact->Text(), kGerman.toString(cell.sure), kGerman.toString(cell.children));
+        .arg(cell.TheFact->Text(), kGerman.toString(cell.Sure), kGerman.toString(cell.Children));
 }
 
 // Fills every grid's cells with make(fact); a grid shown only once posed needs posed(fact) for one.
 template <typename Make, typename Posed> FactOverview build(bool several, Make make, Posed posed)
 {
     FactOverview overview;
-    overview.several = several;
+    overview.Several = several;
     for (const FactGrid &definition : FactGrid::All()) {
         FactOverview::Grid grid;
-        grid.grid = &definition;
-        grid.several = several;
+        grid.TheGrid = &definition;
+        grid.Several = several;
         bool anyPosed = false;
         for (int row = 0; row < definition.Rows(); ++row) {
             for (int column = 0; column < definition.Columns(); ++column) {
                 FactOverview::Cell cell;
-                cell.fact = definition.At(row, column);
-                if (cell.fact) {
+                cell.TheFact = definition.At(row, column);
+                if (cell.TheFact) {
                     make(cell);
-                    anyPosed = anyPosed || posed(*cell.fact);
-                    ++grid.facts;
-                    grid.sure += cell.children > 0 && cell.sure == cell.children;
+                    anyPosed = anyPosed || posed(*cell.TheFact);
+                    ++grid.Facts;
+                    grid.Sure += cell.Children > 0 && cell.Sure == cell.Children;
                 }
-                grid.cells.append(cell);
+                grid.Cells.append(cell);
             }
         }
         if (!definition.OnlyWhenPosed || anyPosed)
-            overview.grids.append(grid);
+            overview.Grids.append(grid);
     }
     return overview;
 }
@@ -47,8 +47,8 @@ template <typename Make, typename Posed> FactOverview build(bool several, Make m
 QString FactOverview::Grid::Summary() const
 {
     const QString text =
-        several ? QStringLiteral("%1 von %2 für alle Kinder sicher") : QStringLiteral("%1 von %2 sicher");
-    return text.arg(kGerman.toString(sure), kGerman.toString(facts));
+        Several ? QStringLiteral("%1 von %2 für alle Kinder sicher") : QStringLiteral("%1 von %2 sicher");
+    return text.arg(kGerman.toString(Sure), kGerman.toString(Facts));
 }
 
 FactOverview FactOverview::OfChild(const FactTable::Facts &facts, double sureSeconds)
@@ -56,11 +56,11 @@ FactOverview FactOverview::OfChild(const FactTable::Facts &facts, double sureSec
     return build(
         false,
         [&](Cell &cell) {
-            const FactHistory history = facts.value(*cell.fact);
-            cell.state = FactFluency::StateOf(history, sureSeconds);
-            cell.children = 1;
-            cell.sure = cell.state == FactFluency::State::Sure;
-            cell.description = FactFluency::Describe(*cell.fact, history, sureSeconds);
+            const FactHistory history = facts.value(*cell.TheFact);
+            cell.State = FactFluency::StateOf(history, sureSeconds);
+            cell.Children = 1;
+            cell.Sure = cell.State == FactFluency::State::Sure;
+            cell.Description = FactFluency::Describe(*cell.TheFact, history, sureSeconds);
         },
         [&](const Fact &fact) { return facts.contains(fact); });
 }
@@ -70,11 +70,11 @@ FactOverview FactOverview::OfChildren(const QList<FactTable::Facts> &children, d
     return build(
         true,
         [&](Cell &cell) {
-            cell.children = int(children.size());
+            cell.Children = int(children.size());
             for (const FactTable::Facts &facts : children)
-                cell.sure +=
-                    FactFluency::StateOf(facts.value(*cell.fact), sureSeconds) == FactFluency::State::Sure;
-            cell.description = shareText(cell);
+                cell.Sure +=
+                    FactFluency::StateOf(facts.value(*cell.TheFact), sureSeconds) == FactFluency::State::Sure;
+            cell.Description = shareText(cell);
         },
         [&](const Fact &fact) {
             return std::any_of(children.cbegin(), children.cend(),
@@ -87,9 +87,9 @@ FactOverview FactOverview::OfCounts(const QHash<Fact, int> &sure, const QHash<Fa
     return build(
         true,
         [&](Cell &cell) {
-            cell.children = children;
-            cell.sure = sure.value(*cell.fact);
-            cell.description = shareText(cell);
+            cell.Children = children;
+            cell.Sure = sure.value(*cell.TheFact);
+            cell.Description = shareText(cell);
         },
         [&](const Fact &fact) { return posed.value(fact) > 0; });
 }

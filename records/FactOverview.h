@@ -15,21 +15,21 @@ class FactOverview
 public:
     struct Cell
     {
-        std::optional<Fact> fact;                           // nothing: the grid has no fact there
-        FactFluency::State state = FactFluency::State::New; // of one child
-        int sure = 0;                                       // children for whom it is "sicher"
-        int children = 0;                                   // children counted
-        QString description;                                // tooltip and accessible name
-        double SureShare() const { return children ? double(sure) / children : 0; }
+        std::optional<Fact> TheFact;                        // nothing: the grid has no fact there
+        FactFluency::State State = FactFluency::State::New; // of one child
+        int Sure = 0;                                       // children for whom it is "sicher"
+        int Children = 0;                                   // children counted
+        QString Description;                                // tooltip and accessible name
+        double SureShare() const { return Children ? double(Sure) / Children : 0; }
     };
     struct Grid
     {
-        const FactGrid *grid = nullptr;
-        QList<Cell> cells; // row by row
-        int facts = 0;
-        int sure = 0; // facts "sicher" (for several children: for every one of them)
-        bool several = false;
-        const Cell &At(int row, int column) const { return cells[row * grid->Columns() + column]; }
+        const FactGrid *TheGrid = nullptr;
+        QList<Cell> Cells; // row by row
+        int Facts = 0;
+        int Sure = 0; // facts "sicher" (for several children: for every one of them)
+        bool Several = false;
+        const Cell &At(int row, int column) const { return Cells[row * TheGrid->Columns() + column]; }
         // "34 von 121 sicher"; for several children "3 von 121 für alle Kinder sicher".
         QString Summary() const;
     };
@@ -41,6 +41,6 @@ public:
     // From figures another source counted (the school's server): per fact how many of children are sure.
     static FactOverview OfCounts(const QHash<Fact, int> &sure, const QHash<Fact, int> &posed, int children);
 
-    QList<Grid> grids;
-    bool several = false;
+    QList<Grid> Grids;
+    bool Several = false;
 };

@@ -22,9 +22,9 @@ void bindPosting(QSqlQuery &query, const std::optional<FactHistory::Posting> &po
             query.addBindValue(QVariant());
         return;
     }
-    query.addBindValue(isoTime(posting->at));
-    query.addBindValue(posting->firstTry ? 1 : 0);
-    query.addBindValue(posting->seconds);
+    query.addBindValue(isoTime(posting->At));
+    query.addBindValue(posting->FirstTry ? 1 : 0);
+    query.addBindValue(posting->Seconds);
 }
 
 std::optional<FactHistory::Posting> postingAt(const QSqlQuery &query, int column)
@@ -45,10 +45,10 @@ bool readRow(const QSqlQuery &query, int first, Fact &fact, FactHistory &history
     if (!operation || !Fact::IsFact(*operation, a, b))
         return false;
     fact = {*operation, a, b};
-    history.posed = query.value(first + 3).toInt();
-    history.firstTry = query.value(first + 4).toInt();
-    history.last = postingAt(query, first + 5);
-    history.previous = postingAt(query, first + 8);
+    history.Posed = query.value(first + 3).toInt();
+    history.FirstTry = query.value(first + 4).toInt();
+    history.Last = postingAt(query, first + 5);
+    history.Previous = postingAt(query, first + 8);
     return true;
 }
 
@@ -56,9 +56,9 @@ bool readRow(const QSqlQuery &query, int first, Fact &fact, FactHistory &history
 void bindKey(QSqlQuery &query, const QString &childId, const Fact &fact)
 {
     query.addBindValue(childId.isNull() ? QStringLiteral("") : childId);
-    query.addBindValue(Fact::StoredName(fact.operation));
-    query.addBindValue(fact.a);
-    query.addBindValue(fact.b);
+    query.addBindValue(Fact::StoredName(fact.TheOperation));
+    query.addBindValue(fact.A);
+    query.addBindValue(fact.B);
 }
 
 bool write(QSqlDatabase &db, const QString &childId, const Fact &fact, const FactHistory &history)
@@ -67,10 +67,10 @@ bool write(QSqlDatabase &db, const QString &childId, const Fact &fact, const Fac
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO fact (child_id, ") + kColumns +
                   QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     bindKey(query, childId, fact);
-    query.addBindValue(history.posed);
-    query.addBindValue(history.firstTry);
-    bindPosting(query, history.last);
-    bindPosting(query, history.previous);
+    query.addBindValue(history.Posed);
+    query.addBindValue(history.FirstTry);
+    bindPosting(query, history.Last);
+    bindPosting(query, history.Previous);
     return query.exec();
 }
 

@@ -8,12 +8,12 @@
 // One exercise in the boxes of adaptive practice, for one child and kind.
 struct LeitnerCard
 {
-    QString text; // the exercise as shown, which identifies it within its kind
-    QString solution;
-    int box = 1;         // 1: missed, 2: right at the first try once since, 3: learned
-    QString changedIn;   // the series in which its box last changed
-    QDateTime updatedAt; // UTC
-    QString exercise;    // the whole exercise as JSON (ExerciseCodec), to pose it again
+    QString Text; // the exercise as shown, which identifies it within its kind
+    QString Solution;
+    int Box = 1;         // 1: missed, 2: right at the first try once since, 3: learned
+    QString ChangedIn;   // the series in which its box last changed
+    QDateTime UpdatedAt; // UTC
+    QString Exercise;    // the whole exercise as JSON (ExerciseCodec), to pose it again
 
     friend bool operator==(const LeitnerCard &, const LeitnerCard &) = default;
 };
@@ -21,7 +21,7 @@ struct LeitnerCard
 // The cards of one child (empty id: without a name) and kind, as they are written together.
 struct KindCards
 {
-    QString childId;
-    QString kind;
-    QList<LeitnerCard> cards;
+    QString ChildId;
+    QString Kind;
+    QList<LeitnerCard> Cards;
 };

@@ -17,38 +17,38 @@ QList<MissedExercises::Entry> MissedExercises::ForChild(RecordStore &store, cons
 {
     struct Tally
     {
-        QString solution;
-        int missed = 0;
-        qint64 last = 0; // the place of its latest posing
+        QString Solution;
+        int Missed = 0;
+        qint64 Last = 0; // the place of its latest posing
     };
     QHash<QString, Tally> byText;
     qint64 place = 0;
     const bool read = store.VisitExercises(filter, [&](const SeriesRecord &, const ExerciseRecord &exercise) {
         ++place;
         // Never answered: nothing the child got wrong.
-        if (exercise.answers.isEmpty() || exercise.solution.isEmpty())
+        if (exercise.Answers.isEmpty() || exercise.Solution.isEmpty())
             return;
-        Tally &tally = byText[exercise.text];
-        tally.solution = exercise.solution;
-        tally.last = place;
-        if (exercise.outcome != ExerciseOutcome::FirstTry)
-            ++tally.missed;
+        Tally &tally = byText[exercise.Text];
+        tally.Solution = exercise.Solution;
+        tally.Last = place;
+        if (exercise.Outcome != ExerciseOutcome::FirstTry)
+            ++tally.Missed;
     });
     QList<std::pair<QString, Tally>> missed;
     for (auto it = byText.cbegin(); it != byText.cend(); ++it) {
-        if (it->missed > 0)
+        if (it->Missed > 0)
             missed.append({it.key(), *it});
     }
     std::sort(missed.begin(), missed.end(), [](const auto &a, const auto &b) {
-        return a.second.missed != b.second.missed ? a.second.missed > b.second.missed
-                                                  : a.second.last > b.second.last;
+        return a.second.Missed != b.second.Missed ? a.second.Missed > b.second.Missed
+                                                  : a.second.Last > b.second.Last;
     });
     QList<Entry> entries;
     QSet<Fact> chosenFacts;
     for (const auto &[text, tally] : missed) {
         if (entries.size() >= count)
             break;
-        entries.append({text, tally.solution});
+        entries.append({text, tally.Solution});
         if (const std::optional<Fact> fact = Fact::FromText(text))
             chosenFacts.insert(*fact);
     }
@@ -65,7 +65,7 @@ QList<MissedExercises::Entry> MissedExercises::ForChild(RecordStore &store, cons
                     ofState.append(it.key());
             }
             std::sort(ofState.begin(), ofState.end(), [](const Fact &a, const Fact &b) {
-                return std::tuple(int(a.operation), a.a, a.b) < std::tuple(int(b.operation), b.a, b.b);
+                return std::tuple(int(a.TheOperation), a.A, a.B) < std::tuple(int(b.TheOperation), b.A, b.B);
             });
             for (const Fact &fact : std::as_const(ofState)) {
                 if (entries.size() >= count)

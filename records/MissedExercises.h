@@ -16,8 +16,8 @@ class MissedExercises
 public:
     struct Entry
     {
-        QString text;     // as the record keeps it: "7 + 5 = ", "4 ? 1", "sei a = 5 / dann a + 3 = "
-        QString solution; // as it is typed: "12", ">"
+        QString Text;     // as the record keeps it: "7 + 5 = ", "4 ? 1", "sei a = 5 / dann a + 3 = "
+        QString Solution; // as it is typed: "12", ">"
     };
 
     // childId: the facts' owner (empty: no facts, as for a child known only by the name in the rows).

@@ -19,10 +19,10 @@ constexpr double kTrendStep = 0.05;
 
 struct KindTally
 {
-    ProgressStatistics::Kind kind;
-    int command = 0;
-    std::vector<double> seconds;
-    int recent = 0, recentRight = 0, earlier = 0, earlierRight = 0;
+    ProgressStatistics::Kind TheKind;
+    int Command = 0;
+    std::vector<double> Seconds;
+    int Recent = 0, RecentRight = 0, Earlier = 0, EarlierRight = 0;
 };
 
 double median(std::vector<double> &values)
@@ -84,35 +84,35 @@ bool addTyped(RecordStore &store, const RecordFilter &filter, QList<ProgressStat
 {
     struct Typed
     {
-        QString solution;
-        QHash<QString, int> answers;
+        QString Solution;
+        QHash<QString, int> Answers;
     };
     QHash<QString, Typed> typed;
     for (const ProgressStatistics::Wrong &wrong : std::as_const(mostWrong))
-        typed.insert(wrong.text, {});
+        typed.insert(wrong.Text, {});
     const bool complete = store.VisitMissed(
         filter,
         [&typed](const QString &text, const QString &solution, const QStringList &answers) {
             const auto entry = typed.find(RunningTotals::MissedText(text));
             if (entry == typed.end())
                 return;
-            entry->solution = solution;
+            entry->Solution = solution;
             for (const QString &answer : answers) {
                 if (answer != solution)
-                    ++entry->answers[answer];
+                    ++entry->Answers[answer];
             }
         },
         ProgressStatistics::TypedFromLatest);
     for (ProgressStatistics::Wrong &wrong : mostWrong) {
-        const Typed &entry = typed[wrong.text];
-        QList<std::pair<QString, int>> answers(entry.answers.keyValueBegin(), entry.answers.keyValueEnd());
+        const Typed &entry = typed[wrong.Text];
+        QList<std::pair<QString, int>> answers(entry.Answers.keyValueBegin(), entry.Answers.keyValueEnd());
         std::sort(answers.begin(), answers.end(), [](const auto &a, const auto &b) {
             return a.second != b.second ? a.second > b.second : a.first < b.first;
         });
         QStringList shown;
         for (qsizetype i = 0; i < answers.size() && i < ProgressStatistics::TypedShown; ++i)
             shown.append(answers[i].first);
-        wrong.text = recorded::Missed(wrong.text, entry.solution, shown);
+        wrong.Text = recorded::Missed(wrong.Text, entry.Solution, shown);
     }
     return complete;
 }
@@ -124,29 +124,29 @@ QList<ProgressStatistics::Child> childrenOf(RecordStore &store, const QDate &tod
     QList<ProgressStatistics::Child> children;
     for (const RecordStore::Practiser &practiser : store.Practisers()) {
         const RecordFilter one =
-            practiser.childId.isEmpty() ? RecordFilter::noName() : RecordFilter::childId(practiser.childId);
+            practiser.ChildId.isEmpty() ? RecordFilter::NoName() : RecordFilter::ChildId(practiser.ChildId);
         int total = 0, firstTry = 0;
         if (const std::optional<RunningTotals::Figures> totals =
                 window ? store.Totals(one, *window) : std::nullopt) {
-            for (const RunningTotals::Kind &kind : totals->kinds) {
-                total += kind.count;
-                firstTry += kind.firstTry;
+            for (const RunningTotals::Kind &kind : totals->Kinds) {
+                total += kind.Count;
+                firstTry += kind.FirstTry;
             }
         } else {
             const ProgressStatistics figures = ProgressStatistics::Scan(store, one, today);
-            total = figures.total;
-            firstTry = figures.firstTry;
+            total = figures.Total;
+            firstTry = figures.FirstTry;
         }
         if (total == 0)
             continue;
         children.append(
-            {practiser.childId.isEmpty() ? QString() : practiser.childName, total, firstTry, practiser.last});
+            {practiser.ChildId.isEmpty() ? QString() : practiser.ChildName, total, firstTry, practiser.Last});
     }
     std::sort(children.begin(), children.end(),
               [](const ProgressStatistics::Child &a, const ProgressStatistics::Child &b) {
-                  if (a.name.isEmpty() != b.name.isEmpty())
-                      return b.name.isEmpty();
-                  return a.name.localeAwareCompare(b.name) < 0;
+                  if (a.Name.isEmpty() != b.Name.isEmpty())
+                      return b.Name.isEmpty();
+                  return a.Name.localeAwareCompare(b.Name) < 0;
               });
     return children;
 }
@@ -162,23 +162,23 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
     if (!totals)
         return Scan(store, filter, today);
     ProgressStatistics result;
-    std::sort(totals->kinds.begin(), totals->kinds.end(),
+    std::sort(totals->Kinds.begin(), totals->Kinds.end(),
               [](const RunningTotals::Kind &a, const RunningTotals::Kind &b) {
-                  return menuOrder(a.command, a.kind, b.command, b.kind);
+                  return menuOrder(a.Command, a.TheKind, b.Command, b.TheKind);
               });
-    for (const RunningTotals::Kind &kind : std::as_const(totals->kinds)) {
-        result.total += kind.count;
-        result.firstTry += kind.firstTry;
-        result.kinds.append({kind.kind, kind.title, kind.count, kind.firstTry, median(kind.tenths),
-                             trendOf(kind.recent, kind.recentRight, kind.earlier, kind.earlierRight)});
+    for (const RunningTotals::Kind &kind : std::as_const(totals->Kinds)) {
+        result.Total += kind.Count;
+        result.FirstTry += kind.FirstTry;
+        result.Kinds.append({kind.TheKind, kind.Title, kind.Count, kind.FirstTry, median(kind.TheTenths),
+                             trendOf(kind.Recent, kind.RecentRight, kind.Earlier, kind.EarlierRight)});
     }
-    for (const RunningTotals::Day &day : std::as_const(totals->days))
-        result.days.append({day.day, day.count, day.firstTry});
-    for (const auto &[text, count] : std::as_const(totals->mostMissed))
-        result.mostWrong.append({text, count});
-    result.complete = addTyped(store, filter, result.mostWrong);
-    if (filter.who == RecordFilter::Who::All)
-        result.children = childrenOf(store, today, window);
+    for (const RunningTotals::Day &day : std::as_const(totals->Days))
+        result.Days.append({day.TheDay, day.Count, day.FirstTry});
+    for (const auto &[text, count] : std::as_const(totals->MostMissed))
+        result.MostWrong.append({text, count});
+    result.Complete = addTyped(store, filter, result.MostWrong);
+    if (filter.TheWho == RecordFilter::Who::All)
+        result.Children = childrenOf(store, today, window);
     return result;
 }
 
@@ -193,36 +193,36 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
     const QDate recentStart = today.addDays(1 - TrendDays);
     const QDate earlierStart = today.addDays(1 - 2 * TrendDays);
 
-    result.complete =
+    result.Complete =
         store.VisitSummaries(filter, [&](const SeriesRecord &series, const QString &text,
                                          ExerciseOutcome outcome, double seconds, const QDate &day) {
             if (outcome == ExerciseOutcome::Cancelled)
                 return;
             const bool right = outcome == ExerciseOutcome::FirstTry;
-            ++result.total;
-            result.firstTry += right;
+            ++result.Total;
+            result.FirstTry += right;
 
-            KindTally &tally = kinds[series.kind];
-            tally.kind.kind = series.kind;
-            tally.kind.title = series.title;
-            tally.command = series.command;
-            ++tally.kind.count;
-            tally.kind.firstTry += right;
-            tally.seconds.push_back(seconds);
+            KindTally &tally = kinds[series.Kind];
+            tally.TheKind.TheKind = series.Kind;
+            tally.TheKind.Title = series.Title;
+            tally.Command = series.Command;
+            ++tally.TheKind.Count;
+            tally.TheKind.FirstTry += right;
+            tally.Seconds.push_back(seconds);
 
             // Days as the child lived them, in local time.
             if (day >= recentStart && day <= today) {
-                ++tally.recent;
-                tally.recentRight += right;
+                ++tally.Recent;
+                tally.RecentRight += right;
             } else if (day >= earlierStart && day < recentStart) {
-                ++tally.earlier;
-                tally.earlierRight += right;
+                ++tally.Earlier;
+                tally.EarlierRight += right;
             }
             if (day >= chartStart && day <= today) {
                 Day &entry = days[day];
-                entry.day = day;
-                ++entry.count;
-                entry.firstTry += right;
+                entry.TheDay = day;
+                ++entry.Count;
+                entry.FirstTry += right;
             }
             if (!right)
                 ++wrong[RunningTotals::MissedText(text)];
@@ -232,23 +232,24 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
     for (KindTally &tally : kinds)
         ordered.append(&tally);
     std::sort(ordered.begin(), ordered.end(), [](const KindTally *a, const KindTally *b) {
-        return menuOrder(a->command, a->kind.kind, b->command, b->kind.kind);
+        return menuOrder(a->Command, a->TheKind.TheKind, b->Command, b->TheKind.TheKind);
     });
     for (KindTally *tally : ordered) {
-        tally->kind.medianSeconds = median(tally->seconds);
-        tally->kind.trend = trendOf(tally->recent, tally->recentRight, tally->earlier, tally->earlierRight);
-        result.kinds.append(tally->kind);
+        tally->TheKind.MedianSeconds = median(tally->Seconds);
+        tally->TheKind.TheTrend =
+            trendOf(tally->Recent, tally->RecentRight, tally->Earlier, tally->EarlierRight);
+        result.Kinds.append(tally->TheKind);
     }
-    result.days = days.values();
+    result.Days = days.values();
     for (auto it = wrong.cbegin(); it != wrong.cend(); ++it)
-        result.mostWrong.append({it.key(), it.value()});
-    std::sort(result.mostWrong.begin(), result.mostWrong.end(), [](const Wrong &a, const Wrong &b) {
-        return a.count != b.count ? a.count > b.count : a.text < b.text;
+        result.MostWrong.append({it.key(), it.value()});
+    std::sort(result.MostWrong.begin(), result.MostWrong.end(), [](const Wrong &a, const Wrong &b) {
+        return a.Count != b.Count ? a.Count > b.Count : a.Text < b.Text;
     });
-    if (result.mostWrong.size() > MostWrongShown)
-        result.mostWrong.resize(MostWrongShown);
-    result.complete = addTyped(store, filter, result.mostWrong) && result.complete;
-    if (filter.who == RecordFilter::Who::All)
-        result.children = childrenOf(store, today, std::nullopt);
+    if (result.MostWrong.size() > MostWrongShown)
+        result.MostWrong.resize(MostWrongShown);
+    result.Complete = addTyped(store, filter, result.MostWrong) && result.Complete;
+    if (filter.TheWho == RecordFilter::Who::All)
+        result.Children = childrenOf(store, today, std::nullopt);
     return result;
 }

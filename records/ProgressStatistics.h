@@ -26,34 +26,34 @@ public:
 
     struct Kind
     {
-        QString kind;
-        QString title; // of its latest series
-        int count = 0;
-        int firstTry = 0;
-        double medianSeconds = 0;
-        Trend trend = Trend::Unknown;
-        double firstTryShare() const { return count ? double(firstTry) / count : 0; }
+        QString TheKind;
+        QString Title; // of its latest series
+        int Count = 0;
+        int FirstTry = 0;
+        double MedianSeconds = 0;
+        Trend TheTrend = Trend::Unknown;
+        double FirstTryShare() const { return Count ? double(FirstTry) / Count : 0; }
     };
     struct Day
     {
-        QDate day;
-        int count = 0;
-        int firstTry = 0;
-        double firstTryShare() const { return count ? double(firstTry) / count : 0; }
+        QDate TheDay;
+        int Count = 0;
+        int FirstTry = 0;
+        double FirstTryShare() const { return Count ? double(FirstTry) / Count : 0; }
     };
     struct Wrong
     {
-        QString text; // as recorded::Missed shows it: "7 + 5: 11, 13"
-        int count = 0;
+        QString Text; // as recorded::Missed shows it: "7 + 5: 11, 13"
+        int Count = 0;
     };
     // One child's line of "Alle Kinder" (practice without a name is one, too).
     struct Child
     {
-        QString name; // empty: without a name
-        int count = 0;
-        int firstTry = 0;
-        QDateTime last; // UTC, the latest series
-        double firstTryShare() const { return count ? double(firstTry) / count : 0; }
+        QString Name; // empty: without a name
+        int Count = 0;
+        int FirstTry = 0;
+        QDateTime Last; // UTC, the latest series
+        double FirstTryShare() const { return Count ? double(FirstTry) / Count : 0; }
     };
     // Wrong answers shown for one of the most missed, the most frequent first, taken from this many of
     // the latest misses, so that finding them costs the same at a million answers as at a hundred.
@@ -64,11 +64,11 @@ public:
     // The same from every row, as a file without totals needs it.
     static ProgressStatistics Scan(RecordStore &store, const RecordFilter &filter, const QDate &today);
 
-    int total = 0;
-    int firstTry = 0;
-    QList<Kind> kinds;      // in the order the menu offers them (by command number, descending)
-    QList<Day> days;        // days with exercises within the chart's weeks, oldest first
-    QList<Wrong> mostWrong; // most often missed first
-    QList<Child> children;  // by name, without a name last
-    bool complete = true;
+    int Total = 0;
+    int FirstTry = 0;
+    QList<Kind> Kinds;      // in the order the menu offers them (by command number, descending)
+    QList<Day> Days;        // days with exercises within the chart's weeks, oldest first
+    QList<Wrong> MostWrong; // most often missed first
+    QList<Child> Children;  // by name, without a name last
+    bool Complete = true;
 };

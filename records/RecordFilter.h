@@ -8,11 +8,11 @@
 struct RecordFilter
 {
     enum class Who { All, NoName, ChildId, ChildName };
-    Who who = Who::All;
-    QString value;
+    Who TheWho = Who::All;
+    QString Value;
 
-    static RecordFilter all() { return {}; }
-    static RecordFilter noName() { return {Who::NoName, {}}; }
-    static RecordFilter childId(const QString &id) { return {Who::ChildId, id}; }
-    static RecordFilter childName(const QString &name) { return {Who::ChildName, name}; }
+    static RecordFilter All() { return {}; }
+    static RecordFilter NoName() { return {Who::NoName, {}}; }
+    static RecordFilter ChildId(const QString &id) { return {Who::ChildId, id}; }
+    static RecordFilter ChildName(const QString &name) { return {Who::ChildName, name}; }
 };

@@ -27,82 +27,82 @@ QDateTime fromIso(const QJsonValue &value)
 
 QJsonObject exerciseJson(const ExerciseRecord &exercise)
 {
-    return {{"id", exercise.id},
-            {"seq", exercise.seq},
-            {"posed_at", isoTime(exercise.posedAt)},
-            {"text", exercise.text},
-            {"answers", QJsonArray::fromStringList(exercise.answers)},
-            {"solution", exercise.solution},
-            {"outcome", outcome::storedName(exercise.outcome)},
-            {"retries", exercise.retries},
-            {"seconds", exercise.seconds}};
+    return {{"id", exercise.Id},
+            {"seq", exercise.Seq},
+            {"posed_at", isoTime(exercise.PosedAt)},
+            {"text", exercise.Text},
+            {"answers", QJsonArray::fromStringList(exercise.Answers)},
+            {"solution", exercise.Solution},
+            {"outcome", outcome::storedName(exercise.Outcome)},
+            {"retries", exercise.Retries},
+            {"seconds", exercise.Seconds}};
 }
 
 std::optional<ExerciseRecord> exerciseFrom(const QJsonObject &json)
 {
     ExerciseRecord exercise;
-    exercise.id = json.value("id").toString();
-    exercise.seq = json.value("seq").toInt();
-    exercise.posedAt = fromIso(json.value("posed_at"));
-    exercise.text = json.value("text").toString();
+    exercise.Id = json.value("id").toString();
+    exercise.Seq = json.value("seq").toInt();
+    exercise.PosedAt = fromIso(json.value("posed_at"));
+    exercise.Text = json.value("text").toString();
     for (const QJsonValue &answer : json.value("answers").toArray())
-        exercise.answers.append(answer.toString());
-    exercise.solution = json.value("solution").toString();
+        exercise.Answers.append(answer.toString());
+    exercise.Solution = json.value("solution").toString();
     const std::optional<ExerciseOutcome> outcome = outcome::fromStoredName(json.value("outcome").toString());
-    exercise.retries = json.value("retries").toInt();
-    exercise.seconds = json.value("seconds").toDouble();
-    if (exercise.id.isEmpty() || !outcome || !exercise.posedAt.isValid())
+    exercise.Retries = json.value("retries").toInt();
+    exercise.Seconds = json.value("seconds").toDouble();
+    if (exercise.Id.isEmpty() || !outcome || !exercise.PosedAt.isValid())
         return std::nullopt;
-    exercise.outcome = *outcome;
+    exercise.Outcome = *outcome;
     return exercise;
 }
 
 QJsonObject seriesJson(const SeriesRecord &series)
 {
     QJsonArray exercises;
-    for (const ExerciseRecord &exercise : series.exercises)
+    for (const ExerciseRecord &exercise : series.Exercises)
         exercises.append(exerciseJson(exercise));
-    return {{"id", series.id},
-            {"child_id", series.childId},
-            {"child_name", series.childName},
-            {"command", series.command},
-            {"kind", series.kind},
-            {"title", series.title},
-            {"limit", series.limit},
-            {"started_at", isoTime(series.startedAt)},
-            {"ended_at", isoTime(series.endedAt)},
-            {"count", series.count},
-            {"right_count", series.rightCount},
-            {"rewarded", series.rewarded},
-            {"reward", series.reward},
-            {"state", series_state::storedName(series.state)},
+    return {{"id", series.Id},
+            {"child_id", series.ChildId},
+            {"child_name", series.ChildName},
+            {"command", series.Command},
+            {"kind", series.Kind},
+            {"title", series.Title},
+            {"limit", series.Limit},
+            {"started_at", isoTime(series.StartedAt)},
+            {"ended_at", isoTime(series.EndedAt)},
+            {"count", series.Count},
+            {"right_count", series.RightCount},
+            {"rewarded", series.Rewarded},
+            {"reward", series.Reward},
+            {"state", series_state::storedName(series.TheState)},
             {"exercises", exercises}};
 }
 
 std::optional<SeriesRecord> seriesFrom(const QJsonObject &json)
 {
     SeriesRecord series;
-    series.id = json.value("id").toString();
-    series.childId = json.value("child_id").toString();
-    series.childName = json.value("child_name").toString();
-    series.command = json.value("command").toInt();
-    series.kind = json.value("kind").toString();
-    series.title = json.value("title").toString();
-    series.limit = json.value("limit").toInt();
-    series.startedAt = fromIso(json.value("started_at"));
-    series.endedAt = fromIso(json.value("ended_at"));
-    series.count = json.value("count").toInt();
-    series.rightCount = json.value("right_count").toInt();
-    series.rewarded = json.value("rewarded").toBool();
-    series.reward = json.value("reward").toString();
-    series.state = series_state::fromStoredName(json.value("state").toString());
-    if (series.id.isEmpty() || series.kind.isEmpty() || !series.startedAt.isValid())
+    series.Id = json.value("id").toString();
+    series.ChildId = json.value("child_id").toString();
+    series.ChildName = json.value("child_name").toString();
+    series.Command = json.value("command").toInt();
+    series.Kind = json.value("kind").toString();
+    series.Title = json.value("title").toString();
+    series.Limit = json.value("limit").toInt();
+    series.StartedAt = fromIso(json.value("started_at"));
+    series.EndedAt = fromIso(json.value("ended_at"));
+    series.Count = json.value("count").toInt();
+    series.RightCount = json.value("right_count").toInt();
+    series.Rewarded = json.value("rewarded").toBool();
+    series.Reward = json.value("reward").toString();
+    series.TheState = series_state::fromStoredName(json.value("state").toString());
+    if (series.Id.isEmpty() || series.Kind.isEmpty() || !series.StartedAt.isValid())
         return std::nullopt;
     for (const QJsonValue &value : json.value("exercises").toArray()) {
         const std::optional<ExerciseRecord> exercise = exerciseFrom(value.toObject());
         if (!exercise)
             return std::nullopt;
-        series.exercises.append(*exercise);
+        series.Exercises.append(*exercise);
     }
     return series;
 }
@@ -110,15 +110,15 @@ std::optional<SeriesRecord> seriesFrom(const QJsonObject &json)
 QJsonObject cardsJson(const KindCards &entry)
 {
     QJsonArray cards;
-    for (const LeitnerCard &card : entry.cards) {
-        cards.append(QJsonObject{{"text", card.text},
-                                 {"solution", card.solution},
-                                 {"box", card.box},
-                                 {"changed_in", card.changedIn},
-                                 {"updated_at", isoTime(card.updatedAt)},
-                                 {"exercise", card.exercise}});
+    for (const LeitnerCard &card : entry.Cards) {
+        cards.append(QJsonObject{{"text", card.Text},
+                                 {"solution", card.Solution},
+                                 {"box", card.Box},
+                                 {"changed_in", card.ChangedIn},
+                                 {"updated_at", isoTime(card.UpdatedAt)},
+                                 {"exercise", card.Exercise}});
     }
-    return {{"child_id", entry.childId}, {"kind", entry.kind}, {"cards", cards}};
+    return {{"child_id", entry.ChildId}, {"kind", entry.Kind}, {"cards", cards}};
 }
 
 KindCards cardsFrom(const QJsonObject &json)
@@ -126,7 +126,7 @@ KindCards cardsFrom(const QJsonObject &json)
     KindCards entry{json.value("child_id").toString(), json.value("kind").toString(), {}};
     for (const QJsonValue &value : json.value("cards").toArray()) {
         const QJsonObject card = value.toObject();
-        entry.cards.append({card.value("text").toString(), card.value("solution").toString(),
+        entry.Cards.append({card.value("text").toString(), card.value("solution").toString(),
                             card.value("box").toInt(1), card.value("changed_in").toString(),
                             fromIso(card.value("updated_at")), card.value("exercise").toString()});
     }
@@ -147,38 +147,38 @@ std::optional<RecordJournal::Contents> parse(const QByteArray &bytes)
         const std::optional<SeriesRecord> series = seriesFrom(value.toObject());
         if (!series)
             return std::nullopt;
-        contents.series.append(*series);
+        contents.Series.append(*series);
     }
     for (const QJsonValue &value : root.value("cards").toArray()) {
         KindCards entry = cardsFrom(value.toObject());
-        if (entry.kind.isEmpty())
+        if (entry.Kind.isEmpty())
             return std::nullopt;
-        contents.cards.append(std::move(entry));
+        contents.Cards.append(std::move(entry));
     }
     return contents;
 }
 
 } // namespace
 
-RecordJournal::RecordJournal(const QString &recordPath) : m_path(recordPath + QStringLiteral(".warten.json"))
+RecordJournal::RecordJournal(const QString &recordPath) : ThePath(recordPath + QStringLiteral(".warten.json"))
 {
 }
 
 bool RecordJournal::Write(const Contents &contents) const
 {
     QJsonArray series;
-    for (const SeriesRecord &record : contents.series)
+    for (const SeriesRecord &record : contents.Series)
         series.append(seriesJson(record));
     QJsonArray cards;
-    for (const KindCards &entry : contents.cards)
+    for (const KindCards &entry : contents.Cards)
         cards.append(cardsJson(entry));
     const QJsonObject root{{"format", kFormat}, {"series", series}, {"cards", cards}};
-    return win::WriteFileAtomically(m_path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return win::WriteFileAtomically(ThePath, QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
 std::optional<RecordJournal::Contents> RecordJournal::Read() const
 {
-    const win::RegularFile::Contents file = win::RegularFile::Read(m_path, kMaxSize);
+    const win::RegularFile::Contents file = win::RegularFile::Read(ThePath, kMaxSize);
     if (file.status == win::RegularFile::Status::Missing)
         return std::nullopt;
     if (file.status == win::RegularFile::Status::Ok) {
@@ -186,13 +186,13 @@ std::optional<RecordJournal::Contents> RecordJournal::Read() const
             return contents;
     }
     // Kept for a look by hand, out of the way of every later start.
-    const QString aside = m_path + QStringLiteral(".unlesbar");
+    const QString aside = ThePath + QStringLiteral(".unlesbar");
     QFile::remove(aside);
-    QFile::rename(m_path, aside);
+    QFile::rename(ThePath, aside);
     return std::nullopt;
 }
 
 void RecordJournal::Remove() const
 {
-    QFile::remove(m_path);
+    QFile::remove(ThePath);
 }

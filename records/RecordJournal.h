@@ -16,14 +16,14 @@ class RecordJournal
 public:
     struct Contents
     {
-        QList<SeriesRecord> series;
-        QList<KindCards> cards;
+        QList<SeriesRecord> Series;
+        QList<KindCards> Cards;
     };
 
     // The journal beside the record at recordPath.
     explicit RecordJournal(const QString &recordPath);
 
-    const QString &Path() const { return m_path; }
+    const QString &Path() const { return ThePath; }
     // False when the file could not be written; an older journal then stays as it was.
     [[nodiscard]] bool Write(const Contents &contents) const;
     // Nothing when there is no journal; a damaged one is moved aside (".unlesbar") so that it is neither
@@ -32,5 +32,5 @@ public:
     void Remove() const;
 
 private:
-    QString m_path;
+    QString ThePath;
 };

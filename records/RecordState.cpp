@@ -26,11 +26,11 @@ QString RecordState::Reason(Problem problem)
 
 QString RecordState::ParentLine() const
 {
-    if (waitingSeries <= 0)
+    if (WaitingSeries <= 0)
         return {};
     const QString waiting =
-        german::Count(waitingSeries, QStringLiteral("Reihe wartet"), QStringLiteral("Reihen warten"));
-    const QString reason = Reason(problem);
+        german::Count(WaitingSeries, QStringLiteral("Reihe wartet"), QStringLiteral("Reihen warten"));
+    const QString reason = Reason(TheProblem);
     return QStringLiteral("Nicht gespeichert: ") + waiting +
            (reason.isEmpty() ? QString() : QStringLiteral(" – ") + reason);
 }

@@ -19,9 +19,9 @@ struct RecordState
         Newer,    // written by a newer Pimo, only read
     };
 
-    int waitingSeries = 0;
-    Problem problem = Problem::None;
-    QDateTime waitingSince; // UTC; null while nothing waits
+    int WaitingSeries = 0;
+    Problem TheProblem = Problem::None;
+    QDateTime WaitingSince; // UTC; null while nothing waits
 
     // "Nicht gespeichert: 3 Reihen warten – die Datei ist gesperrt"; empty while nothing waits.
     QString ParentLine() const;

@@ -128,7 +128,7 @@ bool isOpenable(const QString &path)
 
 QString filterCondition(const RecordFilter &filter)
 {
-    switch (filter.who) {
+    switch (filter.TheWho) {
     case RecordFilter::Who::All:
         return QStringLiteral("1");
     case RecordFilter::Who::NoName:
@@ -143,15 +143,15 @@ QString filterCondition(const RecordFilter &filter)
 
 bool matches(const RecordFilter &filter, const SeriesRecord &series)
 {
-    switch (filter.who) {
+    switch (filter.TheWho) {
     case RecordFilter::Who::All:
         return true;
     case RecordFilter::Who::NoName:
-        return series.childId.isEmpty();
+        return series.ChildId.isEmpty();
     case RecordFilter::Who::ChildId:
-        return series.childId == filter.value;
+        return series.ChildId == filter.Value;
     case RecordFilter::Who::ChildName:
-        return series.childName == filter.value;
+        return series.ChildName == filter.Value;
     }
     return false;
 }
@@ -168,20 +168,20 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
         "ON CONFLICT (id) DO UPDATE SET ended_at = excluded.ended_at, right_count = excluded.right_count, "
         "rewarded = excluded.rewarded, reward = excluded.reward, state = excluded.state "
         "WHERE series.state <> 'ended'"));
-    query.addBindValue(series.id);
-    query.addBindValue(nullIfEmpty(series.childId));
-    query.addBindValue(notNull(series.childName));
-    query.addBindValue(series.command);
-    query.addBindValue(notNull(series.kind));
-    query.addBindValue(notNull(series.title));
-    query.addBindValue(series.limit);
-    query.addBindValue(isoTime(series.startedAt));
-    query.addBindValue(isoTime(series.endedAt));
-    query.addBindValue(series.count);
-    query.addBindValue(series.rightCount);
-    query.addBindValue(series.rewarded ? 1 : 0);
-    query.addBindValue(notNull(series.reward));
-    query.addBindValue(series_state::storedName(series.state));
+    query.addBindValue(series.Id);
+    query.addBindValue(nullIfEmpty(series.ChildId));
+    query.addBindValue(notNull(series.ChildName));
+    query.addBindValue(series.Command);
+    query.addBindValue(notNull(series.Kind));
+    query.addBindValue(notNull(series.Title));
+    query.addBindValue(series.Limit);
+    query.addBindValue(isoTime(series.StartedAt));
+    query.addBindValue(isoTime(series.EndedAt));
+    query.addBindValue(series.Count);
+    query.addBindValue(series.RightCount);
+    query.addBindValue(series.Rewarded ? 1 : 0);
+    query.addBindValue(notNull(series.Reward));
+    query.addBindValue(series_state::storedName(series.TheState));
     if (!query.exec()) {
         error = query.lastError();
         return false;
@@ -191,17 +191,17 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
     exercise.prepare(QStringLiteral(
         "INSERT INTO exercise (id, series_id, seq, posed_at, text, answers, solution, outcome, "
         "retries, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
-    for (const ExerciseRecord &record : series.exercises) {
-        exercise.addBindValue(record.id);
-        exercise.addBindValue(series.id);
-        exercise.addBindValue(record.seq);
-        exercise.addBindValue(isoTime(record.posedAt));
-        exercise.addBindValue(notNull(record.text));
-        exercise.addBindValue(answersJson(record.answers));
-        exercise.addBindValue(notNull(record.solution));
-        exercise.addBindValue(outcome::storedName(record.outcome));
-        exercise.addBindValue(record.retries);
-        exercise.addBindValue(record.seconds);
+    for (const ExerciseRecord &record : series.Exercises) {
+        exercise.addBindValue(record.Id);
+        exercise.addBindValue(series.Id);
+        exercise.addBindValue(record.Seq);
+        exercise.addBindValue(isoTime(record.PosedAt));
+        exercise.addBindValue(notNull(record.Text));
+        exercise.addBindValue(answersJson(record.Answers));
+        exercise.addBindValue(notNull(record.Solution));
+        exercise.addBindValue(outcome::storedName(record.Outcome));
+        exercise.addBindValue(record.Retries);
+        exercise.addBindValue(record.Seconds);
         if (!exercise.exec()) {
             error = exercise.lastError();
             return false;
@@ -210,14 +210,14 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
         if (exercise.numRowsAffected() != 1)
             continue;
         const qint64 ordinal = exercise.lastInsertId().toLongLong();
-        if (!FactTable::Post(db, series.childId, record.text, record.outcome, record.seconds,
-                             record.posedAt)) {
+        if (!FactTable::Post(db, series.ChildId, record.Text, record.Outcome, record.Seconds,
+                             record.PosedAt)) {
             error = db.lastError();
             return false;
         }
-        if (!RunningTotals::Post(db, series.childId, series.childName, series.kind, series.command,
-                                 series.title, ordinal, isoTime(record.posedAt), record.text, record.outcome,
-                                 record.seconds, error))
+        if (!RunningTotals::Post(db, series.ChildId, series.ChildName, series.Kind, series.Command,
+                                 series.Title, ordinal, isoTime(record.PosedAt), record.Text, record.Outcome,
+                                 record.Seconds, error))
             return false;
     }
     return true;
@@ -238,8 +238,8 @@ bool replaceCards(QSqlDatabase &db, const KindCards &entry, QSqlError &error)
 {
     QSqlQuery remove(db);
     remove.prepare(QStringLiteral("DELETE FROM leitner WHERE child_id = ? AND kind = ?"));
-    remove.addBindValue(notNull(entry.childId));
-    remove.addBindValue(entry.kind);
+    remove.addBindValue(notNull(entry.ChildId));
+    remove.addBindValue(entry.Kind);
     if (!remove.exec()) {
         error = remove.lastError();
         return false;
@@ -248,15 +248,15 @@ bool replaceCards(QSqlDatabase &db, const KindCards &entry, QSqlError &error)
     insert.prepare(
         QStringLiteral("INSERT INTO leitner (child_id, kind, text, solution, box, changed_in, updated_at, "
                        "exercise) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const LeitnerCard &card : entry.cards) {
-        insert.addBindValue(notNull(entry.childId));
-        insert.addBindValue(notNull(entry.kind));
-        insert.addBindValue(notNull(card.text));
-        insert.addBindValue(notNull(card.solution));
-        insert.addBindValue(card.box);
-        insert.addBindValue(notNull(card.changedIn));
-        insert.addBindValue(isoTime(card.updatedAt));
-        insert.addBindValue(notNull(card.exercise));
+    for (const LeitnerCard &card : entry.Cards) {
+        insert.addBindValue(notNull(entry.ChildId));
+        insert.addBindValue(notNull(entry.Kind));
+        insert.addBindValue(notNull(card.Text));
+        insert.addBindValue(notNull(card.Solution));
+        insert.addBindValue(card.Box);
+        insert.addBindValue(notNull(card.ChangedIn));
+        insert.addBindValue(isoTime(card.UpdatedAt));
+        insert.addBindValue(notNull(card.Exercise));
         if (!insert.exec()) {
             error = insert.lastError();
             return false;
@@ -295,15 +295,15 @@ bool closeBrokenOff(QSqlDatabase &db, const QSet<QString> &own, int &closed, QSq
 } // namespace
 
 RecordStore::RecordStore(QString path, Access access)
-    : m_path(std::move(path)), m_access(access),
-      m_connection(QStringLiteral("pimo-record-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_busyTimeoutMs(kBusyTimeoutMs)
+    : Path(std::move(path)), TheAccess(access),
+      Connection(QStringLiteral("pimo-record-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      BusyTimeoutMs(kBusyTimeoutMs)
 {
 }
 
 RecordStore::~RecordStore()
 {
-    close();
+    Close();
 }
 
 QString RecordStore::DefaultPath()
@@ -311,152 +311,152 @@ QString RecordStore::DefaultPath()
     return QDir(win::Paths::userDataDirectory()).filePath(QStringLiteral("pimo.sqlite"));
 }
 
-void RecordStore::fail(RecordState::Problem problem)
+void RecordStore::Fail(RecordState::Problem problem)
 {
-    m_problem = problem;
+    TheProblem = problem;
 }
 
 void RecordStore::SetBusyTimeout(int milliseconds)
 {
-    m_busyTimeoutMs = milliseconds;
-    if (m_open) {
-        QSqlQuery pragma(m_db);
+    BusyTimeoutMs = milliseconds;
+    if (TheOpen) {
+        QSqlQuery pragma(Db);
         pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
     }
 }
 
-bool RecordStore::open()
+bool RecordStore::Open()
 {
-    if (m_open)
+    if (TheOpen)
         return true;
-    const bool readOnly = m_access == Access::ReadOnly || m_readOnly;
-    if (readOnly && !QFileInfo::exists(m_path))
+    const bool readOnly = TheAccess == Access::ReadOnly || ReadOnly;
+    if (readOnly && !QFileInfo::exists(Path))
         return false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        fail(RecordState::Problem::NoDriver);
+        Fail(RecordState::Problem::NoDriver);
         return false;
     }
-    if (!isOpenable(m_path)) {
-        fail(RecordState::Problem::Damaged);
+    if (!isOpenable(Path)) {
+        Fail(RecordState::Problem::Damaged);
         return false;
     }
     if (!readOnly)
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QDir().mkpath(QFileInfo(Path).absolutePath());
 
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(m_path);
+    Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+    Db.setDatabaseName(Path);
     // Readers open the file for writing too, as only then can SQLite recover the log of a writer that was
     // killed; they still write no row. A file that cannot be written is then opened read-only.
-    const QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
-    m_db.setConnectOptions(options);
-    bool opened = m_db.open();
+    const QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    Db.setConnectOptions(options);
+    bool opened = Db.open();
     if (!opened && readOnly) {
-        m_db.setConnectOptions(options + QStringLiteral(";QSQLITE_OPEN_READONLY"));
-        opened = m_db.open();
+        Db.setConnectOptions(options + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+        opened = Db.open();
     }
     if (!opened) {
-        fail(problemOf(m_db.lastError()));
-        close();
+        Fail(problemOf(Db.lastError()));
+        Close();
         return false;
     }
     QSqlError error;
-    const int version = RecordSchema::Version(m_db, &error);
+    const int version = RecordSchema::Version(Db, &error);
     if (version < 0) {
-        fail(problemOf(error));
-        close();
+        Fail(problemOf(error));
+        Close();
         return false;
     }
-    m_version = version;
+    Version = version;
     if (readOnly && version == 0) {
         // Created by a writer that ended before it made the tables: an empty record.
-        m_empty = true;
-        close();
+        Empty = true;
+        Close();
         return false;
     }
     if (version > RecordSchema::Current) {
         // Written by a newer Pimo: never changed by this one, whose rows it may not understand.
-        fail(RecordState::Problem::Newer);
+        Fail(RecordState::Problem::Newer);
         if (!readOnly) {
-            m_readOnly = true;
-            close();
-            return open();
+            ReadOnly = true;
+            Close();
+            return Open();
         }
     }
     if (!readOnly) {
-        QSqlQuery pragma(m_db);
+        QSqlQuery pragma(Db);
         // WAL lets the progress view read while a series is written; FULL makes each exercise durable.
         pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (version < RecordSchema::Current) {
-            QSqlError migrated = m_db.transaction() ? RecordSchema::Migrate(m_db, version) : m_db.lastError();
-            if (migrated.type() == QSqlError::NoError && !m_db.commit())
-                migrated = m_db.lastError();
+            QSqlError migrated = Db.transaction() ? RecordSchema::Migrate(Db, version) : Db.lastError();
+            if (migrated.type() == QSqlError::NoError && !Db.commit())
+                migrated = Db.lastError();
             if (migrated.type() != QSqlError::NoError) {
-                m_db.rollback();
-                fail(problemOf(migrated));
-                close();
+                Db.rollback();
+                Fail(problemOf(migrated));
+                Close();
                 return false;
             }
-            m_version = RecordSchema::Current;
+            Version = RecordSchema::Current;
         }
-        if (!m_journalRead) {
+        if (!JournalRead) {
             // What could not be written when Pimo last closed comes first, before anything of this run.
-            m_journalRead = true;
-            if (const std::optional<RecordJournal::Contents> journal = RecordJournal(m_path).Read()) {
-                QList<SeriesRecord> later = std::exchange(m_pending, journal->series);
+            JournalRead = true;
+            if (const std::optional<RecordJournal::Contents> journal = RecordJournal(Path).Read()) {
+                QList<SeriesRecord> later = std::exchange(Pending, journal->Series);
                 for (const SeriesRecord &series : std::as_const(later))
-                    merge(series);
-                QList<KindCards> laterCards = std::exchange(m_pendingCards, journal->cards);
+                    Merge(series);
+                QList<KindCards> laterCards = std::exchange(PendingCards, journal->Cards);
                 for (const KindCards &entry : std::as_const(laterCards))
-                    mergeCards(entry);
+                    MergeCards(entry);
             }
         }
     }
-    m_open = true;
+    TheOpen = true;
     return true;
 }
 
-void RecordStore::close()
+void RecordStore::Close()
 {
-    if (m_db.isValid()) {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connection);
+    if (Db.isValid()) {
+        Db.close();
+        Db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Connection);
     }
-    m_open = false;
+    TheOpen = false;
 }
 
-void RecordStore::merge(const SeriesRecord &series)
+void RecordStore::Merge(const SeriesRecord &series)
 {
-    for (SeriesRecord &kept : m_pending) {
-        if (kept.id != series.id)
+    for (SeriesRecord &kept : Pending) {
+        if (kept.Id != series.Id)
             continue;
-        QList<ExerciseRecord> exercises = std::move(kept.exercises);
-        for (const ExerciseRecord &exercise : series.exercises) {
+        QList<ExerciseRecord> exercises = std::move(kept.Exercises);
+        for (const ExerciseRecord &exercise : series.Exercises) {
             if (std::none_of(exercises.cbegin(), exercises.cend(),
-                             [&](const ExerciseRecord &e) { return e.id == exercise.id; }))
+                             [&](const ExerciseRecord &e) { return e.Id == exercise.Id; }))
                 exercises.append(exercise);
         }
         kept = series;
-        kept.exercises = std::move(exercises);
+        kept.Exercises = std::move(exercises);
         return;
     }
-    m_pending.append(series);
+    Pending.append(series);
 }
 
-void RecordStore::mergeCards(const KindCards &entry)
+void RecordStore::MergeCards(const KindCards &entry)
 {
-    m_pendingCards.removeIf(
-        [&](const KindCards &kept) { return kept.childId == entry.childId && kept.kind == entry.kind; });
-    m_pendingCards.append(entry);
+    PendingCards.removeIf(
+        [&](const KindCards &kept) { return kept.ChildId == entry.ChildId && kept.Kind == entry.Kind; });
+    PendingCards.append(entry);
 }
 
 void RecordStore::Keep(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
-    m_ownSeries.insert(series.id);
-    merge(series);
-    mergeCards({series.childId, series.kind, cards});
+    OwnSeries.insert(series.Id);
+    Merge(series);
+    MergeCards({series.ChildId, series.Kind, cards});
 }
 
 bool RecordStore::Save(const SeriesRecord &series, const QList<LeitnerCard> &cards)
@@ -467,80 +467,79 @@ bool RecordStore::Save(const SeriesRecord &series, const QList<LeitnerCard> &car
 
 bool RecordStore::Retry()
 {
-    if (m_tidied && m_pending.isEmpty() && m_pendingCards.isEmpty())
+    if (Tidied && Pending.isEmpty() && PendingCards.isEmpty())
         return true;
-    if (m_readOnly || m_access == Access::ReadOnly) {
-        fail(m_readOnly ? RecordState::Problem::Newer : RecordState::Problem::ReadOnly);
+    if (ReadOnly || TheAccess == Access::ReadOnly) {
+        Fail(ReadOnly ? RecordState::Problem::Newer : RecordState::Problem::ReadOnly);
         return false;
     }
-    if (!open())
+    if (!Open())
         return false;
-    return writePending();
+    return WritePending();
 }
 
 bool RecordStore::KeepInJournal()
 {
-    if (m_pending.isEmpty() && m_pendingCards.isEmpty())
+    if (Pending.isEmpty() && PendingCards.isEmpty())
         return true;
-    return RecordJournal(m_path).Write({m_pending, m_pendingCards});
+    return RecordJournal(Path).Write({Pending, PendingCards});
 }
 
-bool RecordStore::writePending()
+bool RecordStore::WritePending()
 {
-    if (tryWrite())
+    if (TryWrite())
         return true;
-    if (m_problem == RecordState::Problem::Full && open()) {
+    if (TheProblem == RecordState::Problem::Full && Open()) {
         // The log may hold what the file itself has room for: fold it in, and try once more at once.
-        QSqlQuery checkpoint(m_db);
+        QSqlQuery checkpoint(Db);
         checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        if (tryWrite())
+        if (TryWrite())
             return true;
     }
     return false;
 }
 
-bool RecordStore::tryWrite()
+bool RecordStore::TryWrite()
 {
     QSqlError error;
     int closed = 0;
-    bool written = m_db.transaction();
+    bool written = Db.transaction();
     if (!written)
-        error = m_db.lastError();
-    written = written && (m_tidied || closeBrokenOff(m_db, m_ownSeries, closed, error));
-    for (const SeriesRecord &series : std::as_const(m_pending))
-        written = written && insertSeries(m_db, series, error);
-    for (const KindCards &entry : std::as_const(m_pendingCards))
-        written = written && replaceCards(m_db, entry, error);
-    if (written && !m_db.commit()) {
+        error = Db.lastError();
+    written = written && (Tidied || closeBrokenOff(Db, OwnSeries, closed, error));
+    for (const SeriesRecord &series : std::as_const(Pending))
+        written = written && insertSeries(Db, series, error);
+    for (const KindCards &entry : std::as_const(PendingCards))
+        written = written && replaceCards(Db, entry, error);
+    if (written && !Db.commit()) {
         written = false;
-        error = m_db.lastError();
+        error = Db.lastError();
     }
     if (!written) {
-        m_db.rollback();
-        fail(problemOf(error));
+        Db.rollback();
+        Fail(problemOf(error));
         // Opened afresh next time, so that a file that was repaired or freed meanwhile is used.
-        close();
+        Close();
         return false;
     }
-    const bool journalMerged = m_journalRead && !m_tidied;
-    m_wroteClosed =
-        closed > 0 || std::any_of(m_pending.cbegin(), m_pending.cend(), [](const SeriesRecord &series) {
-            return series.state != SeriesRecord::State::Open;
-        });
-    m_tidied = true;
-    m_pending.clear();
-    m_pendingCards.clear();
-    m_problem = RecordState::Problem::None;
+    const bool journalMerged = JournalRead && !Tidied;
+    WroteClosed = closed > 0 || std::any_of(Pending.cbegin(), Pending.cend(), [](const SeriesRecord &series) {
+                      return series.TheState != SeriesRecord::State::Open;
+                  });
+    Tidied = true;
+    Pending.clear();
+    PendingCards.clear();
+    TheProblem = RecordState::Problem::None;
     if (journalMerged)
-        RecordJournal(m_path).Remove();
+        RecordJournal(Path).Remove();
     return true;
 }
 
 QHash<QString, QList<LeitnerCard>> RecordStore::CardsOf(const QString &childId)
 {
     QHash<QString, QList<LeitnerCard>> cards;
-    if (open()) {
-        QSqlQuery query(m_db);
+    if (Open()) {
+        QSqlQuery query(Db);
         query.setForwardOnly(true);
         query.prepare(
             QStringLiteral("SELECT kind, text, solution, box, changed_in, updated_at, exercise FROM "
@@ -551,23 +550,23 @@ QHash<QString, QList<LeitnerCard>> RecordStore::CardsOf(const QString &childId)
                 cards[query.value(0).toString()].append(cardFrom(query, 1));
         }
     }
-    for (const KindCards &entry : std::as_const(m_pendingCards)) {
-        if (entry.childId == childId)
-            cards.insert(entry.kind, entry.cards);
+    for (const KindCards &entry : std::as_const(PendingCards)) {
+        if (entry.ChildId == childId)
+            cards.insert(entry.Kind, entry.Cards);
     }
     return cards;
 }
 
 QList<LeitnerCard> RecordStore::Cards(const QString &childId, const QString &kind)
 {
-    for (const KindCards &entry : std::as_const(m_pendingCards)) {
-        if (entry.childId == childId && entry.kind == kind)
-            return entry.cards;
+    for (const KindCards &entry : std::as_const(PendingCards)) {
+        if (entry.ChildId == childId && entry.Kind == kind)
+            return entry.Cards;
     }
     QList<LeitnerCard> cards;
-    if (!open())
+    if (!Open())
         return cards;
-    QSqlQuery query(m_db);
+    QSqlQuery query(Db);
     query.prepare(QStringLiteral("SELECT text, solution, box, changed_in, updated_at, exercise FROM leitner "
                                  "WHERE child_id = ? AND kind = ? ORDER BY updated_at, text"));
     query.addBindValue(notNull(childId));
@@ -592,20 +591,20 @@ QString seriesColumns(int version)
 SeriesRecord seriesFromRow(const QSqlQuery &series)
 {
     SeriesRecord record;
-    record.id = series.value(0).toString();
-    record.childId = series.value(1).toString();
-    record.childName = series.value(2).toString();
-    record.command = series.value(3).toInt();
-    record.kind = series.value(4).toString();
-    record.title = series.value(5).toString();
-    record.limit = series.value(6).toInt();
-    record.startedAt = fromIso(series.value(7).toString());
-    record.endedAt = fromIso(series.value(8).toString());
-    record.count = series.value(9).toInt();
-    record.rightCount = series.value(10).toInt();
-    record.rewarded = series.value(11).toInt() != 0;
-    record.reward = series.value(12).toString();
-    record.state = series_state::fromStoredName(series.value(13).toString());
+    record.Id = series.value(0).toString();
+    record.ChildId = series.value(1).toString();
+    record.ChildName = series.value(2).toString();
+    record.Command = series.value(3).toInt();
+    record.Kind = series.value(4).toString();
+    record.Title = series.value(5).toString();
+    record.Limit = series.value(6).toInt();
+    record.StartedAt = fromIso(series.value(7).toString());
+    record.EndedAt = fromIso(series.value(8).toString());
+    record.Count = series.value(9).toInt();
+    record.RightCount = series.value(10).toInt();
+    record.Rewarded = series.value(11).toInt() != 0;
+    record.Reward = series.value(12).toString();
+    record.TheState = series_state::fromStoredName(series.value(13).toString());
     return record;
 }
 
@@ -614,55 +613,55 @@ SeriesRecord seriesFromRow(const QSqlQuery &series)
 ExerciseRecord exerciseFromRow(const QSqlQuery &query, int first)
 {
     ExerciseRecord record;
-    record.id = query.value(first).toString();
-    record.seq = query.value(first + 1).toInt();
-    record.posedAt = fromIso(query.value(first + 2).toString());
-    record.text = query.value(first + 3).toString();
-    record.answers = RecordStore::AnswersFromJson(query.value(first + 4).toString());
-    record.solution = query.value(first + 5).toString();
-    record.outcome =
+    record.Id = query.value(first).toString();
+    record.Seq = query.value(first + 1).toInt();
+    record.PosedAt = fromIso(query.value(first + 2).toString());
+    record.Text = query.value(first + 3).toString();
+    record.Answers = RecordStore::AnswersFromJson(query.value(first + 4).toString());
+    record.Solution = query.value(first + 5).toString();
+    record.Outcome =
         outcome::fromStoredName(query.value(first + 6).toString()).value_or(ExerciseOutcome::Cancelled);
-    record.retries = query.value(first + 7).toInt();
-    record.seconds = query.value(first + 8).toDouble();
+    record.Retries = query.value(first + 7).toInt();
+    record.Seconds = query.value(first + 8).toDouble();
     return record;
 }
 
 } // namespace
 
-bool RecordStore::readSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &seriesById)
+bool RecordStore::ReadSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &seriesById)
 {
-    QSqlQuery series(m_db);
+    QSqlQuery series(Db);
     series.setForwardOnly(true);
-    series.prepare(seriesColumns(m_version) + QStringLiteral(" FROM series s WHERE ") +
+    series.prepare(seriesColumns(Version) + QStringLiteral(" FROM series s WHERE ") +
                    filterCondition(filter));
-    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-        series.bindValue(QStringLiteral(":who"), filter.value);
+    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+        series.bindValue(QStringLiteral(":who"), filter.Value);
     if (!series.exec())
         return false;
     while (series.next()) {
         SeriesRecord record = seriesFromRow(series);
-        seriesById.insert(record.id, record);
+        seriesById.insert(record.Id, record);
     }
     return true;
 }
 
-bool RecordStore::queryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query)
+bool RecordStore::QueryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query)
 {
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT e.series_id, ") + columns +
                   QStringLiteral(" FROM exercise e JOIN series s ON s.id = e.series_id WHERE ") +
                   filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal"));
-    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-        query.bindValue(QStringLiteral(":who"), filter.value);
+    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+        query.bindValue(QStringLiteral(":who"), filter.Value);
     return query.exec();
 }
 
-void RecordStore::visitPending(const RecordFilter &filter, const Visitor &visit) const
+void RecordStore::VisitPending(const RecordFilter &filter, const Visitor &visit) const
 {
-    for (const SeriesRecord &series : m_pending) {
+    for (const SeriesRecord &series : Pending) {
         if (!matches(filter, series))
             continue;
-        for (const ExerciseRecord &exercise : series.exercises)
+        for (const ExerciseRecord &exercise : series.Exercises)
             visit(series, exercise);
     }
 }
@@ -670,12 +669,12 @@ void RecordStore::visitPending(const RecordFilter &filter, const Visitor &visit)
 bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visit)
 {
     bool complete = true;
-    if (open()) {
+    if (Open()) {
         // The series first, each read once, so that a long record does not parse its fields per exercise.
         QHash<QString, SeriesRecord> seriesById;
-        QSqlQuery exercises(m_db);
-        complete = readSeries(filter, seriesById) &&
-                   queryExercises(
+        QSqlQuery exercises(Db);
+        complete = ReadSeries(filter, seriesById) &&
+                   QueryExercises(
                        filter,
                        QStringLiteral("e.id, e.seq, e.posed_at, e.text, e.answers, e.solution, e.outcome, "
                                       "e.retries, e.seconds"),
@@ -686,23 +685,23 @@ bool RecordStore::VisitExercises(const RecordFilter &filter, const Visitor &visi
                 continue;
             visit(*owner, exerciseFromRow(exercises, 1));
         }
-    } else if (QFileInfo::exists(m_path) && !m_empty) {
+    } else if (QFileInfo::exists(Path) && !Empty) {
         complete = false;
     }
-    visitPending(filter, visit);
+    VisitPending(filter, visit);
     return complete;
 }
 
 bool RecordStore::VisitSummaries(const RecordFilter &filter, const SummaryVisitor &visit)
 {
     bool complete = true;
-    if (open()) {
+    if (Open()) {
         QHash<QString, SeriesRecord> seriesById;
-        QSqlQuery exercises(m_db);
+        QSqlQuery exercises(Db);
         // SQLite finds the local day itself, much quicker than a date parsed per row; its Julian day
         // begins at noon, QDate's at midnight.
-        complete = readSeries(filter, seriesById) &&
-                   queryExercises(filter,
+        complete = ReadSeries(filter, seriesById) &&
+                   QueryExercises(filter,
                                   QStringLiteral("e.text, e.outcome, e.seconds, "
                                                  "CAST(julianday(e.posed_at, 'localtime') + 0.5 AS INTEGER)"),
                                   exercises);
@@ -721,23 +720,23 @@ bool RecordStore::VisitSummaries(const RecordFilter &filter, const SummaryVisito
                   outcome::fromStoredName(exercises.value(2).toString()).value_or(ExerciseOutcome::Cancelled),
                   exercises.value(3).toDouble(), QDate::fromJulianDay(exercises.value(4).toLongLong()));
         }
-    } else if (QFileInfo::exists(m_path) && !m_empty) {
+    } else if (QFileInfo::exists(Path) && !Empty) {
         complete = false;
     }
-    visitPending(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-        visit(series, exercise.text, exercise.outcome, exercise.seconds,
-              exercise.posedAt.toLocalTime().date());
+    VisitPending(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+        visit(series, exercise.Text, exercise.Outcome, exercise.Seconds,
+              exercise.PosedAt.toLocalTime().date());
     });
     return complete;
 }
 
-bool RecordStore::readFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts)
+bool RecordStore::ReadFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts)
 {
     // Without a name is the empty id, as the fact table keeps it.
     const auto key = [](const QString &id) { return id.isNull() ? QStringLiteral("") : id; };
-    const RecordFilter filter = !childId             ? RecordFilter::all()
-                                : childId->isEmpty() ? RecordFilter::noName()
-                                                     : RecordFilter::childId(*childId);
+    const RecordFilter filter = !childId             ? RecordFilter::All()
+                                : childId->isEmpty() ? RecordFilter::NoName()
+                                                     : RecordFilter::ChildId(*childId);
     const auto post = [&](const QString &child, const QString &text, ExerciseOutcome outcome, double seconds,
                           const QDateTime &posedAt) {
         Fact fact;
@@ -746,14 +745,14 @@ bool RecordStore::readFacts(const std::optional<QString> &childId, QHash<QString
             facts[key(child)][fact].Post(posting);
     };
     bool complete = true;
-    if (open()) {
-        const bool read = childId ? FactTable::Read(m_db, key(*childId), facts[key(*childId)])
-                                  : FactTable::ReadAll(m_db, facts);
+    if (Open()) {
+        const bool read = childId ? FactTable::Read(Db, key(*childId), facts[key(*childId)])
+                                  : FactTable::ReadAll(Db, facts);
         if (!read) {
             // A file of an older version that only a reader opened: counted from its exercises.
             facts.clear();
-            QSqlQuery exercises(m_db);
-            complete = queryExercises(
+            QSqlQuery exercises(Db);
+            complete = QueryExercises(
                 filter, QStringLiteral("s.child_id, e.text, e.outcome, e.seconds, e.posed_at"), exercises);
             while (complete && exercises.next()) {
                 post(exercises.value(1).toString(), exercises.value(2).toString(),
@@ -762,12 +761,12 @@ bool RecordStore::readFacts(const std::optional<QString> &childId, QHash<QString
                      exercises.value(4).toDouble(), fromIso(exercises.value(5).toString()));
             }
         }
-    } else if (QFileInfo::exists(m_path) && !m_empty) {
+    } else if (QFileInfo::exists(Path) && !Empty) {
         complete = false;
     }
     // This run's series that could not be written yet.
-    visitPending(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-        post(series.childId, exercise.text, exercise.outcome, exercise.seconds, exercise.posedAt);
+    VisitPending(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
+        post(series.ChildId, exercise.Text, exercise.Outcome, exercise.Seconds, exercise.PosedAt);
     });
     return complete;
 }
@@ -776,7 +775,7 @@ FactTable::Facts RecordStore::Facts(const QString &childId, bool *complete)
 {
     const QString key = childId.isNull() ? QStringLiteral("") : childId;
     QHash<QString, FactTable::Facts> facts;
-    const bool whole = readFacts(key, facts);
+    const bool whole = ReadFacts(key, facts);
     if (complete)
         *complete = whole;
     return facts.value(key);
@@ -785,7 +784,7 @@ FactTable::Facts RecordStore::Facts(const QString &childId, bool *complete)
 QHash<QString, FactTable::Facts> RecordStore::FactsOfAll(bool *complete)
 {
     QHash<QString, FactTable::Facts> facts;
-    const bool whole = readFacts(std::nullopt, facts);
+    const bool whole = ReadFacts(std::nullopt, facts);
     if (complete)
         *complete = whole;
     return facts;
@@ -795,20 +794,20 @@ std::optional<RunningTotals::Figures> RecordStore::Totals(const RecordFilter &fi
                                                           const RunningTotals::Window &window)
 {
     // This run's series that wait are in no total yet; an older file has none.
-    if (!m_pending.isEmpty() || !open() || m_version < 6)
+    if (!Pending.isEmpty() || !Open() || Version < 6)
         return std::nullopt;
-    return RunningTotals::Read(m_db, filter, window);
+    return RunningTotals::Read(Db, filter, window);
 }
 
 std::optional<bool> RecordStore::VisitColumns(const RecordFilter &filter, const QStringList &expressions,
                                               const std::function<bool(const SqliteRows &)> &visit)
 {
-    if (!m_pending.isEmpty() || !open())
+    if (!Pending.isEmpty() || !Open())
         return std::nullopt;
-    SqliteRows rows(m_path, m_busyTimeoutMs);
+    SqliteRows rows(Path, BusyTimeoutMs);
     QList<std::pair<QString, QString>> parameters;
-    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-        parameters.append({QStringLiteral(":who"), filter.value});
+    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+        parameters.append({QStringLiteral(":who"), filter.Value});
     if (!rows.Run(QStringLiteral("SELECT ") + expressions.join(QStringLiteral(", ")) +
                       QStringLiteral(" FROM exercise e JOIN series s ON s.id = e.series_id WHERE ") +
                       filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal"),
@@ -832,8 +831,8 @@ namespace {
 
 void bindWho(const RecordFilter &filter, QSqlQuery &query)
 {
-    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-        query.bindValue(QStringLiteral(":who"), filter.value);
+    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+        query.bindValue(QStringLiteral(":who"), filter.Value);
 }
 
 } // namespace
@@ -841,9 +840,9 @@ void bindWho(const RecordFilter &filter, QSqlQuery &query)
 QList<RecordStore::Practiser> RecordStore::Practisers()
 {
     QList<Practiser> practisers;
-    if (!open())
+    if (!Open())
         return practisers;
-    QSqlQuery query(m_db);
+    QSqlQuery query(Db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT coalesce(child_id, ''), child_name, max(started_at) FROM series "
                                    "GROUP BY coalesce(child_id, '')")))
@@ -856,9 +855,9 @@ QList<RecordStore::Practiser> RecordStore::Practisers()
 
 int RecordStore::SeriesCount(const RecordFilter &filter)
 {
-    if (!open())
+    if (!Open())
         return 0;
-    QSqlQuery query(m_db);
+    QSqlQuery query(Db);
     query.prepare(QStringLiteral("SELECT count(*) FROM series s WHERE ") + filterCondition(filter));
     bindWho(filter, query);
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
@@ -867,10 +866,10 @@ int RecordStore::SeriesCount(const RecordFilter &filter)
 QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int offset, int limit)
 {
     QList<SeriesSummary> page;
-    if (limit <= 0 || !open())
+    if (limit <= 0 || !Open())
         return page;
     // The page of series first, by the primary key's order, then only their exercises.
-    QSqlQuery query(m_db);
+    QSqlQuery query(Db);
     query.setForwardOnly(true);
     query.prepare(
         QStringLiteral(
@@ -888,19 +887,19 @@ QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int off
         return page;
     while (query.next()) {
         SeriesSummary series;
-        series.id = query.value(0).toString();
-        series.childName = query.value(1).toString();
-        series.command = query.value(2).toInt();
-        series.kind = query.value(3).toString();
-        series.title = query.value(4).toString();
-        series.startedAt = fromIso(query.value(5).toString());
-        series.count = query.value(6).toInt();
-        series.reward = query.value(7).toString();
-        series.limit = query.value(8).toInt();
-        series.answered = query.value(9).toInt();
-        series.firstTry = query.value(10).toInt();
-        series.retries = query.value(11).toInt();
-        series.solutionsShown = query.value(12).toInt();
+        series.Id = query.value(0).toString();
+        series.ChildName = query.value(1).toString();
+        series.Command = query.value(2).toInt();
+        series.Kind = query.value(3).toString();
+        series.Title = query.value(4).toString();
+        series.StartedAt = fromIso(query.value(5).toString());
+        series.Count = query.value(6).toInt();
+        series.Reward = query.value(7).toString();
+        series.Limit = query.value(8).toInt();
+        series.Answered = query.value(9).toInt();
+        series.FirstTry = query.value(10).toInt();
+        series.Retries = query.value(11).toInt();
+        series.SolutionsShown = query.value(12).toInt();
         page.append(series);
     }
     return page;
@@ -909,19 +908,19 @@ QList<SeriesSummary> RecordStore::SeriesPage(const RecordFilter &filter, int off
 std::optional<SeriesRecord> RecordStore::SeriesWithExercises(const QString &id)
 {
     std::optional<SeriesRecord> found;
-    for (const SeriesRecord &series : std::as_const(m_pending)) {
-        if (series.id == id)
+    for (const SeriesRecord &series : std::as_const(Pending)) {
+        if (series.Id == id)
             return series;
     }
-    if (!open())
+    if (!Open())
         return found;
-    QSqlQuery series(m_db);
-    series.prepare(seriesColumns(m_version) + QStringLiteral(" FROM series WHERE id = :id"));
+    QSqlQuery series(Db);
+    series.prepare(seriesColumns(Version) + QStringLiteral(" FROM series WHERE id = :id"));
     series.bindValue(QStringLiteral(":id"), id);
     if (!series.exec() || !series.next())
         return found;
     SeriesRecord record = seriesFromRow(series);
-    QSqlQuery query(m_db);
+    QSqlQuery query(Db);
     query.setForwardOnly(true);
     query.prepare(
         QStringLiteral("SELECT id, seq, posed_at, text, answers, solution, outcome, retries, seconds "
@@ -930,7 +929,7 @@ std::optional<SeriesRecord> RecordStore::SeriesWithExercises(const QString &id)
     if (!query.exec())
         return found;
     while (query.next())
-        record.exercises.append(exerciseFromRow(query, 0));
+        record.Exercises.append(exerciseFromRow(query, 0));
     found = record;
     return found;
 }
@@ -938,8 +937,8 @@ std::optional<SeriesRecord> RecordStore::SeriesWithExercises(const QString &id)
 bool RecordStore::VisitMissed(const RecordFilter &filter, const MissedVisitor &visit, int latest)
 {
     bool complete = true;
-    if (open()) {
-        QSqlQuery query(m_db);
+    if (Open()) {
+        QSqlQuery query(Db);
         query.setForwardOnly(true);
         // Back from the newest row by the primary key, so that only as many rows are read as it takes: the
         // exercises are the outer loop (CROSS JOIN keeps SQLite from starting at the child's series and
@@ -955,13 +954,13 @@ bool RecordStore::VisitMissed(const RecordFilter &filter, const MissedVisitor &v
         while (complete && query.next())
             visit(query.value(0).toString(), query.value(1).toString(),
                   AnswersFromJson(query.value(2).toString()));
-    } else if (QFileInfo::exists(m_path) && !m_empty) {
+    } else if (QFileInfo::exists(Path) && !Empty) {
         complete = false;
     }
-    visitPending(filter, [&](const SeriesRecord &, const ExerciseRecord &exercise) {
-        if (exercise.outcome == ExerciseOutcome::AfterRetry ||
-            exercise.outcome == ExerciseOutcome::SolutionShown)
-            visit(exercise.text, exercise.solution, exercise.answers);
+    VisitPending(filter, [&](const SeriesRecord &, const ExerciseRecord &exercise) {
+        if (exercise.Outcome == ExerciseOutcome::AfterRetry ||
+            exercise.Outcome == ExerciseOutcome::SolutionShown)
+            visit(exercise.Text, exercise.Solution, exercise.Answers);
     });
     return complete;
 }

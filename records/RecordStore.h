@@ -87,7 +87,7 @@ public:
     QHash<QString, FactTable::Facts> FactsOfAll(bool *complete = nullptr);
 
     // Why the last write failed; None after one that went through.
-    RecordState::Problem Problem() const { return m_problem; }
+    RecordState::Problem Problem() const { return TheProblem; }
     // The history, newest first, a page at a time, so that a long record is never read whole: the number
     // of series the filter selects, and limit of them after the first offset. Only what is in the file.
     int SeriesCount(const RecordFilter &filter);
@@ -103,53 +103,53 @@ public:
     // and when that began (UTC).
     struct Practiser
     {
-        QString childId;
-        QString childName;
-        QDateTime last;
+        QString ChildId;
+        QString ChildName;
+        QDateTime Last;
     };
     QList<Practiser> Practisers();
 
     // The German message for a problem with the file, once per run: empty when there is none or it was
     // taken before.
     QString TakeNewProblem();
-    bool IsReadOnly() const { return m_readOnly; }
+    bool IsReadOnly() const { return ReadOnly; }
     // The series (or parts of series) kept in memory.
-    int PendingSeries() const { return int(m_pending.size()); }
+    int PendingSeries() const { return int(Pending.size()); }
     // Whether the last write that went through took a series that is no longer open, so that it may go
     // up to a school.
-    bool WroteClosedSeries() const { return m_wroteClosed; }
+    bool WroteClosedSeries() const { return WroteClosed; }
 
 private:
-    bool open();
+    bool Open();
     // One child's facts (nothing: everybody's) into facts by child id; false when the file was unreadable.
-    bool readFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts);
+    bool ReadFacts(const std::optional<QString> &childId, QHash<QString, FactTable::Facts> &facts);
     // This run's series that are not in the file yet.
-    void visitPending(const RecordFilter &filter, const Visitor &visit) const;
+    void VisitPending(const RecordFilter &filter, const Visitor &visit) const;
     // The filtered series by id; false when they could not be read.
-    bool readSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &series);
+    bool ReadSeries(const RecordFilter &filter, QHash<QString, SeriesRecord> &series);
     // Runs the query over the exercises of the filtered series with these columns after e.series_id.
-    bool queryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query);
-    void close();
-    bool writePending();
-    bool tryWrite();
-    void merge(const SeriesRecord &series);
-    void mergeCards(const KindCards &entry);
-    void fail(RecordState::Problem problem);
+    bool QueryExercises(const RecordFilter &filter, const QString &columns, QSqlQuery &query);
+    void Close();
+    bool WritePending();
+    bool TryWrite();
+    void Merge(const SeriesRecord &series);
+    void MergeCards(const KindCards &entry);
+    void Fail(RecordState::Problem problem);
 
-    QString m_path;
-    Access m_access;
-    QString m_connection;
-    QSqlDatabase m_db;
-    bool m_open = false;
-    bool m_readOnly = false;
-    bool m_empty = false; // a reader found the file without tables
-    int m_version = 0;    // of the open file
-    int m_busyTimeoutMs;
-    QList<SeriesRecord> m_pending;
-    QList<KindCards> m_pendingCards;
-    QSet<QString> m_ownSeries;  // the series this object was given, never closed as broken off
-    bool m_tidied = false;      // what an earlier run left open is closed, its journal merged
-    bool m_journalRead = false; // the journal is in m_pending
-    RecordState::Problem m_problem = RecordState::Problem::None;
-    bool m_wroteClosed = false;
+    QString Path;
+    Access TheAccess;
+    QString Connection;
+    QSqlDatabase Db;
+    bool TheOpen = false;
+    bool ReadOnly = false;
+    bool Empty = false; // a reader found the file without tables
+    int Version = 0;    // of the open file
+    int BusyTimeoutMs;
+    QList<SeriesRecord> Pending;
+    QList<KindCards> PendingCards;
+    QSet<QString> OwnSeries;  // the series this object was given, never closed as broken off
+    bool Tidied = false;      // what an earlier run left open is closed, its journal merged
+    bool JournalRead = false; // the journal is in m_pending
+    RecordState::Problem TheProblem = RecordState::Problem::None;
+    bool WroteClosed = false;
 };

@@ -13,14 +13,13 @@ constexpr int kMaxRetryDelayMs = 60'000;
 } // namespace
 
 RecordWorker::RecordWorker(QString path, Reports reports)
-    : m_path(std::move(path)), m_reports(std::move(reports)), m_soon(new QTimer(this)),
-      m_retry(new QTimer(this))
+    : Path(std::move(path)), TheReports(std::move(reports)), Soon(new QTimer(this)), Retry(new QTimer(this))
 {
-    m_soon->setSingleShot(true);
-    m_retry->setSingleShot(true);
+    Soon->setSingleShot(true);
+    Retry->setSingleShot(true);
     // After a failure only the retry writes, so that a locked file is not hammered by every answer.
-    connect(m_soon, &QTimer::timeout, this, &RecordWorker::Flush);
-    connect(m_retry, &QTimer::timeout, this, [this] { tried(store().Retry()); });
+    connect(Soon, &QTimer::timeout, this, &RecordWorker::Flush);
+    connect(Retry, &QTimer::timeout, this, [this] { Tried(Store().Retry()); });
 }
 
 RecordWorker::~RecordWorker() = default;
@@ -31,97 +30,97 @@ int RecordWorker::RetryDelayMs(int failures)
     return std::min(1000 << doublings, kMaxRetryDelayMs);
 }
 
-RecordStore &RecordWorker::store()
+RecordStore &RecordWorker::Store()
 {
-    if (!m_store) {
-        m_store = std::make_unique<RecordStore>(m_path);
-        m_store->SetBusyTimeout(kBusyTimeoutMs);
+    if (!TheStore) {
+        TheStore = std::make_unique<RecordStore>(Path);
+        TheStore->SetBusyTimeout(kBusyTimeoutMs);
     }
-    return *m_store;
+    return *TheStore;
 }
 
 void RecordWorker::Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
-    store().Keep(series, cards);
+    Store().Keep(series, cards);
     // After a failure the retry writes it; how many wait is told after that try, or to Flush, so that the
     // GUI thread hears nothing at every answer.
-    if (!m_retry->isActive() && !m_soon->isActive())
-        m_soon->start(0);
+    if (!Retry->isActive() && !Soon->isActive())
+        Soon->start(0);
 }
 
 void RecordWorker::Flush()
 {
-    m_soon->stop();
-    if (!m_retry->isActive())
-        tried(store().Retry());
+    Soon->stop();
+    if (!Retry->isActive())
+        Tried(Store().Retry());
 }
 
 void RecordWorker::Tidy()
 {
-    const bool written = store().Retry();
-    tried(written);
+    const bool written = Store().Retry();
+    Tried(written);
     // Asked for by a school computer at start: the upload follows, whatever was closed.
-    if (written && !store().WroteClosedSeries() && m_reports.saved)
-        m_reports.saved();
+    if (written && !Store().WroteClosedSeries() && TheReports.Saved)
+        TheReports.Saved();
 }
 
 QHash<QString, QList<LeitnerCard>> RecordWorker::CardsOf(const QString &childId)
 {
-    return store().CardsOf(childId);
+    return Store().CardsOf(childId);
 }
 
 FactTable::Facts RecordWorker::Facts(const QString &childId)
 {
-    return store().Facts(childId);
+    return Store().Facts(childId);
 }
 
-void RecordWorker::tried(bool written)
+void RecordWorker::Tried(bool written)
 {
     if (written) {
-        m_failures = 0;
-        m_retry->stop();
-        if (store().WroteClosedSeries() && m_reports.saved)
-            m_reports.saved();
+        Failures = 0;
+        Retry->stop();
+        if (Store().WroteClosedSeries() && TheReports.Saved)
+            TheReports.Saved();
     } else {
-        ++m_failures;
+        ++Failures;
         // Each failure waits longer, however many series come meanwhile.
-        if (!m_retry->isActive())
-            m_retry->start(RetryDelayMs(m_failures));
+        if (!Retry->isActive())
+            Retry->start(RetryDelayMs(Failures));
     }
-    report();
+    Report();
 }
 
 RecordState RecordWorker::State()
 {
     RecordState state;
-    if (m_retry->isActive()) {
-        state.waitingSeries = store().PendingSeries();
-        state.problem = store().Problem();
-        state.waitingSince =
-            m_state.waitingSince.isValid() ? m_state.waitingSince : QDateTime::currentDateTimeUtc();
+    if (Retry->isActive()) {
+        state.WaitingSeries = Store().PendingSeries();
+        state.TheProblem = Store().Problem();
+        state.WaitingSince =
+            LastState.WaitingSince.isValid() ? LastState.WaitingSince : QDateTime::currentDateTimeUtc();
     }
     return state;
 }
 
-void RecordWorker::report()
+void RecordWorker::Report()
 {
     const RecordState state = State();
-    if (state == m_state)
+    if (state == LastState)
         return;
-    m_state = state;
-    if (m_reports.state)
-        m_reports.state(state);
+    LastState = state;
+    if (TheReports.TheState)
+        TheReports.TheState(state);
 }
 
 void RecordWorker::Close()
 {
-    m_soon->stop();
-    m_retry->stop();
-    if (m_store) {
-        m_store->SetBusyTimeout(0);
+    Soon->stop();
+    Retry->stop();
+    if (TheStore) {
+        TheStore->SetBusyTimeout(0);
         // A full disk gets its last try here (with the log folded in); what is left waits in the journal.
-        if (!m_store->Retry())
-            (void)m_store->KeepInJournal(); // nothing more can be done when the journal fails too
-        m_store.reset();
+        if (!TheStore->Retry())
+            (void)TheStore->KeepInJournal(); // nothing more can be done when the journal fails too
+        TheStore.reset();
     }
 }

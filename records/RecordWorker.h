@@ -20,8 +20,8 @@ class RecordWorker : public QObject
 public:
     struct Reports
     {
-        std::function<void(const RecordState &)> state; // after every try that changed it
-        std::function<void()> saved;                    // a series no longer open is in the file
+        std::function<void(const RecordState &)> TheState; // after every try that changed it
+        std::function<void()> Saved;                       // a series no longer open is in the file
     };
 
     RecordWorker(QString path, Reports reports);
@@ -46,16 +46,16 @@ public:
     static int RetryDelayMs(int failures);
 
 private:
-    RecordStore &store();
-    void tried(bool written);
+    RecordStore &Store();
+    void Tried(bool written);
     // Tells the GUI thread what waits, when that changed.
-    void report();
+    void Report();
 
-    QString m_path;
-    Reports m_reports;
-    std::unique_ptr<RecordStore> m_store;
-    QTimer *m_soon;  // writes once the burst handed over has been taken
-    QTimer *m_retry; // tries again after a failure
-    int m_failures = 0;
-    RecordState m_state; // as last told
+    QString Path;
+    Reports TheReports;
+    std::unique_ptr<RecordStore> TheStore;
+    QTimer *Soon;  // writes once the burst handed over has been taken
+    QTimer *Retry; // tries again after a failure
+    int Failures = 0;
+    RecordState LastState; // as last told
 };

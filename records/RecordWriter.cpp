@@ -17,7 +17,7 @@ constexpr int kCloseLimitMs = 2000;
 
 } // namespace
 
-RecordWriter::RecordWriter(QString path) : m_thread(new QThread)
+RecordWriter::RecordWriter(QString path) : Thread(new QThread)
 {
     // The reports come back as events of this object, which drops them once it is gone.
     RecordWorker::Reports reports{
@@ -25,17 +25,17 @@ RecordWriter::RecordWriter(QString path) : m_thread(new QThread)
             QMetaObject::invokeMethod(
                 this,
                 [this, state] {
-                    m_state = state;
+                    TheState = state;
                     Q_EMIT StateChanged(state);
                 },
                 Qt::QueuedConnection);
         },
         [this] { QMetaObject::invokeMethod(this, &RecordWriter::Saved, Qt::QueuedConnection); },
     };
-    m_worker = new RecordWorker(std::move(path), std::move(reports));
-    m_thread->setObjectName(QStringLiteral("pimo-record"));
-    m_worker->moveToThread(m_thread);
-    m_thread->start(QThread::LowPriority);
+    Worker = new RecordWorker(std::move(path), std::move(reports));
+    Thread->setObjectName(QStringLiteral("pimo-record"));
+    Worker->moveToThread(Thread);
+    Thread->start(QThread::LowPriority);
 }
 
 RecordWriter::~RecordWriter()
@@ -43,51 +43,51 @@ RecordWriter::~RecordWriter()
     Close();
 }
 
-void RecordWriter::post(std::function<void(RecordWorker &)> work)
+void RecordWriter::Post(std::function<void(RecordWorker &)> work)
 {
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, work = std::move(work)] { work(*worker); }, Qt::QueuedConnection);
+        Worker, [worker = Worker, work = std::move(work)] { work(*worker); }, Qt::QueuedConnection);
 }
 
 void RecordWriter::Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
-    m_cards[series.childId].insert(series.kind, cards);
-    m_handedOver[series.childId].insert(series.kind, ++m_clock);
-    post([series, cards](RecordWorker &worker) { worker.Submit(series, cards); });
+    TheCards[series.ChildId].insert(series.Kind, cards);
+    HandedOver[series.ChildId].insert(series.Kind, ++Clock);
+    Post([series, cards](RecordWorker &worker) { worker.Submit(series, cards); });
     // What the series changed of the child's facts comes back for the next series.
-    if (series.state != SeriesRecord::State::Open)
-        FetchAhead(series.childId);
+    if (series.TheState != SeriesRecord::State::Open)
+        FetchAhead(series.ChildId);
 }
 
 QList<LeitnerCard> RecordWriter::Cards(const QString &childId, const QString &kind) const
 {
-    return m_cards.value(childId).value(kind);
+    return TheCards.value(childId).value(kind);
 }
 
 FactTable::Facts RecordWriter::Facts(const QString &childId) const
 {
-    return m_facts.value(childId);
+    return TheFacts.value(childId);
 }
 
 void RecordWriter::FetchAhead(const QString &childId)
 {
-    const quint64 asked = ++m_clock;
-    post([this, childId, asked](RecordWorker &worker) {
+    const quint64 asked = ++Clock;
+    Post([this, childId, asked](RecordWorker &worker) {
         const QHash<QString, QList<LeitnerCard>> cards = worker.CardsOf(childId);
         const FactTable::Facts facts = worker.Facts(childId);
         QMetaObject::invokeMethod(
-            this, [this, childId, asked, cards, facts] { fetched(childId, asked, cards, facts); },
+            this, [this, childId, asked, cards, facts] { Fetched(childId, asked, cards, facts); },
             Qt::QueuedConnection);
     });
 }
 
-void RecordWriter::fetched(const QString &childId, quint64 asked,
+void RecordWriter::Fetched(const QString &childId, quint64 asked,
                            const QHash<QString, QList<LeitnerCard>> &cards, const FactTable::Facts &facts)
 {
     // Facts are handed over only through the file, so the newest fetch is the newest.
-    m_facts.insert(childId, facts);
-    QHash<QString, QList<LeitnerCard>> &known = m_cards[childId];
-    const QHash<QString, quint64> &handedOver = m_handedOver[childId];
+    TheFacts.insert(childId, facts);
+    QHash<QString, QList<LeitnerCard>> &known = TheCards[childId];
+    const QHash<QString, quint64> &handedOver = HandedOver[childId];
     for (auto kind = cards.cbegin(); kind != cards.cend(); ++kind) {
         if (handedOver.value(kind.key()) < asked)
             known.insert(kind.key(), kind.value());
@@ -97,14 +97,14 @@ void RecordWriter::fetched(const QString &childId, quint64 asked,
 
 void RecordWriter::Tidy()
 {
-    post([](RecordWorker &worker) { worker.Tidy(); });
+    Post([](RecordWorker &worker) { worker.Tidy(); });
 }
 
 bool RecordWriter::Flush(int limitMs)
 {
     const auto done = std::make_shared<QSemaphore>();
     const auto state = std::make_shared<RecordState>();
-    post([done, state](RecordWorker &worker) {
+    Post([done, state](RecordWorker &worker) {
         worker.Flush();
         *state = worker.State();
         done->release();
@@ -113,28 +113,28 @@ bool RecordWriter::Flush(int limitMs)
     // What the writer's thread reported meanwhile (its state, fetched cards and facts) is taken now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (flushed)
-        m_state = *state;
+        TheState = *state;
     return flushed;
 }
 
 void RecordWriter::Close()
 {
-    if (m_closed)
+    if (Closed)
         return;
-    m_closed = true;
+    Closed = true;
     const auto done = std::make_shared<QSemaphore>();
-    post([done](RecordWorker &worker) {
+    Post([done](RecordWorker &worker) {
         worker.Close();
         done->release();
     });
     if (!WriterWait::current().Wait(*done, kCloseLimitMs, "close")) {
         // The disk does not answer: the thread is left to itself rather than the program held up, and
         // what it holds is lost only if it never finishes. Its objects must outlive it.
-        m_thread->quit();
+        Thread->quit();
         return;
     }
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
+    Thread->quit();
+    Thread->wait();
+    delete Worker;
+    delete Thread;
 }

@@ -37,7 +37,7 @@ public:
     // Closes what an earlier run left open and merges its journal, without a series of this run.
     void Tidy();
     // As last reported by the writer's thread.
-    const RecordState &State() const { return m_state; }
+    const RecordState &State() const { return TheState; }
     // Waits at most limitMs until everything handed over has been tried once; false when it had not.
     bool Flush(int limitMs = 2000);
     // Tries a last time what waits, else keeps it in the journal beside the record; waits at most 2 s.
@@ -52,17 +52,17 @@ Q_SIGNALS:
 
 private:
     // Runs work on the writer's thread; returns at once.
-    void post(std::function<void(RecordWorker &)> work);
-    void fetched(const QString &childId, quint64 asked, const QHash<QString, QList<LeitnerCard>> &cards,
+    void Post(std::function<void(RecordWorker &)> work);
+    void Fetched(const QString &childId, quint64 asked, const QHash<QString, QList<LeitnerCard>> &cards,
                  const FactTable::Facts &facts);
 
-    QThread *m_thread;
-    RecordWorker *m_worker; // lives on m_thread
-    RecordState m_state;
-    QHash<QString, QHash<QString, QList<LeitnerCard>>> m_cards; // by child, then kind
-    QHash<QString, FactTable::Facts> m_facts;                   // by child
+    QThread *Thread;
+    RecordWorker *Worker; // lives on m_thread
+    RecordState TheState;
+    QHash<QString, QHash<QString, QList<LeitnerCard>>> TheCards; // by child, then kind
+    QHash<QString, FactTable::Facts> TheFacts;                   // by child
     // When each child's kind was last handed over, so that an older fetch does not replace it.
-    QHash<QString, QHash<QString, quint64>> m_handedOver;
-    quint64 m_clock = 0;
-    bool m_closed = false;
+    QHash<QString, QHash<QString, quint64>> HandedOver;
+    quint64 Clock = 0;
+    bool Closed = false;
 };

@@ -25,7 +25,7 @@ QString localDay(const QString &column)
 
 QString condition(const RecordFilter &filter)
 {
-    switch (filter.who) {
+    switch (filter.TheWho) {
     case RecordFilter::Who::All:
         return QStringLiteral("1");
     case RecordFilter::Who::NoName:
@@ -44,8 +44,8 @@ bool select(QSqlQuery &query, const RecordFilter &filter, const QString &stateme
     query.setForwardOnly(true);
     if (!query.prepare(QString(statement).replace(QStringLiteral("$filter"), condition(filter))))
         return false;
-    if (filter.who == RecordFilter::Who::ChildId || filter.who == RecordFilter::Who::ChildName)
-        query.bindValue(QStringLiteral(":who"), filter.value);
+    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+        query.bindValue(QStringLiteral(":who"), filter.Value);
     for (const auto &[name, value] : values)
         query.bindValue(name, value);
     return query.exec();
@@ -207,9 +207,9 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
 {
     Figures figures;
     const QList<std::pair<QString, QVariant>> fortnights{
-        {QStringLiteral(":recent"), window.recentStart.toJulianDay()},
-        {QStringLiteral(":earlier"), window.earlierStart.toJulianDay()},
-        {QStringLiteral(":today"), window.today.toJulianDay()}};
+        {QStringLiteral(":recent"), window.RecentStart.toJulianDay()},
+        {QStringLiteral(":earlier"), window.EarlierStart.toJulianDay()},
+        {QStringLiteral(":today"), window.Today.toJulianDay()}};
     QSqlQuery kinds(db);
     // SQLite takes the bare columns title and command from the row of max(last_ordinal): the kind's latest.
     if (!select(kinds, filter,
@@ -224,17 +224,17 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
     QHash<QString, qsizetype> byKind;
     while (kinds.next()) {
         Kind kind;
-        kind.kind = kinds.value(0).toString();
-        kind.title = kinds.value(1).toString();
-        kind.command = kinds.value(2).toInt();
-        kind.count = kinds.value(4).toInt();
-        kind.firstTry = kinds.value(5).toInt();
-        kind.recent = kinds.value(6).toInt();
-        kind.recentRight = kinds.value(7).toInt();
-        kind.earlier = kinds.value(8).toInt();
-        kind.earlierRight = kinds.value(9).toInt();
-        byKind.insert(kind.kind, figures.kinds.size());
-        figures.kinds.append(kind);
+        kind.TheKind = kinds.value(0).toString();
+        kind.Title = kinds.value(1).toString();
+        kind.Command = kinds.value(2).toInt();
+        kind.Count = kinds.value(4).toInt();
+        kind.FirstTry = kinds.value(5).toInt();
+        kind.Recent = kinds.value(6).toInt();
+        kind.RecentRight = kinds.value(7).toInt();
+        kind.Earlier = kinds.value(8).toInt();
+        kind.EarlierRight = kinds.value(9).toInt();
+        byKind.insert(kind.TheKind, figures.Kinds.size());
+        figures.Kinds.append(kind);
     }
     QSqlQuery seconds(db);
     if (!select(seconds, filter,
@@ -243,26 +243,26 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
         return std::nullopt;
     while (seconds.next()) {
         if (const auto at = byKind.constFind(seconds.value(0).toString()); at != byKind.cend())
-            figures.kinds[*at].tenths.insert(seconds.value(1).toInt(), seconds.value(2).toInt());
+            figures.Kinds[*at].TheTenths.insert(seconds.value(1).toInt(), seconds.value(2).toInt());
     }
     QSqlQuery days(db);
     if (!select(days, filter,
                 QStringLiteral(
                     "SELECT day, sum(count), sum(first_try) FROM kind_day WHERE $filter AND day BETWEEN "
                     ":chart AND :today GROUP BY day ORDER BY day"),
-                {{QStringLiteral(":chart"), window.chartStart.toJulianDay()},
-                 {QStringLiteral(":today"), window.today.toJulianDay()}}))
+                {{QStringLiteral(":chart"), window.ChartStart.toJulianDay()},
+                 {QStringLiteral(":today"), window.Today.toJulianDay()}}))
         return std::nullopt;
     while (days.next())
-        figures.days.append(
+        figures.Days.append(
             {QDate::fromJulianDay(days.value(0).toLongLong()), days.value(1).toInt(), days.value(2).toInt()});
     QSqlQuery missed(db);
     if (!select(missed, filter,
                 QStringLiteral("SELECT text, sum(count) AS times FROM missed WHERE $filter GROUP BY text "
                                "ORDER BY times DESC, text LIMIT :shown"),
-                {{QStringLiteral(":shown"), window.mostMissed}}))
+                {{QStringLiteral(":shown"), window.MostMissed}}))
         return std::nullopt;
     while (missed.next())
-        figures.mostMissed.append({missed.value(0).toString(), missed.value(1).toInt()});
+        figures.MostMissed.append({missed.value(0).toString(), missed.value(1).toInt()});
     return figures;
 }

@@ -40,31 +40,31 @@ public:
 
     struct Kind
     {
-        QString kind;
-        QString title; // of its latest series
-        int command = 0;
-        int count = 0;
-        int firstTry = 0;
-        int recent = 0, recentRight = 0;   // in the last fortnight
-        int earlier = 0, earlierRight = 0; // in the one before
-        QMap<int, int> tenths;             // how many answers took so many tenths of a second
+        QString TheKind;
+        QString Title; // of its latest series
+        int Command = 0;
+        int Count = 0;
+        int FirstTry = 0;
+        int Recent = 0, RecentRight = 0;   // in the last fortnight
+        int Earlier = 0, EarlierRight = 0; // in the one before
+        QMap<int, int> TheTenths;          // how many answers took so many tenths of a second
     };
     struct Day
     {
-        QDate day;
-        int count = 0;
-        int firstTry = 0;
+        QDate TheDay;
+        int Count = 0;
+        int FirstTry = 0;
     };
     struct Figures
     {
-        QList<Kind> kinds;
-        QList<Day> days;                           // from chartStart to today, oldest first
-        QList<std::pair<QString, int>> mostMissed; // most often first, then by text
+        QList<Kind> Kinds;
+        QList<Day> Days;                           // from chartStart to today, oldest first
+        QList<std::pair<QString, int>> MostMissed; // most often first, then by text
     };
     struct Window
     {
-        QDate earlierStart, recentStart, chartStart, today;
-        int mostMissed = 10;
+        QDate EarlierStart, RecentStart, ChartStart, Today;
+        int MostMissed = 10;
     };
     // The figures of the filtered children; nothing when the tables could not be read.
     static std::optional<Figures> Read(QSqlDatabase &db, const RecordFilter &filter, const Window &window);

@@ -14,21 +14,21 @@ struct SeriesRecord
     // the series did (a signal, a logout, a crash); closed so at the next start.
     enum class State { Open, Ended, BrokenOff };
 
-    QString id;      // a UUID made on this machine
-    QString childId; // empty: practised without a name
-    QString childName;
-    int command = 0; // menu command number
-    QString kind;    // stable short kind name, e.g. "plus-10"
-    QString title;
-    int limit = 0;
-    QDateTime startedAt; // UTC
-    QDateTime endedAt;   // UTC
-    int count = 0;
-    int rightCount = 0;
-    bool rewarded = false;
-    QString reward; // picture file or joke file name; empty without a reward
-    State state = State::Ended;
-    QList<ExerciseRecord> exercises;
+    QString Id;      // a UUID made on this machine
+    QString ChildId; // empty: practised without a name
+    QString ChildName;
+    int Command = 0; // menu command number
+    QString Kind;    // stable short kind name, e.g. "plus-10"
+    QString Title;
+    int Limit = 0;
+    QDateTime StartedAt; // UTC
+    QDateTime EndedAt;   // UTC
+    int Count = 0;
+    int RightCount = 0;
+    bool Rewarded = false;
+    QString Reward; // picture file or joke file name; empty without a reward
+    State TheState = State::Ended;
+    QList<ExerciseRecord> Exercises;
 };
 
 namespace series_state {

@@ -32,120 +32,119 @@ ExerciseOutcome outcomeOf(ExerciseSeries::Outcome outcome)
 } // namespace
 
 SeriesRecorder::SeriesRecorder(ExerciseSeries &series, const Context &context, RecordWriter &writer)
-    : m_series(series), m_writer(writer)
+    : Series(series), Writer(writer)
 {
-    m_record.id = newId();
-    m_record.childId = context.childId;
-    m_record.childName = context.childName;
-    m_record.command = context.command;
-    m_record.kind = context.kind;
-    m_record.title = context.title;
-    m_record.limit = context.limit;
-    m_record.startedAt = QDateTime::currentDateTimeUtc();
-    m_record.count = series.Count();
-    m_scheme = LeitnerScheme(m_writer.Cards(context.childId, context.kind));
-    if (context.facts) {
+    Record.Id = newId();
+    Record.ChildId = context.ChildId;
+    Record.ChildName = context.ChildName;
+    Record.Command = context.Command;
+    Record.Kind = context.Kind;
+    Record.Title = context.Title;
+    Record.Limit = context.Limit;
+    Record.StartedAt = QDateTime::currentDateTimeUtc();
+    Record.Count = series.Count();
+    Scheme = LeitnerScheme(Writer.Cards(context.ChildId, context.Kind));
+    if (context.Facts) {
         Draw draw(Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch()));
-        m_facts = FactPractice::Choose(m_writer.Facts(context.childId), *context.facts, series.Count(),
-                                       context.sureSeconds, draw);
+        TheFacts = FactPractice::Choose(Writer.Facts(context.ChildId), *context.Facts, series.Count(),
+                                        context.SureSeconds, draw);
         series.SetRepeats([this](qint16 number) -> std::optional<Exercise> {
-            if (number < 1 || number > m_facts.size())
+            if (number < 1 || number > TheFacts.size())
                 return std::nullopt;
-            return m_facts[number - 1].ToExercise();
+            return TheFacts[number - 1].ToExercise();
         });
-    } else if (context.adapt) {
-        const FactTable::Facts facts = m_writer.Facts(context.childId);
-        const double sureSeconds = context.sureSeconds;
+    } else if (context.Adapt) {
+        const FactTable::Facts facts = Writer.Facts(context.ChildId);
+        const double sureSeconds = context.SureSeconds;
         const auto practised = [&facts, sureSeconds](const LeitnerCard &card) {
-            const std::optional<Fact> fact = Fact::FromText(card.text);
+            const std::optional<Fact> fact = Fact::FromText(card.Text);
             return fact &&
                    FactFluency::StateOf(facts.value(*fact), sureSeconds) == FactFluency::State::Practising;
         };
-        m_plan = std::make_unique<AdaptivePlan>(series.Count(), m_scheme.Due(series.Count(), practised));
+        Plan = std::make_unique<AdaptivePlan>(series.Count(), Scheme.Due(series.Count(), practised));
         series.SetRepeats([this](qint16 number) -> std::optional<Exercise> {
-            while (const std::optional<LeitnerCard> card = m_plan->Next(number)) {
-                if (std::optional<Exercise> exercise = ExerciseCodec::FromJson(card->exercise))
+            while (const std::optional<LeitnerCard> card = Plan->Next(number)) {
+                if (std::optional<Exercise> exercise = ExerciseCodec::FromJson(card->Exercise))
                     return exercise;
             }
             return std::nullopt;
         });
     }
-    connect(&series, &ExerciseSeries::Posed, this, &SeriesRecorder::posed);
-    connect(&series, &ExerciseSeries::Answered, this, &SeriesRecorder::answered);
-    connect(&series, &ExerciseSeries::Finished, this, &SeriesRecorder::finished);
-    connect(&series, &ExerciseSeries::Ended, this, &SeriesRecorder::ended);
+    connect(&series, &ExerciseSeries::Posed, this, &SeriesRecorder::Posed);
+    connect(&series, &ExerciseSeries::Answered, this, &SeriesRecorder::Answered);
+    connect(&series, &ExerciseSeries::Finished, this, &SeriesRecorder::Finished);
+    connect(&series, &ExerciseSeries::Ended, this, &SeriesRecorder::Ended);
 }
 
-void SeriesRecorder::posed(const Exercise &exercise)
+void SeriesRecorder::Posed(const Exercise &exercise)
 {
     if (!exercise.IsPosed())
         return;
     ExerciseRecord record;
-    record.id = newId();
-    record.seq = m_series.Number();
-    record.posedAt = QDateTime::currentDateTimeUtc();
-    record.text = exercise.PosedLine();
-    record.solution = exercise.Answer();
-    m_current = record;
-    m_currentExercise = ExerciseCodec::ToJson(exercise);
-    m_timer.start();
+    record.Id = newId();
+    record.Seq = Series.Number();
+    record.PosedAt = QDateTime::currentDateTimeUtc();
+    record.Text = exercise.PosedLine();
+    record.Solution = exercise.Answer();
+    Current = record;
+    CurrentExercise = ExerciseCodec::ToJson(exercise);
+    Timer.start();
 }
 
-void SeriesRecorder::answered(const QString &answer)
+void SeriesRecorder::Answered(const QString &answer)
 {
-    if (m_current)
-        m_current->answers.append(answer);
+    if (Current)
+        Current->Answers.append(answer);
 }
 
-void SeriesRecorder::finished(ExerciseSeries::Outcome outcome, int retries)
+void SeriesRecorder::Finished(ExerciseSeries::Outcome outcome, int retries)
 {
-    if (!m_current)
+    if (!Current)
         return;
-    m_current->outcome = outcomeOf(outcome);
-    m_current->retries = retries;
-    m_current->seconds = double(m_timer.elapsed()) / 1000;
+    Current->Outcome = outcomeOf(outcome);
+    Current->Retries = retries;
+    Current->Seconds = double(Timer.elapsed()) / 1000;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_scheme.Record(m_current->text, m_current->solution, m_current->outcome, m_record.id, now,
-                    m_currentExercise);
-    if (m_plan) {
-        m_plan->Ended(m_current->seq,
-                      {m_current->text, m_current->solution, LeitnerScheme::Missed, m_record.id, now,
-                       m_currentExercise},
-                      m_current->outcome);
+    Scheme.Record(Current->Text, Current->Solution, Current->Outcome, Record.Id, now, CurrentExercise);
+    if (Plan) {
+        Plan->Ended(
+            Current->Seq,
+            {Current->Text, Current->Solution, LeitnerScheme::Missed, Record.Id, now, CurrentExercise},
+            Current->Outcome);
     }
-    m_record.exercises.append(*m_current);
-    m_current.reset();
+    Record.Exercises.append(*Current);
+    Current.reset();
     // Written as answered, so that a program ended in the middle of the series loses none of it.
-    if (!m_finished)
-        submit(SeriesRecord::State::Open);
+    if (!TheFinished)
+        Submit(SeriesRecord::State::Open);
 }
 
-void SeriesRecorder::submit(SeriesRecord::State state)
+void SeriesRecorder::Submit(SeriesRecord::State state)
 {
-    SeriesRecord part = m_record;
-    part.state = state;
-    part.endedAt = QDateTime::currentDateTimeUtc();
-    part.rightCount = m_series.RightCount();
-    part.rewarded = m_record.rewarded && !m_record.reward.isEmpty();
-    part.exercises = m_record.exercises.mid(m_submitted);
-    m_submitted = m_record.exercises.size();
-    m_writer.Submit(part, m_scheme.Cards());
+    SeriesRecord part = Record;
+    part.TheState = state;
+    part.EndedAt = QDateTime::currentDateTimeUtc();
+    part.RightCount = Series.RightCount();
+    part.Rewarded = Record.Rewarded && !Record.Reward.isEmpty();
+    part.Exercises = Record.Exercises.mid(Submitted);
+    Submitted = Record.Exercises.size();
+    Writer.Submit(part, Scheme.Cards());
 }
 
-void SeriesRecorder::ended(bool rewardEarned)
+void SeriesRecorder::Ended(bool rewardEarned)
 {
-    m_record.rewarded = rewardEarned;
+    Record.Rewarded = rewardEarned;
 }
 
 void SeriesRecorder::Finish()
 {
-    if (m_finished)
+    if (TheFinished)
         return;
-    m_finished = true;
+    TheFinished = true;
     // An exercise still open when the dialog went away was never answered.
-    if (m_current)
-        finished(ExerciseSeries::Outcome::Cancelled, m_series.Retries());
-    if (m_record.exercises.isEmpty())
+    if (Current)
+        Finished(ExerciseSeries::Outcome::Cancelled, Series.Retries());
+    if (Record.Exercises.isEmpty())
         return;
-    submit(SeriesRecord::State::Ended);
+    Submit(SeriesRecord::State::Ended);
 }

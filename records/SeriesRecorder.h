@@ -27,44 +27,44 @@ class SeriesRecorder : public QObject
 public:
     struct Context
     {
-        QString childId; // empty: practised without a name
-        QString childName;
-        int command = 0;
-        QString kind;
-        QString title;
-        int limit = 0;
-        bool adapt = false; // [Extras] Anpassen
+        QString ChildId; // empty: practised without a name
+        QString ChildName;
+        int Command = 0;
+        QString Kind;
+        QString Title;
+        int Limit = 0;
+        bool Adapt = false; // [Extras] Anpassen
         // A series of the facts not yet sure of that menu: the record poses every exercise.
-        std::optional<FactPractice::Menu> facts;
-        double sureSeconds = 3; // [Extras] Sicher
+        std::optional<FactPractice::Menu> Facts;
+        double SureSeconds = 3; // [Extras] Sicher
     };
 
     // Call before the series begins. The cards of adaptive practice are those the writer has at hand.
     SeriesRecorder(ExerciseSeries &series, const Context &context, RecordWriter &writer);
 
-    const QString &SeriesId() const { return m_record.id; }
+    const QString &SeriesId() const { return Record.Id; }
     // The picture or joke file the child was rewarded with.
-    void SetReward(const QString &reward) { m_record.reward = reward; }
+    void SetReward(const QString &reward) { Record.Reward = reward; }
     // Once the series is over (ended or cancelled): hands the series' end to the writer.
     void Finish();
 
 private:
-    void posed(const Exercise &exercise);
-    void answered(const QString &answer);
-    void finished(ExerciseSeries::Outcome outcome, int retries);
-    void ended(bool rewardEarned);
+    void Posed(const Exercise &exercise);
+    void Answered(const QString &answer);
+    void Finished(ExerciseSeries::Outcome outcome, int retries);
+    void Ended(bool rewardEarned);
     // Hands the exercises not handed over yet to the writer, with the series as it stands.
-    void submit(SeriesRecord::State state);
+    void Submit(SeriesRecord::State state);
 
-    ExerciseSeries &m_series;
-    RecordWriter &m_writer;
-    SeriesRecord m_record;
-    LeitnerScheme m_scheme;
-    std::unique_ptr<AdaptivePlan> m_plan;
-    QList<Fact> m_facts; // of a series of facts not yet sure, in the order posed
-    std::optional<ExerciseRecord> m_current;
-    QString m_currentExercise; // as JSON, for the boxes
-    QElapsedTimer m_timer;
-    qsizetype m_submitted = 0; // exercises handed to the writer
-    bool m_finished = false;
+    ExerciseSeries &Series;
+    RecordWriter &Writer;
+    SeriesRecord Record;
+    LeitnerScheme Scheme;
+    std::unique_ptr<AdaptivePlan> Plan;
+    QList<Fact> TheFacts; // of a series of facts not yet sure, in the order posed
+    std::optional<ExerciseRecord> Current;
+    QString CurrentExercise; // as JSON, for the boxes
+    QElapsedTimer Timer;
+    qsizetype Submitted = 0; // exercises handed to the writer
+    bool TheFinished = false;
 };

@@ -7,28 +7,27 @@
 
 SqliteRows::SqliteRows(const QString &path, int busyMs)
 {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK)
-        sqlite3_busy_timeout(m_db, busyMs);
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &Db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_busy_timeout(Db, busyMs);
 }
 
 SqliteRows::~SqliteRows()
 {
-    sqlite3_finalize(m_statement);
-    sqlite3_close(m_db);
+    sqlite3_finalize(Statement);
+    sqlite3_close(Db);
 }
 
 bool SqliteRows::Run(const QString &sql, const QList<std::pair<QString, QString>> &parameters)
 {
-    if (!m_db || m_statement)
+    if (!Db || Statement)
         return false;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(Db, text.constData(), int(text.size()), &Statement, nullptr) != SQLITE_OK)
         return false;
     for (const auto &[name, value] : parameters) {
         const QByteArray bytes = value.toUtf8();
-        const int index = sqlite3_bind_parameter_index(m_statement, name.toUtf8().constData());
-        if (index == 0 || sqlite3_bind_text(m_statement, index, bytes.constData(), int(bytes.size()),
+        const int index = sqlite3_bind_parameter_index(Statement, name.toUtf8().constData());
+        if (index == 0 || sqlite3_bind_text(Statement, index, bytes.constData(), int(bytes.size()),
                                             SQLITE_TRANSIENT) != SQLITE_OK)
             return false;
     }
@@ -37,7 +36,7 @@ bool SqliteRows::Run(const QString &sql, const QList<std::pair<QString, QString>
 
 SqliteRows::Step SqliteRows::Next()
 {
-    switch (sqlite3_step(m_statement)) {
+    switch (sqlite3_step(Statement)) {
     case SQLITE_ROW:
         return Step::Row;
     case SQLITE_DONE:
@@ -49,16 +48,16 @@ SqliteRows::Step SqliteRows::Next()
 
 QByteArrayView SqliteRows::Text(int column) const
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-    return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(Statement, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(Statement, column)) : QByteArrayView();
 }
 
 double SqliteRows::Real(int column) const
 {
-    return sqlite3_column_double(m_statement, column);
+    return sqlite3_column_double(Statement, column);
 }
 
 qint64 SqliteRows::Integer(int column) const
 {
-    return sqlite3_column_int64(m_statement, column);
+    return sqlite3_column_int64(Statement, column);
 }

@@ -32,6 +32,6 @@ public:
     qint64 Integer(int column) const;
 
 private:
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_statement = nullptr;
+    sqlite3 *Db = nullptr;
+    sqlite3_stmt *Statement = nullptr;
 };

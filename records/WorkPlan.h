@@ -10,21 +10,21 @@ struct WorkPlan
 {
     struct Item
     {
-        QString kind;  // the kind's short name
-        int limit = 0; // the limit or row of a kind that asks for one; 0: the kind's own, or asked
-        int series = 1;
+        QString Kind;  // the kind's short name
+        int Limit = 0; // the limit or row of a kind that asks for one; 0: the kind's own, or asked
+        int Series = 1;
     };
     // How far a child is with a plan or an item.
     enum class Status { NotYet, Begun, Done };
 
-    QString id;
-    QString schoolClass;
-    QString title;
-    QDate from;
-    QDate until;
-    QList<Item> items;
+    QString Id;
+    QString SchoolClass;
+    QString Title;
+    QDate From;
+    QDate Until;
+    QList<Item> Items;
 
-    bool IsCurrent(const QDate &today) const { return from <= today && today <= until; }
+    bool IsCurrent(const QDate &today) const { return From <= today && today <= Until; }
     // The status of series played of items' series wanted.
     static Status StatusOf(int played, int wanted);
     // "erledigt", "begonnen", "noch nicht".

@@ -32,15 +32,15 @@ QByteArray WorkPlans::ToJson(const QList<WorkPlan> &plans)
     QJsonArray array;
     for (const WorkPlan &plan : plans) {
         QJsonArray items;
-        for (const WorkPlan::Item &item : plan.items)
-            items.append(QJsonObject{{QStringLiteral("kind"), item.kind},
-                                     {QStringLiteral("limit"), item.limit},
-                                     {QStringLiteral("series"), item.series}});
-        array.append(QJsonObject{{QStringLiteral("id"), plan.id},
-                                 {QStringLiteral("class"), plan.schoolClass},
-                                 {QStringLiteral("title"), plan.title},
-                                 {QStringLiteral("from"), plan.from.toString(Qt::ISODate)},
-                                 {QStringLiteral("until"), plan.until.toString(Qt::ISODate)},
+        for (const WorkPlan::Item &item : plan.Items)
+            items.append(QJsonObject{{QStringLiteral("kind"), item.Kind},
+                                     {QStringLiteral("limit"), item.Limit},
+                                     {QStringLiteral("series"), item.Series}});
+        array.append(QJsonObject{{QStringLiteral("id"), plan.Id},
+                                 {QStringLiteral("class"), plan.SchoolClass},
+                                 {QStringLiteral("title"), plan.Title},
+                                 {QStringLiteral("from"), plan.From.toString(Qt::ISODate)},
+                                 {QStringLiteral("until"), plan.Until.toString(Qt::ISODate)},
                                  {QStringLiteral("items"), items}});
     }
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
@@ -52,20 +52,20 @@ QList<WorkPlan> WorkPlans::FromJson(const QByteArray &json)
     for (const QJsonValue &value : QJsonDocument::fromJson(json).array()) {
         const QJsonObject object = value.toObject();
         WorkPlan plan;
-        plan.id = object.value(QStringLiteral("id")).toString();
-        plan.schoolClass = object.value(QStringLiteral("class")).toString();
-        plan.title = object.value(QStringLiteral("title")).toString().left(80);
-        plan.from = QDate::fromString(object.value(QStringLiteral("from")).toString(), Qt::ISODate);
-        plan.until = QDate::fromString(object.value(QStringLiteral("until")).toString(), Qt::ISODate);
+        plan.Id = object.value(QStringLiteral("id")).toString();
+        plan.SchoolClass = object.value(QStringLiteral("class")).toString();
+        plan.Title = object.value(QStringLiteral("title")).toString().left(80);
+        plan.From = QDate::fromString(object.value(QStringLiteral("from")).toString(), Qt::ISODate);
+        plan.Until = QDate::fromString(object.value(QStringLiteral("until")).toString(), Qt::ISODate);
         for (const QJsonValue &entry : object.value(QStringLiteral("items")).toArray()) {
             const QJsonObject item = entry.toObject();
             const int series = item.value(QStringLiteral("series")).toInt();
-            if (series >= 1 && plan.items.size() < kMaxItems)
-                plan.items.append({item.value(QStringLiteral("kind")).toString(),
+            if (series >= 1 && plan.Items.size() < kMaxItems)
+                plan.Items.append({item.value(QStringLiteral("kind")).toString(),
                                    std::max(0, item.value(QStringLiteral("limit")).toInt()), series});
         }
         // A plan without its days or items is of no use to a child.
-        if (!plan.title.isEmpty() && plan.from.isValid() && plan.until.isValid() && !plan.items.isEmpty())
+        if (!plan.Title.isEmpty() && plan.From.isValid() && plan.Until.isValid() && !plan.Items.isEmpty())
             plans.append(plan);
     }
     return plans;
@@ -90,30 +90,30 @@ QList<WorkPlan> WorkPlans::Current(const QList<WorkPlan> &plans, const QDate &to
     std::copy_if(plans.cbegin(), plans.cend(), std::back_inserter(current),
                  [&today](const WorkPlan &plan) { return plan.IsCurrent(today); });
     std::stable_sort(current.begin(), current.end(),
-                     [](const WorkPlan &a, const WorkPlan &b) { return a.until < b.until; });
+                     [](const WorkPlan &a, const WorkPlan &b) { return a.Until < b.Until; });
     return current;
 }
 
 bool WorkPlans::Counts(const WorkPlan::Item &item, const QString &kind, int limit)
 {
-    return item.kind == kind && (item.limit == 0 || item.limit == limit);
+    return item.Kind == kind && (item.Limit == 0 || item.Limit == limit);
 }
 
 QList<int> WorkPlans::Played(RecordStore &store, const RecordFilter &child, const WorkPlan &plan)
 {
-    QList<int> played(plan.items.size(), 0);
+    QList<int> played(plan.Items.size(), 0);
     // One call per exercise: a series is counted at its first exercise.
     QString lastSeries;
     (void)store.VisitSummaries(
         child, [&](const SeriesRecord &series, const QString &, ExerciseOutcome, double, const QDate &day) {
-            if (series.id == lastSeries)
+            if (series.Id == lastSeries)
                 return;
-            lastSeries = series.id;
+            lastSeries = series.Id;
             // A series broken off is no series done.
-            if (!series.endedAt.isValid() || series.count <= 0 || day < plan.from || day > plan.until)
+            if (!series.EndedAt.isValid() || series.Count <= 0 || day < plan.From || day > plan.Until)
                 return;
-            for (qsizetype i = 0; i < plan.items.size(); ++i) {
-                if (Counts(plan.items[i], series.kind, series.limit))
+            for (qsizetype i = 0; i < plan.Items.size(); ++i) {
+                if (Counts(plan.Items[i], series.Kind, series.Limit))
                     ++played[i];
             }
         }); // what could be read counts; a damaged record only shows less done
@@ -123,7 +123,7 @@ QList<int> WorkPlans::Played(RecordStore &store, const RecordFilter &child, cons
 QString WorkPlans::Progress(const WorkPlan::Item &item, int played, const QString &kindTitle)
 {
     return QStringLiteral("%1 von %2 %3 %4")
-        .arg(std::min(played, item.series))
-        .arg(item.series)
-        .arg(german::Noun(item.series, QStringLiteral("Reihe"), QStringLiteral("Reihen")), kindTitle);
+        .arg(std::min(played, item.Series))
+        .arg(item.Series)
+        .arg(german::Noun(item.Series, QStringLiteral("Reihe"), QStringLiteral("Reihen")), kindTitle);
 }

@@ -38,18 +38,18 @@ JokeFile::Result JokeFile::Read(const QString &fileName, JokeText &out)
     if (length <= HeaderSize)
         return Result::Damaged;
     // Code page 850 is one character per byte, so record i stays at offset 50 * i.
-    out.text = win::OemToAnsiBuff(file.bytes.sliced(HeaderSize));
-    out.lineCount = qint16(length / RecordSize);
+    out.Text = win::OemToAnsiBuff(file.bytes.sliced(HeaderSize));
+    out.LineCount = qint16(length / RecordSize);
     return Result::Ok;
 }
 
 QString JokeFile::Line(const JokeText &joke, int index)
 {
     const qsizetype start = qsizetype(index) * RecordSize;
-    if (index < 0 || start >= joke.text.size())
+    if (index < 0 || start >= joke.Text.size())
         return {};
     const QStringView record =
-        QStringView(joke.text).sliced(start, qMin<qsizetype>(RecordSize, joke.text.size() - start));
+        QStringView(joke.Text).sliced(start, qMin<qsizetype>(RecordSize, joke.Text.size() - start));
     const qsizetype end = record.indexOf(QChar(0));
     return (end < 0 ? record : record.first(end)).toString();
 }

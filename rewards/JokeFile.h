@@ -8,8 +8,8 @@
 // 50 characters at offset 50 * i, zero bytes kept as QChar(0).
 struct JokeText
 {
-    QString text;
-    qint16 lineCount = 0;
+    QString Text;
+    qint16 LineCount = 0;
 };
 
 // The joke files "witz<N>.dat": the four bytes "RLS\0", then records of 50 bytes in code page 850,

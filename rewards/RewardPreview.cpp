@@ -58,7 +58,7 @@ int RewardPreview::ShowJokeFile(const QString &number)
     case JokeFile::Result::Ok:
         break;
     }
-    ShowJoke dialog(&joke, joke.lineCount, nullptr);
+    ShowJoke dialog(&joke, joke.LineCount, nullptr);
     dialog.Execute();
     return kShown;
 }

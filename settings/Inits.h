@@ -10,7 +10,7 @@ class Inits
 {
 public:
     // The longest file name of a background picture, as its key reads it.
-    static constexpr int FileNameLength = settings::key::BackgroundFile.size - 1;
+    static constexpr int FileNameLength = settings::key::BackgroundFile.Size - 1;
 
     explicit Inits(const QString &fileName);
 

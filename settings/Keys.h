@@ -11,43 +11,43 @@ inline const QString ProfileName = QStringLiteral("pimo.ini");
 
 struct IntKey
 {
-    const char *section;
-    const char *name;
-    int defaultValue;
+    const char *Section;
+    const char *Name;
+    int DefaultValue;
     // A child may have its own value in its [Kind <n>] section (ChildSection), used instead of this one.
-    bool perChild = false;
+    bool PerChild = false;
 };
 
 // size is the reader's buffer: at most size - 1 characters are read.
 struct TextKey
 {
-    const char *section;
-    const char *name;
-    const char *defaultValue;
-    int size;
+    const char *Section;
+    const char *Name;
+    const char *DefaultValue;
+    int Size;
 };
 
 // A key of every child's section [Kind <n>].
 struct ChildKey
 {
-    const char *name;
-    int size;
+    const char *Name;
+    int Size;
 };
 
 // A numbered family of keys: the name is the prefix followed by the number.
 struct NumberedIntKey
 {
-    const char *section;
-    const char *prefix;
-    int defaultValue;
+    const char *Section;
+    const char *Prefix;
+    int DefaultValue;
 };
 
 struct NumberedTextKey
 {
-    const char *section;
-    const char *prefix;
-    const char *defaultValue;
-    int size;
+    const char *Section;
+    const char *Prefix;
+    const char *DefaultValue;
+    int Size;
 };
 
 namespace key {

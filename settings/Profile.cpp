@@ -31,55 +31,55 @@ int activeChild = 0;
 
 int Profile::Read(const IntKey &key, const QString &file)
 {
-    if (key.perChild && activeChild > 0) {
+    if (key.PerChild && activeChild > 0) {
         if (const std::optional<int> own = ReadOwn(key, activeChild, file))
             return *own;
     }
-    return win::GetPrivateProfileInt(name(key.section), name(key.name), key.defaultValue, file);
+    return win::GetPrivateProfileInt(name(key.Section), name(key.Name), key.DefaultValue, file);
 }
 
 QString Profile::Read(const TextKey &key, const QString &file)
 {
-    return Read(key, key.size, file);
+    return Read(key, key.Size, file);
 }
 
 QString Profile::Read(const TextKey &key, int size, const QString &file)
 {
-    return readText(key.section, name(key.name), key.defaultValue, size, file);
+    return readText(key.Section, name(key.Name), key.DefaultValue, size, file);
 }
 
 int Profile::Read(const NumberedIntKey &key, int number, const QString &file)
 {
-    return win::GetPrivateProfileInt(name(key.section), numbered(key.prefix, number), key.defaultValue, file);
+    return win::GetPrivateProfileInt(name(key.Section), numbered(key.Prefix, number), key.DefaultValue, file);
 }
 
 QString Profile::Read(const NumberedTextKey &key, int number, int size, const QString &file)
 {
-    return readText(key.section, numbered(key.prefix, number), key.defaultValue, size > 0 ? size : key.size,
+    return readText(key.Section, numbered(key.Prefix, number), key.DefaultValue, size > 0 ? size : key.Size,
                     file);
 }
 
 bool Profile::Write(const IntKey &key, int value, const QString &file)
 {
-    if (key.perChild && activeChild > 0 && ReadOwn(key, activeChild, file))
+    if (key.PerChild && activeChild > 0 && ReadOwn(key, activeChild, file))
         return WriteOwn(key, activeChild, value, file);
-    return win::WritePrivateProfileString(name(key.section), name(key.name), QString::number(value), file);
+    return win::WritePrivateProfileString(name(key.Section), name(key.Name), QString::number(value), file);
 }
 
 bool Profile::Write(const TextKey &key, const QString &value, const QString &file)
 {
-    return win::WritePrivateProfileString(name(key.section), name(key.name), value, file);
+    return win::WritePrivateProfileString(name(key.Section), name(key.Name), value, file);
 }
 
 bool Profile::Write(const NumberedIntKey &key, int number, int value, const QString &file)
 {
-    return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number),
+    return win::WritePrivateProfileString(name(key.Section), numbered(key.Prefix, number),
                                           QString::number(value), file);
 }
 
 bool Profile::Write(const NumberedTextKey &key, int number, const QString &value, const QString &file)
 {
-    return win::WritePrivateProfileString(name(key.section), numbered(key.prefix, number), value, file);
+    return win::WritePrivateProfileString(name(key.Section), numbered(key.Prefix, number), value, file);
 }
 
 void Profile::SetActiveChild(int number)
@@ -100,27 +100,27 @@ QString Profile::ChildSection(int number)
 QString Profile::Read(const ChildKey &key, int child, const QString &file)
 {
     QString value;
-    win::GetPrivateProfileString(ChildSection(child), name(key.name), QString(), value, key.size, file);
+    win::GetPrivateProfileString(ChildSection(child), name(key.Name), QString(), value, key.Size, file);
     return value;
 }
 
 bool Profile::Write(const ChildKey &key, int child, const QString &value, const QString &file)
 {
-    return win::WritePrivateProfileString(ChildSection(child), name(key.name), value, file);
+    return win::WritePrivateProfileString(ChildSection(child), name(key.Name), value, file);
 }
 
 std::optional<int> Profile::ReadOwn(const IntKey &key, int child, const QString &file)
 {
     QString text;
     // An empty value is how a child's own value is taken away, as keys are never removed.
-    if (win::GetPrivateProfileString(ChildSection(child), name(key.name), QString(), text, 8, file) == 0)
+    if (win::GetPrivateProfileString(ChildSection(child), name(key.Name), QString(), text, 8, file) == 0)
         return std::nullopt;
-    return win::GetPrivateProfileInt(ChildSection(child), name(key.name), key.defaultValue, file);
+    return win::GetPrivateProfileInt(ChildSection(child), name(key.Name), key.DefaultValue, file);
 }
 
 bool Profile::WriteOwn(const IntKey &key, int child, std::optional<int> value, const QString &file)
 {
-    return win::WritePrivateProfileString(ChildSection(child), name(key.name),
+    return win::WritePrivateProfileString(ChildSection(child), name(key.Name),
                                           value ? QString::number(*value) : QString(), file);
 }
 

@@ -11,10 +11,10 @@ class AudioOutput : public win::Seam<AudioOutput>
 {
 public:
     virtual ~AudioOutput() = default;
-    virtual void play(const Pcm &pcm) = 0;
-    virtual void stop() = 0;
+    virtual void Play(const Pcm &pcm) = 0;
+    virtual void Stop() = 0;
     // Whether there is a device to play on at all.
-    virtual bool hasDevice() = 0;
+    virtual bool HasDevice() = 0;
 
     static AudioOutput &real();
 };

@@ -9,31 +9,31 @@ namespace speech {
 ModuleAudioOutput::ModuleAudioOutput() = default;
 ModuleAudioOutput::~ModuleAudioOutput() = default;
 
-AudioOutput *ModuleAudioOutput::output()
+AudioOutput *ModuleAudioOutput::Output()
 {
-    if (!output_) {
+    if (!TheOutput) {
         if (SpeechEngine *engine = SpeechModule::Engine())
-            output_.reset(engine->createOutput());
+            TheOutput.reset(engine->CreateOutput());
     }
-    return output_.get();
+    return TheOutput.get();
 }
 
-void ModuleAudioOutput::play(const Pcm &pcm)
+void ModuleAudioOutput::Play(const Pcm &pcm)
 {
-    if (AudioOutput *made = output())
-        made->play(pcm);
+    if (AudioOutput *made = Output())
+        made->Play(pcm);
 }
 
-bool ModuleAudioOutput::hasDevice()
+bool ModuleAudioOutput::HasDevice()
 {
-    AudioOutput *made = output();
-    return made && made->hasDevice();
+    AudioOutput *made = Output();
+    return made && made->HasDevice();
 }
 
-void ModuleAudioOutput::stop()
+void ModuleAudioOutput::Stop()
 {
-    if (output_)
-        output_->stop();
+    if (TheOutput)
+        TheOutput->Stop();
 }
 
 } // namespace speech

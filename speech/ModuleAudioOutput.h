@@ -15,14 +15,14 @@ public:
     ModuleAudioOutput();
     ~ModuleAudioOutput() override;
 
-    void play(const Pcm &pcm) override;
-    void stop() override;
-    bool hasDevice() override;
+    void Play(const Pcm &pcm) override;
+    void Stop() override;
+    bool HasDevice() override;
 
 private:
-    AudioOutput *output();
+    AudioOutput *Output();
 
-    std::unique_ptr<AudioOutput> output_;
+    std::unique_ptr<AudioOutput> TheOutput;
 };
 
 } // namespace speech

@@ -8,11 +8,11 @@ namespace speech {
 // Synthesised speech: mono signed 16-bit samples in the machine's byte order.
 struct Pcm
 {
-    QByteArray samples;
-    int sampleRate = 0;
+    QByteArray Samples;
+    int SampleRate = 0;
 
-    qsizetype sampleCount() const { return samples.size() / 2; }
-    double seconds() const { return sampleRate > 0 ? double(sampleCount()) / sampleRate : 0.0; }
+    qsizetype SampleCount() const { return Samples.size() / 2; }
+    double Seconds() const { return SampleRate > 0 ? double(SampleCount()) / SampleRate : 0.0; }
 };
 
 } // namespace speech

@@ -29,7 +29,7 @@ int SpeakToFile::Run(const QString &path, const QString &text)
     const QString said = SpokenText::Line(text);
     qCInfo(lcSpeech).noquote() << said;
     SpeechEngine *engine = SpeechModule::Engine();
-    const std::optional<Pcm> pcm = engine ? engine->synthesize(said, {}) : std::nullopt;
+    const std::optional<Pcm> pcm = engine ? engine->Synthesize(said, {}) : std::nullopt;
     if (!pcm)
         return fail(QStringLiteral("Die deutsche Stimme von espeak-ng fehlt (Paket espeak-ng-data)."), 1);
     if (!WaveFile::Write(path, *pcm))

@@ -6,58 +6,58 @@
 
 namespace speech {
 
-Speaker::Speaker(QObject *parent) : QObject(parent), newest_(std::make_shared<std::atomic<quint64>>(0))
+Speaker::Speaker(QObject *parent) : QObject(parent), Newest(std::make_shared<std::atomic<quint64>>(0))
 {
-    thread_.setObjectName(QStringLiteral("pimo-speech"));
+    Thread.setObjectName(QStringLiteral("pimo-speech"));
     // From the speech thread to the GUI thread, where the audio output lives. The speaker outlives every
     // delivery, as it ends the thread before it goes, and Qt drops a call still queued for it then.
-    worker_ = new SpeechWorker(newest_, [this](const Pcm &pcm, quint64 utterance) {
+    Worker = new SpeechWorker(Newest, [this](const Pcm &pcm, quint64 utterance) {
         QMetaObject::invokeMethod(
-            this, [this, pcm, utterance] { play(pcm, utterance); }, Qt::QueuedConnection);
+            this, [this, pcm, utterance] { Play(pcm, utterance); }, Qt::QueuedConnection);
     });
-    worker_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    Worker->moveToThread(&Thread);
+    connect(&Thread, &QThread::finished, Worker, &QObject::deleteLater);
 }
 
 Speaker::~Speaker()
 {
     // A synthesis under way stops at its next piece, as its text is no longer the newest.
-    newest_->fetch_add(1);
-    if (thread_.isRunning()) {
-        thread_.quit();
-        thread_.wait();
+    Newest->fetch_add(1);
+    if (Thread.isRunning()) {
+        Thread.quit();
+        Thread.wait();
     } else {
-        delete worker_;
+        delete Worker;
     }
 }
 
-void Speaker::say(const QString &text)
+void Speaker::Say(const QString &text)
 {
     qCInfo(lcSpeech).noquote() << text;
-    const quint64 utterance = newest_->fetch_add(1) + 1;
-    AudioOutput::current().stop();
-    if (!thread_.isRunning())
-        thread_.start(QThread::LowPriority);
+    const quint64 utterance = Newest->fetch_add(1) + 1;
+    AudioOutput::current().Stop();
+    if (!Thread.isRunning())
+        Thread.start(QThread::LowPriority);
     QMetaObject::invokeMethod(
-        worker_, [worker = worker_, text, utterance] { worker->synthesize(text, utterance); },
+        Worker, [worker = Worker, text, utterance] { worker->Synthesize(text, utterance); },
         Qt::QueuedConnection);
 }
 
-void Speaker::stop()
+void Speaker::Stop()
 {
-    newest_->fetch_add(1);
-    AudioOutput::current().stop();
+    Newest->fetch_add(1);
+    AudioOutput::current().Stop();
 }
 
-bool Speaker::hasSpeaker()
+bool Speaker::HasSpeaker()
 {
-    return AudioOutput::current().hasDevice();
+    return AudioOutput::current().HasDevice();
 }
 
-void Speaker::play(const Pcm &pcm, quint64 utterance)
+void Speaker::Play(const Pcm &pcm, quint64 utterance)
 {
-    if (utterance == newest_->load())
-        AudioOutput::current().play(pcm);
+    if (utterance == Newest->load())
+        AudioOutput::current().Play(pcm);
 }
 
 } // namespace speech

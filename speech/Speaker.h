@@ -24,17 +24,17 @@ public:
     explicit Speaker(QObject *parent = nullptr);
     ~Speaker() override;
 
-    void say(const QString &text) override;
-    void stop() override;
-    bool hasSpeaker() override;
+    void Say(const QString &text) override;
+    void Stop() override;
+    bool HasSpeaker() override;
 
 private:
-    void play(const Pcm &pcm, quint64 utterance);
+    void Play(const Pcm &pcm, quint64 utterance);
 
     // Counts the texts asked for; the worker drops and cuts every one that is no longer the newest.
-    std::shared_ptr<std::atomic<quint64>> newest_;
-    QThread thread_;
-    SpeechWorker *worker_ = nullptr;
+    std::shared_ptr<std::atomic<quint64>> Newest;
+    QThread Thread;
+    SpeechWorker *Worker = nullptr;
 };
 
 } // namespace speech

@@ -21,9 +21,9 @@ public:
     virtual ~SpeechEngine() = default;
     // German speech from text; may be called from any thread. cancelled is asked between the pieces of
     // the synthesis. Nothing when cancelled or when the German voice is missing.
-    virtual std::optional<Pcm> synthesize(const QString &text, const std::function<bool()> &cancelled) = 0;
+    virtual std::optional<Pcm> Synthesize(const QString &text, const std::function<bool()> &cancelled) = 0;
     // A new output for the GUI thread; the caller owns it.
-    virtual AudioOutput *createOutput() = 0;
+    virtual AudioOutput *CreateOutput() = 0;
 };
 
 } // namespace speech

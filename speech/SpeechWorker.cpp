@@ -7,20 +7,20 @@
 namespace speech {
 
 SpeechWorker::SpeechWorker(std::shared_ptr<const std::atomic<quint64>> newest, Delivery deliver)
-    : newest_(std::move(newest)), deliver_(std::move(deliver))
+    : Newest(std::move(newest)), Deliver(std::move(deliver))
 {
 }
 
-void SpeechWorker::synthesize(const QString &text, quint64 utterance)
+void SpeechWorker::Synthesize(const QString &text, quint64 utterance)
 {
-    const auto outdated = [this, utterance] { return newest_->load() != utterance; };
+    const auto outdated = [this, utterance] { return Newest->load() != utterance; };
     if (outdated())
         return;
     SpeechEngine *engine = SpeechModule::Engine();
     if (!engine)
         return;
-    if (const std::optional<Pcm> pcm = engine->synthesize(text, outdated))
-        deliver_(*pcm, utterance);
+    if (const std::optional<Pcm> pcm = engine->Synthesize(text, outdated))
+        Deliver(*pcm, utterance);
 }
 
 } // namespace speech

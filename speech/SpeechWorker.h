@@ -21,11 +21,11 @@ public:
     SpeechWorker(std::shared_ptr<const std::atomic<quint64>> newest, Delivery deliver);
 
     // Synthesises the text unless a newer one has been asked for meanwhile, and hands the speech over.
-    void synthesize(const QString &text, quint64 utterance);
+    void Synthesize(const QString &text, quint64 utterance);
 
 private:
-    std::shared_ptr<const std::atomic<quint64>> newest_;
-    Delivery deliver_;
+    std::shared_ptr<const std::atomic<quint64>> Newest;
+    Delivery Deliver;
 };
 
 } // namespace speech

@@ -18,10 +18,10 @@ class Voice : public win::Seam<Voice>
 {
 public:
     virtual ~Voice() = default;
-    virtual void say(const QString &text) = 0;
-    virtual void stop() = 0;
+    virtual void Say(const QString &text) = 0;
+    virtual void Stop() = 0;
     // Whether anything said can be heard: false without a sound device.
-    virtual bool hasSpeaker() = 0;
+    virtual bool HasSpeaker() = 0;
 
     // The synthesizer and its thread start with the first use, not with the program.
     static Voice &real();

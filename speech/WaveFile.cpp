@@ -31,7 +31,7 @@ void appendLe16(QByteArray &bytes, quint16 value)
 
 QByteArray WaveFile::Bytes(const Pcm &pcm)
 {
-    const auto dataSize = quint32(pcm.sampleCount() * 2);
+    const auto dataSize = quint32(pcm.SampleCount() * 2);
     const quint16 blockAlign = kChannels * kBitsPerSample / 8;
     QByteArray bytes;
     bytes.reserve(44 + qsizetype(dataSize));
@@ -41,15 +41,15 @@ QByteArray WaveFile::Bytes(const Pcm &pcm)
     appendLe32(bytes, 16);
     appendLe16(bytes, kPcmFormat);
     appendLe16(bytes, kChannels);
-    appendLe32(bytes, quint32(pcm.sampleRate));
-    appendLe32(bytes, quint32(pcm.sampleRate) * blockAlign);
+    appendLe32(bytes, quint32(pcm.SampleRate));
+    appendLe32(bytes, quint32(pcm.SampleRate) * blockAlign);
     appendLe16(bytes, blockAlign);
     appendLe16(bytes, kBitsPerSample);
     bytes.append("data", 4);
     appendLe32(bytes, dataSize);
     // The samples are in the machine's order; a WAVE file holds them little-endian.
-    for (qsizetype i = 0; i < pcm.sampleCount(); ++i)
-        appendLe16(bytes, qFromUnaligned<quint16>(pcm.samples.constData() + 2 * i));
+    for (qsizetype i = 0; i < pcm.SampleCount(); ++i)
+        appendLe16(bytes, qFromUnaligned<quint16>(pcm.Samples.constData() + 2 * i));
     return bytes;
 }
 

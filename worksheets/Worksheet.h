@@ -9,10 +9,10 @@
 // Everything a printed sheet shows.
 struct Worksheet
 {
-    QString title;
-    bool nameAndDateLine = true;
-    bool answerKey = true;
-    QString fontFamily; // the exercise font; a face that is not installed falls back to Liberation Sans
-    std::vector<WorksheetItem> items;
-    QString childName; // written on the name line: a sheet made for one child
+    QString Title;
+    bool NameAndDateLine = true;
+    bool AnswerKey = true;
+    QString FontFamily; // the exercise font; a face that is not installed falls back to Liberation Sans
+    std::vector<WorksheetItem> Items;
+    QString ChildName; // written on the name line: a sheet made for one child
 };

@@ -18,18 +18,18 @@ constexpr int kAttemptsPerExercise = 50;
 
 qint16 WorksheetBuilder::Limit(const WorksheetRequest &request)
 {
-    return request.kind->AsksLimit() ? request.limit : request.kind->Limit;
+    return request.Kind->AsksLimit() ? request.Limit : request.Kind->Limit;
 }
 
 std::optional<QString> WorksheetBuilder::Check(const WorksheetRequest &request)
 {
-    if (!request.kind)
+    if (!request.Kind)
         return QStringLiteral("Unbekannte Aufgabenart.");
-    if (request.count < 1 || request.count > WorksheetRequest::MaxCount)
+    if (request.Count < 1 || request.Count > WorksheetRequest::MaxCount)
         return QStringLiteral("Die Anzahl der Aufgaben muss zwischen 1 und %1 liegen.")
             .arg(WorksheetRequest::MaxCount);
-    if (request.kind->AsksLimit())
-        return TypedLimit::Problem(*request.kind, request.limit);
+    if (request.Kind->AsksLimit())
+        return TypedLimit::Problem(*request.Kind, request.Limit);
     return std::nullopt;
 }
 
@@ -72,12 +72,12 @@ Worksheet WorksheetBuilder::ForChild(const QString &name, const QList<std::pair<
                                      const QString &fontFamily, bool answerKey)
 {
     Worksheet sheet;
-    sheet.title = QStringLiteral("Übungsblatt für %1").arg(name);
-    sheet.childName = name;
-    sheet.answerKey = answerKey;
-    sheet.fontFamily = fontFamily;
+    sheet.Title = QStringLiteral("Übungsblatt für %1").arg(name);
+    sheet.ChildName = name;
+    sheet.AnswerKey = answerKey;
+    sheet.FontFamily = fontFamily;
     for (const auto &[text, solution] : exercises)
-        sheet.items.push_back(Item(text, solution));
+        sheet.Items.push_back(Item(text, solution));
     return sheet;
 }
 
@@ -85,32 +85,32 @@ Worksheet WorksheetBuilder::Build(const WorksheetRequest &request)
 {
     const qint16 limit = Limit(request);
     Worksheet sheet;
-    sheet.title = request.title.isEmpty() ? WorksheetKinds::Title(*request.kind, limit) : request.title;
-    sheet.nameAndDateLine = request.nameAndDateLine;
-    sheet.answerKey = request.answerKey;
-    sheet.fontFamily = request.fontFamily;
+    sheet.Title = request.Title.isEmpty() ? WorksheetKinds::Title(*request.Kind, limit) : request.Title;
+    sheet.NameAndDateLine = request.NameAndDateLine;
+    sheet.AnswerKey = request.AnswerKey;
+    sheet.FontFamily = request.FontFamily;
 
-    Draw draw(request.seed);
-    const auto count = std::size_t(request.count);
+    Draw draw(request.Seed);
+    const auto count = std::size_t(request.Count);
     QSet<QString> seen;
-    for (int attempt = 0; sheet.items.size() < count && attempt < request.count * kAttemptsPerExercise;
+    for (int attempt = 0; sheet.Items.size() < count && attempt < request.Count * kAttemptsPerExercise;
          ++attempt) {
-        const Exercise exercise = GeneratorTable::Make(request.kind->Generator, limit, draw);
+        const Exercise exercise = GeneratorTable::Make(request.Kind->Generator, limit, draw);
         if (!exercise.IsPosed())
             return sheet;
         const WorksheetItem item = Item(exercise);
-        const QString text = item.firstLine + u'\n' + item.question + u'\n' + item.right;
+        const QString text = item.FirstLine + u'\n' + item.Question + u'\n' + item.Right;
         if (!seen.contains(text)) {
             seen.insert(text);
-            sheet.items.push_back(item);
+            sheet.Items.push_back(item);
         }
     }
     // Fewer different exercises than wanted: the rest repeat some.
-    while (sheet.items.size() < count) {
-        const Exercise exercise = GeneratorTable::Make(request.kind->Generator, limit, draw);
+    while (sheet.Items.size() < count) {
+        const Exercise exercise = GeneratorTable::Make(request.Kind->Generator, limit, draw);
         if (!exercise.IsPosed())
             break;
-        sheet.items.push_back(Item(exercise));
+        sheet.Items.push_back(Item(exercise));
     }
     return sheet;
 }

@@ -13,11 +13,11 @@ struct WorksheetItem
         Comparison, // two sides with a slot for "<" or ">" between them
     };
 
-    Shape shape = Shape::Line;
-    QString firstLine; // the statement of a two-line exercise
-    QString question;  // the text up to and including "=", or the left side of a comparison
-    QString right;     // the right side of a comparison
-    QString solution;  // the number, or "<" / ">"
+    Shape TheShape = Shape::Line;
+    QString FirstLine; // the statement of a two-line exercise
+    QString Question;  // the text up to and including "=", or the left side of a comparison
+    QString Right;     // the right side of a comparison
+    QString Solution;  // the number, or "<" / ">"
 
     friend bool operator==(const WorksheetItem &, const WorksheetItem &) = default;
 };

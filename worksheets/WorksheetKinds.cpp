@@ -70,20 +70,20 @@ QString WorksheetKinds::FileName(const QString &title)
 
 QString WorksheetKinds::MenuName(const Entry &entry)
 {
-    return entry.menu.isEmpty() ? entry.text : QStringLiteral("%1 › %2").arg(entry.menu, entry.text);
+    return entry.Menu.isEmpty() ? entry.Text : QStringLiteral("%1 › %2").arg(entry.Menu, entry.Text);
 }
 
 QList<std::pair<QString, QString>> WorksheetKinds::MenuNames()
 {
     QList<std::pair<QString, QString>> names;
     for (const Entry &entry : All())
-        names.append({entry.kind->ShortName(), MenuName(entry)});
+        names.append({entry.Kind->ShortName(), MenuName(entry)});
     return names;
 }
 
 QString WorksheetKinds::MenuPath(const Entry &entry)
 {
-    return entry.menu.isEmpty() ? entry.text : QStringLiteral("%1 › %2").arg(entry.menu, entry.text);
+    return entry.Menu.isEmpty() ? entry.Text : QStringLiteral("%1 › %2").arg(entry.Menu, entry.Text);
 }
 
 QString WorksheetKinds::Title(const ExerciseKind &kind, qint16 limit)

@@ -16,9 +16,9 @@ class WorksheetKinds
 public:
     struct Entry
     {
-        const ExerciseKind *kind;
-        QString menu; // the menu's title without its mnemonic: "Plus"
-        QString text; // the item's text without its leading blank: "Aufgaben < 6"
+        const ExerciseKind *Kind;
+        QString Menu; // the menu's title without its mnemonic: "Plus"
+        QString Text; // the item's text without its leading blank: "Aufgaben < 6"
     };
 
     static std::vector<Entry> All();

@@ -53,21 +53,21 @@ qreal width(const QFont &font, QPaintDevice &device, const QString &text)
 
 struct WorksheetLayout::Geometry
 {
-    qreal unit = 1; // device pixels per millimetre
-    qreal paperWidth = 0;
-    qreal paperHeight = 0;
-    QFont title, small, footer, number, exercise, solution, slot;
-    qreal columnLeft[2] = {0, 0};
-    qreal contentTop = 0;
-    qreal contentBottom = 0;
-    qreal pitch = 0;         // height of one row
-    int rows = 0;            // rows a column of a full page holds
-    int pages = 1;           // exercise pages, without the key
-    qreal textLeft = 0;      // from the column's left edge
-    qreal questionRight = 0; // from the column's left edge: the questions end here, "=" under "="
-    qreal slotWidth = 0;
+    qreal Unit = 1; // device pixels per millimetre
+    qreal PaperWidth = 0;
+    qreal PaperHeight = 0;
+    QFont Title, Small, Footer, Number, Exercise, Solution, TheSlot;
+    qreal ColumnLeft[2] = {0, 0};
+    qreal ContentTop = 0;
+    qreal ContentBottom = 0;
+    qreal Pitch = 0;         // height of one row
+    int Rows = 0;            // rows a column of a full page holds
+    int Pages = 1;           // exercise pages, without the key
+    qreal TextLeft = 0;      // from the column's left edge
+    qreal QuestionRight = 0; // from the column's left edge: the questions end here, "=" under "="
+    qreal SlotWidth = 0;
 
-    qreal mm(qreal millimetres) const { return millimetres * unit; }
+    qreal Mm(qreal millimetres) const { return millimetres * Unit; }
 };
 
 WorksheetLayout::WorksheetLayout(const Worksheet &sheet) : Sheet(sheet) {}
@@ -86,66 +86,68 @@ QString WorksheetLayout::PrintedFamily(const QString &family)
 WorksheetLayout::Geometry WorksheetLayout::Measure(QPagedPaintDevice &device) const
 {
     Geometry g;
-    g.unit = device.logicalDpiY() / 25.4;
+    g.Unit = device.logicalDpiY() / 25.4;
     const QRectF paper = device.pageLayout().fullRect(QPageLayout::Millimeter);
-    g.paperWidth = g.mm(paper.width());
-    g.paperHeight = g.mm(paper.height());
-    const QString family = PrintedFamily(Sheet.fontFamily);
-    g.title = sized(family, g.mm(kTitleSize), true);
-    g.small = sized(family, g.mm(kSmallSize));
-    g.footer = sized(family, g.mm(kFooterSize));
-    g.number = g.small;
+    g.PaperWidth = g.Mm(paper.width());
+    g.PaperHeight = g.Mm(paper.height());
+    const QString family = PrintedFamily(Sheet.FontFamily);
+    g.Title = sized(family, g.Mm(kTitleSize), true);
+    g.Small = sized(family, g.Mm(kSmallSize));
+    g.Footer = sized(family, g.Mm(kFooterSize));
+    g.Number = g.Small;
 
-    const qreal columnWidth = (g.paperWidth - 2 * g.mm(kMarginSide) - g.mm(kGutter)) / 2;
-    g.columnLeft[0] = g.mm(kMarginSide);
-    g.columnLeft[1] = g.mm(kMarginSide) + columnWidth + g.mm(kGutter);
-    g.textLeft = g.mm(kNumberBox);
+    const qreal columnWidth = (g.PaperWidth - 2 * g.Mm(kMarginSide) - g.Mm(kGutter)) / 2;
+    g.ColumnLeft[0] = g.Mm(kMarginSide);
+    g.ColumnLeft[1] = g.Mm(kMarginSide) + columnWidth + g.Mm(kGutter);
+    g.TextLeft = g.Mm(kNumberBox);
 
     // The exercise font as large as the widest exercise allows within its column.
     qreal scale = 1;
     qreal widestQuestion = 0;
     qreal widestRight = 0;
     for (;;) {
-        g.exercise = sized(family, g.mm(kExerciseSize) * scale);
-        g.solution = sized(family, g.mm(kExerciseSize) * scale, true);
-        g.slot = sized(family, g.mm(kExerciseSize) * scale * kSlotScale);
-        g.slotWidth = std::max(width(g.slot, device, Slot), width(g.solution, device, QStringLiteral(">")));
+        g.Exercise = sized(family, g.Mm(kExerciseSize) * scale);
+        g.Solution = sized(family, g.Mm(kExerciseSize) * scale, true);
+        g.TheSlot = sized(family, g.Mm(kExerciseSize) * scale * kSlotScale);
+        g.SlotWidth =
+            std::max(width(g.TheSlot, device, Slot), width(g.Solution, device, QStringLiteral(">")));
         widestQuestion = widestRight = 0;
         qreal widestFirst = 0;
-        for (const WorksheetItem &item : Sheet.items) {
+        for (const WorksheetItem &item : Sheet.Items) {
             widestQuestion =
-                std::max(widestQuestion, width(g.exercise, device, SheetTypography::Typeset(item.question)));
+                std::max(widestQuestion, width(g.Exercise, device, SheetTypography::Typeset(item.Question)));
             widestRight =
-                std::max(widestRight, width(g.exercise, device, SheetTypography::Typeset(item.right)));
+                std::max(widestRight, width(g.Exercise, device, SheetTypography::Typeset(item.Right)));
             widestFirst =
-                std::max(widestFirst, width(g.exercise, device, SheetTypography::Typeset(item.firstLine)));
+                std::max(widestFirst, width(g.Exercise, device, SheetTypography::Typeset(item.FirstLine)));
         }
         const qreal after =
-            Sheet.items.empty() || Sheet.items.front().shape != WorksheetItem::Shape::Comparison
-                ? g.mm(kGap + kWritingSpace)
-                : 2 * g.mm(kGap) + g.slotWidth + widestRight;
-        const qreal needed = g.textLeft + std::max(widestFirst, widestQuestion + after);
+            Sheet.Items.empty() || Sheet.Items.front().TheShape != WorksheetItem::Shape::Comparison
+                ? g.Mm(kGap + kWritingSpace)
+                : 2 * g.Mm(kGap) + g.SlotWidth + widestRight;
+        const qreal needed = g.TextLeft + std::max(widestFirst, widestQuestion + after);
         if (needed <= columnWidth || scale <= kSmallestFont)
             break;
         scale = std::max(kSmallestFont, scale * 0.92);
     }
-    g.questionRight = g.textLeft + widestQuestion;
+    g.QuestionRight = g.TextLeft + widestQuestion;
 
-    const qreal titleBaseline = g.mm(kMarginTop + kTitleSize);
-    const qreal rule = titleBaseline + g.mm(Sheet.nameAndDateLine ? 13 : 4);
-    g.contentTop = rule + g.mm(6);
-    g.contentBottom = g.paperHeight - g.mm(kMarginBottom + kFooterSize + 6);
+    const qreal titleBaseline = g.Mm(kMarginTop + kTitleSize);
+    const qreal rule = titleBaseline + g.Mm(Sheet.NameAndDateLine ? 13 : 4);
+    g.ContentTop = rule + g.Mm(6);
+    g.ContentBottom = g.PaperHeight - g.Mm(kMarginBottom + kFooterSize + 6);
 
-    const bool twoLines = !Sheet.items.empty() && Sheet.items.front().shape == WorksheetItem::Shape::TwoLines;
-    const qreal smallestPitch = g.mm(twoLines ? kTwoLinePitch : kLinePitch) * std::max(scale, 0.8);
-    const qreal available = g.contentBottom - g.contentTop;
-    g.rows = std::max(1, int(available / smallestPitch));
-    const int count = int(Sheet.items.size());
-    g.pages = std::max(1, (count + 2 * g.rows - 1) / (2 * g.rows));
-    g.pitch = smallestPitch;
-    if (g.pages == 1 && count > 0) {
+    const bool twoLines =
+        !Sheet.Items.empty() && Sheet.Items.front().TheShape == WorksheetItem::Shape::TwoLines;
+    const qreal smallestPitch = g.Mm(twoLines ? kTwoLinePitch : kLinePitch) * std::max(scale, 0.8);
+    const qreal available = g.ContentBottom - g.ContentTop;
+    g.Rows = std::max(1, int(available / smallestPitch));
+    const int count = int(Sheet.Items.size());
+    g.Pages = std::max(1, (count + 2 * g.Rows - 1) / (2 * g.Rows));
+    g.Pitch = smallestPitch;
+    if (g.Pages == 1 && count > 0) {
         const int rowsUsed = (count + 1) / 2;
-        g.pitch = std::min(smallestPitch * kMaxStretch, available / rowsUsed);
+        g.Pitch = std::min(smallestPitch * kMaxStretch, available / rowsUsed);
     }
     return g;
 }
@@ -154,8 +156,8 @@ std::vector<WorksheetLayout::Placement> WorksheetLayout::Place(const Geometry &g
 {
     // Down the left column, then down the right one; the last page shares its exercises evenly.
     std::vector<Placement> places;
-    const int count = int(Sheet.items.size());
-    const int perPage = 2 * geometry.rows;
+    const int count = int(Sheet.Items.size());
+    const int perPage = 2 * geometry.Rows;
     for (int index = 0; index < count; ++index) {
         const int page = index / perPage;
         const int onPage = std::min(perPage, count - page * perPage);
@@ -169,121 +171,121 @@ std::vector<WorksheetLayout::Placement> WorksheetLayout::Place(const Geometry &g
 void WorksheetLayout::PaintHeader(QPainter &painter, const Geometry &g, bool key) const
 {
     painter.setPen(Qt::black);
-    painter.setFont(g.title);
-    const QString title = key ? (Sheet.title.isEmpty() ? QStringLiteral("Lösungen")
-                                                       : QStringLiteral("Lösungen: %1").arg(Sheet.title))
-                              : Sheet.title;
-    const qreal left = g.mm(kMarginSide);
-    const qreal right = g.paperWidth - g.mm(kMarginSide);
-    const qreal titleBaseline = g.mm(kMarginTop + kTitleSize);
+    painter.setFont(g.Title);
+    const QString title = key ? (Sheet.Title.isEmpty() ? QStringLiteral("Lösungen")
+                                                       : QStringLiteral("Lösungen: %1").arg(Sheet.Title))
+                              : Sheet.Title;
+    const qreal left = g.Mm(kMarginSide);
+    const qreal right = g.PaperWidth - g.Mm(kMarginSide);
+    const qreal titleBaseline = g.Mm(kMarginTop + kTitleSize);
     painter.drawText(QPointF(left, titleBaseline), title);
 
-    qreal rule = titleBaseline + g.mm(4);
-    if (Sheet.nameAndDateLine) {
-        rule = titleBaseline + g.mm(13);
+    qreal rule = titleBaseline + g.Mm(4);
+    if (Sheet.NameAndDateLine) {
+        rule = titleBaseline + g.Mm(13);
         if (!key) {
             // Lines to write on, each after its label.
-            const qreal baseline = titleBaseline + g.mm(10);
-            painter.setFont(g.small);
+            const qreal baseline = titleBaseline + g.Mm(10);
+            painter.setFont(g.Small);
             const QString name = QStringLiteral("Name:");
             const QString date = QStringLiteral("Datum:");
             const qreal dateLeft = left + (right - left) * 0.64;
             painter.drawText(QPointF(left, baseline), name);
             painter.drawText(QPointF(dateLeft, baseline), date);
-            painter.setPen(QPen(Qt::black, g.mm(0.25)));
-            const qreal nameLine = left + width(g.small, *painter.device(), name) + g.mm(2);
-            const qreal dateLine = dateLeft + width(g.small, *painter.device(), date) + g.mm(2);
-            painter.drawLine(QPointF(nameLine, baseline + g.mm(1)),
-                             QPointF(dateLeft - g.mm(6), baseline + g.mm(1)));
-            painter.drawLine(QPointF(dateLine, baseline + g.mm(1)), QPointF(right, baseline + g.mm(1)));
+            painter.setPen(QPen(Qt::black, g.Mm(0.25)));
+            const qreal nameLine = left + width(g.Small, *painter.device(), name) + g.Mm(2);
+            const qreal dateLine = dateLeft + width(g.Small, *painter.device(), date) + g.Mm(2);
+            painter.drawLine(QPointF(nameLine, baseline + g.Mm(1)),
+                             QPointF(dateLeft - g.Mm(6), baseline + g.Mm(1)));
+            painter.drawLine(QPointF(dateLine, baseline + g.Mm(1)), QPointF(right, baseline + g.Mm(1)));
             // A sheet made for one child carries its name, written on the line.
-            if (!Sheet.childName.isEmpty())
-                painter.drawText(QPointF(nameLine + g.mm(2), baseline), Sheet.childName);
+            if (!Sheet.ChildName.isEmpty())
+                painter.drawText(QPointF(nameLine + g.Mm(2), baseline), Sheet.ChildName);
         }
     }
-    painter.setPen(QPen(QColor(120, 120, 120), g.mm(0.3)));
+    painter.setPen(QPen(QColor(120, 120, 120), g.Mm(0.3)));
     painter.drawLine(QPointF(left, rule), QPointF(right, rule));
 }
 
 void WorksheetLayout::PaintFooter(QPainter &painter, const Geometry &g, int page, int pages) const
 {
     painter.setPen(QColor(80, 80, 80));
-    painter.setFont(g.footer);
+    painter.setFont(g.Footer);
     const QString text = QStringLiteral("Seite %1 von %2").arg(page).arg(pages);
-    const qreal x = (g.paperWidth - width(g.footer, *painter.device(), text)) / 2;
-    painter.drawText(QPointF(x, g.paperHeight - g.mm(kMarginBottom)), text);
+    const qreal x = (g.PaperWidth - width(g.Footer, *painter.device(), text)) / 2;
+    painter.drawText(QPointF(x, g.PaperHeight - g.Mm(kMarginBottom)), text);
 }
 
 void WorksheetLayout::PaintItem(QPainter &painter, const Geometry &g, int index, const Placement &place,
                                 bool key) const
 {
-    const WorksheetItem &item = Sheet.items[std::size_t(index)];
+    const WorksheetItem &item = Sheet.Items[std::size_t(index)];
     QPaintDevice &device = *painter.device();
-    const qreal left = g.columnLeft[place.column];
-    const qreal top = g.contentTop + place.row * g.pitch;
-    const qreal ascent = QFontMetricsF(g.exercise, &device).ascent();
+    const qreal left = g.ColumnLeft[place.Column];
+    const qreal top = g.ContentTop + place.Row * g.Pitch;
+    const qreal ascent = QFontMetricsF(g.Exercise, &device).ascent();
     const qreal firstBaseline = top + ascent;
-    const qreal baseline = item.shape == WorksheetItem::Shape::TwoLines
-                               ? firstBaseline + QFontMetricsF(g.exercise, &device).height() * kSecondLine
+    const qreal baseline = item.TheShape == WorksheetItem::Shape::TwoLines
+                               ? firstBaseline + QFontMetricsF(g.Exercise, &device).height() * kSecondLine
                                : firstBaseline;
 
     painter.setPen(QColor(90, 90, 90));
-    painter.setFont(g.number);
+    painter.setFont(g.Number);
     const QString number = QStringLiteral("%1.").arg(index + 1);
-    painter.drawText(QPointF(left + g.textLeft - g.mm(2) - width(g.number, device, number), firstBaseline),
+    painter.drawText(QPointF(left + g.TextLeft - g.Mm(2) - width(g.Number, device, number), firstBaseline),
                      number);
 
     painter.setPen(Qt::black);
-    painter.setFont(g.exercise);
-    const QString question = SheetTypography::Typeset(item.question);
-    const qreal questionWidth = width(g.exercise, device, question);
-    const qreal slotLeft = left + g.questionRight + g.mm(kGap);
+    painter.setFont(g.Exercise);
+    const QString question = SheetTypography::Typeset(item.Question);
+    const qreal questionWidth = width(g.Exercise, device, question);
+    const qreal slotLeft = left + g.QuestionRight + g.Mm(kGap);
 
-    switch (item.shape) {
+    switch (item.TheShape) {
     case WorksheetItem::Shape::TwoLines:
-        painter.drawText(QPointF(left + g.textLeft, firstBaseline), SheetTypography::Typeset(item.firstLine));
-        painter.drawText(QPointF(left + g.textLeft, baseline), question);
+        painter.drawText(QPointF(left + g.TextLeft, firstBaseline), SheetTypography::Typeset(item.FirstLine));
+        painter.drawText(QPointF(left + g.TextLeft, baseline), question);
         break;
     case WorksheetItem::Shape::Line:
     case WorksheetItem::Shape::Comparison:
         // Right-aligned, so that the "=" signs and the slots of a column stand under each other.
-        painter.drawText(QPointF(left + g.questionRight - questionWidth, baseline), question);
+        painter.drawText(QPointF(left + g.QuestionRight - questionWidth, baseline), question);
         break;
     }
 
-    if (item.shape == WorksheetItem::Shape::Comparison) {
+    if (item.TheShape == WorksheetItem::Shape::Comparison) {
         if (key) {
-            painter.setFont(g.solution);
-            const qreal w = width(g.solution, device, item.solution);
-            painter.drawText(QPointF(slotLeft + (g.slotWidth - w) / 2, baseline), item.solution);
+            painter.setFont(g.Solution);
+            const qreal w = width(g.Solution, device, item.Solution);
+            painter.drawText(QPointF(slotLeft + (g.SlotWidth - w) / 2, baseline), item.Solution);
         } else {
-            painter.setFont(g.slot);
-            const QFontMetricsF slotMetrics(g.slot, &device);
+            painter.setFont(g.TheSlot);
+            const QFontMetricsF slotMetrics(g.TheSlot, &device);
             const QRectF circle = slotMetrics.tightBoundingRect(Slot);
             // The circle centred on the height of the digits beside it.
-            const qreal digitsMiddle = baseline - QFontMetricsF(g.exercise, &device).capHeight() / 2;
+            const qreal digitsMiddle = baseline - QFontMetricsF(g.Exercise, &device).capHeight() / 2;
             const qreal w = slotMetrics.horizontalAdvance(Slot);
             painter.setPen(QColor(60, 60, 60));
-            painter.drawText(QPointF(slotLeft + (g.slotWidth - w) / 2, digitsMiddle - circle.center().y()),
+            painter.drawText(QPointF(slotLeft + (g.SlotWidth - w) / 2, digitsMiddle - circle.center().y()),
                              Slot);
         }
         painter.setPen(Qt::black);
-        painter.setFont(g.exercise);
-        painter.drawText(QPointF(slotLeft + g.slotWidth + g.mm(kGap), baseline),
-                         SheetTypography::Typeset(item.right));
+        painter.setFont(g.Exercise);
+        painter.drawText(QPointF(slotLeft + g.SlotWidth + g.Mm(kGap), baseline),
+                         SheetTypography::Typeset(item.Right));
         return;
     }
 
-    const qreal spaceLeft = item.shape == WorksheetItem::Shape::TwoLines
-                                ? left + g.textLeft + questionWidth + g.mm(kGap)
+    const qreal spaceLeft = item.TheShape == WorksheetItem::Shape::TwoLines
+                                ? left + g.TextLeft + questionWidth + g.Mm(kGap)
                                 : slotLeft;
     if (key) {
-        painter.setFont(g.solution);
-        painter.drawText(QPointF(spaceLeft + g.mm(1.5), baseline), item.solution);
+        painter.setFont(g.Solution);
+        painter.drawText(QPointF(spaceLeft + g.Mm(1.5), baseline), item.Solution);
     } else {
-        painter.setPen(QPen(QColor(110, 110, 110), g.mm(0.3)));
-        painter.drawLine(QPointF(spaceLeft, baseline + g.mm(1.2)),
-                         QPointF(spaceLeft + g.mm(kWritingSpace), baseline + g.mm(1.2)));
+        painter.setPen(QPen(QColor(110, 110, 110), g.Mm(0.3)));
+        painter.drawLine(QPointF(spaceLeft, baseline + g.Mm(1.2)),
+                         QPointF(spaceLeft + g.Mm(kWritingSpace), baseline + g.Mm(1.2)));
     }
 }
 
@@ -295,19 +297,19 @@ bool WorksheetLayout::Paint(QPagedPaintDevice &device) const
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    const int sets = Sheet.answerKey ? 2 : 1;
-    const int pages = geometry.pages * sets;
+    const int sets = Sheet.AnswerKey ? 2 : 1;
+    const int pages = geometry.Pages * sets;
     int printed = 0;
     for (int set = 0; set < sets; ++set) {
         const bool key = set == 1;
-        for (int page = 0; page < geometry.pages; ++page) {
+        for (int page = 0; page < geometry.Pages; ++page) {
             if (printed > 0 && !device.newPage()) {
                 painter.end();
                 return false;
             }
             PaintHeader(painter, geometry, key);
             for (std::size_t i = 0; i < places.size(); ++i) {
-                if (places[i].page == page)
+                if (places[i].Page == page)
                     PaintItem(painter, geometry, int(i), places[i], key);
             }
             PaintFooter(painter, geometry, ++printed, pages);

@@ -31,9 +31,9 @@ private:
     struct Geometry;
     struct Placement
     {
-        int page;   // of the exercise pages
-        int column; // 0 or 1
-        int row;
+        int Page;   // of the exercise pages
+        int Column; // 0 or 1
+        int Row;
     };
 
     Geometry Measure(QPagedPaintDevice &device) const;

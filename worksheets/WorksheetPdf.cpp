@@ -23,7 +23,7 @@ std::optional<QByteArray> WorksheetPdf::Render(const Worksheet &sheet)
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
         writer.setPageLayout(WorksheetLayout::PageLayout());
-        writer.setTitle(sheet.title);
+        writer.setTitle(sheet.Title);
         writer.setCreator(QStringLiteral("Pimo"));
         if (!WorksheetLayout(sheet).Paint(writer))
             return std::nullopt;

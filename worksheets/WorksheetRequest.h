@@ -13,12 +13,12 @@ struct WorksheetRequest
     static constexpr int DefaultCount = 20;
     static constexpr int MaxCount = 100;
 
-    const ExerciseKind *kind = nullptr;
-    qint16 limit = TypedLimit::Preset; // read only for a kind that asks for its limit
-    int count = DefaultCount;
-    quint32 seed = 0;
-    QString title; // empty: the title of the kind's series
-    bool nameAndDateLine = true;
-    bool answerKey = true;
-    QString fontFamily;
+    const ExerciseKind *Kind = nullptr;
+    qint16 Limit = TypedLimit::Preset; // read only for a kind that asks for its limit
+    int Count = DefaultCount;
+    quint32 Seed = 0;
+    QString Title; // empty: the title of the kind's series
+    bool NameAndDateLine = true;
+    bool AnswerKey = true;
+    QString FontFamily;
 };

@@ -15,14 +15,14 @@ InProcessWindows::ShowProgress(RecordStore &store, const QString &childId, const
         view.ShowSchoolLine(*schoolLine);
     view.exec();
     if (const auto &practise = view.Practise())
-        return PractiseRequest{practise->menu, practise->childId};
+        return PractiseRequest{practise->Menu, practise->ChildId};
     return std::nullopt;
 }
 
 void InProcessWindows::ShowClasses(QWidget *parent, std::function<void(bool)> helpUsed)
 {
     ClassView view(parent, std::move(helpUsed));
-    view.load(); // without its figures the view says why and offers to try again
+    view.Load(); // without its figures the view says why and offers to try again
     view.exec();
 }
 

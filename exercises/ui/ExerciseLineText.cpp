@@ -14,7 +14,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<const ExerciseLineText *>(widget())->text();
+            return static_cast<const ExerciseLineText *>(widget())->Text();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -36,11 +36,11 @@ ExerciseLineText::ExerciseLineText(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ExerciseLineText::setText(const QString &text)
+void ExerciseLineText::SetText(const QString &text)
 {
-    if (text == text_)
+    if (text == TheText)
         return;
-    text_ = text;
+    TheText = text;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }

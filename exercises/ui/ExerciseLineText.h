@@ -13,12 +13,12 @@ class ExerciseLineText : public QWidget
 public:
     explicit ExerciseLineText(QWidget *parent = nullptr);
 
-    QString text() const { return text_; }
-    void setText(const QString &text);
+    QString Text() const { return TheText; }
+    void SetText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString text_;
+    QString TheText;
 };

@@ -28,11 +28,11 @@ void IconButton::SetupWindow()
 void IconButton::Layout()
 {
     // What lies under a button that was never drawn is the grey of the dialog behind it.
-    if (!win::DeviceImage::Fits(surface_, *this)) {
-        surface_ = win::DeviceImage::For(*this);
-        surface_.fill(FaceBrush);
+    if (!win::DeviceImage::Fits(Surface, *this)) {
+        Surface = win::DeviceImage::For(*this);
+        Surface.fill(FaceBrush);
     }
-    laidOutText_ = text();
+    LaidOutText = text();
     IconPos = QPoint(8, (height() - 32) / 2);
     // The text is centred in the part of the button right of the icon, x = 40 onwards, and keeps 3 pixels
     // to the edge and its shadow; a text too long for that moves left, and only when it still does not fit
@@ -42,7 +42,7 @@ void IconButton::Layout()
     constexpr int margin = 3;
     const int textRight = width() - edge - margin;
     TextFont = font();
-    win::TDC dc(surface_);
+    win::TDC dc(Surface);
     dc.SelectFont(TextFont);
     QSize extent = dc.GetTextExtent(ShownText());
     for (int pixels = QFontInfo(TextFont).pixelSize() - 1;
@@ -54,7 +54,7 @@ void IconButton::Layout()
     const int centred = (width() - textLeft - extent.width()) / 2 + textLeft;
     TextPos = QPoint(std::max(textLeft, std::min(centred, textRight - extent.width())),
                      (height() - extent.height()) / 2);
-    entireDue_ = true;
+    EntireDue = true;
 }
 
 QString IconButton::ShownText() const
@@ -66,7 +66,7 @@ QString IconButton::ShownText() const
 void IconButton::EvSetFocus()
 {
     SkipFace = true;
-    focused_ = true;
+    Focused = true;
     DrawItem(ODA_FOCUS);
     update();
 }
@@ -74,7 +74,7 @@ void IconButton::EvSetFocus()
 void IconButton::EvKillFocus()
 {
     SkipFace = true;
-    focused_ = false;
+    Focused = false;
     DrawItem(ODA_FOCUS);
     update();
 }
@@ -86,26 +86,26 @@ void IconButton::EvActivate()
 
 void IconButton::Invalidate()
 {
-    entireDue_ = true;
+    EntireDue = true;
     update();
 }
 
 QImage IconButton::Render()
 {
     CatchUp();
-    return surface_;
+    return Surface;
 }
 
 void IconButton::CatchUp()
 {
-    if (!win::DeviceImage::Fits(surface_, *this) || laidOutText_ != text())
+    if (!win::DeviceImage::Fits(Surface, *this) || LaidOutText != text())
         Layout();
-    if (entireDue_) {
-        entireDue_ = false;
-        drawnDown_ = isDown();
+    if (EntireDue) {
+        EntireDue = false;
+        DrawnDown = isDown();
         DrawItem(ODA_DRAWENTIRE);
-    } else if (drawnDown_ != isDown()) {
-        drawnDown_ = isDown();
+    } else if (DrawnDown != isDown()) {
+        DrawnDown = isDown();
         DrawItem(ODA_SELECT);
     }
 }
@@ -113,7 +113,7 @@ void IconButton::CatchUp()
 void IconButton::paintEvent(QPaintEvent *)
 {
     CatchUp();
-    QPainter(this).drawImage(0, 0, surface_);
+    QPainter(this).drawImage(0, 0, Surface);
 }
 
 void IconButton::focusInEvent(QFocusEvent *event)
@@ -138,8 +138,8 @@ void IconButton::changeEvent(QEvent *event)
 
 void IconButton::DrawItem(Action action)
 {
-    const unsigned state = (isDown() ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0);
-    win::TDC dc(surface_);
+    const unsigned state = (isDown() ? ODS_SELECTED : 0) | (Focused ? ODS_FOCUS : 0);
+    win::TDC dc(Surface);
     dc.SelectFont(TextFont);
     switch (action) {
     case ODA_DRAWENTIRE:

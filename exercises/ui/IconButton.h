@@ -71,9 +71,9 @@ private:
     QFont TextFont; // the button's font, or a smaller one where its text would not fit
     bool SkipFace = false;
 
-    QImage surface_;
-    QString laidOutText_;
-    bool focused_ = false;
-    bool drawnDown_ = false;
-    bool entireDue_ = true;
+    QImage Surface;
+    QString LaidOutText;
+    bool Focused = false;
+    bool DrawnDown = false;
+    bool EntireDue = true;
 };

@@ -336,7 +336,7 @@ bool LearnDialog::LoadJoke(int number)
     auto joke = std::make_unique<::JokeText>();
     switch (JokeFile::Read(JokeFileName, *joke)) {
     case JokeFile::Result::Ok:
-        JokeLineCount = joke->lineCount;
+        JokeLineCount = joke->LineCount;
         JokeText = std::move(joke);
         return true;
     case JokeFile::Result::Missing:

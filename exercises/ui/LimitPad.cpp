@@ -15,19 +15,19 @@ constexpr int kMargin = 6;
 } // namespace
 
 LimitPad::LimitPad(win::TDialog &query, int field)
-    : QObject(&query), query_(query), field_(field), pad_(new NumberPad(NumberPad::Keys::Digits))
+    : QObject(&query), Query(query), Field(field), ThePad(new NumberPad(NumberPad::Keys::Digits))
 {
     auto *panel = new QWidget;
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->addWidget(pad_);
+    layout->addWidget(ThePad);
     query.AddPanel(panel);
-    connect(pad_, &NumberPad::Pressed, this, &LimitPad::type);
+    connect(ThePad, &NumberPad::Pressed, this, &LimitPad::Type);
 }
 
-void LimitPad::type(QChar key)
+void LimitPad::Type(QChar key)
 {
-    QWidget *field = query_.Control(field_);
+    QWidget *field = Query.Control(Field);
     if (!field)
         return;
     // As from the keyboard: through the field's rules and the dialog's keys (Enter presses OK).

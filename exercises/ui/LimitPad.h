@@ -19,12 +19,12 @@ public:
     // Lives as long as the query; made before it runs.
     LimitPad(win::TDialog &query, int field);
 
-    NumberPad *Pad() const { return pad_; }
+    NumberPad *Pad() const { return ThePad; }
 
 private:
-    void type(QChar key);
+    void Type(QChar key);
 
-    win::TDialog &query_;
-    int field_;
-    NumberPad *pad_;
+    win::TDialog &Query;
+    int Field;
+    NumberPad *ThePad;
 };

@@ -19,7 +19,7 @@ QString withoutMnemonic(QString text)
 } // namespace
 
 NumberPad::NumberPad(Keys keys, Shape shape, int side, QWidget *parent)
-    : QWidget(parent), side_(qBound(LeastSide, side, PadButton::Side))
+    : QWidget(parent), Side(qBound(LeastSide, side, PadButton::Side))
 {
     setAccessibleName(QStringLiteral("Ziffernfeld"));
     auto *grid = new QGridLayout(this);
@@ -30,44 +30,44 @@ NumberPad::NumberPad(Keys keys, Shape shape, int side, QWidget *parent)
     const QString eraseName = QStringLiteral("Löschen");
     struct Place
     {
-        int row, column, columns;
+        int Row, Column, Columns;
     } ok{0, 0, 3};
     if (keys == Keys::Digits && block) {
         // As on a calculator's block: the small digits at the bottom, a wide zero.
         for (int digit = 1; digit <= 9; ++digit) {
             const QString text = QString::number(digit);
-            addKey(QChar(u'0' + digit), text, text, 2 - (digit - 1) / 3, (digit - 1) % 3);
+            AddKey(QChar(u'0' + digit), text, text, 2 - (digit - 1) / 3, (digit - 1) % 3);
         }
-        addKey(QChar(u'0'), QStringLiteral("0"), QStringLiteral("0"), 3, 0, 2);
-        addKey(QChar(Backspace), erase, eraseName, 3, 2);
+        AddKey(QChar(u'0'), QStringLiteral("0"), QStringLiteral("0"), 3, 0, 2);
+        AddKey(QChar(Backspace), erase, eraseName, 3, 2);
         ok = {4, 0, 3};
     } else if (keys == Keys::Digits) {
         // As the digits stand on a keyboard: 1 to 5, then 6 to 9 and 0.
         for (int place = 0; place < 10; ++place) {
             const QString text = QString::number((place + 1) % 10);
-            addKey(text[0], text, text, place / 5, place % 5);
+            AddKey(text[0], text, text, place / 5, place % 5);
         }
-        addKey(QChar(Backspace), erase, eraseName, 0, 5, 2);
+        AddKey(QChar(Backspace), erase, eraseName, 0, 5, 2);
         ok = {1, 5, 2};
     } else {
-        addKey(QChar(u'<'), QStringLiteral("<"), QStringLiteral("<"), 0, 0);
-        addKey(QChar(u'='), QStringLiteral("="), QStringLiteral("="), 0, 1);
-        addKey(QChar(u'>'), QStringLiteral(">"), QStringLiteral(">"), 0, 2);
-        addKey(QChar(Backspace), erase, eraseName, 1, 0, block ? 3 : 1);
+        AddKey(QChar(u'<'), QStringLiteral("<"), QStringLiteral("<"), 0, 0);
+        AddKey(QChar(u'='), QStringLiteral("="), QStringLiteral("="), 0, 1);
+        AddKey(QChar(u'>'), QStringLiteral(">"), QStringLiteral(">"), 0, 2);
+        AddKey(QChar(Backspace), erase, eraseName, 1, 0, block ? 3 : 1);
         ok = block ? Place{2, 0, 3} : Place{1, 1, 2};
     }
     // A wide OK, as the word "Nächste" needs the room and is the key pressed most.
-    ok_ = addKey(QChar(Enter), QStringLiteral("OK"), QStringLiteral("OK"), ok.row, ok.column, ok.columns);
-    QFont smaller = ok_->font();
-    smaller.setPixelSize(side_ == PadButton::Side ? 20 : 16);
-    ok_->setFont(smaller);
+    Ok = AddKey(QChar(Enter), QStringLiteral("OK"), QStringLiteral("OK"), ok.Row, ok.Column, ok.Columns);
+    QFont smaller = Ok->font();
+    smaller.setPixelSize(Side == PadButton::Side ? 20 : 16);
+    Ok->setFont(smaller);
 }
 
-PadButton *NumberPad::addKey(QChar key, const QString &text, const QString &name, int row, int column,
+PadButton *NumberPad::AddKey(QChar key, const QString &text, const QString &name, int row, int column,
                              int columns)
 {
     auto *button = new PadButton(key, text, name, this);
-    button->setFixedSize(columns * side_ + (columns - 1) * Gap, side_);
+    button->setFixedSize(columns * Side + (columns - 1) * Gap, Side);
     static_cast<QGridLayout *>(layout())->addWidget(button, row, column, 1, columns);
     connect(button, &QPushButton::clicked, this, [this, key] { Q_EMIT Pressed(key); });
     return button;
@@ -76,8 +76,8 @@ PadButton *NumberPad::addKey(QChar key, const QString &text, const QString &name
 void NumberPad::SetOkText(const QString &text)
 {
     const QString shown = withoutMnemonic(text);
-    ok_->setText(shown);
-    ok_->setAccessibleName(shown);
+    Ok->setText(shown);
+    Ok->setAccessibleName(shown);
 }
 
 QList<PadButton *> NumberPad::Buttons() const

@@ -25,7 +25,7 @@ public:
 
     // The OK key shows what the dialog's OK button shows ("&OK" or "&Nächste"), without the "&".
     void SetOkText(const QString &text);
-    PadButton *OkKey() const { return ok_; }
+    PadButton *OkKey() const { return Ok; }
     QList<PadButton *> Buttons() const;
 
     static constexpr char16_t Backspace = 8;
@@ -37,9 +37,9 @@ Q_SIGNALS:
     void Pressed(QChar key);
 
 private:
-    PadButton *addKey(QChar key, const QString &text, const QString &name, int row, int column,
+    PadButton *AddKey(QChar key, const QString &text, const QString &name, int row, int column,
                       int columns = 1);
 
-    int side_;
-    PadButton *ok_ = nullptr;
+    int Side;
+    PadButton *Ok = nullptr;
 };

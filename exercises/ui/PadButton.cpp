@@ -4,7 +4,7 @@
 #include <QTouchEvent>
 
 PadButton::PadButton(QChar key, const QString &text, const QString &name, QWidget *parent)
-    : QPushButton(text, parent), key_(key)
+    : QPushButton(text, parent), TheKey(key)
 {
     setFixedSize(Side, Side);
     setFocusPolicy(Qt::NoFocus);

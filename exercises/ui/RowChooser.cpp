@@ -37,7 +37,7 @@ RowChooser::RowChooser(QWidget *parent, const QString &question) : QDialog(paren
         const QString number = QString::number(row);
         auto *button = new PadButton(keyOf(row), number, number);
         button->setFixedSize(Side, Side);
-        connect(button, &QPushButton::clicked, this, [this, row] { choose(row); });
+        connect(button, &QPushButton::clicked, this, [this, row] { Choose(row); });
         grid->addWidget(button, (row - 1) / kColumns, (row - 1) % kColumns);
     }
     layout->addLayout(grid);
@@ -56,14 +56,14 @@ void RowChooser::keyPressEvent(QKeyEvent *event)
     if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         const int digit = text[0].unicode() - u'0';
-        choose(digit == 0 ? Rows : digit);
+        Choose(digit == 0 ? Rows : digit);
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void RowChooser::choose(int row)
+void RowChooser::Choose(int row)
 {
-    chosen_ = row;
+    TheChosen = row;
     accept();
 }

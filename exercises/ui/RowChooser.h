@@ -19,14 +19,14 @@ public:
     RowChooser(QWidget *parent, const QString &question);
 
     // 1 to 10 once chosen; 0 while nothing is.
-    int Chosen() const { return chosen_; }
+    int Chosen() const { return TheChosen; }
     QList<PadButton *> Buttons() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void choose(int row);
+    void Choose(int row);
 
-    int chosen_ = 0;
+    int TheChosen = 0;
 };

@@ -63,213 +63,213 @@ QIcon speakerIcon()
 
 SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line,
                            Input input, int lineTop)
-    : QObject(&dialog), dialog_(dialog), series_(series), input_(std::move(input)), line_(line)
+    : QObject(&dialog), Dialog(dialog), Series(series), TheInput(std::move(input)), Line(line)
 {
-    withPad_ = Profile::Read(key::NumberPad) != 0;
-    withProgress_ = Profile::Read(key::Progress) != 0;
-    withReadAloud_ = Profile::Read(key::ReadAloud) != 0;
+    WithPad = Profile::Read(key::NumberPad) != 0;
+    WithProgress = Profile::Read(key::Progress) != 0;
+    WithReadAloud = Profile::Read(key::ReadAloud) != 0;
     // Beside the board, below it on a small screen, or, on a screen too small for both, the board alone,
     // whole on the screen.
-    if (withPad_ || withProgress_ || withReadAloud_) {
+    if (WithPad || WithProgress || WithReadAloud) {
         const QSize board = dialog.ClientSize();
         const int border = win::GetSystemMetrics(win::SM_CXBORDER);
         const QSize frame(2 * border, win::GetSystemMetrics(win::SM_CYCAPTION) + 2 * border);
         const QSize screen = win::ScreenMetrics::available();
-        place_ = PanelPlace::For(screen, board, frame, {besideWidth(), board.height()},
-                                 {board.width(), LeastPanelHeight});
-        belowHeight_ = PanelPlace::BelowHeight(screen, board, frame, PanelHeight);
+        ThePlace = PanelPlace::For(screen, board, frame, {BesideWidth(), board.height()},
+                                   {board.width(), LeastPanelHeight});
+        BelowHeight = PanelPlace::BelowHeight(screen, board, frame, PanelHeight);
     }
-    if (place_ != PanelPlace::Where::None)
-        addPanel();
+    if (ThePlace != PanelPlace::Where::None)
+        AddPanel();
 
-    lineText_ = new ExerciseLineText(&dialog);
+    TheLineText = new ExerciseLineText(&dialog);
     const int top = lineTop - Learn2LDialog::FirstLineAbove;
-    lineText_->setGeometry(0, top, dialog.ClientSize().width(), lineTop + LearnDialog::LineHeight - top);
-    lineText_->show();
+    TheLineText->setGeometry(0, top, dialog.ClientSize().width(), lineTop + LearnDialog::LineHeight - top);
+    TheLineText->show();
 
-    if (withReadAloud_)
-        listenForSpeech();
-    sayLater_.setSingleShot(true);
-    sayLater_.setInterval(kSpeechFallbackMs);
-    connect(&sayLater_, &QTimer::timeout, this, &SeriesExtras::sayNow);
+    if (WithReadAloud)
+        ListenForSpeech();
+    SayLater.setSingleShot(true);
+    SayLater.setInterval(kSpeechFallbackMs);
+    connect(&SayLater, &QTimer::timeout, this, &SeriesExtras::SayNow);
 
-    connect(&series, &ExerciseSeries::Posed, this, &SeriesExtras::refreshSoon);
-    connect(&series, &ExerciseSeries::Answered, this, &SeriesExtras::refreshSoon);
-    connect(&series, &ExerciseSeries::Finished, this, &SeriesExtras::refreshSoon);
+    connect(&series, &ExerciseSeries::Posed, this, &SeriesExtras::RefreshSoon);
+    connect(&series, &ExerciseSeries::Answered, this, &SeriesExtras::RefreshSoon);
+    connect(&series, &ExerciseSeries::Finished, this, &SeriesExtras::RefreshSoon);
     // Typing shows on the board: every repaint of the dialog may have changed the line.
     dialog.installEventFilter(this);
-    refresh();
+    Refresh();
 }
 
-int SeriesExtras::besideWidth() const
+int SeriesExtras::BesideWidth() const
 {
-    return PanelWidth + (withReadAloud_ ? PadButton::Side + kPanelMargin : 0);
+    return PanelWidth + (WithReadAloud ? PadButton::Side + kPanelMargin : 0);
 }
 
-int SeriesExtras::keySide() const
+int SeriesExtras::KeySide() const
 {
-    const int board = dialog_.ClientSize().height();
-    if (place_ == PanelPlace::Where::Below)
-        return (belowHeight_ - 2 * kPanelMargin - NumberPad::Gap) / 2;
+    const int board = Dialog.ClientSize().height();
+    if (ThePlace == PanelPlace::Where::Below)
+        return (BelowHeight - 2 * kPanelMargin - NumberPad::Gap) / 2;
     // Beside: five rows of keys under two lines of progress and its stars.
-    const int progress = withProgress_ ? kProgressHeight + kPanelMargin : 0;
+    const int progress = WithProgress ? kProgressHeight + kPanelMargin : 0;
     return qMin(int(PadButton::Side), (board - 2 * kPanelMargin - progress - 4 * NumberPad::Gap) / 5);
 }
 
-void SeriesExtras::addPanel()
+void SeriesExtras::AddPanel()
 {
-    panel_ = new QWidget;
+    Panel = new QWidget;
     // The panel has the face colour of a dialog, whatever the board behind the exercise is.
     QPalette face = QApplication::palette();
     for (const QPalette::ColorRole role :
          {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
         face.setColor(role, face.color(role));
-    panel_->setPalette(face);
-    panel_->setAutoFillBackground(true);
-    const QSize board = dialog_.ClientSize();
-    if (place_ == PanelPlace::Where::Beside) {
-        panel_->setFixedSize(besideWidth(), board.height());
-        dialog_.AddPanel(panel_, Qt::RightEdge);
+    Panel->setPalette(face);
+    Panel->setAutoFillBackground(true);
+    const QSize board = Dialog.ClientSize();
+    if (ThePlace == PanelPlace::Where::Beside) {
+        Panel->setFixedSize(BesideWidth(), board.height());
+        Dialog.AddPanel(Panel, Qt::RightEdge);
     } else {
-        panel_->setFixedSize(board.width(), belowHeight_);
-        dialog_.AddPanel(panel_, Qt::BottomEdge);
+        Panel->setFixedSize(board.width(), BelowHeight);
+        Dialog.AddPanel(Panel, Qt::BottomEdge);
     }
 }
 
-void SeriesExtras::fillPanel()
+void SeriesExtras::FillPanel()
 {
     // Beside: the progress over the pad. Below: the progress left of the pad. "Vorlesen" stands as high
     // as two rows of keys just left of the pad's lower rows.
-    const bool beside = place_ == PanelPlace::Where::Beside;
-    const int side = keySide();
+    const bool beside = ThePlace == PanelPlace::Where::Beside;
+    const int side = KeySide();
     // Every widget is made inside the panel: one made on its own would be a window first and then moved in.
-    auto *layout = beside ? static_cast<QBoxLayout *>(new QVBoxLayout(panel_)) : new QHBoxLayout(panel_);
+    auto *layout = beside ? static_cast<QBoxLayout *>(new QVBoxLayout(Panel)) : new QHBoxLayout(Panel);
     layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
     layout->setSpacing(kPanelMargin);
-    if (withProgress_) {
-        progress_ = new SeriesProgress(beside ? kProgressText : kCompactProgressText, panel_);
-        layout->addWidget(progress_, beside ? 0 : 1, Qt::AlignTop);
+    if (WithProgress) {
+        TheProgress = new SeriesProgress(beside ? kProgressText : kCompactProgressText, Panel);
+        layout->addWidget(TheProgress, beside ? 0 : 1, Qt::AlignTop);
     }
     auto *keys = new QHBoxLayout;
     keys->setSpacing(kPanelMargin);
-    if (withReadAloud_) {
+    if (WithReadAloud) {
         // A loudspeaker says what the key does; the word is its name for a screen reader.
-        readAloud_ = new PadButton(QChar(), QString(), QStringLiteral("Vorlesen"), panel_);
-        readAloud_->setIcon(speakerIcon());
-        readAloud_->setIconSize(QSize(kSpeakerIcon, kSpeakerIcon));
-        readAloud_->setToolTip(QStringLiteral("Vorlesen: sagt die Aufgabe noch einmal (F3)"));
-        readAloud_->setFixedSize(PadButton::Side, qMax(int(PadButton::Side), 2 * side + NumberPad::Gap));
-        keys->addWidget(readAloud_, 0, Qt::AlignBottom);
-        connect(readAloud_, &QPushButton::clicked, this, &SeriesExtras::sayAgain);
+        ReadAloud = new PadButton(QChar(), QString(), QStringLiteral("Vorlesen"), Panel);
+        ReadAloud->setIcon(speakerIcon());
+        ReadAloud->setIconSize(QSize(kSpeakerIcon, kSpeakerIcon));
+        ReadAloud->setToolTip(QStringLiteral("Vorlesen: sagt die Aufgabe noch einmal (F3)"));
+        ReadAloud->setFixedSize(PadButton::Side, qMax(int(PadButton::Side), 2 * side + NumberPad::Gap));
+        keys->addWidget(ReadAloud, 0, Qt::AlignBottom);
+        connect(ReadAloud, &QPushButton::clicked, this, &SeriesExtras::SayAgain);
     }
-    if (withPad_) {
-        pad_ = new NumberPad(line_ == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
-                                                                 : NumberPad::Keys::Digits,
-                             beside ? NumberPad::Shape::Block : NumberPad::Shape::Wide, side, panel_);
-        keys->addWidget(pad_, 0, Qt::AlignBottom);
-        connect(pad_, &NumberPad::Pressed, this, [this](QChar key) {
-            input_(key);
-            refreshSoon();
+    if (WithPad) {
+        ThePad = new NumberPad(Line == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
+                                                                  : NumberPad::Keys::Digits,
+                               beside ? NumberPad::Shape::Block : NumberPad::Shape::Wide, side, Panel);
+        keys->addWidget(ThePad, 0, Qt::AlignBottom);
+        connect(ThePad, &NumberPad::Pressed, this, [this](QChar key) {
+            TheInput(key);
+            RefreshSoon();
         });
     }
     if (beside)
         layout->addStretch();
     layout->addLayout(keys);
-    refresh();
+    Refresh();
 }
 
-void SeriesExtras::listenForSpeech()
+void SeriesExtras::ListenForSpeech()
 {
-    connect(&series_, &ExerciseSeries::Posed, this, [this](const Exercise &exercise) {
-        saySoon([exercise] {
+    connect(&Series, &ExerciseSeries::Posed, this, [this](const Exercise &exercise) {
+        SaySoon([exercise] {
             return speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
         });
     });
-    connect(&series_, &ExerciseSeries::Answered, this,
+    connect(&Series, &ExerciseSeries::Answered, this,
             [this](const QString &, ExerciseSeries::Verdict verdict) {
                 if (verdict == ExerciseSeries::Verdict::Wrong)
-                    saySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
+                    SaySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
                 else
-                    saySoon([this] { return dialog_.GetDlgItemText(res::IDC_PRAISE); });
+                    SaySoon([this] { return Dialog.GetDlgItemText(res::IDC_PRAISE); });
             });
-    connect(&series_, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
+    connect(&Series, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
         if (outcome == ExerciseSeries::Outcome::SolutionShown)
-            saySoon([this] { return speech::SpokenText::Solution(series_.Current().SolvedLine()); });
+            SaySoon([this] { return speech::SpokenText::Solution(Series.Current().SolvedLine()); });
     });
-    connect(&dialog_, &QDialog::finished, this, [] { speech::Voice::current().stop(); });
-    auto *again = new QShortcut(QKeySequence(Qt::Key_F3), &dialog_);
-    connect(again, &QShortcut::activated, this, &SeriesExtras::sayAgain);
+    connect(&Dialog, &QDialog::finished, this, [] { speech::Voice::current().Stop(); });
+    auto *again = new QShortcut(QKeySequence(Qt::Key_F3), &Dialog);
+    connect(again, &QShortcut::activated, this, &SeriesExtras::SayAgain);
 }
 
-void SeriesExtras::sayAgain()
+void SeriesExtras::SayAgain()
 {
-    const Exercise &exercise = series_.Current();
+    const Exercise &exercise = Series.Current();
     if (!exercise.IsPosed())
         return;
-    saySoon([this, exercise] {
-        return series_.GetState() == ExerciseSeries::State::Solved
+    SaySoon([this, exercise] {
+        return Series.GetState() == ExerciseSeries::State::Solved
                    ? speech::SpokenText::Solution(exercise.SolvedLine())
                    : speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
     });
-    sayNow();
+    SayNow();
 }
 
-void SeriesExtras::saySoon(const std::function<QString()> &text)
+void SeriesExtras::SaySoon(const std::function<QString()> &text)
 {
     // After the dialog has drawn what it says, or a moment later when it draws nothing, so that speaking
     // never holds up what the child sees.
-    toSay_ = text;
-    sayLater_.start();
+    ToSay = text;
+    SayLater.start();
 }
 
-void SeriesExtras::sayNow()
+void SeriesExtras::SayNow()
 {
-    if (!toSay_)
+    if (!ToSay)
         return;
-    const QString said = toSay_();
-    toSay_ = nullptr;
-    sayLater_.stop();
+    const QString said = ToSay();
+    ToSay = nullptr;
+    SayLater.stop();
     if (!said.trimmed().isEmpty())
-        speech::Voice::current().say(said);
+        speech::Voice::current().Say(said);
 }
 
 bool SeriesExtras::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &dialog_ || (event->type() != QEvent::Paint && event->type() != QEvent::KeyRelease))
+    if (watched != &Dialog || (event->type() != QEvent::Paint && event->type() != QEvent::KeyRelease))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Paint) {
         // The board first: the pad's keys are made once it is on the screen.
-        if (panel_ && !panelFilling_) {
-            panelFilling_ = true;
-            QTimer::singleShot(0, this, &SeriesExtras::fillPanel);
+        if (Panel && !PanelFilling) {
+            PanelFilling = true;
+            QTimer::singleShot(0, this, &SeriesExtras::FillPanel);
         }
-        if (toSay_)
-            QTimer::singleShot(0, this, &SeriesExtras::sayNow);
+        if (ToSay)
+            QTimer::singleShot(0, this, &SeriesExtras::SayNow);
     }
-    refreshSoon();
+    RefreshSoon();
     return QObject::eventFilter(watched, event);
 }
 
-void SeriesExtras::refreshSoon()
+void SeriesExtras::RefreshSoon()
 {
-    if (refreshDue_)
+    if (RefreshDue)
         return;
-    refreshDue_ = true;
+    RefreshDue = true;
     QTimer::singleShot(0, this, [this] {
-        refreshDue_ = false;
-        refresh();
+        RefreshDue = false;
+        Refresh();
     });
 }
 
-void SeriesExtras::refresh()
+void SeriesExtras::Refresh()
 {
-    if (progress_) {
+    if (TheProgress) {
         // After the last exercise, until the series closes (through its reward, if any).
-        const bool over = (series_.AwaitsNext() || series_.GetState() == ExerciseSeries::State::Ended) &&
-                          series_.Number() >= series_.Count();
-        progress_->Show(series_.Number(), series_.Count(), series_.Outcomes(), over);
+        const bool over = (Series.AwaitsNext() || Series.GetState() == ExerciseSeries::State::Ended) &&
+                          Series.Number() >= Series.Count();
+        TheProgress->Show(Series.Number(), Series.Count(), Series.Outcomes(), over);
     }
-    if (pad_)
-        pad_->SetOkText(dialog_.GetDlgItemText(kOkControl));
-    lineText_->setText(series_.ShownLine());
+    if (ThePad)
+        ThePad->SetOkText(Dialog.GetDlgItemText(kOkControl));
+    TheLineText->SetText(Series.ShownLine());
 }

@@ -40,14 +40,14 @@ public:
     static constexpr int PanelHeight = 112;
     static constexpr int LeastPanelHeight = 88;
 
-    PanelPlace::Where Place() const { return place_; }
+    PanelPlace::Where Place() const { return ThePlace; }
 
     // Made once the dialog has first been painted.
-    NumberPad *Pad() const { return pad_; }
-    SeriesProgress *Progress() const { return progress_; }
+    NumberPad *Pad() const { return ThePad; }
+    SeriesProgress *Progress() const { return TheProgress; }
     // "Vorlesen": says the exercise again; there with reading aloud switched on.
-    PadButton *ReadAloudKey() const { return readAloud_; }
-    ExerciseLineText *LineText() const { return lineText_; }
+    PadButton *ReadAloudKey() const { return ReadAloud; }
+    ExerciseLineText *LineText() const { return TheLineText; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,39 +55,39 @@ protected:
 private:
     // The panel goes beside or below the board at once; its keys and progress are made after the board's
     // first paint, so that the series opens as quickly as without them.
-    void addPanel();
+    void AddPanel();
     // The panel beside the board: wider by the "Vorlesen" key.
-    int besideWidth() const;
+    int BesideWidth() const;
     // The side of the pad's keys where the panel is: smaller where the board is low, never under 36.
-    int keySide() const;
-    void fillPanel();
-    void listenForSpeech();
+    int KeySide() const;
+    void FillPanel();
+    void ListenForSpeech();
     // Brings the panel and the line text up to date once the dialog has handled what happened.
-    void refreshSoon();
-    void refresh();
+    void RefreshSoon();
+    void Refresh();
     // Says the text once the dialog has drawn what it is about; a newer text replaces one not said yet.
-    void saySoon(const std::function<QString()> &text);
-    void sayNow();
+    void SaySoon(const std::function<QString()> &text);
+    void SayNow();
     // The exercise as it stands, said again: posed, or with its solution once shown.
-    void sayAgain();
+    void SayAgain();
 
-    win::TDialog &dialog_;
-    const ExerciseSeries &series_;
-    Input input_;
-    Exercise::Line line_;
-    bool withPad_ = false;
-    bool withProgress_ = false;
-    bool withReadAloud_ = false;
-    PanelPlace::Where place_ = PanelPlace::Where::None;
-    int belowHeight_ = PanelHeight;
-    QWidget *panel_ = nullptr;
-    bool panelFilling_ = false;
-    NumberPad *pad_ = nullptr;
-    SeriesProgress *progress_ = nullptr;
-    PadButton *readAloud_ = nullptr;
-    ExerciseLineText *lineText_ = nullptr;
-    bool refreshDue_ = false;
-    std::function<QString()> toSay_;
+    win::TDialog &Dialog;
+    const ExerciseSeries &Series;
+    Input TheInput;
+    Exercise::Line Line;
+    bool WithPad = false;
+    bool WithProgress = false;
+    bool WithReadAloud = false;
+    PanelPlace::Where ThePlace = PanelPlace::Where::None;
+    int BelowHeight = PanelHeight;
+    QWidget *Panel = nullptr;
+    bool PanelFilling = false;
+    NumberPad *ThePad = nullptr;
+    SeriesProgress *TheProgress = nullptr;
+    PadButton *ReadAloud = nullptr;
+    ExerciseLineText *TheLineText = nullptr;
+    bool RefreshDue = false;
+    std::function<QString()> ToSay;
     // Says what is waiting when the dialog draws nothing meanwhile.
-    QTimer sayLater_;
+    QTimer SayLater;
 };

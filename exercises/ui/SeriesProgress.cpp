@@ -39,20 +39,20 @@ const QColor SeriesProgress::Gold(255, 200, 0);
 const QColor SeriesProgress::Silver(196, 202, 214);
 
 SeriesProgress::SeriesProgress(int textPixels, QWidget *parent)
-    : QWidget(parent), text_(new QLabel), starsArea_(new QWidget)
+    : QWidget(parent), TheText(new QLabel), StarsArea(new QWidget)
 {
     QFont face = font();
     face.setPixelSize(textPixels);
     face.setBold(true);
-    text_->setFont(face);
+    TheText->setFont(face);
     // The line at the end of a series is longer than the panel is wide.
-    text_->setWordWrap(true);
+    TheText->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(text_);
-    layout->addWidget(starsArea_);
-    starsArea_->setFixedHeight(kStar + 2);
+    layout->addWidget(TheText);
+    layout->addWidget(StarsArea);
+    StarsArea->setFixedHeight(kStar + 2);
     Show(1, 1, {}, false);
 }
 
@@ -60,58 +60,59 @@ void SeriesProgress::Show(int number, int count, const QList<ExerciseSeries::Out
 {
     using Outcome = ExerciseSeries::Outcome;
     const int posed = qMax(count, number);
-    stars_.clear();
+    TheStars.clear();
     for (const Outcome outcome : outcomes) {
         if (outcome == Outcome::FirstTry)
-            stars_.append(Gold);
+            TheStars.append(Gold);
         else if (outcome == Outcome::AfterRetry)
-            stars_.append(Silver);
+            TheStars.append(Silver);
     }
     const int firstTry = int(outcomes.count(Outcome::FirstTry));
-    text_->setText(over ? QStringLiteral("%1 von %2 beim ersten Mal richtig").arg(firstTry).arg(posed)
-                        : QStringLiteral("Aufgabe %1 von %2").arg(number).arg(posed));
-    const qsizetype stars = stars_.size();
-    starsArea_->setAccessibleName(stars == 1 ? QStringLiteral("1 Stern")
-                                             : QStringLiteral("%1 Sterne").arg(stars));
+    TheText->setText(over ? QStringLiteral("%1 von %2 beim ersten Mal richtig").arg(firstTry).arg(posed)
+                          : QStringLiteral("Aufgabe %1 von %2").arg(number).arg(posed));
+    const qsizetype stars = TheStars.size();
+    StarsArea->setAccessibleName(stars == 1 ? QStringLiteral("1 Stern")
+                                            : QStringLiteral("%1 Sterne").arg(stars));
     update();
 }
 
 QString SeriesProgress::Text() const
 {
-    return text_->text();
+    return TheText->text();
 }
 
-int SeriesProgress::starsDrawn() const
+int SeriesProgress::StarsDrawn() const
 {
-    const int room = qMax(1, (starsArea_->width() + kStarGap) / (kStar + kStarGap));
+    const int room = qMax(1, (StarsArea->width() + kStarGap) / (kStar + kStarGap));
     // When they do not fit, the last place shows how many more there are.
-    const int stars = int(stars_.size());
+    const int stars = int(TheStars.size());
     return stars <= room ? stars : room - 1;
 }
 
 QSize SeriesProgress::sizeHint() const
 {
-    return QSize(text_->sizeHint().width(), text_->sizeHint().height() + 4 + kStar + 2);
+    return QSize(TheText->sizeHint().width(), TheText->sizeHint().height() + 4 + kStar + 2);
 }
 
 void SeriesProgress::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPoint origin = starsArea_->geometry().topLeft() + QPoint(1, 1);
-    const int drawn = starsDrawn();
+    const QPoint origin = StarsArea->geometry().topLeft() + QPoint(1, 1);
+    const int drawn = StarsDrawn();
     for (int i = 0; i < drawn; ++i) {
-        painter.setPen(QPen(edgeOf(stars_[i]), 1.2));
-        painter.setBrush(stars_[i]);
+        painter.setPen(QPen(edgeOf(TheStars[i]), 1.2));
+        painter.setBrush(TheStars[i]);
         painter.drawPath(star(QRectF(origin + QPoint(i * (kStar + kStarGap), 0), QSizeF(kStar, kStar))));
     }
-    if (stars_.size() > drawn) {
+    if (TheStars.size() > drawn) {
         painter.setPen(palette().color(QPalette::WindowText));
         QFont face = font();
         face.setPixelSize(14);
         face.setBold(true);
         painter.setFont(face);
         painter.drawText(QRect(origin + QPoint(drawn * (kStar + kStarGap), 0), QSize(3 * kStar, kStar)),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("+%1").arg(stars_.size() - drawn));
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("+%1").arg(TheStars.size() - drawn));
     }
 }

@@ -27,7 +27,7 @@ public:
     void Show(int number, int count, const QList<ExerciseSeries::Outcome> &outcomes, bool over);
     QString Text() const;
     // The colour of each star, in order.
-    const QList<QColor> &Stars() const { return stars_; }
+    const QList<QColor> &Stars() const { return TheStars; }
 
     QSize sizeHint() const override;
 
@@ -36,9 +36,9 @@ protected:
 
 private:
     // Stars drawn one by one: as many as fit in one row, the rest counted in a number beside them.
-    int starsDrawn() const;
+    int StarsDrawn() const;
 
-    QLabel *text_;
-    QWidget *starsArea_;
-    QList<QColor> stars_;
+    QLabel *TheText;
+    QWidget *StarsArea;
+    QList<QColor> TheStars;
 };

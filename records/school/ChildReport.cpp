@@ -31,10 +31,10 @@ const char *const kIsoUtc = "'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'";
 
 } // namespace
 
-SchoolResult ChildReport::load(QSqlDatabase &db, const QString &schoolClass, const QString &childId)
+SchoolResult ChildReport::Load(QSqlDatabase &db, const QString &schoolClass, const QString &childId)
 {
-    series_.clear();
-    missed_.clear();
+    TheSeries.clear();
+    MostMissedRows.clear();
     const QString whose = childId.isEmpty() ? QStringLiteral("s.child_id IS NULL AND s.class = :class")
                                             : QStringLiteral("s.child_id = CAST(:child AS uuid)");
     QSqlQuery query(db);
@@ -52,21 +52,21 @@ SchoolResult ChildReport::load(QSqlDatabase &db, const QString &schoolClass, con
     QHash<QString, qsizetype> place;
     while (query.next()) {
         SeriesRecord series;
-        series.id = query.value(0).toString();
-        series.childId = childId;
-        series.childName = query.value(1).toString();
-        series.command = query.value(2).toInt();
-        series.kind = query.value(3).toString();
-        series.title = query.value(4).toString();
-        series.limit = query.value(5).toInt();
-        series.startedAt = utc(query.value(6));
-        series.endedAt = utc(query.value(7));
-        series.count = query.value(8).toInt();
-        series.rightCount = query.value(9).toInt();
-        series.rewarded = query.value(10).toBool();
-        series.reward = query.value(11).toString();
-        place.insert(series.id, series_.size());
-        series_.append(series);
+        series.Id = query.value(0).toString();
+        series.ChildId = childId;
+        series.ChildName = query.value(1).toString();
+        series.Command = query.value(2).toInt();
+        series.Kind = query.value(3).toString();
+        series.Title = query.value(4).toString();
+        series.Limit = query.value(5).toInt();
+        series.StartedAt = utc(query.value(6));
+        series.EndedAt = utc(query.value(7));
+        series.Count = query.value(8).toInt();
+        series.RightCount = query.value(9).toInt();
+        series.Rewarded = query.value(10).toBool();
+        series.Reward = query.value(11).toString();
+        place.insert(series.Id, TheSeries.size());
+        TheSeries.append(series);
     }
 
     query.prepare(QStringLiteral("SELECT e.series_id, e.seq, e.text, e.answers::text, e.solution, e.outcome, "
@@ -83,40 +83,40 @@ SchoolResult ChildReport::load(QSqlDatabase &db, const QString &schoolClass, con
         if (series == place.cend())
             continue;
         ExerciseRecord exercise;
-        exercise.seq = query.value(1).toInt();
-        exercise.text = query.value(2).toString();
-        exercise.answers = answersOf(query.value(3).toString());
-        exercise.solution = query.value(4).toString();
-        exercise.outcome =
+        exercise.Seq = query.value(1).toInt();
+        exercise.Text = query.value(2).toString();
+        exercise.Answers = answersOf(query.value(3).toString());
+        exercise.Solution = query.value(4).toString();
+        exercise.Outcome =
             outcome::fromStoredName(query.value(5).toString()).value_or(ExerciseOutcome::Cancelled);
-        exercise.retries = query.value(6).toInt();
-        exercise.seconds = query.value(7).toDouble();
-        Missed &figures = byText[exercise.text];
-        figures.text = exercise.text;
-        ++figures.posed;
-        if (exercise.outcome != ExerciseOutcome::FirstTry)
-            ++figures.missed;
-        series_[*series].exercises.append(exercise);
+        exercise.Retries = query.value(6).toInt();
+        exercise.Seconds = query.value(7).toDouble();
+        Missed &figures = byText[exercise.Text];
+        figures.Text = exercise.Text;
+        ++figures.Posed;
+        if (exercise.Outcome != ExerciseOutcome::FirstTry)
+            ++figures.TheMissed;
+        TheSeries[*series].Exercises.append(exercise);
     }
     for (const Missed &figures : std::as_const(byText)) {
-        if (figures.missed > 0)
-            missed_.append(figures);
+        if (figures.TheMissed > 0)
+            MostMissedRows.append(figures);
     }
-    std::sort(missed_.begin(), missed_.end(), [](const Missed &a, const Missed &b) {
-        return a.missed != b.missed ? a.missed > b.missed : a.text < b.text;
+    std::sort(MostMissedRows.begin(), MostMissedRows.end(), [](const Missed &a, const Missed &b) {
+        return a.TheMissed != b.TheMissed ? a.TheMissed > b.TheMissed : a.Text < b.Text;
     });
-    if (missed_.size() > MostMissed)
-        missed_.resize(MostMissed);
+    if (MostMissedRows.size() > MostMissed)
+        MostMissedRows.resize(MostMissed);
     return {};
 }
 
 QString ChildReport::Result(const SeriesRecord &series)
 {
-    const QString result = QStringLiteral("%1 von %2 richtig").arg(series.rightCount).arg(series.count);
-    return series.endedAt.isValid() ? result : result + QStringLiteral(" (abgebrochen)");
+    const QString result = QStringLiteral("%1 von %2 richtig").arg(series.RightCount).arg(series.Count);
+    return series.EndedAt.isValid() ? result : result + QStringLiteral(" (abgebrochen)");
 }
 
 QString ChildReport::Typed(const ExerciseRecord &exercise)
 {
-    return exercise.answers.join(QStringLiteral(", "));
+    return exercise.Answers.join(QStringLiteral(", "));
 }

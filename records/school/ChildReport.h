@@ -16,18 +16,18 @@ class ChildReport
 public:
     struct Missed
     {
-        QString text; // as the record keeps it; ExerciseStatement makes it readable
-        int posed = 0;
-        int missed = 0; // not right at the first try
+        QString Text; // as the record keeps it; ExerciseStatement makes it readable
+        int Posed = 0;
+        int TheMissed = 0; // not right at the first try
     };
 
     static constexpr int MostMissed = 10;
 
     // childId empty: the practice without a name of schoolClass.
-    SchoolResult load(QSqlDatabase &db, const QString &schoolClass, const QString &childId);
+    SchoolResult Load(QSqlDatabase &db, const QString &schoolClass, const QString &childId);
 
-    const QList<SeriesRecord> &series() const { return series_; }
-    const QList<Missed> &mostMissed() const { return missed_; }
+    const QList<SeriesRecord> &Series() const { return TheSeries; }
+    const QList<Missed> &MostMissedList() const { return MostMissedRows; }
 
     // "4 von 5 richtig", and " (abgebrochen)" when the series did not end.
     static QString Result(const SeriesRecord &series);
@@ -35,6 +35,6 @@ public:
     static QString Typed(const ExerciseRecord &exercise);
 
 private:
-    QList<SeriesRecord> series_;
-    QList<Missed> missed_;
+    QList<SeriesRecord> TheSeries;
+    QList<Missed> MostMissedRows;
 };

@@ -41,10 +41,10 @@ FactFluency::State stateOf(const QString &name)
 
 } // namespace
 
-SchoolResult ClassFacts::load(QSqlDatabase &db, double sureSeconds)
+SchoolResult ClassFacts::Load(QSqlDatabase &db, double sureSeconds)
 {
-    classes_.clear();
-    all_ = {};
+    Classes.clear();
+    All = {};
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // The server judges each child's facts; only the counts per class come over.
@@ -58,9 +58,9 @@ SchoolResult ClassFacts::load(QSqlDatabase &db, double sureSeconds)
         return failed(query);
     while (query.next()) {
         if (const std::optional<Fact> fact = factOf(query, 1)) {
-            Counts &counts = classes_[query.value(0).toString()];
-            counts.sure.insert(*fact, query.value(4).toInt());
-            counts.posed.insert(*fact, query.value(5).toInt());
+            Counts &counts = Classes[query.value(0).toString()];
+            counts.Sure.insert(*fact, query.value(4).toInt());
+            counts.Posed.insert(*fact, query.value(5).toInt());
         }
     }
     // The whole school counts each child once, also one who practised in two classes.
@@ -74,8 +74,8 @@ SchoolResult ClassFacts::load(QSqlDatabase &db, double sureSeconds)
         return failed(query);
     while (query.next()) {
         if (const std::optional<Fact> fact = factOf(query, 0)) {
-            all_.sure.insert(*fact, query.value(3).toInt());
-            all_.posed.insert(*fact, query.value(4).toInt());
+            All.Sure.insert(*fact, query.value(3).toInt());
+            All.Posed.insert(*fact, query.value(4).toInt());
         }
     }
     if (!query.exec(
@@ -85,20 +85,20 @@ SchoolResult ClassFacts::load(QSqlDatabase &db, double sureSeconds)
         return failed(query);
     while (query.next()) {
         if (query.isNull(0))
-            all_.children = query.value(1).toInt();
+            All.Children = query.value(1).toInt();
         else
-            classes_[query.value(0).toString()].children = query.value(1).toInt();
+            Classes[query.value(0).toString()].Children = query.value(1).toInt();
     }
     return {};
 }
 
-FactOverview ClassFacts::overview(const QString &schoolClass) const
+FactOverview ClassFacts::Overview(const QString &schoolClass) const
 {
-    const Counts &counts = schoolClass.isNull() ? all_ : classes_.value(schoolClass);
-    return FactOverview::OfCounts(counts.sure, counts.posed, counts.children);
+    const Counts &counts = schoolClass.isNull() ? All : Classes.value(schoolClass);
+    return FactOverview::OfCounts(counts.Sure, counts.Posed, counts.Children);
 }
 
-SchoolResult ClassFacts::notSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
+SchoolResult ClassFacts::NotSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
                                  double sureSeconds, QList<Child> &children)
 {
     QSqlQuery query(db);
@@ -113,9 +113,9 @@ SchoolResult ClassFacts::notSure(QSqlDatabase &db, const QString &schoolClass, c
     query.addBindValue(schoolClass.isNull());
     query.addBindValue(schoolClass.isNull() ? QString() : schoolClass);
     query.addBindValue(sureSeconds);
-    query.addBindValue(Fact::StoredName(fact.operation));
-    query.addBindValue(fact.a);
-    query.addBindValue(fact.b);
+    query.addBindValue(Fact::StoredName(fact.TheOperation));
+    query.addBindValue(fact.A);
+    query.addBindValue(fact.B);
     if (!query.exec())
         return failed(query);
     children.clear();
@@ -127,7 +127,7 @@ SchoolResult ClassFacts::notSure(QSqlDatabase &db, const QString &schoolClass, c
     return {};
 }
 
-SchoolResult ClassFacts::ofChild(QSqlDatabase &db, const QString &childId, FactTable::Facts &facts)
+SchoolResult ClassFacts::OfChild(QSqlDatabase &db, const QString &childId, FactTable::Facts &facts)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -150,10 +150,10 @@ SchoolResult ClassFacts::ofChild(QSqlDatabase &db, const QString &childId, FactT
     while (query.next()) {
         if (const std::optional<Fact> fact = factOf(query, 0)) {
             FactHistory history;
-            history.posed = query.value(3).toInt();
-            history.firstTry = query.value(4).toInt();
-            history.last = posting(5);
-            history.previous = posting(8);
+            history.Posed = query.value(3).toInt();
+            history.FirstTry = query.value(4).toInt();
+            history.Last = posting(5);
+            history.Previous = posting(8);
             facts.insert(*fact, history);
         }
     }

@@ -18,27 +18,27 @@ class ClassFacts
 public:
     struct Child
     {
-        QString name;
-        FactFluency::State state = FactFluency::State::New;
+        QString Name;
+        FactFluency::State State = FactFluency::State::New;
     };
 
     // Every class's figures at once, so that choosing a class costs nothing.
-    SchoolResult load(QSqlDatabase &db, double sureSeconds);
+    SchoolResult Load(QSqlDatabase &db, double sureSeconds);
     // Of one class, or of all when schoolClass is null.
-    FactOverview overview(const QString &schoolClass) const;
+    FactOverview Overview(const QString &schoolClass) const;
     // The children of the class (all: null) for whom the fact is not sure, by name, with their state.
-    static SchoolResult notSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
+    static SchoolResult NotSure(QSqlDatabase &db, const QString &schoolClass, const Fact &fact,
                                 double sureSeconds, QList<Child> &children);
     // One child's facts as the server keeps them, for the child's own grids (FactOverview::OfChild).
-    static SchoolResult ofChild(QSqlDatabase &db, const QString &childId, FactTable::Facts &facts);
+    static SchoolResult OfChild(QSqlDatabase &db, const QString &childId, FactTable::Facts &facts);
 
 private:
     struct Counts
     {
-        QHash<Fact, int> sure;
-        QHash<Fact, int> posed;
-        int children = 0;
+        QHash<Fact, int> Sure;
+        QHash<Fact, int> Posed;
+        int Children = 0;
     };
-    QHash<QString, Counts> classes_;
-    Counts all_;
+    QHash<QString, Counts> Classes;
+    Counts All;
 };

@@ -17,7 +17,7 @@ SchoolResult ClassReport::Refusal(const QSqlQuery &query)
     const QString code = error.nativeErrorCode();
     if (code == QLatin1String("42501"))
         return SchoolConnection::NoRights(QLatin1String(SchoolSchema::TeachersRole))
-            .withDetail(error.databaseText().trimmed());
+            .WithDetail(error.databaseText().trimmed());
     if (code == QLatin1String("42P01") || code == QLatin1String("3F000"))
         return SchoolResult::Failure(
             QStringLiteral("Die Schul-Datenbank ist noch nicht eingerichtet (pimo "
@@ -35,13 +35,13 @@ template <typename Row> QList<Row> OfClass(const QList<Row> &rows, const QString
         return rows;
     QList<Row> selected;
     std::copy_if(rows.cbegin(), rows.cend(), std::back_inserter(selected),
-                 [&schoolClass](const Row &row) { return row.schoolClass == schoolClass; });
+                 [&schoolClass](const Row &row) { return row.SchoolClass == schoolClass; });
     return selected;
 }
 
 } // namespace
 
-SchoolResult ClassReport::load(QSqlDatabase &db)
+SchoolResult ClassReport::Load(QSqlDatabase &db)
 {
     // The server keeps these totals as rows arrive, so nothing here grows with the school's record.
     QSqlQuery query(db);
@@ -51,11 +51,11 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
                                    "ORDER BY class, child_name, child_id, kind")))
         return Refusal(query);
     QSet<QString> classes;
-    childKinds_.clear();
+    TheChildKinds.clear();
     while (query.next()) {
-        childKinds_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                            query.value(3).toString(), query.value(4).toInt(), query.value(5).toInt()});
-        classes.insert(childKinds_.last().schoolClass);
+        TheChildKinds.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                              query.value(3).toString(), query.value(4).toInt(), query.value(5).toInt()});
+        classes.insert(TheChildKinds.last().SchoolClass);
     }
 
     if (!query.exec(QStringLiteral("SELECT class, text, posed, missed FROM (SELECT *, row_number() OVER "
@@ -64,19 +64,19 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
                                    "WHERE place <= %1 ORDER BY class, place")
                         .arg(HardestPerClass)))
         return Refusal(query);
-    hardest_.clear();
+    TheHardest.clear();
     while (query.next())
-        hardest_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                         query.value(3).toInt()});
+        TheHardest.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                           query.value(3).toInt()});
     // The whole school's, for the view of all classes.
     if (!query.exec(
             QStringLiteral("SELECT text, sum(posed), sum(missed) FROM pimo.exercise_totals GROUP BY text "
                            "HAVING sum(missed) > 0 ORDER BY sum(missed) DESC, text LIMIT %1")
                 .arg(HardestPerClass)))
         return Refusal(query);
-    hardestOfSchool_.clear();
+    HardestOfSchool.clear();
     while (query.next())
-        hardestOfSchool_.append(
+        HardestOfSchool.append(
             {QString(), query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
 
     if (!query.exec(
@@ -84,32 +84,32 @@ SchoolResult ClassReport::load(QSqlDatabase &db)
                            "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'), rows_uploaded, marked_rows, "
                            "refused_rows, last_refusal FROM pimo.computers ORDER BY class, name")))
         return Refusal(query);
-    computers_.clear();
+    TheComputers.clear();
     while (query.next()) {
-        computers_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                           QDateTime::fromString(query.value(3).toString(), Qt::ISODate),
-                           query.value(4).toLongLong(), query.value(5).toLongLong(),
-                           query.value(6).toLongLong(), query.value(7).toString()});
-        classes.insert(computers_.last().schoolClass);
+        TheComputers.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                             QDateTime::fromString(query.value(3).toString(), Qt::ISODate),
+                             query.value(4).toLongLong(), query.value(5).toLongLong(),
+                             query.value(6).toLongLong(), query.value(7).toString()});
+        classes.insert(TheComputers.last().SchoolClass);
     }
-    if (SchoolResult read = SchoolPlans::Progress(db, plans_); !read.ok())
+    if (SchoolResult read = SchoolPlans::Progress(db, ThePlans); !read.Ok())
         return read;
-    classes_ = QStringList(classes.cbegin(), classes.cend());
-    classes_.sort(Qt::CaseInsensitive);
+    TheClasses = QStringList(classes.cbegin(), classes.cend());
+    TheClasses.sort(Qt::CaseInsensitive);
     return {};
 }
 
-QList<ClassReport::ChildKind> ClassReport::childKinds(const QString &schoolClass) const
+QList<ClassReport::ChildKind> ClassReport::ChildKinds(const QString &schoolClass) const
 {
-    return OfClass(childKinds_, schoolClass);
+    return OfClass(TheChildKinds, schoolClass);
 }
 
-QList<SchoolPlans::PlanProgress> ClassReport::plans(const QString &schoolClass) const
+QList<SchoolPlans::PlanProgress> ClassReport::Plans(const QString &schoolClass) const
 {
     QList<SchoolPlans::PlanProgress> selected;
-    std::copy_if(plans_.cbegin(), plans_.cend(), std::back_inserter(selected),
+    std::copy_if(ThePlans.cbegin(), ThePlans.cend(), std::back_inserter(selected),
                  [&schoolClass](const SchoolPlans::PlanProgress &entry) {
-                     return schoolClass.isEmpty() || entry.plan.schoolClass == schoolClass;
+                     return schoolClass.isEmpty() || entry.Plan.SchoolClass == schoolClass;
                  });
     return selected;
 }
@@ -118,8 +118,8 @@ WorkPlan::Status ClassReport::StatusOf(const WorkPlan &plan, const QList<int> &p
 {
     bool all = true;
     bool any = false;
-    for (qsizetype i = 0; i < plan.items.size(); ++i) {
-        all = all && played.value(i) >= plan.items[i].series;
+    for (qsizetype i = 0; i < plan.Items.size(); ++i) {
+        all = all && played.value(i) >= plan.Items[i].Series;
         any = any || played.value(i) > 0;
     }
     return all ? WorkPlan::Status::Done : any ? WorkPlan::Status::Begun : WorkPlan::Status::NotYet;
@@ -127,33 +127,33 @@ WorkPlan::Status ClassReport::StatusOf(const WorkPlan &plan, const QList<int> &p
 
 QString ClassReport::ItemText(const WorkPlan::Item &item, int played, const KindTexts &texts)
 {
-    const QString kind = item.limit > 0 ? QStringLiteral("%1 (%2)").arg(texts.text(item.kind)).arg(item.limit)
-                                        : texts.text(item.kind);
-    return QStringLiteral("%1: %2 von %3").arg(kind).arg(std::min(played, item.series)).arg(item.series);
+    const QString kind = item.Limit > 0 ? QStringLiteral("%1 (%2)").arg(texts.Text(item.Kind)).arg(item.Limit)
+                                        : texts.Text(item.Kind);
+    return QStringLiteral("%1: %2 von %3").arg(kind).arg(std::min(played, item.Series)).arg(item.Series);
 }
 
-QList<ClassReport::HardExercise> ClassReport::hardest(const QString &schoolClass) const
+QList<ClassReport::HardExercise> ClassReport::Hardest(const QString &schoolClass) const
 {
-    return schoolClass.isEmpty() ? hardestOfSchool_ : OfClass(hardest_, schoolClass);
+    return schoolClass.isEmpty() ? HardestOfSchool : OfClass(TheHardest, schoolClass);
 }
 
-QList<ClassReport::Computer> ClassReport::computers(const QString &schoolClass) const
+QList<ClassReport::Computer> ClassReport::Computers(const QString &schoolClass) const
 {
-    return OfClass(computers_, schoolClass);
+    return OfClass(TheComputers, schoolClass);
 }
 
 QString ClassReport::Cell(const ChildKind &figures)
 {
-    if (figures.exercises <= 0)
+    if (figures.Exercises <= 0)
         return QString();
     return QStringLiteral("%1 % (%2)")
-        .arg(qRound(100.0 * figures.firstTry / figures.exercises))
-        .arg(figures.exercises);
+        .arg(qRound(100.0 * figures.FirstTry / figures.Exercises))
+        .arg(figures.Exercises);
 }
 
 bool ClassReport::IsWeak(const ChildKind &figures)
 {
-    return figures.exercises > 0 && 100 * qint64(figures.firstTry) < WeakPercent * qint64(figures.exercises);
+    return figures.Exercises > 0 && 100 * qint64(figures.FirstTry) < WeakPercent * qint64(figures.Exercises);
 }
 
 QString ClassReport::Date(const QDateTime &when)
@@ -161,57 +161,57 @@ QString ClassReport::Date(const QDateTime &when)
     return when.isValid() ? when.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
 }
 
-QList<ClassReport::ChildRow> ClassReport::childRows(const QString &schoolClass) const
+QList<ClassReport::ChildRow> ClassReport::ChildRows(const QString &schoolClass) const
 {
     // The totals come sorted by class, name and id, so a child's kinds stand together.
     QList<ChildRow> rows;
-    for (const ChildKind &figures : childKinds(schoolClass)) {
-        if (rows.isEmpty() || rows.last().schoolClass != figures.schoolClass ||
-            rows.last().childId != figures.childId)
-            rows.append({figures.schoolClass,
-                         figures.childId,
-                         figures.childId.isEmpty() ? QStringLiteral("(ohne Namen)") : figures.child,
+    for (const ChildKind &figures : ChildKinds(schoolClass)) {
+        if (rows.isEmpty() || rows.last().SchoolClass != figures.SchoolClass ||
+            rows.last().ChildId != figures.ChildId)
+            rows.append({figures.SchoolClass,
+                         figures.ChildId,
+                         figures.ChildId.isEmpty() ? QStringLiteral("(ohne Namen)") : figures.Child,
                          {}});
-        rows.last().kinds.insert(figures.kind, figures);
+        rows.last().Kinds.insert(figures.Kind, figures);
     }
     return rows;
 }
 
-QStringList ClassReport::kinds(const QString &schoolClass, const KindTexts &texts) const
+QStringList ClassReport::Kinds(const QString &schoolClass, const KindTexts &texts) const
 {
     QSet<QString> kinds;
-    for (const ChildKind &figures : childKinds(schoolClass))
-        kinds.insert(figures.kind);
-    return texts.sorted(QStringList(kinds.cbegin(), kinds.cend()));
+    for (const ChildKind &figures : ChildKinds(schoolClass))
+        kinds.insert(figures.Kind);
+    return texts.Sorted(QStringList(kinds.cbegin(), kinds.cend()));
 }
 
-QList<QStringList> ClassReport::childTable(const QString &schoolClass, const KindTexts &texts) const
+QList<QStringList> ClassReport::ChildTable(const QString &schoolClass, const KindTexts &texts) const
 {
     const QLocale german(QLocale::German, QLocale::Germany);
-    const QStringList kindNames = kinds(schoolClass, texts);
+    const QStringList kindNames = Kinds(schoolClass, texts);
     QStringList header{QStringLiteral("Klasse"), QStringLiteral("Kind")};
     for (const QString &kind : kindNames)
-        header << QStringLiteral("%1: beim ersten Mal richtig (%)").arg(texts.text(kind))
-               << QStringLiteral("%1: Aufgaben").arg(texts.text(kind));
-    const QList<SchoolPlans::PlanProgress> planned = plans(schoolClass);
+        header << QStringLiteral("%1: beim ersten Mal richtig (%)").arg(texts.Text(kind))
+               << QStringLiteral("%1: Aufgaben").arg(texts.Text(kind));
+    const QList<SchoolPlans::PlanProgress> planned = Plans(schoolClass);
     for (const SchoolPlans::PlanProgress &entry : planned)
-        header << QStringLiteral("Plan „%1“ (%2)").arg(entry.plan.title, entry.plan.schoolClass);
+        header << QStringLiteral("Plan „%1“ (%2)").arg(entry.Plan.Title, entry.Plan.SchoolClass);
     QList<QStringList> table{header};
-    for (const ChildRow &row : childRows(schoolClass)) {
-        QStringList line{row.schoolClass, row.child};
+    for (const ChildRow &row : ChildRows(schoolClass)) {
+        QStringList line{row.SchoolClass, row.Child};
         for (const QString &kind : kindNames) {
-            const ChildKind figures = row.kinds.value(kind);
-            if (figures.exercises > 0)
-                line << german.toString(100.0 * figures.firstTry / figures.exercises, 'f', 1)
-                     << QString::number(figures.exercises);
+            const ChildKind figures = row.Kinds.value(kind);
+            if (figures.Exercises > 0)
+                line << german.toString(100.0 * figures.FirstTry / figures.Exercises, 'f', 1)
+                     << QString::number(figures.Exercises);
             else
                 line << QString() << QString();
         }
         for (const SchoolPlans::PlanProgress &entry : planned) {
             QString state;
-            for (const SchoolPlans::ChildProgress &child : entry.children) {
-                if (!row.childId.isEmpty() && child.childId == row.childId)
-                    state = WorkPlan::StatusName(StatusOf(entry.plan, child.played));
+            for (const SchoolPlans::ChildProgress &child : entry.Children) {
+                if (!row.ChildId.isEmpty() && child.ChildId == row.ChildId)
+                    state = WorkPlan::StatusName(StatusOf(entry.Plan, child.Played));
             }
             line << state;
         }
@@ -220,9 +220,9 @@ QList<QStringList> ClassReport::childTable(const QString &schoolClass, const Kin
     return table;
 }
 
-CsvTable ClassReport::csv(const QString &schoolClass, const KindTexts &texts) const
+CsvTable ClassReport::Csv(const QString &schoolClass, const KindTexts &texts) const
 {
-    const QList<QStringList> rows = childTable(schoolClass, texts);
+    const QList<QStringList> rows = ChildTable(schoolClass, texts);
     CsvTable table(rows.first());
     for (qsizetype i = 1; i < rows.size(); ++i)
         table.Append(rows[i]);

@@ -22,42 +22,42 @@ class ClassReport
 public:
     struct ChildKind
     {
-        QString schoolClass;
-        QString childId; // empty: practised without a name
-        QString child;
-        QString kind;
-        int exercises = 0;
-        int firstTry = 0;
+        QString SchoolClass;
+        QString ChildId; // empty: practised without a name
+        QString Child;
+        QString Kind;
+        int Exercises = 0;
+        int FirstTry = 0;
     };
     struct HardExercise
     {
-        QString schoolClass;
-        QString text;
-        int posed = 0;
-        int missed = 0; // not right at the first try
+        QString SchoolClass;
+        QString Text;
+        int Posed = 0;
+        int Missed = 0; // not right at the first try
     };
     struct Computer
     {
-        QString name;
-        QString schoolClass;
-        QString login;        // whose name it is
-        QDateTime lastUpload; // invalid: assigned, never uploaded
-        qint64 rows = 0;
+        QString Name;
+        QString SchoolClass;
+        QString Login;        // whose name it is
+        QDateTime LastUpload; // invalid: assigned, never uploaded
+        qint64 Rows = 0;
         // Never in the figures: rows under its name that came from another login or broke the rules
         // before the server checked them, and rows the computer could not upload (with the last reason).
-        qint64 markedRows = 0;
-        qint64 refusedRows = 0;
-        QString lastRefusal;
+        qint64 MarkedRows = 0;
+        qint64 RefusedRows = 0;
+        QString LastRefusal;
     };
 
     // One line of the overview: a child (or the practice without a name of one class) and its figures
     // per kind.
     struct ChildRow
     {
-        QString schoolClass;
-        QString childId;
-        QString child; // "(ohne Namen)" for practice without a name
-        QHash<QString, ChildKind> kinds;
+        QString SchoolClass;
+        QString ChildId;
+        QString Child; // "(ohne Namen)" for practice without a name
+        QHash<QString, ChildKind> Kinds;
     };
 
     // The exercises most often missed, per class and in the whole school.
@@ -71,38 +71,38 @@ public:
     // A point in time as a teacher reads it: "02.01.2027 21:54".
     static QString Date(const QDateTime &when);
 
-    SchoolResult load(QSqlDatabase &db);
+    SchoolResult Load(QSqlDatabase &db);
 
-    QStringList classes() const { return classes_; }
+    QStringList Classes() const { return TheClasses; }
     // Of one class, or of all when schoolClass is empty.
-    QList<ChildKind> childKinds(const QString &schoolClass) const;
-    QList<HardExercise> hardest(const QString &schoolClass) const;
-    QList<Computer> computers(const QString &schoolClass) const;
+    QList<ChildKind> ChildKinds(const QString &schoolClass) const;
+    QList<HardExercise> Hardest(const QString &schoolClass) const;
+    QList<Computer> Computers(const QString &schoolClass) const;
     // The work plans of one class (or all) with each child's series done per item.
-    QList<SchoolPlans::PlanProgress> plans(const QString &schoolClass) const;
+    QList<SchoolPlans::PlanProgress> Plans(const QString &schoolClass) const;
     // A child's state with a plan: every item done, some series played, or none.
     static WorkPlan::Status StatusOf(const WorkPlan &plan, const QList<int> &played);
     // An item as a teacher reads it: "Mal › Einmaleins mit ?... (7): 1 von 2".
     static QString ItemText(const WorkPlan::Item &item, int played, const KindTexts &texts);
 
     // One line per child, sorted by class and name, and the kinds practised in menu order.
-    QList<ChildRow> childRows(const QString &schoolClass) const;
-    QStringList kinds(const QString &schoolClass, const KindTexts &texts) const;
+    QList<ChildRow> ChildRows(const QString &schoolClass) const;
+    QStringList Kinds(const QString &schoolClass, const KindTexts &texts) const;
 
     // The overview as a table, as the view shows it: a header (class, child, each kind by its menu text,
     // then its number of exercises, then each plan), then one line per child; shares with a decimal comma,
     // a plan as "erledigt", "begonnen" or "noch nicht" for the children of its class.
-    QList<QStringList> childTable(const QString &schoolClass, const KindTexts &texts) const;
-    CsvTable csv(const QString &schoolClass, const KindTexts &texts) const;
+    QList<QStringList> ChildTable(const QString &schoolClass, const KindTexts &texts) const;
+    CsvTable Csv(const QString &schoolClass, const KindTexts &texts) const;
 
     // The sentence for a statement the server refused: no rights, no schema, or another cause.
     static SchoolResult Refusal(const QSqlQuery &query);
 
 private:
-    QStringList classes_;
-    QList<ChildKind> childKinds_;
-    QList<HardExercise> hardest_;
-    QList<HardExercise> hardestOfSchool_;
-    QList<Computer> computers_;
-    QList<SchoolPlans::PlanProgress> plans_;
+    QStringList TheClasses;
+    QList<ChildKind> TheChildKinds;
+    QList<HardExercise> TheHardest;
+    QList<HardExercise> HardestOfSchool;
+    QList<Computer> TheComputers;
+    QList<SchoolPlans::PlanProgress> ThePlans;
 };

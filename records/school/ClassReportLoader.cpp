@@ -5,21 +5,21 @@
 
 ClassReportLoader::ClassReportLoader(QObject *parent) : QObject(parent) {}
 
-void ClassReportLoader::start(const QString &setting, int statementSeconds, double sureSeconds)
+void ClassReportLoader::Start(const QString &setting, int statementSeconds, double sureSeconds)
 {
     struct Figures
     {
-        ClassReport report;
-        ClassFacts facts;
+        ClassReport Report;
+        ClassFacts Facts;
     };
     const auto figures = std::make_shared<Figures>();
     // One reading's connection at a time: the last one's is replaced with the new one's.
-    disconnect(&task_, &SchoolTask::done, this, nullptr);
-    connect(&task_, &SchoolTask::done, this, [this, figures](const SchoolResult &result) {
-        Q_EMIT loaded(figures->report, figures->facts, result.message());
+    disconnect(&Task, &SchoolTask::Done, this, nullptr);
+    connect(&Task, &SchoolTask::Done, this, [this, figures](const SchoolResult &result) {
+        Q_EMIT Loaded(figures->Report, figures->Facts, result.Message());
     });
-    task_.start(setting, statementSeconds, [figures, sureSeconds](QSqlDatabase &db) {
-        SchoolResult read = figures->report.load(db);
-        return read.ok() ? figures->facts.load(db, sureSeconds) : read;
+    Task.Start(setting, statementSeconds, [figures, sureSeconds](QSqlDatabase &db) {
+        SchoolResult read = figures->Report.Load(db);
+        return read.Ok() ? figures->Facts.Load(db, sureSeconds) : read;
     });
 }

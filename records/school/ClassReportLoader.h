@@ -19,14 +19,14 @@ public:
 
     // setting: the teachers' login as SchoolConnection reads it; statementSeconds bounds each statement;
     // sureSeconds: the facts' bound of a sure answer.
-    void start(const QString &setting, int statementSeconds, double sureSeconds);
-    void cancel() { task_.cancel(); }
-    bool loading() const { return task_.running(); }
+    void Start(const QString &setting, int statementSeconds, double sureSeconds);
+    void Cancel() { Task.Cancel(); }
+    bool Loading() const { return Task.Running(); }
 
 Q_SIGNALS:
     // The figures, or the German sentence that says why there are none (problem not empty).
-    void loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem);
+    void Loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem);
 
 private:
-    SchoolTask task_;
+    SchoolTask Task;
 };

@@ -19,10 +19,10 @@ public:
     explicit KindTexts(const QList<std::pair<QString, QString>> &kinds);
 
     // A kind of a newer version keeps its short name, as nothing better is known.
-    QString text(const QString &shortName) const;
+    QString Text(const QString &shortName) const;
     // Sorts the short names in menu order; unknown ones after, by name.
-    QStringList sorted(QStringList shortNames) const;
+    QStringList Sorted(QStringList shortNames) const;
 
 private:
-    QHash<QString, std::pair<int, QString>> kinds_;
+    QHash<QString, std::pair<int, QString>> Kinds;
 };

@@ -13,21 +13,21 @@ public:
     // nullptr when libpq cannot be loaded.
     static const LibPq *Get();
 
-    PQconninfoOption *(*conninfoParse)(const char *conninfo, char **errmsg) = nullptr;
-    void (*conninfoFree)(PQconninfoOption *options) = nullptr;
-    void (*freemem)(void *pointer) = nullptr;
+    PQconninfoOption *(*ConninfoParse)(const char *conninfo, char **errmsg) = nullptr;
+    void (*ConninfoFree)(PQconninfoOption *options) = nullptr;
+    void (*Freemem)(void *pointer) = nullptr;
 
     // For the administrator's check, which looks at one connection more closely than Qt's driver shows.
-    PGPing (*ping)(const char *conninfo) = nullptr;
-    PGconn *(*connectdb)(const char *conninfo) = nullptr;
-    void (*finish)(PGconn *conn) = nullptr;
-    ConnStatusType (*status)(const PGconn *conn) = nullptr;
-    char *(*errorMessage)(const PGconn *conn) = nullptr;
-    PQconninfoOption *(*conninfo)(PGconn *conn) = nullptr;
-    int (*sslInUse)(PGconn *conn) = nullptr;
-    const char *(*sslAttribute)(PGconn *conn, const char *name) = nullptr;
-    int (*connectionNeedsPassword)(const PGconn *conn) = nullptr;
-    int (*connectionUsedPassword)(const PGconn *conn) = nullptr;
+    PGPing (*Ping)(const char *conninfo) = nullptr;
+    PGconn *(*Connectdb)(const char *conninfo) = nullptr;
+    void (*Finish)(PGconn *conn) = nullptr;
+    ConnStatusType (*Status)(const PGconn *conn) = nullptr;
+    char *(*ErrorMessage)(const PGconn *conn) = nullptr;
+    PQconninfoOption *(*Conninfo)(PGconn *conn) = nullptr;
+    int (*SslInUse)(PGconn *conn) = nullptr;
+    const char *(*SslAttribute)(PGconn *conn, const char *name) = nullptr;
+    int (*ConnectionNeedsPassword)(const PGconn *conn) = nullptr;
+    int (*ConnectionUsedPassword)(const PGconn *conn) = nullptr;
     // For cutting a connection off from another thread (SchoolInterrupt).
-    int (*socket)(const PGconn *connection) = nullptr;
+    int (*Socket)(const PGconn *connection) = nullptr;
 };

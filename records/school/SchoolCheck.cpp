@@ -22,8 +22,8 @@ namespace {
 QHash<QString, QString> usedOptions(const LibPq &pq, PGconn *conn)
 {
     QHash<QString, QString> used;
-    std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(pq.conninfo(conn),
-                                                                            pq.conninfoFree);
+    std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(pq.Conninfo(conn),
+                                                                            pq.ConninfoFree);
     for (const PQconninfoOption *option = options.get(); option && option->keyword; ++option) {
         if (option->val)
             used.insert(QString::fromUtf8(option->keyword), QString::fromUtf8(option->val));
@@ -51,49 +51,49 @@ bool asksForTls(const QString &sslmode)
 class Check
 {
 public:
-    explicit Check(QTextStream &out) : out_(out) {}
+    explicit Check(QTextStream &out) : Out(out) {}
 
-    void say(const QString &line) { out_ << line << '\n'; }
+    void Say(const QString &line) { Out << line << '\n'; }
     // A broken link: said, and remembered for the exit code. False, for the link's own function.
-    bool problem(const QString &line)
+    bool Problem(const QString &line)
     {
-        say(line);
-        code_ = SchoolCheck::Problem;
+        Say(line);
+        TheCode = SchoolCheck::Problem;
         return false;
     }
     // A broken link that nothing behind can be checked past: the exit code.
-    int stop(const QString &line)
+    int Stop(const QString &line)
     {
-        problem(line);
-        return code_;
+        Problem(line);
+        return TheCode;
     }
-    int code() const { return code_; }
+    int Code() const { return TheCode; }
 
-    int run(const QString &recordFile);
+    int Run(const QString &recordFile);
 
 private:
-    bool reachServer(PGconn *conn);
-    bool logIn(PGconn *conn);
-    void tls(PGconn *conn);
-    bool schema(QSqlDatabase &db);
-    void rights(QSqlDatabase &db);
+    bool ReachServer(PGconn *conn);
+    bool LogIn(PGconn *conn);
+    void Tls(PGconn *conn);
+    bool Schema(QSqlDatabase &db);
+    void Rights(QSqlDatabase &db);
 
-    QString where() const;
-    PGPing ping(const QString &sslmode) const;
-    QString passwordFileProblem() const;
+    QString Where() const;
+    PGPing Ping(const QString &sslmode) const;
+    QString PasswordFileProblem() const;
 
-    QTextStream &out_;
-    int code_ = SchoolCheck::AllWell;
-    const LibPq *pq_ = nullptr;
-    QString conninfo_;
-    QHash<QString, QString> used_;
+    QTextStream &Out;
+    int TheCode = SchoolCheck::AllWell;
+    const LibPq *Pq = nullptr;
+    QString Conninfo;
+    QHash<QString, QString> Used;
 };
 
-int Check::run(const QString &recordFile)
+int Check::Run(const QString &recordFile)
 {
     const QString setting = SchoolConnection::Configured();
     if (setting.isEmpty()) {
-        say(QStringLiteral("Einstellung: keine Schul-Datenbank eingestellt (pimo.ini, Abschnitt [Schule], "
+        Say(QStringLiteral("Einstellung: keine Schul-Datenbank eingestellt (pimo.ini, Abschnitt [Schule], "
                            "Schlüssel Datenbank=, oder die Umgebungsvariable PIMO_DATABASE)."));
         return SchoolCheck::NotConfigured;
     }
@@ -101,101 +101,101 @@ int Check::run(const QString &recordFile)
                                                                         : QStringLiteral("PIMO_DATABASE");
     // Read first, so that a setting with a password in it is refused without being shown.
     QString conninfo;
-    if (SchoolResult parsed = SchoolConnection::ConnectionString(setting, conninfo); !parsed.ok())
-        return stop(QStringLiteral("Einstellung (%1): %2").arg(source, parsed.message()));
-    say(QStringLiteral("Einstellung: %1 (%2).").arg(setting, source));
+    if (SchoolResult parsed = SchoolConnection::ConnectionString(setting, conninfo); !parsed.Ok())
+        return Stop(QStringLiteral("Einstellung (%1): %2").arg(source, parsed.Message()));
+    Say(QStringLiteral("Einstellung: %1 (%2).").arg(setting, source));
     if (!SchoolConnection::HasDriver())
-        return stop(QStringLiteral("Treiber: %1").arg(SchoolConnection::MissingDriverMessage()));
-    say(QStringLiteral("Treiber: der PostgreSQL-Treiber ist installiert."));
-    pq_ = LibPq::Get();
-    if (!pq_)
-        return stop(QStringLiteral("Treiber: Die PostgreSQL-Bibliothek libpq fehlt (Debian-Paket libpq5)."));
-    conninfo_ = conninfo;
+        return Stop(QStringLiteral("Treiber: %1").arg(SchoolConnection::MissingDriverMessage()));
+    Say(QStringLiteral("Treiber: der PostgreSQL-Treiber ist installiert."));
+    Pq = LibPq::Get();
+    if (!Pq)
+        return Stop(QStringLiteral("Treiber: Die PostgreSQL-Bibliothek libpq fehlt (Debian-Paket libpq5)."));
+    Conninfo = conninfo;
 
-    const std::unique_ptr<PGconn, void (*)(PGconn *)> conn(pq_->connectdb(conninfo.toUtf8().constData()),
-                                                           pq_->finish);
+    const std::unique_ptr<PGconn, void (*)(PGconn *)> conn(Pq->Connectdb(conninfo.toUtf8().constData()),
+                                                           Pq->Finish);
     if (!conn)
-        return stop(QStringLiteral("Server: kein Speicher für die Verbindung."));
-    used_ = usedOptions(*pq_, conn.get());
-    if (!reachServer(conn.get()) || !logIn(conn.get()))
-        return code();
-    tls(conn.get());
+        return Stop(QStringLiteral("Server: kein Speicher für die Verbindung."));
+    Used = usedOptions(*Pq, conn.get());
+    if (!ReachServer(conn.get()) || !LogIn(conn.get()))
+        return Code();
+    Tls(conn.get());
 
     // Schema and rights through the program's own connection, with its bounds, as an upload sees them.
     SchoolConnection connection;
-    if (SchoolResult opened = connection.open(setting); !opened.ok())
-        return stop(QStringLiteral("Anmeldung: %1").arg(opened.message()));
-    QSqlDatabase db = connection.database();
-    if (schema(db))
-        rights(db);
+    if (SchoolResult opened = connection.Open(setting); !opened.Ok())
+        return Stop(QStringLiteral("Anmeldung: %1").arg(opened.Message()));
+    QSqlDatabase db = connection.Database();
+    if (Schema(db))
+        Rights(db);
 
     const std::optional<SchoolUploadConfig> config = SchoolUploader::Configured(recordFile);
     const SchoolUploadState state = SchoolUploadState::Read(recordFile);
-    QString line = QStringLiteral("Dieser Rechner (%1): ").arg(config ? config->computer : QString());
-    if (state.lastUpload.isValid())
+    QString line = QStringLiteral("Dieser Rechner (%1): ").arg(config ? config->Computer : QString());
+    if (state.LastUpload.isValid())
         line += QStringLiteral("zuletzt hochgeladen %1")
-                    .arg(state.lastUpload.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+                    .arg(state.LastUpload.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     else
         line += QStringLiteral("noch nichts hochgeladen");
-    line += state.waiting == 0 ? QStringLiteral(", nichts wartet.")
+    line += state.Waiting == 0 ? QStringLiteral(", nichts wartet.")
                                : QStringLiteral(", %1 auf das Hochladen.")
-                                     .arg(german::Count(state.waiting, QStringLiteral("Übungsreihe wartet"),
+                                     .arg(german::Count(state.Waiting, QStringLiteral("Übungsreihe wartet"),
                                                         QStringLiteral("Übungsreihen warten")));
-    say(line);
-    return code();
+    Say(line);
+    return Code();
 }
 
-QString Check::where() const
+QString Check::Where() const
 {
-    const QString host = used_.value(QStringLiteral("host"));
+    const QString host = Used.value(QStringLiteral("host"));
     if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
         return QStringLiteral("über den lokalen Socket");
     return QStringLiteral("%1, Port %2")
-        .arg(host, used_.value(QStringLiteral("port"), QStringLiteral("5432")));
+        .arg(host, Used.value(QStringLiteral("port"), QStringLiteral("5432")));
 }
 
 // A connection attempt that sends no password (none is needed to learn whether a server answers), with
 // the TLS mode given or the setting's own.
-PGPing Check::ping(const QString &sslmode) const
+PGPing Check::Ping(const QString &sslmode) const
 {
-    QString probe = conninfo_ + QStringLiteral(" passfile=/dev/null/-");
+    QString probe = Conninfo + QStringLiteral(" passfile=/dev/null/-");
     if (!sslmode.isEmpty())
         probe += QStringLiteral(" sslmode=") + sslmode;
-    return pq_->ping(probe.toUtf8().constData());
+    return Pq->Ping(probe.toUtf8().constData());
 }
 
-bool Check::reachServer(PGconn *conn)
+bool Check::ReachServer(PGconn *conn)
 {
-    if (pq_->status(conn) == CONNECTION_OK) {
-        say(QStringLiteral("Server: erreicht (%1).").arg(where()));
+    if (Pq->Status(conn) == CONNECTION_OK) {
+        Say(QStringLiteral("Server: erreicht (%1).").arg(Where()));
         return true;
     }
     // Encrypted but not yet verified: whether the server answers at all, apart from whether it proves who
     // it is (the next line's question).
-    const bool tls = asksForTls(used_.value(QStringLiteral("sslmode")));
-    switch (ping(tls ? QStringLiteral("require") : QString())) {
+    const bool tls = asksForTls(Used.value(QStringLiteral("sslmode")));
+    switch (Ping(tls ? QStringLiteral("require") : QString())) {
     case PQPING_OK:
-        say(QStringLiteral("Server: erreicht (%1).").arg(where()));
+        Say(QStringLiteral("Server: erreicht (%1).").arg(Where()));
         return true;
     case PQPING_REJECT:
-        return problem(QStringLiteral("Server: erreicht (%1), nimmt aber gerade keine Verbindungen an: er "
+        return Problem(QStringLiteral("Server: erreicht (%1), nimmt aber gerade keine Verbindungen an: er "
                                       "startet oder fährt herunter.")
-                           .arg(where()));
+                           .arg(Where()));
     default:
-        return problem(
+        return Problem(
             QStringLiteral("Server: nicht erreicht (%1). Läuft er, stimmen Name und Port, lässt das "
                            "Netz Port 5432 durch%2? (%3)")
-                .arg(where(), tls ? QStringLiteral(", bietet er TLS an") : QString(),
-                     firstLine(pq_->errorMessage(conn))));
+                .arg(Where(), tls ? QStringLiteral(", bietet er TLS an") : QString(),
+                     firstLine(Pq->ErrorMessage(conn))));
     }
 }
 
 // Why libpq found no password: the file it reads is the account's own ~/.pgpass (or PGPASSFILE), which
 // it ignores when others may read it; one made by root for the child stays root's and unreadable.
-QString Check::passwordFileProblem() const
+QString Check::PasswordFileProblem() const
 {
     const QString path =
-        used_.value(QStringLiteral("passfile"), qEnvironmentVariable("HOME") + QStringLiteral("/.pgpass"));
+        Used.value(QStringLiteral("passfile"), qEnvironmentVariable("HOME") + QStringLiteral("/.pgpass"));
     const QFileInfo file(path);
     if (!file.exists())
         return QStringLiteral("Die Passwortdatei %1 fehlt.").arg(path);
@@ -210,86 +210,86 @@ QString Check::passwordFileProblem() const
         return QStringLiteral("Die Passwortdatei %1 ist nicht lesbar.").arg(path);
     return QStringLiteral("Die Passwortdatei %1 hat keine Zeile für diesen Server, die Datenbank %2 und die "
                           "Anmeldung %3.")
-        .arg(path, used_.value(QStringLiteral("dbname")), used_.value(QStringLiteral("user")));
+        .arg(path, Used.value(QStringLiteral("dbname")), Used.value(QStringLiteral("user")));
 }
 
-bool Check::logIn(PGconn *conn)
+bool Check::LogIn(PGconn *conn)
 {
-    const QString user = used_.value(QStringLiteral("user"));
-    if (pq_->status(conn) == CONNECTION_OK) {
-        say(QStringLiteral("Anmeldung: als %1 angemeldet, Datenbank %2.")
-                .arg(user, used_.value(QStringLiteral("dbname"))));
+    const QString user = Used.value(QStringLiteral("user"));
+    if (Pq->Status(conn) == CONNECTION_OK) {
+        Say(QStringLiteral("Anmeldung: als %1 angemeldet, Datenbank %2.")
+                .arg(user, Used.value(QStringLiteral("dbname"))));
         return true;
     }
-    if (pq_->connectionNeedsPassword(conn))
-        return problem(
-            QStringLiteral("Anmeldung: kein Passwort für %1. %2").arg(user, passwordFileProblem()));
-    if (pq_->connectionUsedPassword(conn))
-        return problem(
+    if (Pq->ConnectionNeedsPassword(conn))
+        return Problem(
+            QStringLiteral("Anmeldung: kein Passwort für %1. %2").arg(user, PasswordFileProblem()));
+    if (Pq->ConnectionUsedPassword(conn))
+        return Problem(
             QStringLiteral("Anmeldung: Der Server lehnt das Passwort für %1 ab: Es stimmt nicht mit "
                            "dem auf dem Server überein, oder die Anmeldung gibt es dort nicht. (%2)")
-                .arg(user, firstLine(pq_->errorMessage(conn))));
-    const QString sslmode = used_.value(QStringLiteral("sslmode"));
+                .arg(user, firstLine(Pq->ErrorMessage(conn))));
+    const QString sslmode = Used.value(QStringLiteral("sslmode"));
     if (sslmode.startsWith(QLatin1String("verify-"))) {
-        const QString root = used_.value(QStringLiteral("sslrootcert"));
+        const QString root = Used.value(QStringLiteral("sslrootcert"));
         if (!root.isEmpty() && !QFileInfo(root).isReadable())
-            return problem(
+            return Problem(
                 QStringLiteral("TLS: Das Stammzertifikat der Schule %1 fehlt oder ist nicht lesbar "
                                "(sslrootcert).")
                     .arg(root));
-        if (ping(QString()) == PQPING_NO_RESPONSE)
-            return problem(
+        if (Ping(QString()) == PQPING_NO_RESPONSE)
+            return Problem(
                 QStringLiteral("TLS: Der Server weist sich nicht aus: Sein Zertifikat ist nicht von "
                                "der Schul-CA %1 unterschrieben oder nicht auf den Namen %2 "
                                "ausgestellt. (%3)")
-                    .arg(root, used_.value(QStringLiteral("host")), firstLine(pq_->errorMessage(conn))));
+                    .arg(root, Used.value(QStringLiteral("host")), firstLine(Pq->ErrorMessage(conn))));
     }
-    return problem(
+    return Problem(
         QStringLiteral("Anmeldung: Der Server lässt %1 nicht zu (pg_hba.conf, die Datenbank oder die "
                        "Anmeldung fehlt). (%2)")
-            .arg(user, firstLine(pq_->errorMessage(conn))));
+            .arg(user, firstLine(Pq->ErrorMessage(conn))));
 }
 
-void Check::tls(PGconn *conn)
+void Check::Tls(PGconn *conn)
 {
-    const QString host = used_.value(QStringLiteral("host"));
-    const QString sslmode = used_.value(QStringLiteral("sslmode"), QStringLiteral("prefer"));
-    if (!pq_->sslInUse(conn)) {
+    const QString host = Used.value(QStringLiteral("host"));
+    const QString sslmode = Used.value(QStringLiteral("sslmode"), QStringLiteral("prefer"));
+    if (!Pq->SslInUse(conn)) {
         if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
-            say(QStringLiteral(
+            Say(QStringLiteral(
                 "TLS: nicht nötig, die Verbindung bleibt auf diesem Rechner (lokaler Socket)."));
         else
-            problem(QStringLiteral(
+            Problem(QStringLiteral(
                         "TLS: nicht verschlüsselt (sslmode=%1). Im Schulnetz gehören sslmode=verify-full "
                         "und das Stammzertifikat der Schule in die Dienstdatei.")
                         .arg(sslmode));
         return;
     }
-    const QString protocol = QString::fromUtf8(pq_->sslAttribute(conn, "protocol"));
+    const QString protocol = QString::fromUtf8(Pq->SslAttribute(conn, "protocol"));
     if (sslmode == QLatin1String("verify-full"))
-        say(QStringLiteral(
+        Say(QStringLiteral(
                 "TLS: verschlüsselt (%1) und geprüft: Das Zertifikat des Servers ist von der Schul-CA "
                 "%2 unterschrieben und auf %3 ausgestellt.")
-                .arg(protocol, used_.value(QStringLiteral("sslrootcert")), host));
+                .arg(protocol, Used.value(QStringLiteral("sslrootcert")), host));
     else
-        problem(
+        Problem(
             QStringLiteral("TLS: verschlüsselt (%1), aber nicht geprüft, wer antwortet (sslmode=%2). Mit "
                            "sslmode=verify-full und dem Stammzertifikat der Schule prüft Pimo den Server.")
                 .arg(protocol, sslmode));
 }
 
-bool Check::schema(QSqlDatabase &db)
+bool Check::Schema(QSqlDatabase &db)
 {
     const int found = SchoolSchema::InstalledVersion(db);
     if (found == SchoolSchema::Version) {
-        say(QStringLiteral("Schema: eingerichtet, Version %1.").arg(found));
+        Say(QStringLiteral("Schema: eingerichtet, Version %1.").arg(found));
         return true;
     }
-    problem(QStringLiteral("Schema: %1").arg(SchoolSchema::Check(db).message()));
+    Problem(QStringLiteral("Schema: %1").arg(SchoolSchema::Check(db).Message()));
     return false;
 }
 
-void Check::rights(QSqlDatabase &db)
+void Check::Rights(QSqlDatabase &db)
 {
     QSqlQuery query(db);
     if (!query.exec(
@@ -304,7 +304,7 @@ void Check::rights(QSqlDatabase &db)
                 "'DELETE')")
                 .arg(QLatin1String(SchoolSchema::PupilsRole), QLatin1String(SchoolSchema::TeachersRole))) ||
         !query.next()) {
-        problem(QStringLiteral("Rechte: nicht feststellbar."));
+        Problem(QStringLiteral("Rechte: nicht feststellbar."));
         return;
     }
     const QString user = query.value(0).toString();
@@ -315,25 +315,25 @@ void Check::rights(QSqlDatabase &db)
     const bool reads = query.value(5).toBool();
     const bool changes = query.value(6).toBool();
     if (owner)
-        say(QStringLiteral(
+        Say(QStringLiteral(
                 "Rechte: %1 ist Eigentümer der Datenbank: darf sie einrichten, alles lesen und ändern. "
                 "Auf einen Schülerrechner gehört eine Anmeldung der Rolle %2.")
                 .arg(user, QLatin1String(SchoolSchema::PupilsRole)));
     else if (pupil && !teacher && adds && !reads && !changes)
-        say(QStringLiteral(
+        Say(QStringLiteral(
                 "Rechte: Schülerrechner (Rolle %1): darf Ergebnisse eintragen, kann die Ergebnisse "
                 "anderer nicht lesen.")
                 .arg(QLatin1String(SchoolSchema::PupilsRole)));
     else if (teacher && !pupil && reads && !changes)
-        say(QStringLiteral("Rechte: Lehrkraft (Rolle %1): darf alle Ergebnisse lesen, nichts ändern.")
+        Say(QStringLiteral("Rechte: Lehrkraft (Rolle %1): darf alle Ergebnisse lesen, nichts ändern.")
                 .arg(QLatin1String(SchoolSchema::TeachersRole)));
     else if (!pupil && !teacher)
-        problem(QStringLiteral("Rechte: %1 ist in keiner der Rollen %2 und %3; der Administrator nimmt die "
+        Problem(QStringLiteral("Rechte: %1 ist in keiner der Rollen %2 und %3; der Administrator nimmt die "
                                "Anmeldung in eine davon auf.")
                     .arg(user, QLatin1String(SchoolSchema::PupilsRole),
                          QLatin1String(SchoolSchema::TeachersRole)));
     else
-        problem(
+        Problem(
             QStringLiteral("Rechte: %1 hat andere Rechte, als ihre Rolle vorsieht (Ergebnisse eintragen: %2, "
                            "lesen: %3, ändern: %4); der Administrator stellt sie richtig.")
                 .arg(user, yesNo(adds), yesNo(reads), yesNo(changes)));
@@ -344,7 +344,7 @@ void Check::rights(QSqlDatabase &db)
 int SchoolCheck::Run(const QString &recordFile, QTextStream &out)
 {
     Check check(out);
-    const int code = check.run(recordFile);
+    const int code = check.Run(recordFile);
     out.flush();
     return code;
 }

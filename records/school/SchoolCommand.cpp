@@ -14,25 +14,25 @@ int SchoolCommand::Run(QTextStream &out, QTextStream &err,
     // The thread's own: a thread left running writes into these, never into the caller's streams.
     struct Output
     {
-        QString out;
-        QString err;
-        int code = 1;
+        QString Out;
+        QString Err;
+        int Code = 1;
     };
     const auto output = std::make_shared<Output>();
     SchoolThread thread(QThread::create([output, work] {
-        QTextStream toOut(&output->out);
-        QTextStream toErr(&output->err);
-        output->code = work(toOut, toErr);
+        QTextStream toOut(&output->Out);
+        QTextStream toErr(&output->Err);
+        output->Code = work(toOut, toErr);
     }));
-    thread.thread()->start();
-    if (!thread.thread()->wait(boundSeconds * 1000)) {
-        (void)thread.finish(0); // left to the end of the process
+    thread.Thread()->start();
+    if (!thread.Thread()->wait(boundSeconds * 1000)) {
+        (void)thread.Finish(0); // left to the end of the process
         err << QStringLiteral("Die Schul-Datenbank hat in %1 nicht geantwortet. Der Server ist "
                               "angehalten, überlastet oder nicht erreichbar; geändert wurde nichts.\n")
                    .arg(german::Duration(boundSeconds));
         return 1;
     }
-    out << output->out;
-    err << output->err;
-    return output->code;
+    out << output->Out;
+    err << output->Err;
+    return output->Code;
 }

@@ -81,19 +81,19 @@ SchoolResult SchoolConnection::NoRights(const QString &role)
 }
 
 SchoolConnection::SchoolConnection(std::shared_ptr<SchoolInterrupt> interrupt)
-    : interrupt_(std::move(interrupt))
+    : Interrupt(std::move(interrupt))
 {
     static std::atomic<int> counter{0};
-    name_ = QStringLiteral("pimo-school-%1").arg(++counter);
+    Name = QStringLiteral("pimo-school-%1").arg(++counter);
 }
 
 SchoolConnection::~SchoolConnection()
 {
-    if (interrupt_)
-        interrupt_->detach();
-    if (QSqlDatabase::contains(name_)) {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
+    if (Interrupt)
+        Interrupt->Detach();
+    if (QSqlDatabase::contains(Name)) {
+        QSqlDatabase::database(Name, false).close();
+        QSqlDatabase::removeDatabase(Name);
     }
 }
 
@@ -137,10 +137,10 @@ SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString 
             QStringLiteral("Die PostgreSQL-Bibliothek libpq fehlt (Debian-Paket libpq5)."));
     char *error = nullptr;
     std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(
-        pq->conninfoParse(conninfo.constData(), &error), pq->conninfoFree);
+        pq->ConninfoParse(conninfo.constData(), &error), pq->ConninfoFree);
     if (!options) {
         const QString reason = error ? QString::fromUtf8(error).trimmed() : QString();
-        pq->freemem(error);
+        pq->Freemem(error);
         return SchoolResult::Failure(
             QStringLiteral("Die Einstellung der Schul-Datenbank ist nicht lesbar: %1").arg(reason));
     }
@@ -175,27 +175,26 @@ SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString 
     return {};
 }
 
-SchoolResult SchoolConnection::open(const QString &setting, int statementSeconds)
+SchoolResult SchoolConnection::Open(const QString &setting, int statementSeconds)
 {
     QString conninfo;
-    if (SchoolResult parsed = ConnectionString(setting, conninfo); !parsed.ok())
+    if (SchoolResult parsed = ConnectionString(setting, conninfo); !parsed.Ok())
         return parsed;
     // Qt's driver splits its options at semicolons; inside a quoted value one would be cut apart.
     if (conninfo.contains(QLatin1Char(';')))
         return SchoolResult::Failure(
             QStringLiteral("Die Einstellung der Schul-Datenbank darf kein Semikolon enthalten."));
 
-    QSqlDatabase db = QSqlDatabase::contains(name_)
-                          ? QSqlDatabase::database(name_, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    QSqlDatabase db = QSqlDatabase::contains(Name) ? QSqlDatabase::database(Name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Name);
     if (!db.isValid())
         return SchoolResult::Failure(MissingDriverMessage());
     db.setConnectOptions(conninfo);
-    if (interrupt_ && interrupt_->interrupted())
+    if (Interrupt && Interrupt->Interrupted())
         return SchoolResult::Failure(QStringLiteral("Die Verbindung zur Schul-Datenbank wurde abgebrochen."));
     if (!db.open())
         return OpenFailure(db.lastError().databaseText().trimmed(), LoginOf(conninfo));
-    watch(db);
+    Watch(db);
     QSqlQuery bound(db);
     if (!bound.exec(QStringLiteral("SET statement_timeout = %1").arg(statementSeconds * 1000)))
         return SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht: %1")
@@ -203,17 +202,17 @@ SchoolResult SchoolConnection::open(const QString &setting, int statementSeconds
     return {};
 }
 
-void SchoolConnection::watch(const QSqlDatabase &db)
+void SchoolConnection::Watch(const QSqlDatabase &db)
 {
-    if (!interrupt_)
+    if (!Interrupt)
         return;
     const QVariant handle = db.driver()->handle();
     const LibPq *pq = LibPq::Get();
     if (pq && handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
-        interrupt_->attach(pq->socket(*static_cast<PGconn *const *>(handle.constData())));
+        Interrupt->Attach(pq->Socket(*static_cast<PGconn *const *>(handle.constData())));
 }
 
-QSqlDatabase SchoolConnection::database() const
+QSqlDatabase SchoolConnection::Database() const
 {
-    return QSqlDatabase::database(name_, false);
+    return QSqlDatabase::database(Name, false);
 }

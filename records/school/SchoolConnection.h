@@ -46,13 +46,13 @@ public:
     static SchoolResult NoRights(const QString &role);
 
     // statementSeconds bounds every statement of this connection (0: no bound, for the administrator).
-    SchoolResult open(const QString &setting, int statementSeconds = TimeoutSeconds);
-    QSqlDatabase database() const;
+    SchoolResult Open(const QString &setting, int statementSeconds = TimeoutSeconds);
+    QSqlDatabase Database() const;
 
 private:
     // Lets the interrupt reach the socket of the open connection.
-    void watch(const QSqlDatabase &db);
+    void Watch(const QSqlDatabase &db);
 
-    QString name_;
-    std::shared_ptr<SchoolInterrupt> interrupt_;
+    QString Name;
+    std::shared_ptr<SchoolInterrupt> Interrupt;
 };

@@ -31,14 +31,14 @@ int SchoolDatabaseInit::Run(QTextStream &out, QTextStream &err)
     return SchoolCommand::Run(out, err, [setting](QTextStream &out, QTextStream &err) {
         SchoolConnection connection;
         // Setting up may wait for another administrator's run; the command's own bound holds.
-        SchoolResult result = connection.open(setting, 0);
+        SchoolResult result = connection.Open(setting, 0);
         int from = 0;
-        if (result.ok()) {
-            QSqlDatabase db = connection.database();
+        if (result.Ok()) {
+            QSqlDatabase db = connection.Database();
             result = SchoolSchema::Migrate(db, from);
         }
-        if (!result.ok()) {
-            err << result.message() << '\n';
+        if (!result.Ok()) {
+            err << result.Message() << '\n';
             return 1;
         }
         if (from == SchoolSchema::Version)
@@ -59,11 +59,11 @@ int SchoolDatabaseInit::AssignComputer(const QString &computer, const QString &l
         return 2;
     return SchoolCommand::Run(out, err, [setting, computer, login](QTextStream &out, QTextStream &err) {
         SchoolConnection connection;
-        SchoolResult result = connection.open(setting, SchoolCommand::BoundSeconds);
-        QSqlDatabase db = connection.database();
-        if (result.ok())
+        SchoolResult result = connection.Open(setting, SchoolCommand::BoundSeconds);
+        QSqlDatabase db = connection.Database();
+        if (result.Ok())
             result = SchoolSchema::Check(db);
-        if (result.ok()) {
+        if (result.Ok()) {
             QSqlQuery assign(db);
             assign.prepare(QStringLiteral("SELECT pimo.assign_computer(?, ?)"));
             assign.addBindValue(computer);
@@ -74,8 +74,8 @@ int SchoolDatabaseInit::AssignComputer(const QString &computer, const QString &l
                         ? QStringLiteral("Rechner zuweisen darf nur die Eigentümer-Rolle der Datenbank.")
                         : SchoolResult::ServerSentence(assign.lastError().databaseText()));
         }
-        if (!result.ok()) {
-            err << result.message() << '\n';
+        if (!result.Ok()) {
+            err << result.Message() << '\n';
             return 1;
         }
         out << QStringLiteral("Der Rechnername „%1“ gehört jetzt der Anmeldung %2; seine Klasse übernimmt er "

@@ -3,30 +3,30 @@
 
 #include <sys/socket.h>
 
-void SchoolInterrupt::attach(int socket)
+void SchoolInterrupt::Attach(int socket)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    socket_ = socket;
-    if (interrupted_ && socket_ >= 0)
-        ::shutdown(socket_, SHUT_RDWR);
+    const std::lock_guard<std::mutex> lock(Mutex);
+    Socket = socket;
+    if (TheInterrupted && Socket >= 0)
+        ::shutdown(Socket, SHUT_RDWR);
 }
 
-void SchoolInterrupt::detach()
+void SchoolInterrupt::Detach()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    socket_ = -1;
+    const std::lock_guard<std::mutex> lock(Mutex);
+    Socket = -1;
 }
 
-void SchoolInterrupt::interrupt()
+void SchoolInterrupt::Interrupt()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    interrupted_ = true;
-    if (socket_ >= 0)
-        ::shutdown(socket_, SHUT_RDWR);
+    const std::lock_guard<std::mutex> lock(Mutex);
+    TheInterrupted = true;
+    if (Socket >= 0)
+        ::shutdown(Socket, SHUT_RDWR);
 }
 
-bool SchoolInterrupt::interrupted() const
+bool SchoolInterrupt::Interrupted() const
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return interrupted_;
+    const std::lock_guard<std::mutex> lock(Mutex);
+    return TheInterrupted;
 }

@@ -11,14 +11,14 @@ class SchoolInterrupt
 public:
     // By the connection's thread: after it has opened its socket, and before it closes it, so that a
     // socket number the system gives to another file later is never shut down.
-    void attach(int socket);
-    void detach();
+    void Attach(int socket);
+    void Detach();
     // From any thread. A connection attached later is cut at once.
-    void interrupt();
-    bool interrupted() const;
+    void Interrupt();
+    bool Interrupted() const;
 
 private:
-    mutable std::mutex mutex_;
-    int socket_ = -1;
-    bool interrupted_ = false;
+    mutable std::mutex Mutex;
+    int Socket = -1;
+    bool TheInterrupted = false;
 };

@@ -28,14 +28,14 @@ SchoolResult readPlans(QSqlDatabase &db, const QString &whereClause, const QVari
     plans.clear();
     while (query.next()) {
         const QString id = query.value(0).toString();
-        if (plans.isEmpty() || plans.last().id != id)
+        if (plans.isEmpty() || plans.last().Id != id)
             plans.append({id,
                           query.value(1).toString(),
                           query.value(2).toString(),
                           QDate::fromString(query.value(3).toString(), Qt::ISODate),
                           QDate::fromString(query.value(4).toString(), Qt::ISODate),
                           {}});
-        plans.last().items.append(
+        plans.last().Items.append(
             {query.value(5).toString(), query.value(6).toInt(), query.value(7).toInt()});
     }
     return {};
@@ -80,15 +80,15 @@ SchoolResult commit(QSqlDatabase &db)
 SchoolResult insertItems(QSqlDatabase &db, const WorkPlan &plan)
 {
     int seq = 0;
-    for (const WorkPlan::Item &item : std::as_const(plan.items)) {
+    for (const WorkPlan::Item &item : std::as_const(plan.Items)) {
         QSqlQuery add(db);
         add.prepare(QStringLiteral("INSERT INTO pimo.plan_items (plan_id, seq, kind, \"limit\", series) "
                                    "VALUES (CAST(? AS uuid), ?, ?, ?, ?)"));
-        add.addBindValue(plan.id);
+        add.addBindValue(plan.Id);
         add.addBindValue(++seq);
-        add.addBindValue(item.kind);
-        add.addBindValue(item.limit);
-        add.addBindValue(item.series);
+        add.addBindValue(item.Kind);
+        add.addBindValue(item.Limit);
+        add.addBindValue(item.Series);
         if (!add.exec())
             return refused(db, add);
     }
@@ -99,35 +99,35 @@ SchoolResult insertItems(QSqlDatabase &db, const WorkPlan &plan)
 
 SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
 {
-    if (SchoolResult started = begin(db); !started.ok())
+    if (SchoolResult started = begin(db); !started.Ok())
         return started;
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO pimo.plans (class, title, valid_from, valid_until) "
                                  "VALUES (?, ?, CAST(? AS date), CAST(? AS date)) RETURNING id"));
-    query.addBindValue(plan.schoolClass);
-    query.addBindValue(plan.title);
-    query.addBindValue(plan.from.toString(Qt::ISODate));
-    query.addBindValue(plan.until.toString(Qt::ISODate));
+    query.addBindValue(plan.SchoolClass);
+    query.addBindValue(plan.Title);
+    query.addBindValue(plan.From.toString(Qt::ISODate));
+    query.addBindValue(plan.Until.toString(Qt::ISODate));
     if (!query.exec() || !query.next())
         return refused(db, query);
-    plan.id = query.value(0).toString();
-    if (SchoolResult items = insertItems(db, plan); !items.ok())
+    plan.Id = query.value(0).toString();
+    if (SchoolResult items = insertItems(db, plan); !items.Ok())
         return items;
     return commit(db);
 }
 
 SchoolResult SchoolPlans::Change(QSqlDatabase &db, const WorkPlan &plan)
 {
-    if (SchoolResult started = begin(db); !started.ok())
+    if (SchoolResult started = begin(db); !started.Ok())
         return started;
     QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE pimo.plans SET class = ?, title = ?, valid_from = CAST(? AS date), "
                                  "valid_until = CAST(? AS date) WHERE id = CAST(? AS uuid)"));
-    query.addBindValue(plan.schoolClass);
-    query.addBindValue(plan.title);
-    query.addBindValue(plan.from.toString(Qt::ISODate));
-    query.addBindValue(plan.until.toString(Qt::ISODate));
-    query.addBindValue(plan.id);
+    query.addBindValue(plan.SchoolClass);
+    query.addBindValue(plan.Title);
+    query.addBindValue(plan.From.toString(Qt::ISODate));
+    query.addBindValue(plan.Until.toString(Qt::ISODate));
+    query.addBindValue(plan.Id);
     if (!query.exec())
         return refused(db, query);
     if (query.numRowsAffected() != 1) {
@@ -137,10 +137,10 @@ SchoolResult SchoolPlans::Change(QSqlDatabase &db, const WorkPlan &plan)
     // The items anew: a teacher may have added, removed or reordered them.
     QSqlQuery clear(db);
     clear.prepare(QStringLiteral("DELETE FROM pimo.plan_items WHERE plan_id = CAST(? AS uuid)"));
-    clear.addBindValue(plan.id);
+    clear.addBindValue(plan.Id);
     if (!clear.exec())
         return refused(db, clear);
-    if (SchoolResult items = insertItems(db, plan); !items.ok())
+    if (SchoolResult items = insertItems(db, plan); !items.Ok())
         return items;
     return commit(db);
 }
@@ -165,7 +165,7 @@ SchoolResult SchoolPlans::Fetch(QSqlDatabase &db, const QString &schoolClass, co
 SchoolResult SchoolPlans::Progress(QSqlDatabase &db, QList<PlanProgress> &progress)
 {
     QList<WorkPlan> plans;
-    if (SchoolResult read = readPlans(db, QString(), {}, plans); !read.ok())
+    if (SchoolResult read = readPlans(db, QString(), {}, plans); !read.Ok())
         return read;
     progress.clear();
     for (const WorkPlan &plan : std::as_const(plans)) {
@@ -179,19 +179,19 @@ SchoolResult SchoolPlans::Progress(QSqlDatabase &db, QList<PlanProgress> &progre
             "LEFT JOIN pimo.series s ON s.child_id = c.id AND s.class = c.class AND s.ended_at IS NOT NULL "
             "AND s.started_at >= CAST(? AS date) AND s.started_at < CAST(? AS date) + 1 "
             "WHERE c.class = ? GROUP BY c.id, c.name, s.kind, s.\"limit\" ORDER BY c.name, c.id"));
-        query.addBindValue(plan.from.toString(Qt::ISODate));
-        query.addBindValue(plan.until.toString(Qt::ISODate));
-        query.addBindValue(plan.schoolClass);
+        query.addBindValue(plan.From.toString(Qt::ISODate));
+        query.addBindValue(plan.Until.toString(Qt::ISODate));
+        query.addBindValue(plan.SchoolClass);
         if (!query.exec())
             return ClassReport::Refusal(query);
         while (query.next()) {
             const QString id = query.value(0).toString();
-            if (entry.children.isEmpty() || entry.children.last().childId != id)
-                entry.children.append({id, query.value(1).toString(), QList<int>(plan.items.size(), 0)});
-            for (qsizetype i = 0; i < plan.items.size(); ++i) {
+            if (entry.Children.isEmpty() || entry.Children.last().ChildId != id)
+                entry.Children.append({id, query.value(1).toString(), QList<int>(plan.Items.size(), 0)});
+            for (qsizetype i = 0; i < plan.Items.size(); ++i) {
                 if (!query.value(2).isNull() &&
-                    WorkPlans::Counts(plan.items[i], query.value(2).toString(), query.value(3).toInt()))
-                    entry.children.last().played[i] += query.value(4).toInt();
+                    WorkPlans::Counts(plan.Items[i], query.value(2).toString(), query.value(3).toInt()))
+                    entry.Children.last().Played[i] += query.value(4).toInt();
             }
         }
         progress.append(entry);

@@ -28,14 +28,14 @@ public:
     // How far a child is with a plan: series finished per item, from what its computers uploaded.
     struct ChildProgress
     {
-        QString childId;
-        QString child;
-        QList<int> played; // per item
+        QString ChildId;
+        QString Child;
+        QList<int> Played; // per item
     };
     struct PlanProgress
     {
-        WorkPlan plan;
-        QList<ChildProgress> children; // the class's children, by name
+        WorkPlan Plan;
+        QList<ChildProgress> Children; // the class's children, by name
     };
     // Every plan of the school (a teachers' login), with each child of its class.
     static SchoolResult Progress(QSqlDatabase &db, QList<PlanProgress> &plans);

@@ -16,7 +16,7 @@ public:
     }
 
     // The same sentence with what the server said, for the log.
-    SchoolResult withDetail(const QString &detail) const { return SchoolResult(message_, detail); }
+    SchoolResult WithDetail(const QString &detail) const { return SchoolResult(TheMessage, detail); }
 
     // The first line of what the server said, without its severity ("ERROR:  "): the sentence of one of
     // the school database's own rules, which speak German.
@@ -28,17 +28,17 @@ public:
         return line;
     }
 
-    bool ok() const { return message_.isEmpty(); }
-    const QString &message() const { return message_; }
-    const QString &detail() const { return detail_; }
+    bool Ok() const { return TheMessage.isEmpty(); }
+    const QString &Message() const { return TheMessage; }
+    const QString &Detail() const { return TheDetail; }
     // The sentence with the server's words after it, as the log keeps it.
-    QString forLog() const
+    QString ForLog() const
     {
-        return detail_.isEmpty() ? message_ : message_ + QStringLiteral(" (") + detail_ + u')';
+        return TheDetail.isEmpty() ? TheMessage : TheMessage + QStringLiteral(" (") + TheDetail + u')';
     }
 
 private:
-    SchoolResult(const QString &message, const QString &detail) : message_(message), detail_(detail) {}
-    QString message_;
-    QString detail_;
+    SchoolResult(const QString &message, const QString &detail) : TheMessage(message), TheDetail(detail) {}
+    QString TheMessage;
+    QString TheDetail;
 };

@@ -75,8 +75,9 @@ QVariant SchoolRowCheck::ServerId(const QVariant &id)
     if (!QUuid::fromString(text).isNull())
         return text;
     // A child's id stands in pimo.ini, where a hand may have changed it.
-    static const QUuid Namespace = QUuid::fromString(QStringLiteral("6f1d2a4e-3b7c-4f0e-9a51-7c2d8e9b0a13"));
-    return QUuid::createUuidV5(Namespace, text).toString(QUuid::WithoutBraces);
+    static const QUuid rowNamespace =
+        QUuid::fromString(QStringLiteral("6f1d2a4e-3b7c-4f0e-9a51-7c2d8e9b0a13"));
+    return QUuid::createUuidV5(rowNamespace, text).toString(QUuid::WithoutBraces);
 }
 
 QString SchoolRowCheck::Series(QVariantList &row)
@@ -136,9 +137,9 @@ QString SchoolRowCheck::Exercise(QVariantList &row)
                    "Zeichen).")
             .arg(MaxAnswers)
             .arg(MaxAnswerLength);
-    static const QStringList Outcomes{QStringLiteral("first_try"), QStringLiteral("after_retry"),
+    static const QStringList outcomes{QStringLiteral("first_try"), QStringLiteral("after_retry"),
                                       QStringLiteral("solution_shown"), QStringLiteral("cancelled")};
-    if (row[7].typeId() != QMetaType::QString || !Outcomes.contains(row[7].toString()))
+    if (row[7].typeId() != QMetaType::QString || !outcomes.contains(row[7].toString()))
         return QStringLiteral("Der Ausgang der Aufgabe ist unbekannt.");
     if (!Integer(row[8], 0, MaxRetries))
         return QStringLiteral("Die Zahl der Versuche ist keine zulässige Zahl.");

@@ -65,7 +65,7 @@ SchoolResult SchoolSchema::Migrate(QSqlDatabase &db, int &from)
                                 QStringLiteral("CREATE TABLE IF NOT EXISTS pimo.schema_version ("
                                                "version integer PRIMARY KEY, "
                                                "applied_at timestamptz NOT NULL DEFAULT now())")}) {
-        if (SchoolResult done = Exec(db, step); !done.ok())
+        if (SchoolResult done = Exec(db, step); !done.Ok())
             return fail(done);
     }
     from = InstalledVersion(db);

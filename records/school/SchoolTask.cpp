@@ -11,41 +11,41 @@ SchoolTask::SchoolTask(QObject *parent) : QObject(parent) {}
 
 SchoolTask::~SchoolTask()
 {
-    cancel();
+    Cancel();
 }
 
-void SchoolTask::start(const QString &setting, int statementSeconds, Work work)
+void SchoolTask::Start(const QString &setting, int statementSeconds, Work work)
 {
-    cancel();
+    Cancel();
     const auto result = std::make_shared<SchoolResult>();
     const auto interrupt = std::make_shared<SchoolInterrupt>();
     QThread *thread = QThread::create([result, interrupt, setting, statementSeconds, work = std::move(work)] {
         SchoolConnection connection(interrupt);
-        *result = connection.open(setting, statementSeconds);
-        if (result->ok()) {
-            QSqlDatabase db = connection.database();
+        *result = connection.Open(setting, statementSeconds);
+        if (result->Ok()) {
+            QSqlDatabase db = connection.Database();
             *result = work(db);
         }
         // The teacher reads the cause; the server's own words are for whoever looks after it.
-        if (!result->detail().isEmpty())
-            qWarning("pimo: %s", qPrintable(result->forLog()));
+        if (!result->Detail().isEmpty())
+            qWarning("pimo: %s", qPrintable(result->ForLog()));
     });
     thread->setObjectName(QStringLiteral("pimo-teacher"));
     // Queued to this thread; a piece cancelled meanwhile is no longer thread_'s and is ignored.
     connect(thread, &QThread::finished, this, [this, thread, result] {
-        if (!thread_ || thread_->thread() != thread)
+        if (!Thread || Thread->Thread() != thread)
             return;
-        thread_.reset();
-        Q_EMIT done(*result);
+        Thread.reset();
+        Q_EMIT Done(*result);
     });
-    thread_ = std::make_unique<SchoolThread>(thread, interrupt);
+    Thread = std::make_unique<SchoolThread>(thread, interrupt);
     thread->start();
 }
 
-void SchoolTask::cancel()
+void SchoolTask::Cancel()
 {
-    if (thread_) {
-        (void)thread_->finish(0); // ended or left to end by itself: either way its outcome is not used
-        thread_.reset();
+    if (Thread) {
+        (void)Thread->Finish(0); // ended or left to end by itself: either way its outcome is not used
+        Thread.reset();
     }
 }

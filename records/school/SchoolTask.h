@@ -27,15 +27,15 @@ public:
     ~SchoolTask() override;
 
     // setting: the login as SchoolConnection reads it; statementSeconds bounds each statement.
-    void start(const QString &setting, int statementSeconds, Work work);
-    void cancel();
-    bool running() const { return thread_ != nullptr; }
+    void Start(const QString &setting, int statementSeconds, Work work);
+    void Cancel();
+    bool Running() const { return Thread != nullptr; }
 
 Q_SIGNALS:
     // In the thread that started the task. Not ok: the German sentence that says why; the server's own
     // words have gone to the log.
-    void done(const SchoolResult &result);
+    void Done(const SchoolResult &result);
 
 private:
-    std::unique_ptr<SchoolThread> thread_;
+    std::unique_ptr<SchoolThread> Thread;
 };

@@ -15,48 +15,48 @@ std::atomic<int> abandoned{0};
 } // namespace
 
 SchoolThread::SchoolThread(QThread *thread, std::shared_ptr<SchoolInterrupt> interrupt)
-    : thread_(thread), interrupt_(std::move(interrupt))
+    : TheThread(thread), TheInterrupt(std::move(interrupt))
 {
 }
 
 SchoolThread::~SchoolThread()
 {
-    if (thread_)
-        (void)finish(EndBoundMs); // whether it ended or was left, nothing more to do here
+    if (TheThread)
+        (void)Finish(EndBoundMs); // whether it ended or was left, nothing more to do here
 }
 
-bool SchoolThread::finish(int ms)
+bool SchoolThread::Finish(int ms)
 {
-    QThread *thread = std::exchange(thread_, nullptr);
+    QThread *thread = std::exchange(TheThread, nullptr);
     if (!thread)
         return true;
     // Whether the thread has ended and whether it was left, decided under one lock: the thread may end at
     // any moment, also while it is being left.
     struct Fate
     {
-        std::mutex mutex;
-        bool ended = false;
-        bool left = false;
+        std::mutex Mutex;
+        bool Ended = false;
+        bool Left = false;
     };
     const auto fate = std::make_shared<Fate>();
     // Direct: runs in the thread itself as it ends, whether or not an event loop still runs here.
     QObject::connect(
         thread, &QThread::finished, thread,
         [fate, thread] {
-            const std::lock_guard<std::mutex> lock(fate->mutex);
-            fate->ended = true;
-            if (fate->left) {
+            const std::lock_guard<std::mutex> lock(fate->Mutex);
+            fate->Ended = true;
+            if (fate->Left) {
                 --abandoned;
                 thread->deleteLater();
             }
         },
         Qt::DirectConnection);
-    interrupt_->interrupt();
+    TheInterrupt->Interrupt();
     thread->quit();
     if (thread->isRunning() && !thread->wait(ms)) {
-        const std::lock_guard<std::mutex> lock(fate->mutex);
-        if (!fate->ended) {
-            fate->left = true;
+        const std::lock_guard<std::mutex> lock(fate->Mutex);
+        if (!fate->Ended) {
+            fate->Left = true;
             ++abandoned;
             return false;
         }

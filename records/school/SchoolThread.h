@@ -24,18 +24,18 @@ public:
     SchoolThread(const SchoolThread &) = delete;
     SchoolThread &operator=(const SchoolThread &) = delete;
 
-    QThread *thread() const { return thread_; }
+    QThread *Thread() const { return TheThread; }
     // For the connections of the thread; outlives a thread left running.
-    std::shared_ptr<SchoolInterrupt> interrupt() const { return interrupt_; }
+    std::shared_ptr<SchoolInterrupt> Interrupt() const { return TheInterrupt; }
 
     // Cuts the connection, asks the thread's event loop to quit and waits up to ms; whether it ended.
     // Either way the thread is no longer this object's: one still running deletes itself when it ends.
-    bool finish(int ms);
+    bool Finish(int ms);
 
     // Whether a school thread left running has not ended yet.
     static bool AnyAbandoned();
 
 private:
-    QThread *thread_;
-    std::shared_ptr<SchoolInterrupt> interrupt_;
+    QThread *TheThread;
+    std::shared_ptr<SchoolInterrupt> TheInterrupt;
 };

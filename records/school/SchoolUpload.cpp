@@ -73,14 +73,14 @@ QVariantList Values(const QSqlQuery &query, qsizetype count)
 } // namespace
 
 SchoolUpload::SchoolUpload(QSqlDatabase local, QSqlDatabase school, QString computer, QString schoolClass)
-    : local_(std::move(local)), school_(std::move(school)), computer_(std::move(computer)),
-      class_(std::move(schoolClass))
+    : Local(std::move(local)), School(std::move(school)), Computer(std::move(computer)),
+      Class(std::move(schoolClass))
 {
 }
 
-SchoolResult SchoolUpload::readBatch(Batch &batch)
+SchoolResult SchoolUpload::ReadBatch(Batch &batch)
 {
-    QSqlQuery series(local_);
+    QSqlQuery series(Local);
     series.setForwardOnly(true);
     if (!series.exec(QStringLiteral("SELECT %1, ordinal FROM series WHERE uploaded_at IS NULL AND "
                                     "not_uploadable IS NULL AND state <> 'open' ORDER BY ordinal LIMIT %2")
@@ -91,19 +91,19 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
     while (series.next()) {
         Row row{series.value(0).toString(), Values(series, SeriesColumns.size())};
         lastOrdinal = series.value(SeriesColumns.size()).toLongLong();
-        if (const QString reason = SchoolRowCheck::Series(row.values); !reason.isEmpty()) {
-            if (SchoolResult done = setAside({{row}, {}}, reason); !done.ok())
+        if (const QString reason = SchoolRowCheck::Series(row.TheValues); !reason.isEmpty()) {
+            if (SchoolResult done = SetAside({{row}, {}}, reason); !done.Ok())
                 return done;
             continue;
         }
         // The series' class and computer: where the child practised it.
-        row.values.insert(3, class_);
-        row.values.insert(4, computer_);
-        batch.series << row;
+        row.TheValues.insert(3, Class);
+        row.TheValues.insert(4, Computer);
+        batch.Series << row;
     }
     // The exercises of these series, and any written later for a series already confirmed. A series still
     // open (being played, here or on a second Pimo) goes up once it has ended.
-    QSqlQuery exercises(local_);
+    QSqlQuery exercises(Local);
     exercises.setForwardOnly(true);
     QStringList qualified;
     for (const QString &column : ExerciseColumns)
@@ -118,17 +118,17 @@ SchoolResult SchoolUpload::readBatch(Batch &batch)
         return LocalFailure(exercises.lastError());
     while (exercises.next()) {
         Row row{exercises.value(0).toString(), Values(exercises, ExerciseColumns.size())};
-        if (const QString reason = SchoolRowCheck::Exercise(row.values); !reason.isEmpty()) {
-            if (SchoolResult done = setAside({{}, {row}}, reason); !done.ok())
+        if (const QString reason = SchoolRowCheck::Exercise(row.TheValues); !reason.isEmpty()) {
+            if (SchoolResult done = SetAside({{}, {row}}, reason); !done.Ok())
                 return done;
             continue;
         }
-        batch.exercises << row;
+        batch.Exercises << row;
     }
     return {};
 }
 
-SchoolUpload::Refusal SchoolUpload::refusalOf(const QSqlError &error) const
+SchoolUpload::Refusal SchoolUpload::RefusalOf(const QSqlError &error) const
 {
     const QString code = error.nativeErrorCode();
     // Bad values (22...), broken rules of the tables (23...), and the server's own rules about a row.
@@ -145,62 +145,62 @@ SchoolUpload::Refusal SchoolUpload::refusalOf(const QSqlError &error) const
     return {ofARow, reason};
 }
 
-SchoolResult SchoolUpload::send(const Batch &batch, Refusal &refusal)
+SchoolResult SchoolUpload::Send(const Batch &batch, Refusal &refusal)
 {
-    if (!school_.transaction())
-        return Refused(school_.lastError());
+    if (!School.transaction())
+        return Refused(School.lastError());
     QStringList seriesColumns = SeriesColumns;
     seriesColumns.insert(3, QStringLiteral("class"));
     seriesColumns.insert(4, QStringLiteral("computer"));
     QList<QVariantList> children;
     QList<QVariantList> series;
     QSet<QString> named;
-    for (const Row &row : batch.series) {
-        const QString childId = row.values[1].toString();
+    for (const Row &row : batch.Series) {
+        const QString childId = row.TheValues[1].toString();
         if (!childId.isEmpty() && !named.contains(childId)) {
             named.insert(childId);
-            children << QVariantList{childId, row.values[2], class_, computer_};
+            children << QVariantList{childId, row.TheValues[2], Class, Computer};
         }
-        series << row.values;
+        series << row.TheValues;
     }
     QList<QVariantList> exercises;
-    for (const Row &row : batch.exercises)
-        exercises << row.values;
+    for (const Row &row : batch.Exercises)
+        exercises << row.TheValues;
 
     // The computer's name first: the server gives it to this login at its first upload and refuses every
     // row under a name of another login's.
     QSqlError error;
-    QSqlQuery mark(school_);
+    QSqlQuery mark(School);
     mark.prepare(QStringLiteral("SELECT pimo.mark_upload(?, ?)"));
-    mark.addBindValue(computer_);
-    mark.addBindValue(class_);
+    mark.addBindValue(Computer);
+    mark.addBindValue(Class);
     bool done = mark.exec();
     if (!done)
         error = mark.lastError();
     done = done &&
-           InsertRows(school_, QStringLiteral("children"), {"id", "name", "class", "computer"}, children,
+           InsertRows(School, QStringLiteral("children"), {"id", "name", "class", "computer"}, children,
                       error) &&
-           InsertRows(school_, QStringLiteral("series"), seriesColumns, series, error) &&
-           InsertRows(school_, QStringLiteral("exercise"), ExerciseColumns, exercises, error);
-    if (done && school_.commit())
+           InsertRows(School, QStringLiteral("series"), seriesColumns, series, error) &&
+           InsertRows(School, QStringLiteral("exercise"), ExerciseColumns, exercises, error);
+    if (done && School.commit())
         return {};
     if (done)
-        error = school_.lastError();
+        error = School.lastError();
     else
-        school_.rollback();
-    refusal = refusalOf(error);
+        School.rollback();
+    refusal = RefusalOf(error);
     return Refused(error);
 }
 
-bool SchoolUpload::markRows(const Batch &batch, const QString &column, const QString &value, QSqlError &error)
+bool SchoolUpload::MarkRows(const Batch &batch, const QString &column, const QString &value, QSqlError &error)
 {
-    for (const auto &[table, rows] : {std::pair{QStringLiteral("series"), &batch.series},
-                                      std::pair{QStringLiteral("exercise"), &batch.exercises}}) {
-        QSqlQuery mark(local_);
+    for (const auto &[table, rows] : {std::pair{QStringLiteral("series"), &batch.Series},
+                                      std::pair{QStringLiteral("exercise"), &batch.Exercises}}) {
+        QSqlQuery mark(Local);
         mark.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column));
         for (const Row &row : *rows) {
             mark.addBindValue(value);
-            mark.addBindValue(row.localId);
+            mark.addBindValue(row.LocalId);
             if (!mark.exec()) {
                 error = mark.lastError();
                 return false;
@@ -210,138 +210,138 @@ bool SchoolUpload::markRows(const Batch &batch, const QString &column, const QSt
     return true;
 }
 
-SchoolResult SchoolUpload::confirm(const Batch &batch)
+SchoolResult SchoolUpload::Confirm(const Batch &batch)
 {
-    if (!local_.transaction())
-        return LocalFailure(local_.lastError());
+    if (!Local.transaction())
+        return LocalFailure(Local.lastError());
     QSqlError error;
-    if (!markRows(batch, QStringLiteral("uploaded_at"),
+    if (!MarkRows(batch, QStringLiteral("uploaded_at"),
                   QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), error)) {
-        local_.rollback();
+        Local.rollback();
         return LocalFailure(error);
     }
-    if (!local_.commit())
-        return LocalFailure(local_.lastError());
+    if (!Local.commit())
+        return LocalFailure(Local.lastError());
     return {};
 }
 
-SchoolResult SchoolUpload::setAside(const Batch &batch, const QString &reason)
+SchoolResult SchoolUpload::SetAside(const Batch &batch, const QString &reason)
 {
-    if (!local_.transaction())
-        return LocalFailure(local_.lastError());
-    if (QSqlError error; !markRows(batch, QStringLiteral("not_uploadable"), reason, error)) {
-        local_.rollback();
+    if (!Local.transaction())
+        return LocalFailure(Local.lastError());
+    if (QSqlError error; !MarkRows(batch, QStringLiteral("not_uploadable"), reason, error)) {
+        Local.rollback();
         return LocalFailure(error);
     }
     // The exercises of a series set aside go with it, whatever of them was read already.
-    QSqlQuery follow(local_);
+    QSqlQuery follow(Local);
     follow.prepare(QStringLiteral("UPDATE exercise SET not_uploadable = ? WHERE series_id = ? AND "
                                   "uploaded_at IS NULL AND not_uploadable IS NULL"));
-    qsizetype rows = batch.exercises.size();
-    for (const Row &row : batch.series) {
+    qsizetype rows = batch.Exercises.size();
+    for (const Row &row : batch.Series) {
         follow.addBindValue(QStringLiteral("Die Reihe dieser Aufgabe ist nicht hochladbar."));
-        follow.addBindValue(row.localId);
+        follow.addBindValue(row.LocalId);
         if (!follow.exec()) {
             const QSqlError error = follow.lastError();
-            local_.rollback();
+            Local.rollback();
             return LocalFailure(error);
         }
         rows += 1 + follow.numRowsAffected();
-        setAsideSeries_.insert(row.values[0].toString());
+        SetAsideSeries.insert(row.TheValues[0].toString());
     }
-    if (!local_.commit())
-        return LocalFailure(local_.lastError());
+    if (!Local.commit())
+        return LocalFailure(Local.lastError());
     qWarning("pimo: %lld Zeilen des Lernstands sind nicht hochladbar: %s", qint64(rows), qPrintable(reason));
-    unreported_ += rows;
-    lastReason_ = reason;
+    Unreported += rows;
+    LastReason = reason;
     return {};
 }
 
-void SchoolUpload::reportSetAside()
+void SchoolUpload::ReportSetAside()
 {
-    if (unreported_ == 0)
+    if (Unreported == 0)
         return;
     // For the teacher's view; the rows are set aside whether or not the server hears of it. The name
     // first, as the rows may have been set aside before this computer ever uploaded.
-    QSqlQuery note(school_);
+    QSqlQuery note(School);
     note.prepare(QStringLiteral("SELECT pimo.mark_upload(?, ?), pimo.note_refused(?, ?, ?)"));
-    note.addBindValue(computer_);
-    note.addBindValue(class_);
-    note.addBindValue(computer_);
-    note.addBindValue(unreported_);
-    note.addBindValue(lastReason_.left(SchoolRowCheck::MaxText));
+    note.addBindValue(Computer);
+    note.addBindValue(Class);
+    note.addBindValue(Computer);
+    note.addBindValue(Unreported);
+    note.addBindValue(LastReason.left(SchoolRowCheck::MaxText));
     if (note.exec())
-        unreported_ = 0;
+        Unreported = 0;
     else
         qWarning("pimo: %s", qPrintable(note.lastError().databaseText().trimmed()));
 }
 
-SchoolResult SchoolUpload::deliver(Batch batch, int &sent)
+SchoolResult SchoolUpload::Deliver(Batch batch, int &sent)
 {
     // Exercises of a series just set aside follow it instead of being refused one by one.
-    batch.exercises.removeIf(
-        [this](const Row &row) { return setAsideSeries_.contains(row.values[1].toString()); });
-    if (batch.rows() == 0)
+    batch.Exercises.removeIf(
+        [this](const Row &row) { return SetAsideSeries.contains(row.TheValues[1].toString()); });
+    if (batch.Rows() == 0)
         return {};
     Refusal refusal;
-    SchoolResult result = send(batch, refusal);
-    if (result.ok()) {
+    SchoolResult result = Send(batch, refusal);
+    if (result.Ok()) {
         // Should this fail, the batch goes again next time and the server keeps it once.
-        if (SchoolResult done = confirm(batch); !done.ok())
+        if (SchoolResult done = Confirm(batch); !done.Ok())
             return done;
-        sent += int(batch.rows());
+        sent += int(batch.Rows());
         return {};
     }
-    if (!refusal.ofARow)
+    if (!refusal.OfARow)
         return result;
-    if (batch.rows() == 1 || (batch.series.size() == 1 && batch.exercises.isEmpty()))
-        return setAside(batch, refusal.reason);
+    if (batch.Rows() == 1 || (batch.Series.size() == 1 && batch.Exercises.isEmpty()))
+        return SetAside(batch, refusal.Reason);
     // Halves: the series first (with their exercises), then a lone series before its exercises, then the
     // exercises.
     Batch first;
     Batch second;
-    if (batch.series.size() >= 2) {
-        first.series = batch.series.first(batch.series.size() / 2);
-        second.series = batch.series.sliced(batch.series.size() / 2);
+    if (batch.Series.size() >= 2) {
+        first.Series = batch.Series.first(batch.Series.size() / 2);
+        second.Series = batch.Series.sliced(batch.Series.size() / 2);
         QSet<QString> ofFirst;
-        for (const Row &row : first.series)
-            ofFirst.insert(row.values[0].toString());
-        for (const Row &row : batch.exercises)
-            (ofFirst.contains(row.values[1].toString()) ? first : second).exercises << row;
-    } else if (batch.series.size() == 1) {
-        first.series = batch.series;
-        second.exercises = batch.exercises;
+        for (const Row &row : first.Series)
+            ofFirst.insert(row.TheValues[0].toString());
+        for (const Row &row : batch.Exercises)
+            (ofFirst.contains(row.TheValues[1].toString()) ? first : second).Exercises << row;
+    } else if (batch.Series.size() == 1) {
+        first.Series = batch.Series;
+        second.Exercises = batch.Exercises;
     } else {
-        first.exercises = batch.exercises.first(batch.exercises.size() / 2);
-        second.exercises = batch.exercises.sliced(batch.exercises.size() / 2);
+        first.Exercises = batch.Exercises.first(batch.Exercises.size() / 2);
+        second.Exercises = batch.Exercises.sliced(batch.Exercises.size() / 2);
     }
-    if (SchoolResult done = deliver(std::move(first), sent); !done.ok())
+    if (SchoolResult done = Deliver(std::move(first), sent); !done.Ok())
         return done;
-    return deliver(std::move(second), sent);
+    return Deliver(std::move(second), sent);
 }
 
-SchoolResult SchoolUpload::run(int &sent)
+SchoolResult SchoolUpload::Run(int &sent)
 {
     sent = 0;
     for (;;) {
         Batch batch;
-        if (SchoolResult read = readBatch(batch); !read.ok())
+        if (SchoolResult read = ReadBatch(batch); !read.Ok())
             return read;
-        if (batch.rows() == 0) {
+        if (batch.Rows() == 0) {
             // A batch of rows all set aside may have rows behind it.
-            QSqlQuery more(local_);
+            QSqlQuery more(Local);
             if (!more.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM series WHERE uploaded_at IS NULL AND "
                                           "not_uploadable IS NULL AND state <> 'open')")) ||
                 !more.next())
                 return LocalFailure(more.lastError());
             if (!more.value(0).toBool()) {
-                reportSetAside();
+                ReportSetAside();
                 return {};
             }
             continue;
         }
-        if (SchoolResult done = deliver(std::move(batch), sent); !done.ok()) {
-            reportSetAside();
+        if (SchoolResult done = Deliver(std::move(batch), sent); !done.Ok()) {
+            ReportSetAside();
             return done;
         }
     }

@@ -28,47 +28,47 @@ public:
     SchoolUpload(QSqlDatabase local, QSqlDatabase school, QString computer, QString schoolClass);
 
     // Sends batches until nothing is pending or a batch fails; sent counts the rows the server confirmed.
-    SchoolResult run(int &sent);
+    SchoolResult Run(int &sent);
 
 private:
     struct Row
     {
-        QString localId;
-        QVariantList values; // as the server takes them
+        QString LocalId;
+        QVariantList TheValues; // as the server takes them
     };
     struct Batch
     {
-        QList<Row> series;
-        QList<Row> exercises;
-        qsizetype rows() const { return series.size() + exercises.size(); }
+        QList<Row> Series;
+        QList<Row> Exercises;
+        qsizetype Rows() const { return Series.size() + Exercises.size(); }
     };
     // Why the server refused the last batch: whether it was one of its rows (and not the connection, a
     // setting or a pause the server asks for), and the reason to set such a row aside with.
     struct Refusal
     {
-        bool ofARow = false;
-        QString reason;
+        bool OfARow = false;
+        QString Reason;
     };
 
-    SchoolResult readBatch(Batch &batch);
+    SchoolResult ReadBatch(Batch &batch);
     // Sends the batch; a batch the server refuses for one of its rows is halved until that row is found.
-    SchoolResult deliver(Batch batch, int &sent);
-    SchoolResult send(const Batch &batch, Refusal &refusal);
-    SchoolResult confirm(const Batch &batch);
+    SchoolResult Deliver(Batch batch, int &sent);
+    SchoolResult Send(const Batch &batch, Refusal &refusal);
+    SchoolResult Confirm(const Batch &batch);
     // Sets a column of the batch's rows in the local record, in the caller's transaction.
-    bool markRows(const Batch &batch, const QString &column, const QString &value, QSqlError &error);
+    bool MarkRows(const Batch &batch, const QString &column, const QString &value, QSqlError &error);
     // Marks the rows "nicht hochladbar" in the local record and tells the school how many there were.
-    SchoolResult setAside(const Batch &batch, const QString &reason);
+    SchoolResult SetAside(const Batch &batch, const QString &reason);
     // Tells the school of the rows set aside so far (for the teacher's view), once.
-    void reportSetAside();
-    Refusal refusalOf(const QSqlError &error) const;
+    void ReportSetAside();
+    Refusal RefusalOf(const QSqlError &error) const;
 
-    QSqlDatabase local_;
-    QSqlDatabase school_;
-    QString computer_;
-    QString class_;
+    QSqlDatabase Local;
+    QSqlDatabase School;
+    QString Computer;
+    QString Class;
     // Series (server ids) set aside in this pass, whose exercises must follow them.
-    QSet<QString> setAsideSeries_;
-    qint64 unreported_ = 0;
-    QString lastReason_;
+    QSet<QString> SetAsideSeries;
+    qint64 Unreported = 0;
+    QString LastReason;
 };

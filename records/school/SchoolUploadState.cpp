@@ -35,9 +35,9 @@ SchoolUploadState SchoolUploadState::Read(const QString &recordFile)
                     QStringLiteral("SELECT (SELECT max(uploaded_at) FROM series), count(*), min(started_at) "
                                    "FROM series WHERE uploaded_at IS NULL AND not_uploadable IS NULL")) &&
                 query.next()) {
-                state.lastUpload = stamp(query.value(0));
-                state.waiting = query.value(1).toInt();
-                state.waitingSince = stamp(query.value(2));
+                state.LastUpload = stamp(query.value(0));
+                state.Waiting = query.value(1).toInt();
+                state.WaitingSince = stamp(query.value(2));
             }
             // A series set aside takes its exercises along; the reason of a series says more than theirs.
             if (query.exec(QStringLiteral(
@@ -49,8 +49,8 @@ SchoolUploadState SchoolUploadState::Read(const QString &recordFile)
                     "BY "
                     "ordinal DESC LIMIT 1))")) &&
                 query.next()) {
-                state.setAside = query.value(0).toLongLong();
-                state.setAsideReason = query.value(1).toString();
+                state.SetAside = query.value(0).toLongLong();
+                state.SetAsideReason = query.value(1).toString();
             }
         }
         db.close();
@@ -65,10 +65,10 @@ QString SchoolUploadState::Line(const QString &given) const
     const QString problem = given.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
     if (problem.isEmpty())
-        return lastUpload.isValid() ? QStringLiteral("Schule: zuletzt hochgeladen %1")
-                                          .arg(lastUpload.toLocalTime().toString(format))
+        return LastUpload.isValid() ? QStringLiteral("Schule: zuletzt hochgeladen %1")
+                                          .arg(LastUpload.toLocalTime().toString(format))
                                     : QStringLiteral("Schule: noch nichts hochgeladen");
-    const QDateTime since = lastUpload.isValid() ? lastUpload : waitingSince;
+    const QDateTime since = LastUpload.isValid() ? LastUpload : WaitingSince;
     if (!since.isValid())
         return QStringLiteral("Schule: noch nichts hochgeladen – %1").arg(problem);
     return QStringLiteral("Schule: nichts hochgeladen seit %1 – %2")
@@ -77,13 +77,13 @@ QString SchoolUploadState::Line(const QString &given) const
 
 QString SchoolUploadState::SetAsideLine() const
 {
-    if (setAside == 0)
+    if (SetAside == 0)
         return {};
-    const QString rows = german::Count(setAside, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
-    return (setAside == 1
+    const QString rows = german::Count(SetAside, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
+    return (SetAside == 1
                 ? QStringLiteral("%1 des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. "
                                  "Zuletzt: %2")
                 : QStringLiteral("%1 des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. "
                                  "Zuletzt: %2"))
-        .arg(rows, setAsideReason);
+        .arg(rows, SetAsideReason);
 }

@@ -21,9 +21,9 @@ public:
     // empty when none are set aside.
     QString SetAsideLine() const;
 
-    QDateTime lastUpload;   // invalid: nothing confirmed by a server yet
-    int waiting = 0;        // series no server has confirmed (not those set aside)
-    QDateTime waitingSince; // when the oldest of them began
-    qint64 setAside = 0;    // rows set aside as "nicht hochladbar", series and exercises
-    QString setAsideReason; // the reason of the last of them
+    QDateTime LastUpload;   // invalid: nothing confirmed by a server yet
+    int Waiting = 0;        // series no server has confirmed (not those set aside)
+    QDateTime WaitingSince; // when the oldest of them began
+    qint64 SetAside = 0;    // rows set aside as "nicht hochladbar", series and exercises
+    QString SetAsideReason; // the reason of the last of them
 };

@@ -24,147 +24,147 @@ int SchoolUploadWorker::RetrySeconds(int failures)
 }
 
 SchoolUploadWorker::SchoolUploadWorker(SchoolUploadConfig config, std::shared_ptr<SchoolInterrupt> interrupt)
-    : config_(std::move(config)), interrupt_(std::move(interrupt)),
-      localName_(QStringLiteral("pimo-upload-") + QUuid::createUuid().toString())
+    : Config(std::move(config)), Interrupt(std::move(interrupt)),
+      LocalName(QStringLiteral("pimo-upload-") + QUuid::createUuid().toString())
 {
 }
 
 SchoolUploadWorker::~SchoolUploadWorker()
 {
-    school_.reset();
-    if (QSqlDatabase::contains(localName_)) {
-        QSqlDatabase::database(localName_, false).close();
-        QSqlDatabase::removeDatabase(localName_);
+    School.reset();
+    if (QSqlDatabase::contains(LocalName)) {
+        QSqlDatabase::database(LocalName, false).close();
+        QSqlDatabase::removeDatabase(LocalName);
     }
 }
 
-SchoolResult SchoolUploadWorker::openLocal()
+SchoolResult SchoolUploadWorker::OpenLocal()
 {
-    if (QSqlDatabase::contains(localName_) && QSqlDatabase::database(localName_, false).isOpen())
+    if (QSqlDatabase::contains(LocalName) && QSqlDatabase::database(LocalName, false).isOpen())
         return {};
-    QSqlDatabase db = QSqlDatabase::contains(localName_)
-                          ? QSqlDatabase::database(localName_, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), localName_);
-    db.setDatabaseName(config_.recordFile);
+    QSqlDatabase db = QSqlDatabase::contains(LocalName)
+                          ? QSqlDatabase::database(LocalName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), LocalName);
+    db.setDatabaseName(Config.RecordFile);
     if (!db.open())
         return SchoolResult::Failure(QStringLiteral("Der Lernstand auf diesem Rechner ist nicht lesbar: %1")
                                          .arg(db.lastError().text()));
     return {};
 }
 
-SchoolResult SchoolUploadWorker::openSchool()
+SchoolResult SchoolUploadWorker::OpenSchool()
 {
-    if (school_ && school_->database().isOpen())
+    if (School && School->Database().isOpen())
         return {};
-    school_ = std::make_unique<SchoolConnection>(interrupt_);
-    SchoolResult result = school_->open(config_.setting);
-    if (result.ok()) {
-        QSqlDatabase db = school_->database();
+    School = std::make_unique<SchoolConnection>(Interrupt);
+    SchoolResult result = School->Open(Config.Setting);
+    if (result.Ok()) {
+        QSqlDatabase db = School->Database();
         result = SchoolSchema::Check(db);
         // A row counts as uploaded once the server says so; a server set to answer before its commit is
         // on disk could lose a batch in a crash after saying it, and the row would never be sent again.
         QSqlQuery durable(db);
-        if (result.ok() && !durable.exec(QStringLiteral("SET synchronous_commit = on")))
+        if (result.Ok() && !durable.exec(QStringLiteral("SET synchronous_commit = on")))
             result = SchoolResult::Failure(QStringLiteral("Die Schul-Datenbank antwortet nicht: %1")
                                                .arg(durable.lastError().databaseText().trimmed()));
     }
-    if (!result.ok())
-        school_.reset();
+    if (!result.Ok())
+        School.reset();
     return result;
 }
 
-SchoolResult SchoolUploadWorker::pass(int &sent)
+SchoolResult SchoolUploadWorker::Pass(int &sent)
 {
     sent = 0;
     // Until the first series is saved there is no record, nothing to send, and the upload must not make
     // an empty one.
-    if (!QSqlDatabase::contains(localName_) && !QFileInfo(config_.recordFile).isFile())
+    if (!QSqlDatabase::contains(LocalName) && !QFileInfo(Config.RecordFile).isFile())
         return {};
-    if (SchoolResult local = openLocal(); !local.ok())
+    if (SchoolResult local = OpenLocal(); !local.Ok())
         return local;
     // A connection kept from an earlier pass may have died with a restart of the server; then a new one
     // gets its chance at once, and a refusal on a new connection is the server's answer.
-    for (bool reused = school_ != nullptr;; reused = false) {
-        if (SchoolResult school = openSchool(); !school.ok())
+    for (bool reused = School != nullptr;; reused = false) {
+        if (SchoolResult school = OpenSchool(); !school.Ok())
             return school;
-        SchoolUpload upload(QSqlDatabase::database(localName_, false), school_->database(), config_.computer,
-                            config_.schoolClass);
+        SchoolUpload upload(QSqlDatabase::database(LocalName, false), School->Database(), Config.Computer,
+                            Config.SchoolClass);
         int batchRows = 0;
-        SchoolResult result = upload.run(batchRows);
+        SchoolResult result = upload.Run(batchRows);
         sent += batchRows;
-        if (result.ok())
+        if (result.Ok())
             return result;
-        school_.reset();
+        School.reset();
         if (!reused)
             return result;
     }
 }
 
-SchoolResult SchoolUploadWorker::fetchPlans()
+SchoolResult SchoolUploadWorker::FetchPlans()
 {
-    if (config_.planFile.isEmpty() || config_.schoolClass.isEmpty())
+    if (Config.PlanFile.isEmpty() || Config.SchoolClass.isEmpty())
         return {};
-    if (SchoolResult school = openSchool(); !school.ok())
+    if (SchoolResult school = OpenSchool(); !school.Ok())
         return school;
-    QSqlDatabase db = school_->database();
+    QSqlDatabase db = School->Database();
     // A pupils' login reads the plans of its own computers' classes: a computer that has not uploaded yet
     // claims its name first, so that a new one gets its class's plans before its first series.
     QSqlQuery claim(db);
     claim.prepare(QStringLiteral("SELECT pimo.mark_upload(?, ?)"));
-    claim.addBindValue(config_.computer);
-    claim.addBindValue(config_.schoolClass);
+    claim.addBindValue(Config.Computer);
+    claim.addBindValue(Config.SchoolClass);
     if (!claim.exec()) {
         const SchoolResult refused = ClassReport::Refusal(claim);
-        school_.reset();
+        School.reset();
         return refused;
     }
     QList<WorkPlan> plans;
-    if (SchoolResult fetched = SchoolPlans::Fetch(db, config_.schoolClass, QDate::currentDate(), plans);
-        !fetched.ok()) {
-        school_.reset();
+    if (SchoolResult fetched = SchoolPlans::Fetch(db, Config.SchoolClass, QDate::currentDate(), plans);
+        !fetched.Ok()) {
+        School.reset();
         return fetched;
     }
-    if (!WorkPlans::Save(plans, config_.planFile))
+    if (!WorkPlans::Save(plans, Config.PlanFile))
         return SchoolResult::Failure(
             QStringLiteral("Die Arbeitspläne konnten auf diesem Computer nicht gespeichert werden (%1).")
-                .arg(config_.planFile));
+                .arg(Config.PlanFile));
     return {};
 }
 
-QTimer *SchoolUploadWorker::timer()
+QTimer *SchoolUploadWorker::Timer()
 {
-    if (!retry_) {
-        retry_ = new QTimer(this);
-        retry_->setSingleShot(true);
-        connect(retry_, &QTimer::timeout, this, &SchoolUploadWorker::upload);
+    if (!Retry) {
+        Retry = new QTimer(this);
+        Retry->setSingleShot(true);
+        connect(Retry, &QTimer::timeout, this, &SchoolUploadWorker::Upload);
     }
-    return retry_;
+    return Retry;
 }
 
-void SchoolUploadWorker::uploadSoon()
+void SchoolUploadWorker::UploadSoon()
 {
-    if (!timer()->isActive() || retry_->remainingTime() > RequestDelayMs)
-        retry_->start(RequestDelayMs);
+    if (!Timer()->isActive() || Retry->remainingTime() > RequestDelayMs)
+        Retry->start(RequestDelayMs);
 }
 
-void SchoolUploadWorker::upload()
+void SchoolUploadWorker::Upload()
 {
-    timer()->stop();
+    Timer()->stop();
     int sent = 0;
-    SchoolResult result = pass(sent);
-    if (result.ok())
-        result = fetchPlans();
-    if (result.ok()) {
-        failures_ = 0;
-        lastLogged_.clear();
+    SchoolResult result = Pass(sent);
+    if (result.Ok())
+        result = FetchPlans();
+    if (result.Ok()) {
+        Failures = 0;
+        LastLogged.clear();
     } else {
-        ++failures_;
-        retry_->start(RetrySeconds(failures_) * 1000);
+        ++Failures;
+        Retry->start(RetrySeconds(Failures) * 1000);
         // Once per kind of problem, not at every retry.
-        if (result.message() != lastLogged_) {
-            qWarning("pimo: %s", qPrintable(result.forLog()));
-            lastLogged_ = result.message();
+        if (result.Message() != LastLogged) {
+            qWarning("pimo: %s", qPrintable(result.ForLog()));
+            LastLogged = result.Message();
         }
     }
-    Q_EMIT passDone(sent, result.message());
+    Q_EMIT PassDone(sent, result.Message());
 }

@@ -14,11 +14,11 @@ class QTimer;
 // What one computer needs to upload: where its record is and who it is at school.
 struct SchoolUploadConfig
 {
-    QString setting;    // the school database, as SchoolConnection reads it
-    QString recordFile; // the local pimo.sqlite
-    QString computer;
-    QString schoolClass;
-    QString planFile; // where the class's work plans are kept for the child (empty: none fetched)
+    QString Setting;    // the school database, as SchoolConnection reads it
+    QString RecordFile; // the local pimo.sqlite
+    QString Computer;
+    QString SchoolClass;
+    QString PlanFile; // where the class's work plans are kept for the child (empty: none fetched)
 };
 
 // The upload's own thread: passes over the record on request and, after a failure, again by itself after
@@ -41,27 +41,27 @@ public:
     static constexpr int RequestDelayMs = 1000;
 
     // A pass now; runs in the worker's thread (queued from anywhere).
-    Q_INVOKABLE void upload();
+    Q_INVOKABLE void Upload();
     // A pass after RequestDelayMs, sooner than a retry that is further off; several requests make one.
-    Q_INVOKABLE void uploadSoon();
+    Q_INVOKABLE void UploadSoon();
 
 Q_SIGNALS:
     // After each pass: the rows the server confirmed and the problem that stopped it (empty: none).
-    void passDone(int sent, const QString &problem);
+    void PassDone(int sent, const QString &problem);
 
 private:
-    SchoolResult pass(int &sent);
+    SchoolResult Pass(int &sent);
     // The class's plans into the plan file, after each pass: the child sees them offline too.
-    SchoolResult fetchPlans();
-    SchoolResult openLocal();
-    SchoolResult openSchool();
-    QTimer *timer();
+    SchoolResult FetchPlans();
+    SchoolResult OpenLocal();
+    SchoolResult OpenSchool();
+    QTimer *Timer();
 
-    SchoolUploadConfig config_;
-    std::shared_ptr<SchoolInterrupt> interrupt_;
-    std::unique_ptr<SchoolConnection> school_;
-    QString localName_;
-    QTimer *retry_ = nullptr;
-    int failures_ = 0;
-    QString lastLogged_;
+    SchoolUploadConfig Config;
+    std::shared_ptr<SchoolInterrupt> Interrupt;
+    std::unique_ptr<SchoolConnection> School;
+    QString LocalName;
+    QTimer *Retry = nullptr;
+    int Failures = 0;
+    QString LastLogged;
 };

@@ -24,49 +24,49 @@ std::optional<SchoolUploadConfig> SchoolUploader::Configured(const QString &reco
 }
 
 SchoolUploader::SchoolUploader(SchoolUploadConfig config, QObject *parent)
-    : QObject(parent), thread_(new QThread),
-      worker_(new SchoolUploadWorker(std::move(config), thread_.interrupt()))
+    : QObject(parent), Thread(new QThread),
+      Worker(new SchoolUploadWorker(std::move(config), Thread.Interrupt()))
 {
-    worker_->moveToThread(thread_.thread());
-    connect(thread_.thread(), &QThread::finished, worker_, &QObject::deleteLater);
+    Worker->moveToThread(Thread.Thread());
+    connect(Thread.Thread(), &QThread::finished, Worker, &QObject::deleteLater);
     // Direct: the figures are right the moment a pass ends, whether or not this thread runs an event loop.
     connect(
-        worker_, &SchoolUploadWorker::passDone, this,
+        Worker, &SchoolUploadWorker::PassDone, this,
         [this](int sent, const QString &problem) {
             {
-                QMutexLocker lock(&mutex_);
-                lastProblem_ = problem;
-                confirmed_ += sent;
+                QMutexLocker lock(&Mutex);
+                TheLastProblem = problem;
+                Confirmed += sent;
             }
-            Q_EMIT passDone(sent, problem);
+            Q_EMIT PassDone(sent, problem);
         },
         Qt::DirectConnection);
-    thread_.thread()->setObjectName(QStringLiteral("pimo-upload"));
-    thread_.thread()->start(QThread::LowPriority);
+    Thread.Thread()->setObjectName(QStringLiteral("pimo-upload"));
+    Thread.Thread()->start(QThread::LowPriority);
 }
 
 SchoolUploader::~SchoolUploader()
 {
     // A pass that ends after this object has no one to tell.
-    disconnect(worker_, nullptr, this, nullptr);
-    if (!thread_.finish(SchoolThread::EndBoundMs))
+    disconnect(Worker, nullptr, this, nullptr);
+    if (!Thread.Finish(SchoolThread::EndBoundMs))
         qWarning(
             "pimo: Die Schul-Datenbank antwortet nicht; das Hochladen wird beim nächsten Start fortgesetzt.");
 }
 
-void SchoolUploader::requestUpload()
+void SchoolUploader::RequestUpload()
 {
-    QMetaObject::invokeMethod(worker_, &SchoolUploadWorker::uploadSoon, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(Worker, &SchoolUploadWorker::UploadSoon, Qt::QueuedConnection);
 }
 
-QString SchoolUploader::lastProblem() const
+QString SchoolUploader::LastProblem() const
 {
-    QMutexLocker lock(&mutex_);
-    return lastProblem_;
+    QMutexLocker lock(&Mutex);
+    return TheLastProblem;
 }
 
-int SchoolUploader::confirmedRows() const
+int SchoolUploader::ConfirmedRows() const
 {
-    QMutexLocker lock(&mutex_);
-    return confirmed_;
+    QMutexLocker lock(&Mutex);
+    return Confirmed;
 }

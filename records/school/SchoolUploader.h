@@ -25,19 +25,19 @@ public:
     ~SchoolUploader() override;
 
     // An upload in a moment (at start, after each series); returns at once.
-    void requestUpload();
+    void RequestUpload();
 
     // The problem of the last pass (German; empty when it went through) and the rows confirmed so far.
-    QString lastProblem() const;
-    int confirmedRows() const;
+    QString LastProblem() const;
+    int ConfirmedRows() const;
 
 Q_SIGNALS:
-    void passDone(int sent, const QString &problem);
+    void PassDone(int sent, const QString &problem);
 
 private:
-    SchoolThread thread_;
-    SchoolUploadWorker *worker_;
-    mutable QMutex mutex_;
-    QString lastProblem_;
-    int confirmed_ = 0;
+    SchoolThread Thread;
+    SchoolUploadWorker *Worker;
+    mutable QMutex Mutex;
+    QString TheLastProblem;
+    int Confirmed = 0;
 };

@@ -14,19 +14,19 @@ constexpr int kInset = 8;
 } // namespace
 
 ChildBadge::ChildBadge(QWidget *parent)
-    : QWidget(parent), m_picture(new QLabel(this)), m_name(new QLabel(this))
+    : QWidget(parent), Picture(new QLabel(this)), TheName(new QLabel(this))
 {
-    QFont font = m_name->font();
+    QFont font = TheName->font();
     font.setPointSize(18);
     font.setBold(true);
-    m_name->setFont(font);
-    m_picture->setFixedSize(PictureSize, PictureSize);
-    m_picture->setAlignment(Qt::AlignCenter);
+    TheName->setFont(font);
+    Picture->setFixedSize(PictureSize, PictureSize);
+    Picture->setAlignment(Qt::AlignCenter);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 14, 6);
     layout->setSpacing(10);
-    layout->addWidget(m_picture);
-    layout->addWidget(m_name);
+    layout->addWidget(Picture);
+    layout->addWidget(TheName);
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("Kind wechseln"));
     // Follows its window's size, so that it stays in the corner.
@@ -40,27 +40,27 @@ void ChildBadge::SetChild(const std::optional<ChildProfile> &child)
         hide();
         return;
     }
-    m_name->setText(child->name);
-    const QPixmap picture = ChildPictures::Load(child->picture, PictureSize);
-    m_picture->setPixmap(picture);
-    m_picture->setVisible(!picture.isNull());
+    TheName->setText(child->Name);
+    const QPixmap picture = ChildPictures::Load(child->Picture, PictureSize);
+    Picture->setPixmap(picture);
+    Picture->setVisible(!picture.isNull());
     adjustSize();
-    place();
+    Place();
     show();
     raise();
 }
 
 QString ChildBadge::Name() const
 {
-    return isVisibleTo(parentWidget()) ? m_name->text() : QString();
+    return isVisibleTo(parentWidget()) ? TheName->text() : QString();
 }
 
 bool ChildBadge::HasPicture() const
 {
-    return m_picture->isVisibleTo(this);
+    return Picture->isVisibleTo(this);
 }
 
-void ChildBadge::place()
+void ChildBadge::Place()
 {
     const QWidget *window = parentWidget();
     // A long name on a small window keeps the picture in view and cuts nothing: the badge is never wider
@@ -72,7 +72,7 @@ void ChildBadge::place()
 bool ChildBadge::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
+        Place();
     return QWidget::eventFilter(watched, event);
 }
 

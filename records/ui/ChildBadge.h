@@ -31,8 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void place();
+    void Place();
 
-    QLabel *m_picture;
-    QLabel *m_name;
+    QLabel *Picture;
+    QLabel *TheName;
 };

@@ -37,7 +37,7 @@ QToolButton *bigButton(const QString &text, const QPixmap &picture, QWidget *par
 } // namespace
 
 ChildPicker::ChildPicker(const QList<ChildProfile> &children, QWidget *parent)
-    : QDialog(parent), m_children(children), m_columns(std::min<int>(kMaxColumns, int(children.size()) + 1))
+    : QDialog(parent), Children(children), Columns(std::min<int>(kMaxColumns, int(children.size()) + 1))
 {
     setWindowTitle(QStringLiteral("Wer übt heute?"));
     // The chosen button must stand out clearly for a child moving with the arrow keys.
@@ -56,20 +56,20 @@ ChildPicker::ChildPicker(const QList<ChildProfile> &children, QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->setSpacing(16);
-    for (qsizetype i = 0; i <= m_children.size(); ++i) {
-        const bool withoutName = i == m_children.size();
-        QToolButton *button = withoutName
-                                  ? bigButton(QStringLiteral("Ohne Namen"), QPixmap(), this)
-                                  : bigButton(m_children[i].name,
-                                              ChildPictures::Load(m_children[i].picture, kPictureSize), this);
+    for (qsizetype i = 0; i <= Children.size(); ++i) {
+        const bool withoutName = i == Children.size();
+        QToolButton *button =
+            withoutName
+                ? bigButton(QStringLiteral("Ohne Namen"), QPixmap(), this)
+                : bigButton(Children[i].Name, ChildPictures::Load(Children[i].Picture, kPictureSize), this);
         connect(button, &QToolButton::clicked, this, [this, i, withoutName] {
             if (!withoutName)
-                m_chosen = m_children[i];
+                TheChosen = Children[i];
             accept();
         });
         button->installEventFilter(this);
-        grid->addWidget(button, int(i) / m_columns, int(i) % m_columns);
-        m_buttons.append(button);
+        grid->addWidget(button, int(i) / Columns, int(i) % Columns);
+        TheButtons.append(button);
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -77,15 +77,15 @@ ChildPicker::ChildPicker(const QList<ChildProfile> &children, QWidget *parent)
     layout->setSpacing(24);
     layout->addWidget(heading);
     layout->addLayout(grid);
-    m_buttons.first()->setFocus();
+    TheButtons.first()->setFocus();
 }
 
-void ChildPicker::moveFocus(int step)
+void ChildPicker::MoveFocus(int step)
 {
-    const qsizetype current = m_buttons.indexOf(qobject_cast<QToolButton *>(focusWidget()));
+    const qsizetype current = TheButtons.indexOf(qobject_cast<QToolButton *>(focusWidget()));
     const qsizetype next = current < 0 ? 0 : current + step;
-    if (next >= 0 && next < m_buttons.size())
-        m_buttons[next]->setFocus();
+    if (next >= 0 && next < TheButtons.size())
+        TheButtons[next]->setFocus();
 }
 
 bool ChildPicker::eventFilter(QObject *watched, QEvent *event)
@@ -94,16 +94,16 @@ bool ChildPicker::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Left:
-        moveFocus(-1);
+        MoveFocus(-1);
         return true;
     case Qt::Key_Right:
-        moveFocus(1);
+        MoveFocus(1);
         return true;
     case Qt::Key_Up:
-        moveFocus(-m_columns);
+        MoveFocus(-Columns);
         return true;
     case Qt::Key_Down:
-        moveFocus(m_columns);
+        MoveFocus(Columns);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -18,18 +18,18 @@ public:
     ChildPicker(const QList<ChildProfile> &children, QWidget *parent);
 
     // The child chosen; nothing for practice without a name.
-    std::optional<ChildProfile> Chosen() const { return m_chosen; }
-    const QList<QToolButton *> &Buttons() const { return m_buttons; }
+    std::optional<ChildProfile> Chosen() const { return TheChosen; }
+    const QList<QToolButton *> &Buttons() const { return TheButtons; }
 
 protected:
     // The buttons' keys come here first, as a button would move the focus by itself otherwise.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void moveFocus(int step);
+    void MoveFocus(int step);
 
-    QList<ChildProfile> m_children;
-    QList<QToolButton *> m_buttons; // the children's, then "without a name"
-    std::optional<ChildProfile> m_chosen;
-    int m_columns;
+    QList<ChildProfile> Children;
+    QList<QToolButton *> TheButtons; // the children's, then "without a name"
+    std::optional<ChildProfile> TheChosen;
+    int Columns;
 };

@@ -34,54 +34,54 @@ const char *const kRewards[] = {"wie für alle", "ein Bild", "ein Witz", "Bild o
 
 QString shownName(const ChildProfile &child)
 {
-    return child.name.isEmpty() ? QStringLiteral("(ohne Namen)") : child.name;
+    return child.Name.isEmpty() ? QStringLiteral("(ohne Namen)") : child.Name;
 }
 
 } // namespace
 
 ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), m_list(new QListWidget(this)), m_name(new QLineEdit(this)),
-      m_picture(new QComboBox(this)), m_ownCount(new QCheckBox(QStringLiteral("eigene A&nzahl"), this)),
-      m_count(new QSpinBox(this)), m_ownColour(new QCheckBox(QStringLiteral("eigene &Farbe"), this)),
-      m_colour(new QPushButton(QStringLiteral("Farbe &wählen..."), this)), m_reward(new QComboBox(this)),
-      m_new(new QPushButton(QStringLiteral("&Neues Kind"), this)),
-      m_delete(new QPushButton(QStringLiteral("&Löschen"), this)), m_helpUsed(std::move(helpUsed))
+    : QDialog(parent), TheList(new QListWidget(this)), Name(new QLineEdit(this)),
+      Picture(new QComboBox(this)), OwnCount(new QCheckBox(QStringLiteral("eigene A&nzahl"), this)),
+      Count(new QSpinBox(this)), OwnColour(new QCheckBox(QStringLiteral("eigene &Farbe"), this)),
+      Colour(new QPushButton(QStringLiteral("Farbe &wählen..."), this)), Reward(new QComboBox(this)),
+      New(new QPushButton(QStringLiteral("&Neues Kind"), this)),
+      Delete(new QPushButton(QStringLiteral("&Löschen"), this)), HelpUsed(std::move(helpUsed))
 {
     setWindowTitle(QStringLiteral("Kinder"));
     for (const ChildProfile &child : ChildProfiles::All())
-        m_entries.append({child, false});
+        Entries.append({child, false});
 
     // Pictures large enough to tell apart, for a child who cannot read its name yet.
-    m_list->setIconSize(QSize(PictureSize, PictureSize));
-    m_list->setMinimumWidth(200);
-    m_name->setMaxLength(ChildProfiles::MaxNameLength);
-    m_picture->setIconSize(QSize(PictureSize, PictureSize));
-    m_picture->addItem(QStringLiteral("(kein Bild)"), QString());
+    TheList->setIconSize(QSize(PictureSize, PictureSize));
+    TheList->setMinimumWidth(200);
+    Name->setMaxLength(ChildProfiles::MaxNameLength);
+    Picture->setIconSize(QSize(PictureSize, PictureSize));
+    Picture->addItem(QStringLiteral("(kein Bild)"), QString());
     for (const QString &name : ChildPictures::Names())
-        m_picture->addItem(ChildPictures::Load(name, PictureSize), QFileInfo(name).completeBaseName(), name);
-    m_count->setRange(1, kMaxCount);
+        Picture->addItem(ChildPictures::Load(name, PictureSize), QFileInfo(name).completeBaseName(), name);
+    Count->setRange(1, kMaxCount);
     // The colour button always carries its swatch, so that ticking "eigene Farbe" moves nothing.
-    m_colour->setIconSize(QSize(kSwatch, kSwatch));
-    m_colour->setMinimumWidth(m_colour->sizeHint().width() + kSwatch + 8);
+    Colour->setIconSize(QSize(kSwatch, kSwatch));
+    Colour->setMinimumWidth(Colour->sizeHint().width() + kSwatch + 8);
     for (const char *reward : kRewards)
-        m_reward->addItem(QString::fromUtf8(reward));
+        Reward->addItem(QString::fromUtf8(reward));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Name:"), m_name);
-    form->addRow(QStringLiteral("&Bild:"), m_picture);
+    form->addRow(QStringLiteral("&Name:"), Name);
+    form->addRow(QStringLiteral("&Bild:"), Picture);
     auto *countRow = new QHBoxLayout;
-    countRow->addWidget(m_ownCount);
-    countRow->addWidget(m_count);
+    countRow->addWidget(OwnCount);
+    countRow->addWidget(Count);
     countRow->addStretch(1);
     auto *countLabel = new QLabel(QStringLiteral("&Aufgaben je Reihe:"), this);
-    countLabel->setBuddy(m_ownCount);
+    countLabel->setBuddy(OwnCount);
     form->addRow(countLabel, countRow);
     auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(m_ownColour);
-    colourRow->addWidget(m_colour);
+    colourRow->addWidget(OwnColour);
+    colourRow->addWidget(Colour);
     colourRow->addStretch(1);
     form->addRow(QStringLiteral("Aufgabenfarbe:"), colourRow);
-    form->addRow(QStringLiteral("Be&lohnung:"), m_reward);
+    form->addRow(QStringLiteral("Be&lohnung:"), Reward);
     auto *hint = new QLabel(
         QStringLiteral("Was hier nicht eigens eingestellt ist, gilt für alle Kinder gleich."), this);
     hint->setWordWrap(true);
@@ -89,10 +89,10 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
     win::LevelLabels(*form);
 
     auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(m_new);
-    listButtons->addWidget(m_delete);
+    listButtons->addWidget(New);
+    listButtons->addWidget(Delete);
     auto *left = new QVBoxLayout;
-    left->addWidget(m_list);
+    left->addWidget(TheList);
     left->addLayout(listButtons);
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -108,173 +108,173 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
     connect(buttons, &QDialogButtonBox::accepted, this, &ChildrenDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { OpenDialogHelp(this, HelpContext, m_helpUsed); });
+            [this] { OpenDialogHelp(this, HelpContext, HelpUsed); });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
 
-    connect(m_list, &QListWidget::currentRowChanged, this, &ChildrenDialog::show);
-    connect(m_new, &QPushButton::clicked, this, &ChildrenDialog::addChild);
-    connect(m_delete, &QPushButton::clicked, this, &ChildrenDialog::deleteChild);
-    connect(m_colour, &QPushButton::clicked, this, &ChildrenDialog::chooseColour);
-    connect(m_name, &QLineEdit::textEdited, this, &ChildrenDialog::edited);
-    connect(m_picture, &QComboBox::currentIndexChanged, this, &ChildrenDialog::edited);
-    connect(m_ownCount, &QCheckBox::toggled, this, &ChildrenDialog::edited);
-    connect(m_count, &QSpinBox::valueChanged, this, &ChildrenDialog::edited);
-    connect(m_ownColour, &QCheckBox::toggled, this, &ChildrenDialog::edited);
-    connect(m_reward, &QComboBox::currentIndexChanged, this, &ChildrenDialog::edited);
+    connect(TheList, &QListWidget::currentRowChanged, this, &ChildrenDialog::show);
+    connect(New, &QPushButton::clicked, this, &ChildrenDialog::AddChild);
+    connect(Delete, &QPushButton::clicked, this, &ChildrenDialog::DeleteChild);
+    connect(Colour, &QPushButton::clicked, this, &ChildrenDialog::ChooseColour);
+    connect(Name, &QLineEdit::textEdited, this, &ChildrenDialog::Edited);
+    connect(Picture, &QComboBox::currentIndexChanged, this, &ChildrenDialog::Edited);
+    connect(OwnCount, &QCheckBox::toggled, this, &ChildrenDialog::Edited);
+    connect(Count, &QSpinBox::valueChanged, this, &ChildrenDialog::Edited);
+    connect(OwnColour, &QCheckBox::toggled, this, &ChildrenDialog::Edited);
+    connect(Reward, &QComboBox::currentIndexChanged, this, &ChildrenDialog::Edited);
 
-    for (const Entry &entry : std::as_const(m_entries))
-        m_list->addItem(new QListWidgetItem(ChildPictures::Load(entry.child.picture, PictureSize),
-                                            shownName(entry.child)));
-    m_list->setCurrentRow(m_entries.isEmpty() ? -1 : 0);
-    show(m_list->currentRow());
+    for (const Entry &entry : std::as_const(Entries))
+        TheList->addItem(new QListWidgetItem(ChildPictures::Load(entry.Child.Picture, PictureSize),
+                                             shownName(entry.Child)));
+    TheList->setCurrentRow(Entries.isEmpty() ? -1 : 0);
+    show(TheList->currentRow());
 }
 
-ChildrenDialog::Entry *ChildrenDialog::current()
+ChildrenDialog::Entry *ChildrenDialog::Current()
 {
-    const int row = m_list->currentRow();
-    return row >= 0 && row < m_entries.size() ? &m_entries[row] : nullptr;
+    const int row = TheList->currentRow();
+    return row >= 0 && row < Entries.size() ? &Entries[row] : nullptr;
 }
 
 void ChildrenDialog::show(int row)
 {
-    const bool any = row >= 0 && row < m_entries.size();
-    for (QWidget *field : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_picture),
-                           static_cast<QWidget *>(m_ownCount), static_cast<QWidget *>(m_ownColour),
-                           static_cast<QWidget *>(m_reward), static_cast<QWidget *>(m_delete)})
+    const bool any = row >= 0 && row < Entries.size();
+    for (QWidget *field :
+         {static_cast<QWidget *>(Name), static_cast<QWidget *>(Picture), static_cast<QWidget *>(OwnCount),
+          static_cast<QWidget *>(OwnColour), static_cast<QWidget *>(Reward), static_cast<QWidget *>(Delete)})
         field->setEnabled(any);
-    m_loading = true;
-    const ChildProfile child = any ? m_entries[row].child : ChildProfile{};
-    m_name->setText(child.name);
-    m_picture->setCurrentIndex(std::max(0, m_picture->findData(child.picture)));
+    Loading = true;
+    const ChildProfile child = any ? Entries[row].Child : ChildProfile{};
+    Name->setText(child.Name);
+    Picture->setCurrentIndex(std::max(0, Picture->findData(child.Picture)));
     // A child's own count starts from the count every child has.
-    m_ownCount->setChecked(child.exerciseCount.has_value());
-    m_count->setValue(child.exerciseCount.value_or(settings::Profile::Read(settings::key::ExerciseCount)));
-    m_count->setEnabled(any && child.exerciseCount.has_value());
-    m_ownColour->setChecked(child.colour.has_value());
-    m_reward->setCurrentIndex(
-        child.rewardKind && *child.rewardKind >= 0 && *child.rewardKind <= 3 ? *child.rewardKind + 1 : 0);
-    m_loading = false;
-    showColour();
+    OwnCount->setChecked(child.ExerciseCount.has_value());
+    Count->setValue(child.ExerciseCount.value_or(settings::Profile::Read(settings::key::ExerciseCount)));
+    Count->setEnabled(any && child.ExerciseCount.has_value());
+    OwnColour->setChecked(child.Colour.has_value());
+    Reward->setCurrentIndex(
+        child.RewardKind && *child.RewardKind >= 0 && *child.RewardKind <= 3 ? *child.RewardKind + 1 : 0);
+    Loading = false;
+    ShowColour();
 }
 
-void ChildrenDialog::edited()
+void ChildrenDialog::Edited()
 {
-    Entry *entry = current();
-    if (m_loading || !entry)
+    Entry *entry = Current();
+    if (Loading || !entry)
         return;
-    ChildProfile &child = entry->child;
-    child.name = m_name->text();
-    child.picture = m_picture->currentData().toString();
-    child.exerciseCount = m_ownCount->isChecked() ? std::optional<int>(m_count->value()) : std::nullopt;
-    m_count->setEnabled(m_ownCount->isChecked());
-    if (m_ownColour->isChecked() && !child.colour)
-        child.colour = kDefaultColour;
-    if (!m_ownColour->isChecked())
-        child.colour.reset();
-    child.rewardKind =
-        m_reward->currentIndex() > 0 ? std::optional<int>(m_reward->currentIndex() - 1) : std::nullopt;
-    entry->changed = true;
-    QListWidgetItem *item = m_list->currentItem();
+    ChildProfile &child = entry->Child;
+    child.Name = Name->text();
+    child.Picture = Picture->currentData().toString();
+    child.ExerciseCount = OwnCount->isChecked() ? std::optional<int>(Count->value()) : std::nullopt;
+    Count->setEnabled(OwnCount->isChecked());
+    if (OwnColour->isChecked() && !child.Colour)
+        child.Colour = kDefaultColour;
+    if (!OwnColour->isChecked())
+        child.Colour.reset();
+    child.RewardKind =
+        Reward->currentIndex() > 0 ? std::optional<int>(Reward->currentIndex() - 1) : std::nullopt;
+    entry->Changed = true;
+    QListWidgetItem *item = TheList->currentItem();
     item->setText(shownName(child));
-    item->setIcon(ChildPictures::Load(child.picture, PictureSize));
-    showColour();
+    item->setIcon(ChildPictures::Load(child.Picture, PictureSize));
+    ShowColour();
 }
 
-void ChildrenDialog::showColour()
+void ChildrenDialog::ShowColour()
 {
-    const Entry *entry = current();
-    const bool own = entry && entry->child.colour;
-    m_colour->setEnabled(own);
-    const QColor colour = own ? entry->child.colour->To<QColor>() : palette().color(QPalette::Button);
+    const Entry *entry = Current();
+    const bool own = entry && entry->Child.Colour;
+    Colour->setEnabled(own);
+    const QColor colour = own ? entry->Child.Colour->To<QColor>() : palette().color(QPalette::Button);
     QPixmap swatch(kSwatch, kSwatch);
     swatch.fill(colour);
-    m_colour->setIcon(QIcon(swatch));
+    Colour->setIcon(QIcon(swatch));
 }
 
-void ChildrenDialog::chooseColour()
+void ChildrenDialog::ChooseColour()
 {
-    Entry *entry = current();
-    if (!entry || !entry->child.colour)
+    Entry *entry = Current();
+    if (!entry || !entry->Child.Colour)
         return;
-    QColorDialog dialog(entry->child.colour->To<QColor>(), this);
+    QColorDialog dialog(entry->Child.Colour->To<QColor>(), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QColor chosen = dialog.selectedColor();
-    entry->child.colour = settings::Rgb{chosen.red(), chosen.green(), chosen.blue()};
-    entry->changed = true;
-    showColour();
+    entry->Child.Colour = settings::Rgb{chosen.red(), chosen.green(), chosen.blue()};
+    entry->Changed = true;
+    ShowColour();
 }
 
-void ChildrenDialog::addChild()
+void ChildrenDialog::AddChild()
 {
-    m_entries.append({ChildProfile{}, true});
-    m_list->addItem(shownName(ChildProfile{}));
-    m_list->setCurrentRow(int(m_entries.size()) - 1);
-    m_name->setFocus();
+    Entries.append({ChildProfile{}, true});
+    TheList->addItem(shownName(ChildProfile{}));
+    TheList->setCurrentRow(int(Entries.size()) - 1);
+    Name->setFocus();
 }
 
-void ChildrenDialog::deleteChild()
+void ChildrenDialog::DeleteChild()
 {
-    const int row = m_list->currentRow();
-    Entry *entry = current();
+    const int row = TheList->currentRow();
+    Entry *entry = Current();
     if (!entry)
         return;
-    if (entry->child.number > 0) {
+    if (entry->Child.Number > 0) {
         const QMessageBox::StandardButton answer = QMessageBox::question(
             this, QStringLiteral("Kind löschen"),
             QStringLiteral("Soll %1 wirklich gelöscht werden? Was das Kind geübt hat, bleibt im Lernstand.")
-                .arg(entry->child.name));
+                .arg(entry->Child.Name));
         if (answer != QMessageBox::Yes)
             return;
-        m_deleted.append(entry->child.number);
+        Deleted.append(entry->Child.Number);
     }
-    m_entries.removeAt(row);
-    delete m_list->takeItem(row);
-    show(m_list->currentRow());
+    Entries.removeAt(row);
+    delete TheList->takeItem(row);
+    show(TheList->currentRow());
 }
 
 QString ChildrenDialog::Apply()
 {
     QStringList names;
-    for (Entry &entry : m_entries) {
-        const std::optional<QString> name = ChildProfiles::CleanName(entry.child.name);
+    for (Entry &entry : Entries) {
+        const std::optional<QString> name = ChildProfiles::CleanName(entry.Child.Name);
         if (!name)
             return QStringLiteral(
                        "„%1“ ist kein Name: Ein Name hat 1 bis 30 Buchstaben, auch mit Bindestrich "
                        "oder Leerzeichen dazwischen.")
-                .arg(entry.child.name);
+                .arg(entry.Child.Name);
         if (names.contains(*name, Qt::CaseInsensitive))
             return QStringLiteral("Den Namen %1 gibt es zweimal.").arg(*name);
         names.append(*name);
-        entry.child.name = *name;
+        entry.Child.Name = *name;
     }
     const QString cannotWrite =
         QStringLiteral("Die Kinder konnten nicht gespeichert werden, weil pimo.ini nicht "
                        "geschrieben werden kann.");
-    for (const int number : std::as_const(m_deleted)) {
+    for (const int number : std::as_const(Deleted)) {
         if (!ChildProfiles::Remove(number))
             return cannotWrite;
     }
-    m_deleted.clear();
-    for (Entry &entry : m_entries) {
-        if (!entry.changed)
+    Deleted.clear();
+    for (Entry &entry : Entries) {
+        if (!entry.Changed)
             continue;
-        if (entry.child.number == 0) {
+        if (entry.Child.Number == 0) {
             std::optional<ChildProfile> created =
-                ChildProfiles::Create(entry.child.name, entry.child.picture);
+                ChildProfiles::Create(entry.Child.Name, entry.Child.Picture);
             if (!created)
                 return cannotWrite;
-            created->exerciseCount = entry.child.exerciseCount;
-            created->colour = entry.child.colour;
-            created->rewardKind = entry.child.rewardKind;
-            entry.child = *created;
+            created->ExerciseCount = entry.Child.ExerciseCount;
+            created->Colour = entry.Child.Colour;
+            created->RewardKind = entry.Child.RewardKind;
+            entry.Child = *created;
         }
-        if (!ChildProfiles::Update(entry.child))
+        if (!ChildProfiles::Update(entry.Child))
             return cannotWrite;
-        entry.changed = false;
+        entry.Changed = false;
     }
     return {};
 }

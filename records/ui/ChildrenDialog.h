@@ -28,16 +28,16 @@ public:
     static constexpr unsigned long HelpContext = 6001;
     static constexpr int PictureSize = 64;
 
-    QListWidget *List() const { return m_list; }
-    QLineEdit *NameField() const { return m_name; }
-    QComboBox *PictureBox() const { return m_picture; }
-    QSpinBox *CountBox() const { return m_count; }
-    QCheckBox *OwnCountBox() const { return m_ownCount; }
-    QCheckBox *OwnColourBox() const { return m_ownColour; }
-    QPushButton *ColourButton() const { return m_colour; }
-    QComboBox *RewardBox() const { return m_reward; }
-    QPushButton *NewButton() const { return m_new; }
-    QPushButton *DeleteButton() const { return m_delete; }
+    QListWidget *List() const { return TheList; }
+    QLineEdit *NameField() const { return Name; }
+    QComboBox *PictureBox() const { return Picture; }
+    QSpinBox *CountBox() const { return Count; }
+    QCheckBox *OwnCountBox() const { return OwnCount; }
+    QCheckBox *OwnColourBox() const { return OwnColour; }
+    QPushButton *ColourButton() const { return Colour; }
+    QComboBox *RewardBox() const { return Reward; }
+    QPushButton *NewButton() const { return New; }
+    QPushButton *DeleteButton() const { return Delete; }
     // Checks and writes everything; the German reason when it could not.
     QString Apply();
 
@@ -46,30 +46,30 @@ public:
 private:
     struct Entry
     {
-        ChildProfile child; // number 0: new
-        bool changed = false;
+        ChildProfile Child; // number 0: new
+        bool Changed = false;
     };
 
-    void addChild();
-    void deleteChild();
+    void AddChild();
+    void DeleteChild();
     void show(int row);
-    void edited();
-    void chooseColour();
-    void showColour();
-    Entry *current();
+    void Edited();
+    void ChooseColour();
+    void ShowColour();
+    Entry *Current();
 
-    QList<Entry> m_entries;
-    QList<int> m_deleted; // section numbers
-    QListWidget *m_list;
-    QLineEdit *m_name;
-    QComboBox *m_picture;
-    QCheckBox *m_ownCount;
-    QSpinBox *m_count;
-    QCheckBox *m_ownColour;
-    QPushButton *m_colour;
-    QComboBox *m_reward;
-    QPushButton *m_new;
-    QPushButton *m_delete;
-    bool m_loading = false;
-    std::function<void(bool)> m_helpUsed;
+    QList<Entry> Entries;
+    QList<int> Deleted; // section numbers
+    QListWidget *TheList;
+    QLineEdit *Name;
+    QComboBox *Picture;
+    QCheckBox *OwnCount;
+    QSpinBox *Count;
+    QCheckBox *OwnColour;
+    QPushButton *Colour;
+    QComboBox *Reward;
+    QPushButton *New;
+    QPushButton *Delete;
+    bool Loading = false;
+    std::function<void(bool)> HelpUsed;
 };

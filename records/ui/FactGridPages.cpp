@@ -8,7 +8,7 @@
 void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid,
                               bool several)
 {
-    const FactGrid &definition = *grid.grid;
+    const FactGrid &definition = *grid.TheGrid;
     // A header row and column for the numbers; cells as large as the area allows, at most twice as wide
     // as high, so that a small grid uses the page and a large one still reads.
     const qreal height = area.height() / (definition.Rows() + 1);
@@ -34,7 +34,7 @@ void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactO
         painter.setFont(font);
         for (int column = 0; column < definition.Columns(); ++column) {
             const FactOverview::Cell &c = grid.At(row, column);
-            if (!c.fact)
+            if (!c.TheFact)
                 continue;
             const QRectF box(origin.x() + (column + 1) * width, y, width, height);
             painter.setPen(line);
@@ -49,7 +49,7 @@ void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactO
 
 QString FactGridPages::Legend(const FactOverview &overview)
 {
-    if (overview.several)
+    if (overview.Several)
         return QStringLiteral("Jedes Feld: Anteil der Kinder, für die die Aufgabe sicher ist.");
     QStringList states;
     for (const FactFluency::State state : FactFluency::States)
@@ -60,10 +60,10 @@ QString FactGridPages::Legend(const FactOverview &overview)
 void FactGridPages::AddPages(PaperReport &report, const FactOverview &overview)
 {
     // Each grid whole on a page, its legend above it.
-    const bool several = overview.several;
+    const bool several = overview.Several;
     const QString legend = Legend(overview);
-    for (const FactOverview::Grid &grid : overview.grids) {
-        report.AddPage(QStringLiteral("%1: %2").arg(grid.grid->TitleText(), grid.Summary()),
+    for (const FactOverview::Grid &grid : overview.Grids) {
+        report.AddPage(QStringLiteral("%1: %2").arg(grid.TheGrid->TitleText(), grid.Summary()),
                        [grid, several, legend](QPainter &painter, const QRectF &area) {
                            QFont font(QStringLiteral("Liberation Sans"));
                            font.setPixelSize(9);

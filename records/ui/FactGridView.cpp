@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 
 FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget *parent)
-    : QTableWidget(grid.grid->Rows(), grid.grid->Columns(), parent)
+    : QTableWidget(grid.TheGrid->Rows(), grid.TheGrid->Columns(), parent)
 {
-    const FactGrid &definition = *grid.grid;
+    const FactGrid &definition = *grid.TheGrid;
     QStringList rows;
     for (int row = definition.FirstRow; row <= definition.LastRow; ++row)
         rows << QString::number(row);
@@ -42,9 +42,9 @@ FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(FactCellStyle::Background(cell, several));
             item->setForeground(Qt::black);
-            if (cell.fact) {
-                item->setToolTip(cell.description);
-                item->setData(Qt::AccessibleTextRole, cell.description);
+            if (cell.TheFact) {
+                item->setToolTip(cell.Description);
+                item->setData(Qt::AccessibleTextRole, cell.Description);
             } else {
                 item->setFlags(Qt::NoItemFlags);
             }
@@ -58,13 +58,13 @@ FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget
     setFixedSize(verticalHeader()->sizeHint().width() + width * definition.Columns() + frame,
                  horizontalHeader()->sizeHint().height() + height * definition.Rows() + frame);
 
-    connect(this, &QTableWidget::cellClicked, this, &FactGridView::choose);
-    m_grid = grid;
+    connect(this, &QTableWidget::cellClicked, this, &FactGridView::Choose);
+    Grid = grid;
 }
 
-void FactGridView::choose(int row, int column)
+void FactGridView::Choose(int row, int column)
 {
-    if (const std::optional<Fact> fact = m_grid.At(row, column).fact)
+    if (const std::optional<Fact> fact = Grid.At(row, column).TheFact)
         Q_EMIT FactChosen(*fact);
 }
 
@@ -73,7 +73,7 @@ void FactGridView::keyPressEvent(QKeyEvent *event)
     // The keyboard chooses the cell it is on, as a click does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
         currentIndex().isValid()) {
-        choose(currentRow(), currentColumn());
+        Choose(currentRow(), currentColumn());
         return;
     }
     QTableWidget::keyPressEvent(event);

@@ -25,7 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void choose(int row, int column);
+    void Choose(int row, int column);
 
-    FactOverview::Grid m_grid;
+    FactOverview::Grid Grid;
 };

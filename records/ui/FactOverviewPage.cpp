@@ -51,60 +51,59 @@ void clear(QLayout *layout)
 } // namespace
 
 FactOverviewPage::FactOverviewPage(QWidget *parent)
-    : QWidget(parent), m_legend(new QWidget(this)), m_grids(new QVBoxLayout)
+    : QWidget(parent), Legend(new QWidget(this)), Grids(new QVBoxLayout)
 {
     auto *scroll = new QScrollArea(this);
     auto *inner = new QWidget(scroll);
-    inner->setLayout(m_grids);
+    inner->setLayout(Grids);
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_legend);
+    layout->addWidget(Legend);
     layout->addWidget(scroll, 1);
-    new QHBoxLayout(m_legend);
-    m_legend->layout()->setContentsMargins(0, 0, 0, 0);
+    new QHBoxLayout(Legend);
+    Legend->layout()->setContentsMargins(0, 0, 0, 0);
 }
 
 void FactOverviewPage::Show(const FactOverview &overview, bool practise)
 {
-    m_overview = overview;
-    auto *legend = static_cast<QHBoxLayout *>(m_legend->layout());
+    TheOverview = overview;
+    auto *legend = static_cast<QHBoxLayout *>(Legend->layout());
     clear(legend);
-    if (overview.several) {
+    if (overview.Several) {
         legend->addWidget(
-            new QLabel(QStringLiteral("Anteil der Kinder, für die die Aufgabe sicher ist:"), m_legend));
+            new QLabel(QStringLiteral("Anteil der Kinder, für die die Aufgabe sicher ist:"), Legend));
         for (const int percent : {0, 50, 100})
             legend->addWidget(swatch(FactCellStyle::ShareColour(percent / 100.0),
-                                     QStringLiteral("%1 %").arg(percent), m_legend));
+                                     QStringLiteral("%1 %").arg(percent), Legend));
     } else {
         for (const FactFluency::State state : FactFluency::States)
-            legend->addWidget(
-                swatch(FactCellStyle::Colour(state), FactCellStyle::LegendText(state), m_legend));
+            legend->addWidget(swatch(FactCellStyle::Colour(state), FactCellStyle::LegendText(state), Legend));
     }
     legend->addStretch(1);
 
-    clear(m_grids);
-    for (const FactOverview::Grid &grid : std::as_const(m_overview.grids)) {
+    clear(Grids);
+    for (const FactOverview::Grid &grid : std::as_const(TheOverview.Grids)) {
         auto *heading = new QHBoxLayout;
         auto *title =
             new QLabel(QStringLiteral("<b>%1</b>: %2")
-                           .arg(grid.grid->TitleText().toHtmlEscaped(), grid.Summary().toHtmlEscaped()));
+                           .arg(grid.TheGrid->TitleText().toHtmlEscaped(), grid.Summary().toHtmlEscaped()));
         heading->addWidget(title);
         if (practise) {
             auto *button = new QPushButton(QStringLiteral("Üben"));
-            button->setAccessibleName(QStringLiteral("%1 üben").arg(grid.grid->TitleText()));
+            button->setAccessibleName(QStringLiteral("%1 üben").arg(grid.TheGrid->TitleText()));
             button->setMinimumSize(FactGridView::SmallestCell * 2, FactGridView::SmallestCell);
-            const FactPractice::Menu menu = menuOf(grid.grid->Operation);
+            const FactPractice::Menu menu = menuOf(grid.TheGrid->Operation);
             connect(button, &QPushButton::clicked, this, [this, menu] { Q_EMIT Practise(menu); });
             heading->addWidget(button);
         }
         heading->addStretch(1);
-        m_grids->addLayout(heading);
-        auto *view = new FactGridView(grid, m_overview.several);
+        Grids->addLayout(heading);
+        auto *view = new FactGridView(grid, TheOverview.Several);
         connect(view, &FactGridView::FactChosen, this, &FactOverviewPage::FactChosen);
-        m_grids->addWidget(view, 0, Qt::AlignLeft);
-        m_grids->addSpacing(12);
+        Grids->addWidget(view, 0, Qt::AlignLeft);
+        Grids->addSpacing(12);
     }
-    m_grids->addStretch(1);
+    Grids->addStretch(1);
 }

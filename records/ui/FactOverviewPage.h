@@ -20,14 +20,14 @@ public:
 
     // practise: offer "Üben" (one child who can practise now).
     void Show(const FactOverview &overview, bool practise);
-    const FactOverview &Overview() const { return m_overview; }
+    const FactOverview &Overview() const { return TheOverview; }
 
 Q_SIGNALS:
     void Practise(FactPractice::Menu menu);
     void FactChosen(const Fact &fact);
 
 private:
-    FactOverview m_overview;
-    QWidget *m_legend;
-    QVBoxLayout *m_grids;
+    FactOverview TheOverview;
+    QWidget *Legend;
+    QVBoxLayout *Grids;
 };

@@ -13,7 +13,7 @@
 namespace key = settings::key;
 
 ParentLock::ParentLock(Clock clock)
-    : m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
+    : TheClock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
 }
 
@@ -24,9 +24,9 @@ bool ParentLock::IsSet()
 
 bool ParentLock::IsOpen() const
 {
-    const qint64 now = m_clock();
+    const qint64 now = TheClock();
     // A clock set back by more than the open time closes, too.
-    return m_openUntil > now && m_openUntil - now <= OpenSeconds * 1000LL;
+    return OpenUntil > now && OpenUntil - now <= OpenSeconds * 1000LL;
 }
 
 bool ParentLock::Ask(QWidget *parent)
@@ -35,7 +35,7 @@ bool ParentLock::Ask(QWidget *parent)
         return true;
     if (!IsOpen() && !AskAgain(parent))
         return false;
-    m_openUntil = m_clock() + OpenSeconds * 1000LL;
+    OpenUntil = TheClock() + OpenSeconds * 1000LL;
     return true;
 }
 
@@ -55,7 +55,7 @@ int ParentLock::LockSecondsOfRun(int run)
     return std::min(seconds, MaxLockSeconds);
 }
 
-ParentLock::State ParentLock::readState()
+ParentLock::State ParentLock::ReadState()
 {
     // "<wrong tries in a row>,<runs of three>,<locked until, ms since the epoch>"; anything else is no
     // lock, as removing the key by hand is.
@@ -63,55 +63,55 @@ ParentLock::State ParentLock::readState()
     State state;
     if (parts.size() != 3)
         return state;
-    state.wrongTries = std::clamp(parts[0].toInt(), 0, MaxTries - 1);
-    state.runs = std::clamp(parts[1].toInt(), 0, 100);
-    state.lockedUntil = std::max(0LL, parts[2].toLongLong());
+    state.WrongTries = std::clamp(parts[0].toInt(), 0, MaxTries - 1);
+    state.Runs = std::clamp(parts[1].toInt(), 0, 100);
+    state.LockedUntil = std::max(0LL, parts[2].toLongLong());
     return state;
 }
 
-void ParentLock::writeState(const State &state)
+void ParentLock::WriteState(const State &state)
 {
     const QString value =
-        state.wrongTries == 0 && state.runs == 0
+        state.WrongTries == 0 && state.Runs == 0
             ? QString()
-            : QStringLiteral("%1,%2,%3").arg(state.wrongTries).arg(state.runs).arg(state.lockedUntil);
+            : QStringLiteral("%1,%2,%3").arg(state.WrongTries).arg(state.Runs).arg(state.LockedUntil);
     // A lock that cannot be stored still holds for this run.
     (void)settings::Profile::Write(key::PinLock, value);
 }
 
 int ParentLock::SecondsLocked() const
 {
-    const State state = readState();
-    const qint64 left = state.lockedUntil - m_clock();
+    const State state = ReadState();
+    const qint64 left = state.LockedUntil - TheClock();
     if (left <= 0)
         return 0;
     // A clock set back never makes the lock longer than it was made.
-    const qint64 longest = LockSecondsOfRun(state.runs) * 1000LL;
+    const qint64 longest = LockSecondsOfRun(state.Runs) * 1000LL;
     return int((std::min(left, longest) + 999) / 1000);
 }
 
 int ParentLock::TriesLeft() const
 {
-    return MaxTries - readState().wrongTries;
+    return MaxTries - ReadState().WrongTries;
 }
 
 ParentLock::Result ParentLock::Record(bool right)
 {
     if (SecondsLocked() > 0)
         return Result::Locked;
-    State state = readState();
+    State state = ReadState();
     if (right) {
-        writeState({});
+        WriteState({});
         return Result::Right;
     }
-    if (++state.wrongTries < MaxTries) {
-        writeState(state);
+    if (++state.WrongTries < MaxTries) {
+        WriteState(state);
         return Result::Wrong;
     }
-    state.wrongTries = 0;
-    ++state.runs;
-    state.lockedUntil = m_clock() + LockSecondsOfRun(state.runs) * 1000LL;
-    writeState(state);
+    state.WrongTries = 0;
+    ++state.Runs;
+    state.LockedUntil = TheClock() + LockSecondsOfRun(state.Runs) * 1000LL;
+    WriteState(state);
     return Result::Locked;
 }
 

@@ -32,7 +32,7 @@ public:
     // Asks even while the settings are open: for what needs the PIN once more (removing it).
     bool AskAgain(QWidget *parent);
     bool IsOpen() const;
-    void Close() { m_openUntil = 0; }
+    void Close() { OpenUntil = 0; }
 
     enum class Result { Right, Wrong, Locked };
     // Keeps the outcome of one check of a typed PIN (PinHash::Matches, which may run on another thread);
@@ -49,13 +49,13 @@ public:
 private:
     struct State
     {
-        int wrongTries = 0;
-        int runs = 0;
-        qint64 lockedUntil = 0;
+        int WrongTries = 0;
+        int Runs = 0;
+        qint64 LockedUntil = 0;
     };
-    static State readState();
-    static void writeState(const State &state);
+    static State ReadState();
+    static void WriteState(const State &state);
 
-    Clock m_clock;
-    qint64 m_openUntil = 0;
+    Clock TheClock;
+    qint64 OpenUntil = 0;
 };

@@ -18,40 +18,40 @@
 #include <QVBoxLayout>
 
 PinDialog::PinDialog(ParentLock &lock, QWidget *parent)
-    : QDialog(parent), m_lock(lock), m_pin(new QLineEdit(this)), m_status(new QLabel(this)),
-      m_ok(new QPushButton(win::ButtonText(QDialogButtonBox::Ok), this))
+    : QDialog(parent), Lock(lock), Pin(new QLineEdit(this)), Status(new QLabel(this)),
+      Ok(new QPushButton(win::ButtonText(QDialogButtonBox::Ok), this))
 {
     setWindowTitle(QStringLiteral("Eltern-PIN"));
     auto *question = new QLabel(QStringLiteral("Bitte die Eltern-PIN eingeben"), this);
-    question->setBuddy(m_pin);
-    m_pin->setEchoMode(QLineEdit::Password);
-    m_pin->setMaxLength(PinHash::MaxDigits);
-    m_pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pin));
-    m_pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    m_status->setWordWrap(true);
+    question->setBuddy(Pin);
+    Pin->setEchoMode(QLineEdit::Password);
+    Pin->setMaxLength(PinHash::MaxDigits);
+    Pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Pin));
+    Pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    Status->setWordWrap(true);
     // Room for the longest message from the start, so that no text is ever cut or the dialog jumps.
-    m_status->setMinimumHeight(m_status->fontMetrics().lineSpacing() * 3);
-    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Status->setMinimumHeight(Status->fontMetrics().lineSpacing() * 3);
+    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_ok->setDefault(true);
-    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
+    Ok->setDefault(true);
+    buttons->addButton(Ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel), this),
                        QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::tryPin);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PinDialog::TryPin);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(question);
-    layout->addWidget(m_pin);
-    layout->addWidget(m_status);
+    layout->addWidget(Pin);
+    layout->addWidget(Status);
     layout->addWidget(buttons);
-    setMinimumWidth(std::max(360, m_status->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48));
+    setMinimumWidth(std::max(360, Status->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48));
 
-    m_countdown.setInterval(1000);
-    connect(&m_countdown, &QTimer::timeout, this, &PinDialog::showLockState);
-    showLockState();
+    Countdown.setInterval(1000);
+    connect(&Countdown, &QTimer::timeout, this, &PinDialog::ShowLockState);
+    ShowLockState();
 }
 
 QString PinDialog::LockedText(int seconds)
@@ -60,18 +60,18 @@ QString PinDialog::LockedText(int seconds)
         .arg(german::Duration(seconds));
 }
 
-void PinDialog::tryPin()
+void PinDialog::TryPin()
 {
-    if (m_checking)
+    if (Checking)
         return;
-    if (m_lock.SecondsLocked() > 0) {
-        showLockState();
+    if (Lock.SecondsLocked() > 0) {
+        ShowLockState();
         return;
     }
-    const QString pin = m_pin->text();
+    const QString pin = Pin->text();
     const QString stored = settings::Profile::Read(settings::key::Pin);
-    m_pin->clear();
-    setChecking(true);
+    Pin->clear();
+    SetChecking(true);
     // The check takes a noticeable moment by design; the window stays alive meanwhile. The outcome comes
     // back through the application's queue, and is dropped when the dialog has gone.
     QPointer<PinDialog> self(this);
@@ -81,62 +81,62 @@ void PinDialog::tryPin()
             qApp,
             [self, right] {
                 if (self)
-                    self->takeOutcome(right);
+                    self->TakeOutcome(right);
             },
             Qt::QueuedConnection);
     });
 }
 
-void PinDialog::takeOutcome(bool right)
+void PinDialog::TakeOutcome(bool right)
 {
-    setChecking(false);
-    switch (m_lock.Record(right)) {
+    SetChecking(false);
+    switch (Lock.Record(right)) {
     case ParentLock::Result::Right:
         accept();
         break;
     case ParentLock::Result::Wrong:
-        m_status->setText(QStringLiteral("Die PIN stimmt nicht. Noch %1.")
-                              .arg(m_lock.TriesLeft() == 1
-                                       ? QStringLiteral("ein Versuch")
-                                       : german::Count(m_lock.TriesLeft(), QStringLiteral("Versuch"),
-                                                       QStringLiteral("Versuche"))));
-        m_pin->setFocus();
+        Status->setText(QStringLiteral("Die PIN stimmt nicht. Noch %1.")
+                            .arg(Lock.TriesLeft() == 1
+                                     ? QStringLiteral("ein Versuch")
+                                     : german::Count(Lock.TriesLeft(), QStringLiteral("Versuch"),
+                                                     QStringLiteral("Versuche"))));
+        Pin->setFocus();
         break;
     case ParentLock::Result::Locked:
-        showLockState();
+        ShowLockState();
         break;
     }
     Q_EMIT Checked();
 }
 
-void PinDialog::setChecking(bool checking)
+void PinDialog::SetChecking(bool checking)
 {
-    m_checking = checking;
-    m_pin->setEnabled(!checking);
-    m_ok->setEnabled(!checking);
+    Checking = checking;
+    Pin->setEnabled(!checking);
+    Ok->setEnabled(!checking);
     if (checking) {
-        m_status->setText(QStringLiteral("Die PIN wird geprüft …"));
+        Status->setText(QStringLiteral("Die PIN wird geprüft …"));
         setCursor(Qt::BusyCursor);
     } else {
         unsetCursor();
-        m_status->clear();
+        Status->clear();
     }
 }
 
-void PinDialog::showLockState()
+void PinDialog::ShowLockState()
 {
-    const int seconds = m_lock.SecondsLocked();
+    const int seconds = Lock.SecondsLocked();
     const bool open = seconds == 0;
-    m_pin->setEnabled(open);
-    m_ok->setEnabled(open);
+    Pin->setEnabled(open);
+    Ok->setEnabled(open);
     if (open) {
-        if (m_countdown.isActive()) {
-            m_countdown.stop();
-            m_status->clear();
-            m_pin->setFocus();
+        if (Countdown.isActive()) {
+            Countdown.stop();
+            Status->clear();
+            Pin->setFocus();
         }
         return;
     }
-    m_status->setText(LockedText(seconds));
-    m_countdown.start();
+    Status->setText(LockedText(seconds));
+    Countdown.start();
 }

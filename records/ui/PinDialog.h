@@ -19,11 +19,11 @@ class PinDialog : public QDialog
 public:
     PinDialog(ParentLock &lock, QWidget *parent);
 
-    QLineEdit *PinField() const { return m_pin; }
-    QLabel *StatusLabel() const { return m_status; }
-    QPushButton *OkButton() const { return m_ok; }
+    QLineEdit *PinField() const { return Pin; }
+    QLabel *StatusLabel() const { return Status; }
+    QPushButton *OkButton() const { return Ok; }
     // Whether a typed PIN is being checked now.
-    bool IsChecking() const { return m_checking; }
+    bool IsChecking() const { return Checking; }
 
     // The whole text shown while the question is shut for that many seconds.
     static QString LockedText(int seconds);
@@ -33,15 +33,15 @@ Q_SIGNALS:
     void Checked();
 
 private:
-    void tryPin();
-    void takeOutcome(bool right);
-    void showLockState();
-    void setChecking(bool checking);
+    void TryPin();
+    void TakeOutcome(bool right);
+    void ShowLockState();
+    void SetChecking(bool checking);
 
-    ParentLock &m_lock;
-    QLineEdit *m_pin;
-    QLabel *m_status;
-    QPushButton *m_ok;
-    QTimer m_countdown;
-    bool m_checking = false;
+    ParentLock &Lock;
+    QLineEdit *Pin;
+    QLabel *Status;
+    QPushButton *Ok;
+    QTimer Countdown;
+    bool Checking = false;
 };

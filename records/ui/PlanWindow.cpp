@@ -31,24 +31,24 @@ PlanWindow::PlanWindow(QWidget *parent, const QList<WorkPlan> &plans, const QLis
         const WorkPlan &plan = plans[p];
         auto *heading = new QLabel(
             QStringLiteral("<b>%1</b> (bis %2)")
-                .arg(plan.title.toHtmlEscaped(), plan.until.toString(QStringLiteral("dd.MM.yyyy"))));
+                .arg(plan.Title.toHtmlEscaped(), plan.Until.toString(QStringLiteral("dd.MM.yyyy"))));
         heading->setFont(large);
         list->addWidget(heading);
-        for (qsizetype i = 0; i < plan.items.size(); ++i) {
-            const WorkPlan::Item &item = plan.items[i];
+        for (qsizetype i = 0; i < plan.Items.size(); ++i) {
+            const WorkPlan::Item &item = plan.Items[i];
             const int done = played.value(p).value(i);
             const QString progress = WorkPlans::Progress(item, done, title(item));
             // The first nine items answer to their digit as well.
             const QString key = ++shortcut <= 9 ? QStringLiteral("&%1  ").arg(shortcut) : QString();
             auto *button = new QPushButton(
-                key + progress + (done >= item.series ? QStringLiteral("  – geschafft!") : QString()));
+                key + progress + (done >= item.Series ? QStringLiteral("  – geschafft!") : QString()));
             button->setObjectName(QStringLiteral("item"));
             button->setFont(large);
             button->setMinimumHeight(kButtonHeight);
-            button->setStyleSheet(done >= item.series ? QStringLiteral("text-align: left; color: #2e7d32;")
+            button->setStyleSheet(done >= item.Series ? QStringLiteral("text-align: left; color: #2e7d32;")
                                                       : QStringLiteral("text-align: left;"));
             connect(button, &QPushButton::clicked, this, [this, item] {
-                chosen_ = item;
+                TheChosen = item;
                 accept();
             });
             list->addWidget(button);

@@ -21,8 +21,8 @@ public:
                const std::function<QString(const WorkPlan::Item &)> &title);
 
     // The item chosen, once the window was accepted.
-    std::optional<WorkPlan::Item> Chosen() const { return chosen_; }
+    std::optional<WorkPlan::Item> Chosen() const { return TheChosen; }
 
 private:
-    std::optional<WorkPlan::Item> chosen_;
+    std::optional<WorkPlan::Item> TheChosen;
 };

@@ -30,12 +30,12 @@ QString percentTick(double value)
 QString ProgressReport::Summary(const ProgressStatistics &statistics)
 {
     QString text =
-        statistics.total == 0
+        statistics.Total == 0
             ? QStringLiteral("Noch keine Aufgaben geübt.")
             : QStringLiteral("%1 geübt, %2 beim ersten Mal richtig.")
-                  .arg(german::Count(statistics.total, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),
-                       german::Percent(double(statistics.firstTry) / statistics.total));
-    if (!statistics.complete)
+                  .arg(german::Count(statistics.Total, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),
+                       german::Percent(double(statistics.FirstTry) / statistics.Total));
+    if (!statistics.Complete)
         text += QStringLiteral(" (Der Lernstand konnte nicht ganz gelesen werden.)");
     return text;
 }
@@ -57,7 +57,7 @@ QString ProgressReport::TrendText(ProgressStatistics::Trend trend)
 
 QString ProgressReport::ChildName(const ProgressStatistics::Child &child)
 {
-    return child.name.isEmpty() ? QStringLiteral("Ohne Namen geübt") : child.name;
+    return child.Name.isEmpty() ? QStringLiteral("Ohne Namen geübt") : child.Name;
 }
 
 QStringList ProgressReport::KindHeaders()
@@ -68,8 +68,8 @@ QStringList ProgressReport::KindHeaders()
 
 QStringList ProgressReport::KindCells(const ProgressStatistics::Kind &kind)
 {
-    return {kind.title, german::Number(kind.count), german::Percent(kind.firstTryShare()),
-            german::Decimal(kind.medianSeconds, 1), TrendText(kind.trend)};
+    return {kind.Title, german::Number(kind.Count), german::Percent(kind.FirstTryShare()),
+            german::Decimal(kind.MedianSeconds, 1), TrendText(kind.TheTrend)};
 }
 
 QStringList ProgressReport::ChildHeaders()
@@ -80,17 +80,17 @@ QStringList ProgressReport::ChildHeaders()
 
 QStringList ProgressReport::ChildCells(const ProgressStatistics::Child &child)
 {
-    return {ChildName(child), german::Number(child.count), german::Percent(child.firstTryShare()),
-            child.last.isValid() ? german::ShortDateTime(child.last.toLocalTime()) : QStringLiteral("–")};
+    return {ChildName(child), german::Number(child.Count), german::Percent(child.FirstTryShare()),
+            child.Last.isValid() ? german::ShortDateTime(child.Last.toLocalTime()) : QStringLiteral("–")};
 }
 
 QStringList ProgressReport::TotalCells(const ProgressStatistics &statistics)
 {
     QDateTime last;
-    for (const ProgressStatistics::Child &child : statistics.children)
-        last = std::max(last, child.last);
-    return {QStringLiteral("Zusammen"), german::Number(statistics.total),
-            german::Percent(statistics.total ? double(statistics.firstTry) / statistics.total : 0),
+    for (const ProgressStatistics::Child &child : statistics.Children)
+        last = std::max(last, child.Last);
+    return {QStringLiteral("Zusammen"), german::Number(statistics.Total),
+            german::Percent(statistics.Total ? double(statistics.FirstTry) / statistics.Total : 0),
             last.isValid() ? german::ShortDateTime(last.toLocalTime()) : QStringLiteral("–")};
 }
 
@@ -112,45 +112,45 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
     PaperReport report(QStringLiteral("Lernstand: %1").arg(who), german::Date(today));
     report.AddParagraph(Summary(statistics));
 
-    if (filter.who == RecordFilter::Who::All && !statistics.children.isEmpty()) {
+    if (filter.TheWho == RecordFilter::Who::All && !statistics.Children.isEmpty()) {
         report.AddHeading(QStringLiteral("Die Kinder"));
         QList<QStringList> rows;
-        for (const ProgressStatistics::Child &child : statistics.children)
+        for (const ProgressStatistics::Child &child : statistics.Children)
             rows.append(ChildCells(child));
         rows.append(TotalCells(statistics));
         report.AddTable(columns(ChildHeaders(), {3, 1, 1.4, 1.6}), rows);
     }
 
-    if (!statistics.kinds.isEmpty()) {
+    if (!statistics.Kinds.isEmpty()) {
         report.AddHeading(QStringLiteral("Je Übung"));
         QList<QStringList> rows;
-        for (const ProgressStatistics::Kind &kind : statistics.kinds)
+        for (const ProgressStatistics::Kind &kind : statistics.Kinds)
             rows.append(KindCells(kind));
         report.AddTable(columns(KindHeaders(), {3.2, 1, 1.4, 1.3, 1.2}), rows);
     }
 
-    if (!statistics.mostWrong.isEmpty()) {
+    if (!statistics.MostWrong.isEmpty()) {
         report.AddHeading(QStringLiteral("Am häufigsten falsch (mit dem, was eingegeben wurde)"));
         QList<QStringList> rows;
-        for (const ProgressStatistics::Wrong &wrong : statistics.mostWrong)
-            rows.append({wrong.text, german::Number(wrong.count)});
+        for (const ProgressStatistics::Wrong &wrong : statistics.MostWrong)
+            rows.append({wrong.Text, german::Number(wrong.Count)});
         report.AddTable(
             columns({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, {4, 1}), rows);
     }
 
-    if (!statistics.kinds.isEmpty()) {
+    if (!statistics.Kinds.isEmpty()) {
         QList<PaperReport::Bar> bars;
-        for (const ProgressStatistics::Kind &kind : statistics.kinds)
-            bars.append({kind.title, kind.firstTryShare() * 100, german::Percent(kind.firstTryShare())});
+        for (const ProgressStatistics::Kind &kind : statistics.Kinds)
+            bars.append({kind.Title, kind.FirstTryShare() * 100, german::Percent(kind.FirstTryShare())});
         report.AddBarChart(QStringLiteral("Beim ersten Mal richtig, je Übung"), bars, 100, percentTick);
     }
-    if (!statistics.days.isEmpty()) {
+    if (!statistics.Days.isEmpty()) {
         QList<PaperReport::Bar> bars;
-        for (const ProgressStatistics::Day &day : statistics.days)
-            bars.append({german::ShortDate(day.day) + QStringLiteral(" (") +
-                             german::Count(day.count, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")) +
+        for (const ProgressStatistics::Day &day : statistics.Days)
+            bars.append({german::ShortDate(day.TheDay) + QStringLiteral(" (") +
+                             german::Count(day.Count, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")) +
                              QLatin1Char(')'),
-                         day.firstTryShare() * 100, german::Percent(day.firstTryShare())});
+                         day.FirstTryShare() * 100, german::Percent(day.FirstTryShare())});
         report.AddBarChart(QStringLiteral("Beim ersten Mal richtig, je Tag (letzte acht Wochen)"), bars, 100,
                            percentTick);
     }
@@ -162,7 +162,7 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
         for (int offset = 0; offset < total; offset += SeriesPageSize)
             latest.append(store.SeriesPage(filter, offset, SeriesPageSize));
         report.AddHeading(QStringLiteral("Alle Reihen"));
-        const bool everybody = filter.who == RecordFilter::Who::All;
+        const bool everybody = filter.TheWho == RecordFilter::Who::All;
         QStringList headers = SeriesHistoryModel::Headers();
         QList<double> weights{1.6, 1.1, 2.6, 0.9, 1, 0.8, 0.8, 1.1, 0.9};
         QList<QStringList> rows;

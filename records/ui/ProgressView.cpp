@@ -59,11 +59,11 @@ void showLine(QLabel *label, const QString &line)
 // Who the view shows, kept in the child box's items.
 QString encode(const RecordFilter &filter)
 {
-    switch (filter.who) {
+    switch (filter.TheWho) {
     case RecordFilter::Who::NoName:
         return QStringLiteral("noname");
     case RecordFilter::Who::ChildId:
-        return QStringLiteral("id:") + filter.value;
+        return QStringLiteral("id:") + filter.Value;
     default:
         return QStringLiteral("all");
     }
@@ -72,10 +72,10 @@ QString encode(const RecordFilter &filter)
 RecordFilter decode(const QString &data)
 {
     if (data == QLatin1String("noname"))
-        return RecordFilter::noName();
+        return RecordFilter::NoName();
     if (data.startsWith(QLatin1String("id:")))
-        return RecordFilter::childId(data.mid(3));
-    return RecordFilter::all();
+        return RecordFilter::ChildId(data.mid(3));
+    return RecordFilter::All();
 }
 
 QTableWidget *table(const QStringList &headers, QWidget *parent)
@@ -147,79 +147,79 @@ QWidget *page(QWidget *parent)
 } // namespace
 
 ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *parent, const QDate &today)
-    : QDialog(parent), m_store(store), m_today(today), m_child(new QComboBox(this)),
-      m_summary(new QLabel(this)), m_unsaved(new QLabel(this)), m_school(new QLabel(this)),
-      m_tabs(new QTabWidget(this)), m_children(table(ProgressReport::ChildHeaders(), this)),
-      m_kinds(table(ProgressReport::KindHeaders(), this)),
-      m_wrong(table({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, this)),
-      m_dayChart(chartView(this)), m_kindChart(chartView(this)),
-      m_history(new SeriesHistoryModel(store, this)), m_historyView(new QTableView(this)),
-      m_facts(new FactOverviewPage(this))
+    : QDialog(parent), Store(store), Today(today), Child(new QComboBox(this)), Summary(new QLabel(this)),
+      Unsaved(new QLabel(this)), School(new QLabel(this)), TheTabs(new QTabWidget(this)),
+      Children(table(ProgressReport::ChildHeaders(), this)),
+      Kinds(table(ProgressReport::KindHeaders(), this)),
+      Wrong(table({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, this)),
+      TheDayChart(chartView(this)), TheKindChart(chartView(this)),
+      TheHistory(new SeriesHistoryModel(store, this)), TheHistoryView(new QTableView(this)),
+      TheFacts(new FactOverviewPage(this))
 {
     setWindowTitle(QStringLiteral("Lernstand"));
-    m_child->addItem(QStringLiteral("Alle Kinder"), encode(RecordFilter::all()));
-    m_child->addItem(QStringLiteral("Ohne Namen geübt"), encode(RecordFilter::noName()));
+    Child->addItem(QStringLiteral("Alle Kinder"), encode(RecordFilter::All()));
+    Child->addItem(QStringLiteral("Ohne Namen geübt"), encode(RecordFilter::NoName()));
     for (const ChildProfile &child : ChildProfiles::All())
-        m_child->addItem(child.name, encode(RecordFilter::childId(child.id)));
+        Child->addItem(child.Name, encode(RecordFilter::ChildId(child.Id)));
     if (!childId.isEmpty())
-        m_child->setCurrentIndex(std::max(0, m_child->findData(encode(RecordFilter::childId(childId)))));
-    QFont summaryFont = m_summary->font();
+        Child->setCurrentIndex(std::max(0, Child->findData(encode(RecordFilter::ChildId(childId)))));
+    QFont summaryFont = Summary->font();
     summaryFont.setPointSize(summaryFont.pointSize() + 2);
-    m_summary->setFont(summaryFont);
-    m_summary->setWordWrap(true);
+    Summary->setFont(summaryFont);
+    Summary->setWordWrap(true);
 
     auto *childLabel = new QLabel(QStringLiteral("&Kind:"), this);
-    childLabel->setBuddy(m_child);
+    childLabel->setBuddy(Child);
     auto *top = new QHBoxLayout;
     top->addWidget(childLabel);
-    top->addWidget(m_child);
+    top->addWidget(Child);
     top->addSpacing(16);
-    top->addWidget(m_summary, 1);
+    top->addWidget(Summary, 1);
 
     // "Übersicht": the children (with everybody), the kinds and the most missed; each part can be made
     // larger by its handle.
-    QWidget *overview = page(m_tabs);
+    QWidget *overview = page(TheTabs);
     auto *tables = new QSplitter(Qt::Vertical, overview);
     tables->setChildrenCollapsible(false);
-    tables->addWidget(m_children);
-    tables->addWidget(m_kinds);
-    tables->addWidget(m_wrong);
+    tables->addWidget(Children);
+    tables->addWidget(Kinds);
+    tables->addWidget(Wrong);
     overview->layout()->addWidget(tables);
-    m_tabs->addTab(overview, QStringLiteral("&Übungen"));
-    m_tabs->addTab(m_facts, QStringLiteral("Auf einen &Blick"));
-    connect(m_facts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
-        const RecordFilter who = filter();
-        m_practise = PractiseRequest{menu, who.who == RecordFilter::Who::ChildId ? who.value : QString()};
+    TheTabs->addTab(overview, QStringLiteral("&Übungen"));
+    TheTabs->addTab(TheFacts, QStringLiteral("Auf einen &Blick"));
+    connect(TheFacts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
+        const RecordFilter who = Filter();
+        ThePractise = PractiseRequest{menu, who.TheWho == RecordFilter::Who::ChildId ? who.Value : QString()};
         accept();
     });
 
-    QWidget *charts = page(m_tabs);
-    charts->layout()->addWidget(m_kindChart);
-    charts->layout()->addWidget(m_dayChart);
-    m_tabs->addTab(charts, QStringLiteral("Dia&gramme"));
+    QWidget *charts = page(TheTabs);
+    charts->layout()->addWidget(TheKindChart);
+    charts->layout()->addWidget(TheDayChart);
+    TheTabs->addTab(charts, QStringLiteral("Dia&gramme"));
 
     // "Verlauf": every series, read page by page as the list scrolls.
-    QWidget *history = page(m_tabs);
-    m_historyView->setModel(m_history);
-    m_historyView->verticalHeader()->hide();
-    m_historyView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_historyView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_historyView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_historyView->setWordWrap(false);
-    m_historyView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_historyView->horizontalHeader()->setSectionResizeMode(SeriesHistoryModel::Kind, QHeaderView::Stretch);
-    m_historyView->verticalHeader()->setDefaultSectionSize(m_historyView->fontMetrics().height() + 8);
+    QWidget *history = page(TheTabs);
+    TheHistoryView->setModel(TheHistory);
+    TheHistoryView->verticalHeader()->hide();
+    TheHistoryView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TheHistoryView->setSelectionMode(QAbstractItemView::SingleSelection);
+    TheHistoryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TheHistoryView->setWordWrap(false);
+    TheHistoryView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TheHistoryView->horizontalHeader()->setSectionResizeMode(SeriesHistoryModel::Kind, QHeaderView::Stretch);
+    TheHistoryView->verticalHeader()->setDefaultSectionSize(TheHistoryView->fontMetrics().height() + 8);
     auto *hint =
         new QLabel(QStringLiteral("Doppelklick (oder Eingabetaste) auf eine Reihe zeigt ihre Aufgaben "
                                   "mit allem, was eingegeben wurde."),
                    history);
     hint->setWordWrap(true);
-    history->layout()->addWidget(m_historyView);
+    history->layout()->addWidget(TheHistoryView);
     history->layout()->addWidget(hint);
-    m_tabs->addTab(history, QStringLiteral("&Verlauf"));
-    connect(m_historyView, &QAbstractItemView::doubleClicked, this,
+    TheTabs->addTab(history, QStringLiteral("&Verlauf"));
+    connect(TheHistoryView, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { ShowSeries(index.row()); });
-    m_historyView->installEventFilter(this);
+    TheHistoryView->installEventFilter(this);
 
     auto *print = new QPushButton(QStringLiteral("&Drucken..."), this);
     auto *pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."), this);
@@ -233,7 +233,7 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
         buttons.append(schoolClass);
         connect(schoolClass, &QPushButton::clicked, this, [this] {
             ClassView view(this, {});
-            view.load(); // without its figures the view shows why
+            view.Load(); // without its figures the view shows why
             view.exec();
         });
     }
@@ -248,16 +248,16 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
                           narrow ? 3 : int(buttons.size()) + 1);
 
     // Lines for the adults under the summary, shown only when they have something to say.
-    for (QLabel *line : {m_unsaved, m_school}) {
+    for (QLabel *line : {Unsaved, School}) {
         line->setWordWrap(true);
         line->hide();
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_unsaved);
-    layout->addWidget(m_school);
-    layout->addWidget(m_tabs, 1);
+    layout->addWidget(Unsaved);
+    layout->addWidget(School);
+    layout->addWidget(TheTabs, 1);
     // Rows the school's server cannot take stay here; the parents learn of them here, never the child.
     if (const QString line = SchoolUploadState::Read(RecordStore::DefaultPath()).SetAsideLine();
         !line.isEmpty()) {
@@ -270,111 +270,111 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     // As large as is useful, but never larger than the screen it opens on.
     resize(std::min(1000, available.width() - 20), std::min(700, available.height() - 40));
 
-    connect(m_child, &QComboBox::currentIndexChanged, this, &ProgressView::refresh);
-    connect(print, &QPushButton::clicked, this, &ProgressView::askPrint);
-    connect(pdf, &QPushButton::clicked, this, &ProgressView::askPdf);
-    connect(csv, &QPushButton::clicked, this, &ProgressView::askCsv);
+    connect(Child, &QComboBox::currentIndexChanged, this, &ProgressView::Refresh);
+    connect(print, &QPushButton::clicked, this, &ProgressView::AskPrint);
+    connect(pdf, &QPushButton::clicked, this, &ProgressView::AskPdf);
+    connect(csv, &QPushButton::clicked, this, &ProgressView::AskCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    refresh();
+    Refresh();
 }
 
 ProgressView::~ProgressView() = default;
 
 void ProgressView::ShowUnsaved(const QString &line)
 {
-    showLine(m_unsaved, line);
+    showLine(Unsaved, line);
 }
 
 void ProgressView::ShowSchoolLine(const QString &line)
 {
-    showLine(m_school, line);
+    showLine(School, line);
 }
 
-RecordFilter ProgressView::filter() const
+RecordFilter ProgressView::Filter() const
 {
-    return decode(m_child->currentData().toString());
+    return decode(Child->currentData().toString());
 }
 
-void ProgressView::refresh()
+void ProgressView::Refresh()
 {
-    const RecordFilter who = filter();
-    m_statistics = ProgressStatistics::Compute(m_store, who, m_today);
-    m_summary->setText(ProgressReport::Summary(m_statistics));
-    fillChildren();
-    fillKinds();
-    fillWrong();
-    fillDayChart();
-    fillKindChart();
-    fillFacts(who);
-    m_history->SetFilter(who, who.who == RecordFilter::Who::All);
-    m_historyView->setColumnHidden(SeriesHistoryModel::Child, who.who != RecordFilter::Who::All);
+    const RecordFilter who = Filter();
+    TheStatistics = ProgressStatistics::Compute(Store, who, Today);
+    Summary->setText(ProgressReport::Summary(TheStatistics));
+    FillChildren();
+    FillKinds();
+    FillWrong();
+    FillDayChart();
+    FillKindChart();
+    FillFacts(who);
+    TheHistory->SetFilter(who, who.TheWho == RecordFilter::Who::All);
+    TheHistoryView->setColumnHidden(SeriesHistoryModel::Child, who.TheWho != RecordFilter::Who::All);
 }
 
-void ProgressView::fillFacts(const RecordFilter &filter)
+void ProgressView::FillFacts(const RecordFilter &filter)
 {
     const double sureSeconds = FactFluency::SureSeconds();
-    if (filter.who != RecordFilter::Who::All) {
-        m_facts->Show(FactOverview::OfChild(m_store.Facts(filter.value), sureSeconds), true);
+    if (filter.TheWho != RecordFilter::Who::All) {
+        TheFacts->Show(FactOverview::OfChild(Store.Facts(filter.Value), sureSeconds), true);
         return;
     }
     // Every child set up, and the children of the record whose profile is gone; not practice without a name.
-    QHash<QString, FactTable::Facts> all = m_store.FactsOfAll();
+    QHash<QString, FactTable::Facts> all = Store.FactsOfAll();
     all.remove(QStringLiteral(""));
     for (const ChildProfile &child : ChildProfiles::All())
-        all.insert(child.id, all.value(child.id));
-    m_facts->Show(FactOverview::OfChildren(all.values(), sureSeconds), false);
+        all.insert(child.Id, all.value(child.Id));
+    TheFacts->Show(FactOverview::OfChildren(all.values(), sureSeconds), false);
 }
 
-void ProgressView::fillChildren()
+void ProgressView::FillChildren()
 {
     // Everybody's view begins with one line per child, above the sums.
-    const bool everybody = filter().who == RecordFilter::Who::All && !m_statistics.children.isEmpty();
-    m_children->setVisible(everybody);
+    const bool everybody = Filter().TheWho == RecordFilter::Who::All && !TheStatistics.Children.isEmpty();
+    Children->setVisible(everybody);
     if (!everybody) {
-        m_children->setRowCount(0);
+        Children->setRowCount(0);
         return;
     }
-    m_children->setRowCount(int(m_statistics.children.size()) + 1);
+    Children->setRowCount(int(TheStatistics.Children.size()) + 1);
     int row = 0;
-    for (const ProgressStatistics::Child &child : std::as_const(m_statistics.children))
-        setRow(m_children, row++, ProgressReport::ChildCells(child));
-    setRow(m_children, row, ProgressReport::TotalCells(m_statistics), true);
+    for (const ProgressStatistics::Child &child : std::as_const(TheStatistics.Children))
+        setRow(Children, row++, ProgressReport::ChildCells(child));
+    setRow(Children, row, ProgressReport::TotalCells(TheStatistics), true);
 }
 
-void ProgressView::fillKinds()
+void ProgressView::FillKinds()
 {
-    m_kinds->setRowCount(int(m_statistics.kinds.size()));
+    Kinds->setRowCount(int(TheStatistics.Kinds.size()));
     int row = 0;
-    for (const ProgressStatistics::Kind &kind : std::as_const(m_statistics.kinds))
-        setRow(m_kinds, row++, ProgressReport::KindCells(kind));
+    for (const ProgressStatistics::Kind &kind : std::as_const(TheStatistics.Kinds))
+        setRow(Kinds, row++, ProgressReport::KindCells(kind));
 }
 
-void ProgressView::fillWrong()
+void ProgressView::FillWrong()
 {
-    m_wrong->setRowCount(int(m_statistics.mostWrong.size()));
+    Wrong->setRowCount(int(TheStatistics.MostWrong.size()));
     int row = 0;
-    for (const ProgressStatistics::Wrong &wrong : std::as_const(m_statistics.mostWrong))
-        setRow(m_wrong, row++, {wrong.text, german::Number(wrong.count)});
+    for (const ProgressStatistics::Wrong &wrong : std::as_const(TheStatistics.MostWrong))
+        setRow(Wrong, row++, {wrong.Text, german::Number(wrong.Count)});
 }
 
-void ProgressView::fillDayChart()
+void ProgressView::FillDayChart()
 {
-    QChart *chart = freshChart(m_dayChart, QStringLiteral("Beim ersten Mal richtig, je Tag"));
+    QChart *chart = freshChart(TheDayChart, QStringLiteral("Beim ersten Mal richtig, je Tag"));
     auto *line = new QLineSeries;
     auto *points = new QScatterSeries;
     points->setMarkerSize(8);
-    for (const ProgressStatistics::Day &day : std::as_const(m_statistics.days)) {
-        const qreal x = QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch();
-        line->append(x, day.firstTryShare() * 100);
-        points->append(x, day.firstTryShare() * 100);
+    for (const ProgressStatistics::Day &day : std::as_const(TheStatistics.Days)) {
+        const qreal x = QDateTime(day.TheDay, QTime(12, 0)).toMSecsSinceEpoch();
+        line->append(x, day.FirstTryShare() * 100);
+        points->append(x, day.FirstTryShare() * 100);
     }
     chart->addSeries(line);
     chart->addSeries(points);
     points->setColor(line->color());
     auto *days = new QDateTimeAxis;
     days->setFormat(QStringLiteral("dd.MM."));
-    days->setRange(QDateTime(m_today.addDays(1 - ProgressStatistics::ChartDays), QTime(0, 0)),
-                   QDateTime(m_today, QTime(23, 59)));
+    days->setRange(QDateTime(Today.addDays(1 - ProgressStatistics::ChartDays), QTime(0, 0)),
+                   QDateTime(Today, QTime(23, 59)));
     // Every second week, so that the dates fit under the chart.
     days->setTickCount(5);
     auto *share = new QValueAxis;
@@ -390,17 +390,17 @@ void ProgressView::fillDayChart()
     }
 }
 
-void ProgressView::fillKindChart()
+void ProgressView::FillKindChart()
 {
-    QChart *chart = freshChart(m_kindChart, QStringLiteral("Beim ersten Mal richtig, je Übung"));
+    QChart *chart = freshChart(TheKindChart, QStringLiteral("Beim ersten Mal richtig, je Übung"));
     auto *bars = new QHorizontalBarSeries;
     auto *set = new QBarSet(QStringLiteral("beim ersten Mal richtig"));
     QStringList titles;
     // From the top down in the order of the table.
-    for (auto kind = m_statistics.kinds.crbegin(); kind != m_statistics.kinds.crend(); ++kind) {
+    for (auto kind = TheStatistics.Kinds.crbegin(); kind != TheStatistics.Kinds.crend(); ++kind) {
         // Whole percents, as the table shows them.
-        *set << qRound(kind->firstTryShare() * 100);
-        titles << kind->title;
+        *set << qRound(kind->FirstTryShare() * 100);
+        titles << kind->Title;
     }
     bars->append(set);
     bars->setLabelsVisible(true);
@@ -419,10 +419,10 @@ void ProgressView::fillKindChart()
 
 bool ProgressView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_historyView && event->type() == QEvent::KeyPress) {
+    if (watched == TheHistoryView && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ShowSeries(m_historyView->currentIndex().row());
+            ShowSeries(TheHistoryView->currentIndex().row());
             return true;
         }
     }
@@ -431,10 +431,10 @@ bool ProgressView::eventFilter(QObject *watched, QEvent *event)
 
 void ProgressView::ShowSeries(int row)
 {
-    if (row < 0 || row >= m_history->rowCount())
+    if (row < 0 || row >= TheHistory->rowCount())
         return;
-    const SeriesSummary &line = m_history->SeriesAt(row);
-    const std::optional<SeriesRecord> series = m_store.SeriesWithExercises(line.id);
+    const SeriesSummary &line = TheHistory->SeriesAt(row);
+    const std::optional<SeriesRecord> series = Store.SeriesWithExercises(line.Id);
     if (!series) {
         QMessageBox::warning(this, QStringLiteral("Lernstand"),
                              QStringLiteral("Diese Reihe konnte nicht gelesen werden."));
@@ -446,31 +446,31 @@ void ProgressView::ShowSeries(int row)
 
 bool ProgressView::Print(QPagedPaintDevice &device)
 {
-    return ProgressReport::Make(m_statistics, m_store, filter(), m_child->currentText(), m_today,
-                                m_facts->Overview())
+    return ProgressReport::Make(TheStatistics, Store, Filter(), Child->currentText(), Today,
+                                TheFacts->Overview())
         .Print(device);
 }
 
 win::WriteFailure ProgressView::SavePdf(const QString &path)
 {
-    return ProgressReport::Make(m_statistics, m_store, filter(), m_child->currentText(), m_today,
-                                m_facts->Overview())
+    return ProgressReport::Make(TheStatistics, Store, Filter(), Child->currentText(), Today,
+                                TheFacts->Overview())
         .SavePdf(path);
 }
 
 win::WriteFailure ProgressView::SaveCsv(const QString &path)
 {
-    return CsvExport::Write(m_store, filter(), path);
+    return CsvExport::Write(Store, Filter(), path);
 }
 
 QString ProgressView::DefaultPdfPath() const
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents.isEmpty() ? QDir::homePath() : documents)
-        .filePath(ProgressReport::FileName(m_child->currentText(), m_today));
+        .filePath(ProgressReport::FileName(Child->currentText(), Today));
 }
 
-void ProgressView::askPrint()
+void ProgressView::AskPrint()
 {
     // The printer's own page size (A4 in most places), laid out by the report inside its margins.
     QPrinter printer(QPrinter::HighResolution);
@@ -481,7 +481,7 @@ void ProgressView::askPrint()
                              QStringLiteral("Der Lernstand konnte nicht gedruckt werden."));
 }
 
-void ProgressView::askPdf()
+void ProgressView::AskPdf()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Lernstand als PDF speichern"),
                                                       DefaultPdfPath(), QStringLiteral("PDF (*.pdf)"));
@@ -491,7 +491,7 @@ void ProgressView::askPdf()
         QMessageBox::warning(this, QStringLiteral("Lernstand"), *problem);
 }
 
-void ProgressView::askCsv()
+void ProgressView::AskCsv()
 {
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Lernstand als Tabelle speichern"),

@@ -34,33 +34,33 @@ public:
     // The parents' line over the figures while series wait to be written ("Nicht gespeichert: ..."); empty:
     // none.
     void ShowUnsaved(const QString &line);
-    QLabel *UnsavedLine() const { return m_unsaved; }
+    QLabel *UnsavedLine() const { return Unsaved; }
 
-    QComboBox *ChildBox() const { return m_child; }
-    QLabel *SummaryLabel() const { return m_summary; }
-    QTabWidget *Tabs() const { return m_tabs; }
-    QTableWidget *ChildTable() const { return m_children; }
-    QTableWidget *KindTable() const { return m_kinds; }
-    QTableWidget *WrongTable() const { return m_wrong; }
-    QChartView *DayChart() const { return m_dayChart; }
-    QChartView *KindChart() const { return m_kindChart; }
-    QTableView *HistoryView() const { return m_historyView; }
-    SeriesHistoryModel *History() const { return m_history; }
-    const ProgressStatistics &Statistics() const { return m_statistics; }
-    FactOverviewPage *Facts() const { return m_facts; }
+    QComboBox *ChildBox() const { return Child; }
+    QLabel *SummaryLabel() const { return Summary; }
+    QTabWidget *Tabs() const { return TheTabs; }
+    QTableWidget *ChildTable() const { return Children; }
+    QTableWidget *KindTable() const { return Kinds; }
+    QTableWidget *WrongTable() const { return Wrong; }
+    QChartView *DayChart() const { return TheDayChart; }
+    QChartView *KindChart() const { return TheKindChart; }
+    QTableView *HistoryView() const { return TheHistoryView; }
+    SeriesHistoryModel *History() const { return TheHistory; }
+    const ProgressStatistics &Statistics() const { return TheStatistics; }
+    FactOverviewPage *Facts() const { return TheFacts; }
 
     // What "Üben" on "Auf einen Blick" asked for once the view has closed: the series of a menu's facts
     // not yet sure, for the child chosen (empty id: without a name).
     struct PractiseRequest
     {
-        FactPractice::Menu menu;
-        QString childId;
+        FactPractice::Menu Menu;
+        QString ChildId;
     };
-    const std::optional<PractiseRequest> &Practise() const { return m_practise; }
+    const std::optional<PractiseRequest> &Practise() const { return ThePractise; }
 
     // "Schule: zuletzt hochgeladen …" under the summary, where a school's database is set.
     void ShowSchoolLine(const QString &line);
-    QLabel *SchoolLine() const { return m_school; }
+    QLabel *SchoolLine() const { return School; }
 
     // The report laid out for paper on the device's pages. False when the device could not be painted on.
     bool Print(QPagedPaintDevice &device);
@@ -77,33 +77,33 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void refresh();
-    void fillChildren();
-    void fillKinds();
-    void fillWrong();
-    void fillDayChart();
-    void fillKindChart();
-    void fillFacts(const RecordFilter &filter);
-    void askPrint();
-    void askPdf();
-    void askCsv();
-    RecordFilter filter() const;
+    void Refresh();
+    void FillChildren();
+    void FillKinds();
+    void FillWrong();
+    void FillDayChart();
+    void FillKindChart();
+    void FillFacts(const RecordFilter &filter);
+    void AskPrint();
+    void AskPdf();
+    void AskCsv();
+    RecordFilter Filter() const;
 
-    RecordStore &m_store;
-    QDate m_today;
-    ProgressStatistics m_statistics;
-    QComboBox *m_child;
-    QLabel *m_summary;
-    QLabel *m_unsaved;
-    QLabel *m_school;
-    QTabWidget *m_tabs;
-    QTableWidget *m_children;
-    QTableWidget *m_kinds;
-    QTableWidget *m_wrong;
-    QChartView *m_dayChart;
-    QChartView *m_kindChart;
-    SeriesHistoryModel *m_history;
-    QTableView *m_historyView;
-    FactOverviewPage *m_facts;
-    std::optional<PractiseRequest> m_practise;
+    RecordStore &Store;
+    QDate Today;
+    ProgressStatistics TheStatistics;
+    QComboBox *Child;
+    QLabel *Summary;
+    QLabel *Unsaved;
+    QLabel *School;
+    QTabWidget *TheTabs;
+    QTableWidget *Children;
+    QTableWidget *Kinds;
+    QTableWidget *Wrong;
+    QChartView *TheDayChart;
+    QChartView *TheKindChart;
+    SeriesHistoryModel *TheHistory;
+    QTableView *TheHistoryView;
+    FactOverviewPage *TheFacts;
+    std::optional<PractiseRequest> ThePractise;
 };

@@ -22,23 +22,23 @@ const QStringList kHeaders{QStringLiteral("Nr."),    QStringLiteral("Aufgabe"), 
 
 QStringList SeriesDetailsDialog::Cells(const ExerciseRecord &exercise)
 {
-    return {german::Number(exercise.seq),
-            recorded::Exercise(exercise.text),
-            exercise.answers.isEmpty() ? QStringLiteral("–") : recorded::Typed(exercise.answers),
-            recorded::Solved(exercise.text, exercise.solution),
-            outcome::germanName(exercise.outcome),
-            exercise.outcome == ExerciseOutcome::Cancelled ? QStringLiteral("–")
-                                                           : german::Decimal(exercise.seconds, 1)};
+    return {german::Number(exercise.Seq),
+            recorded::Exercise(exercise.Text),
+            exercise.Answers.isEmpty() ? QStringLiteral("–") : recorded::Typed(exercise.Answers),
+            recorded::Solved(exercise.Text, exercise.Solution),
+            outcome::germanName(exercise.Outcome),
+            exercise.Outcome == ExerciseOutcome::Cancelled ? QStringLiteral("–")
+                                                           : german::Decimal(exercise.Seconds, 1)};
 }
 
 SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QString &kindText, QWidget *parent)
-    : QDialog(parent), m_table(new QTableWidget(int(series.exercises.size()), int(kHeaders.size()), this))
+    : QDialog(parent), TheTable(new QTableWidget(int(series.Exercises.size()), int(kHeaders.size()), this))
 {
-    setWindowTitle(QStringLiteral("Reihe vom %1").arg(german::DateTime(series.startedAt.toLocalTime())));
-    const QString who = series.childName.isEmpty() ? QStringLiteral("ohne Namen") : series.childName;
+    setWindowTitle(QStringLiteral("Reihe vom %1").arg(german::DateTime(series.StartedAt.toLocalTime())));
+    const QString who = series.ChildName.isEmpty() ? QStringLiteral("ohne Namen") : series.ChildName;
     auto *heading = new QLabel(QStringLiteral("%1: %2, %3")
                                    .arg(who, kindText,
-                                        german::Count(series.exercises.size(), QStringLiteral("Aufgabe"),
+                                        german::Count(series.Exercises.size(), QStringLiteral("Aufgabe"),
                                                       QStringLiteral("Aufgaben"))),
                                this);
     heading->setWordWrap(true);
@@ -46,23 +46,23 @@ SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QStri
     font.setBold(true);
     heading->setFont(font);
 
-    m_table->setHorizontalHeaderLabels(kHeaders);
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setWordWrap(true);
-    for (int row = 0; row < series.exercises.size(); ++row) {
-        const QStringList cells = Cells(series.exercises[row]);
+    TheTable->setHorizontalHeaderLabels(kHeaders);
+    TheTable->verticalHeader()->hide();
+    TheTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TheTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TheTable->setWordWrap(true);
+    for (int row = 0; row < series.Exercises.size(); ++row) {
+        const QStringList cells = Cells(series.Exercises[row]);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column == 0 || column == 5)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(row, column, item);
+            TheTable->setItem(row, column, item);
         }
     }
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    TheTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TheTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    TheTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     auto *buttons = new QDialogButtonBox(this);
     auto *close = buttons->addButton(win::ButtonText(QDialogButtonBox::Close), QDialogButtonBox::AcceptRole);
@@ -71,7 +71,7 @@ SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QStri
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(TheTable, 1);
     layout->addWidget(buttons);
     const QSize available = win::ScreenMetrics::available();
     resize(std::min(760, available.width() - 40), std::min(520, available.height() - 60));

@@ -17,7 +17,7 @@ const QHash<int, QString> &menuTexts()
     static const QHash<int, QString> texts = [] {
         QHash<int, QString> byCommand;
         for (const WorksheetKinds::Entry &entry : WorksheetKinds::All())
-            byCommand.insert(entry.kind->Command, WorksheetKinds::MenuPath(entry));
+            byCommand.insert(entry.Kind->Command, WorksheetKinds::MenuPath(entry));
         return byCommand;
     }();
     return texts;
@@ -35,27 +35,27 @@ QString rewardText(const QString &reward)
 } // namespace
 
 SeriesHistoryModel::SeriesHistoryModel(RecordStore &store, QObject *parent)
-    : QAbstractTableModel(parent), m_store(store)
+    : QAbstractTableModel(parent), Store(store)
 {
 }
 
 void SeriesHistoryModel::SetFilter(const RecordFilter &filter, bool showChild)
 {
     beginResetModel();
-    m_filter = filter;
-    m_showChild = showChild;
-    m_rows.clear();
-    m_total = m_store.SeriesCount(filter);
-    m_rows = m_store.SeriesPage(filter, 0, PageSize);
+    Filter = filter;
+    ShowChild = showChild;
+    Rows.clear();
+    Total = Store.SeriesCount(filter);
+    Rows = Store.SeriesPage(filter, 0, PageSize);
     endResetModel();
 }
 
 QString SeriesHistoryModel::KindText(const SeriesSummary &series)
 {
-    const QString menu = menuTexts().value(series.command, series.title);
-    const ExerciseKind *kind = ExerciseKinds::ByCommand(series.command);
-    return kind && kind->AsksLimit() && series.limit > 0
-               ? QStringLiteral("%1 (bis %2)").arg(menu).arg(series.limit)
+    const QString menu = menuTexts().value(series.Command, series.Title);
+    const ExerciseKind *kind = ExerciseKinds::ByCommand(series.Command);
+    return kind && kind->AsksLimit() && series.Limit > 0
+               ? QStringLiteral("%1 (bis %2)").arg(menu).arg(series.Limit)
                : menu;
 }
 
@@ -70,22 +70,22 @@ QStringList SeriesHistoryModel::Cells(const SeriesSummary &series)
 {
     const QString count =
         series.Cancelled()
-            ? QStringLiteral("%1 von %2").arg(german::Number(series.answered), german::Number(series.count))
-            : german::Number(series.count);
-    return {german::ShortDateTime(series.startedAt.toLocalTime()),
-            series.childName.isEmpty() ? QStringLiteral("ohne Namen") : series.childName,
+            ? QStringLiteral("%1 von %2").arg(german::Number(series.Answered), german::Number(series.Count))
+            : german::Number(series.Count);
+    return {german::ShortDateTime(series.StartedAt.toLocalTime()),
+            series.ChildName.isEmpty() ? QStringLiteral("ohne Namen") : series.ChildName,
             KindText(series),
             count,
-            german::Number(series.firstTry),
-            german::Number(series.retries),
-            german::Number(series.solutionsShown),
+            german::Number(series.FirstTry),
+            german::Number(series.Retries),
+            german::Number(series.SolutionsShown),
             series.Cancelled() ? QStringLiteral("abgebrochen") : QStringLiteral("fertig"),
-            rewardText(series.reward)};
+            rewardText(series.Reward)};
 }
 
 int SeriesHistoryModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(Rows.size());
 }
 
 int SeriesHistoryModel::columnCount(const QModelIndex &parent) const
@@ -95,12 +95,12 @@ int SeriesHistoryModel::columnCount(const QModelIndex &parent) const
 
 QVariant SeriesHistoryModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= Rows.size())
         return {};
-    const SeriesSummary &series = m_rows.at(index.row());
+    const SeriesSummary &series = Rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        if (index.column() == Child && !m_showChild)
+        if (index.column() == Child && !ShowChild)
             return QString();
         return Cells(series).value(index.column());
     case Qt::TextAlignmentRole:
@@ -131,20 +131,20 @@ QVariant SeriesHistoryModel::headerData(int section, Qt::Orientation orientation
 
 bool SeriesHistoryModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_rows.size() < m_total;
+    return !parent.isValid() && Rows.size() < Total;
 }
 
 void SeriesHistoryModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
-    const QList<SeriesSummary> page = m_store.SeriesPage(m_filter, int(m_rows.size()), PageSize);
+    const QList<SeriesSummary> page = Store.SeriesPage(Filter, int(Rows.size()), PageSize);
     if (page.isEmpty()) {
         // The file holds fewer than it said (it changed or could not be read): the list ends here.
-        m_total = int(m_rows.size());
+        Total = int(Rows.size());
         return;
     }
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size()) - 1);
-    m_rows.append(page);
+    beginInsertRows({}, int(Rows.size()), int(Rows.size() + page.size()) - 1);
+    Rows.append(page);
     endInsertRows();
 }

@@ -23,8 +23,8 @@ public:
 
     // Starts over with another filter; showChild: the list names each series' child.
     void SetFilter(const RecordFilter &filter, bool showChild);
-    int TotalSeries() const { return m_total; }
-    const SeriesSummary &SeriesAt(int row) const { return m_rows.at(row); }
+    int TotalSeries() const { return Total; }
+    const SeriesSummary &SeriesAt(int row) const { return Rows.at(row); }
 
     // A series' line as the list and the printout show it, column by column (the child's column empty
     // unless showChild).
@@ -41,9 +41,9 @@ public:
     void fetchMore(const QModelIndex &parent) override;
 
 private:
-    RecordStore &m_store;
-    RecordFilter m_filter;
-    bool m_showChild = false;
-    int m_total = 0;
-    QList<SeriesSummary> m_rows;
+    RecordStore &Store;
+    RecordFilter Filter;
+    bool ShowChild = false;
+    int Total = 0;
+    QList<SeriesSummary> Rows;
 };

@@ -6,12 +6,12 @@
 
 namespace speech {
 
-std::optional<Pcm> EspeakEngine::synthesize(const QString &text, const std::function<bool()> &cancelled)
+std::optional<Pcm> EspeakEngine::Synthesize(const QString &text, const std::function<bool()> &cancelled)
 {
     return EspeakSynthesizer::Synthesize(text, cancelled);
 }
 
-AudioOutput *EspeakEngine::createOutput()
+AudioOutput *EspeakEngine::CreateOutput()
 {
     return new PulseAudioOutput;
 }

@@ -16,8 +16,8 @@ class EspeakEngine : public QObject, public SpeechEngine
     Q_INTERFACES(speech::SpeechEngine)
 
 public:
-    std::optional<Pcm> synthesize(const QString &text, const std::function<bool()> &cancelled) override;
-    AudioOutput *createOutput() override;
+    std::optional<Pcm> Synthesize(const QString &text, const std::function<bool()> &cancelled) override;
+    AudioOutput *CreateOutput() override;
 };
 
 } // namespace speech

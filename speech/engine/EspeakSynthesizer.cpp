@@ -11,9 +11,9 @@ namespace {
 
 struct Run
 {
-    Pcm *pcm;
-    const std::function<bool()> *cancelled;
-    bool stopped = false;
+    Pcm *ThePcm;
+    const std::function<bool()> *Cancelled;
+    bool Stopped = false;
 };
 
 int collect(short *wav, int count, espeak_EVENT *events)
@@ -21,12 +21,12 @@ int collect(short *wav, int count, espeak_EVENT *events)
     auto *run = static_cast<Run *>(events ? events->user_data : nullptr);
     if (!run)
         return 0;
-    if (*run->cancelled && (*run->cancelled)()) {
-        run->stopped = true;
+    if (*run->Cancelled && (*run->Cancelled)()) {
+        run->Stopped = true;
         return 1;
     }
     if (wav && count > 0)
-        run->pcm->samples.append(reinterpret_cast<const char *>(wav), qsizetype(count) * 2);
+        run->ThePcm->Samples.append(reinterpret_cast<const char *>(wav), qsizetype(count) * 2);
     return 0;
 }
 
@@ -59,15 +59,15 @@ std::optional<Pcm> EspeakSynthesizer::Synthesize(const QString &text, const std:
 {
     const std::lock_guard<std::mutex> guard(libraryLock());
     Pcm pcm;
-    pcm.sampleRate = sampleRate();
-    if (pcm.sampleRate == 0)
+    pcm.SampleRate = sampleRate();
+    if (pcm.SampleRate == 0)
         return std::nullopt;
     Run run{&pcm, &cancelled};
     const QByteArray utf8 = text.toUtf8();
     // Plain text only: no markup and no phoneme codes, as a parent's own praise text arrives here too.
     const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, &run);
-    if (result != EE_OK || run.stopped)
+    if (result != EE_OK || run.Stopped)
         return std::nullopt;
     return pcm;
 }

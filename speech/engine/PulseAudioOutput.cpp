@@ -11,22 +11,22 @@ PulseAudioOutput::PulseAudioOutput() : PulseAudioOutput(std::make_unique<win::Pu
 
 PulseAudioOutput::PulseAudioOutput(std::unique_ptr<win::PcmSink> sink) : Player(std::move(sink)) {}
 
-void PulseAudioOutput::play(const Pcm &pcm)
+void PulseAudioOutput::Play(const Pcm &pcm)
 {
     win::SoundFile speech;
-    speech.SampleRate = pcm.sampleRate;
+    speech.SampleRate = pcm.SampleRate;
     speech.Channels = 1;
-    speech.Samples.resize(static_cast<std::size_t>(pcm.sampleCount()));
-    std::memcpy(speech.Samples.data(), pcm.samples.constData(), speech.Samples.size() * sizeof(std::int16_t));
+    speech.Samples.resize(static_cast<std::size_t>(pcm.SampleCount()));
+    std::memcpy(speech.Samples.data(), pcm.Samples.constData(), speech.Samples.size() * sizeof(std::int16_t));
     Player.Play(std::move(speech));
 }
 
-void PulseAudioOutput::stop()
+void PulseAudioOutput::Stop()
 {
     Player.Stop();
 }
 
-bool PulseAudioOutput::hasDevice()
+bool PulseAudioOutput::HasDevice()
 {
     return win::PulseStream::ServerAnswers();
 }

@@ -18,9 +18,9 @@ public:
     // Plays into this output instead of the sound server, for the tests.
     explicit PulseAudioOutput(std::unique_ptr<win::PcmSink> sink);
 
-    void play(const Pcm &pcm) override;
-    void stop() override;
-    bool hasDevice() override;
+    void Play(const Pcm &pcm) override;
+    void Stop() override;
+    bool HasDevice() override;
 
 private:
     win::SoundPlayer Player;

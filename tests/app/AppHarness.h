@@ -15,22 +15,22 @@
 // opens.
 struct AppHarness : ::testing::Test
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeHelpSystem help;
-    std::unique_ptr<pimoApp> app;
+    TestDirectories Dirs;
+    ScreenOverride Screen;
+    FakeSoundSystem Sounds;
+    FakeMessageBoxes Boxes;
+    FakeHelpSystem Help;
+    std::unique_ptr<pimoApp> App;
 
     // Starts the program and waits for its greeting, which plays once the window is on screen; one
     // already running ends first.
-    void start()
+    void Start()
     {
-        app.reset();
-        sounds.played.clear();
-        app = std::make_unique<pimoApp>();
-        app->Start();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !sounds.played.isEmpty(); }, 5000)) << "no greeting";
+        App.reset();
+        Sounds.Played.clear();
+        App = std::make_unique<pimoApp>();
+        App->Start();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Sounds.Played.isEmpty(); }, 5000)) << "no greeting";
     }
-    win::TDecoratedFrame &frame() { return *app->GetMainWindow(); }
+    win::TDecoratedFrame &Frame() { return *App->GetMainWindow(); }
 };

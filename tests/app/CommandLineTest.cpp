@@ -9,11 +9,11 @@ TEST(CommandLine, TellsOptionsValuesAndMistakesApart)
 {
     const struct
     {
-        const char *name;
-        QStringList arguments;
-        std::optional<int> answer; // nullopt: the program starts
-        QString option;            // an option of Pimo's that must be seen ...
-        QString value;             // ... with this value
+        const char *Name;
+        QStringList Arguments;
+        std::optional<int> Answer; // nullopt: the program starts
+        QString Option;            // an option of Pimo's that must be seen ...
+        QString Value;             // ... with this value
     } table[] = {
         {"no arguments", {}, std::nullopt, {}, {}},
         {"window state of a desktop shortcut",
@@ -55,18 +55,18 @@ TEST(CommandLine, TellsOptionsValuesAndMistakesApart)
         {"unknown after a good one", {"--version", "--bogus"}, 2, {}, {}},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(row.name);
-        const CommandLine line(QStringList{QStringLiteral("pimo")} + row.arguments);
+        SCOPED_TRACE(row.Name);
+        const CommandLine line(QStringList{QStringLiteral("pimo")} + row.Arguments);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(line.AnswerWithoutDisplay(), row.answer);
+        EXPECT_EQ(line.AnswerWithoutDisplay(), row.Answer);
         const std::string out = testing::internal::GetCapturedStdout();
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(out.empty(), row.answer != 0);
-        EXPECT_EQ(err.empty(), row.answer != 2);
-        if (!row.option.isEmpty()) {
-            EXPECT_TRUE(line.IsSet(row.option));
-            EXPECT_EQ(line.Value(row.option), row.value);
+        EXPECT_EQ(out.empty(), row.Answer != 0);
+        EXPECT_EQ(err.empty(), row.Answer != 2);
+        if (!row.Option.isEmpty()) {
+            EXPECT_TRUE(line.IsSet(row.Option));
+            EXPECT_EQ(line.Value(row.Option), row.Value);
         }
     }
 }

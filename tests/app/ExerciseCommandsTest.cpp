@@ -25,8 +25,8 @@ struct CommandFixture : AppHarness
 {
     CommandFixture()
     {
-        start();
-        sounds.played.clear(); // the greeting
+        Start();
+        Sounds.Played.clear(); // the greeting
     }
 };
 
@@ -65,15 +65,15 @@ TEST_F(CommandFixture, EveryExerciseItemHasOneRowAndIsEnabled)
     for (const ExerciseKind &kind : ExerciseKinds::All()) {
         SCOPED_TRACE(kind.Command);
         EXPECT_TRUE(commands.insert(kind.Command).second) << "twice in the table";
-        ASSERT_NE(frame().MenuAction(kind.Command), nullptr);
+        ASSERT_NE(Frame().MenuAction(kind.Command), nullptr);
         QString title;
         EXPECT_GT(win::LoadString(kind.Title, title, 256), 0);
-        EXPECT_TRUE(frame().MenuAction(kind.Command)->isEnabled());
-        EXPECT_TRUE(app->HandlesCommand(kind.Command));
+        EXPECT_TRUE(Frame().MenuAction(kind.Command)->isEnabled());
+        EXPECT_TRUE(App->HandlesCommand(kind.Command));
         // Asked limits are exactly the items that end in "?.." or "?...".
         EXPECT_EQ(kind.AsksLimit(),
-                  frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?..")) ||
-                      frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?...")));
+                  Frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?..")) ||
+                      Frame().MenuAction(kind.Command)->text().endsWith(QLatin1String("?...")));
     }
     // Every item of the exercise menus is a kind, and every kind an item: no count to keep in step.
     for (const ExerciseKind &kind : ExerciseKinds::FactPractice())
@@ -97,15 +97,15 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
 {
     struct Row
     {
-        const char *name;
-        int command;
+        const char *Name;
+        int Command;
         // For the open kinds: what the child types into the limit query or chooses in the row chooser
         // ("key 0": the keyboard's 0); nullptr for Abbruch.
-        const char *typed;
+        const char *Typed;
         // The caption of the series opened; nullptr when none opens.
-        const char *series;
-        const char *message;
-        const char *dialogClass = "LearnDialog";
+        const char *Series;
+        const char *Message;
+        const char *DialogClass = "LearnDialog";
     };
     const Row rows[] = {
         {"FixedPlusTo10", 5033, "", "Plusaufgaben bis 10", nullptr},
@@ -136,64 +136,64 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         {"TimesOrDivision", 5039, "", "Mal oder geteilt?", nullptr},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        sounds.played.clear();
-        boxes.shown.clear();
-        const ExerciseKind &kind = *ExerciseKinds::ByCommand(row.command);
+        SCOPED_TRACE(row.Name);
+        Sounds.Played.clear();
+        Boxes.TheShown.clear();
+        const ExerciseKind &kind = *ExerciseKinds::ByCommand(row.Command);
         const bool asked = kind.AsksLimit();
-        const QString typed = QString::fromLatin1(row.typed);
+        const QString typed = QString::fromLatin1(row.Typed);
         QString caption;
         QWidget *parent = nullptr;
         bool symbolKeys = false;
         QString askedAgain;
         ModalAnswerer modals;
-        if (!row.typed && asked)
-            modals.thenKey(Qt::Key_Escape);
+        if (!row.Typed && asked)
+            modals.ThenKey(Qt::Key_Escape);
         else if (kind.ChoosesRow())
-            modals.then(chooseRow(typed, typed.startsWith(QLatin1String("key "))));
+            modals.Then(chooseRow(typed, typed.startsWith(QLatin1String("key "))));
         else if (asked)
-            modals.then(typeLimit(kind, typed));
-        if (row.message)
+            modals.Then(typeLimit(kind, typed));
+        if (row.Message)
             // A refused limit is asked again, selected so that typing replaces it; here the child gives up.
-            modals.then([&](QWidget *query) {
+            modals.Then([&](QWidget *query) {
                 auto *edit = query->findChild<QLineEdit *>();
                 ASSERT_NE(edit, nullptr);
                 askedAgain = edit->selectedText();
                 QTest::keyClick(query, Qt::Key_Escape);
             });
-        modals.then([&](QWidget *series) {
+        modals.Then([&](QWidget *series) {
             caption = series->windowTitle();
             parent = series->parentWidget();
             // Only the comparison template has the hidden "<" key.
             symbolKeys = static_cast<win::TDialog *>(series)->Control(120) != nullptr;
             QTest::keyClick(series, Qt::Key_Escape);
         });
-        app->Command(row.command);
+        App->Command(row.Command);
 
         QStringList expected;
         if (kind.ChoosesRow())
             expected << QStringLiteral("RowChooser");
         else if (asked)
             expected << QStringLiteral("EqualDialog");
-        if (row.message) {
+        if (row.Message) {
             expected << QStringLiteral("EqualDialog");
             EXPECT_EQ(askedAgain, typed);
         }
-        if (row.series)
-            expected << QString::fromLatin1(row.dialogClass);
-        EXPECT_EQ(modals.seen, expected);
-        if (row.series) {
-            EXPECT_EQ(caption, QString::fromUtf8(row.series));
-            EXPECT_EQ(parent, &frame());
-            EXPECT_EQ(symbolKeys, QByteArray(row.dialogClass) == "LearEqualDialog");
+        if (row.Series)
+            expected << QString::fromLatin1(row.DialogClass);
+        EXPECT_EQ(modals.Seen, expected);
+        if (row.Series) {
+            EXPECT_EQ(caption, QString::fromUtf8(row.Series));
+            EXPECT_EQ(parent, &Frame());
+            EXPECT_EQ(symbolKeys, QByteArray(row.DialogClass) == "LearEqualDialog");
         }
-        EXPECT_TRUE(frame().IsMenuItemChecked(row.command)) << "checked, whatever happened";
-        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("ringin.wav")});
-        if (row.message) {
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(row.message));
+        EXPECT_TRUE(Frame().IsMenuItemChecked(row.Command)) << "checked, whatever happened";
+        EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("ringin.wav")});
+        if (row.Message) {
+            ASSERT_EQ(Boxes.TheShown.size(), 1u);
+            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromUtf8(row.Message));
         } else {
-            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_TRUE(Boxes.TheShown.empty());
         }
     }
 }
@@ -213,20 +213,20 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
         ModalAnswerer modals;
         // The preset: confirmed in the limit query, its key in the row chooser.
         if (kind.ChoosesRow())
-            modals.thenKey(Qt::Key(Qt::Key_0 + TypedLimit::PresetOf(kind)));
+            modals.ThenKey(Qt::Key(Qt::Key_0 + TypedLimit::PresetOf(kind)));
         else if (asked)
-            modals.thenKey(Qt::Key_Return);
+            modals.ThenKey(Qt::Key_Return);
         QString caption;
-        modals.then([&caption](QWidget *series) {
+        modals.Then([&caption](QWidget *series) {
             caption = series->windowTitle();
             QTest::keyClick(series, Qt::Key_Escape);
         });
-        app->Command(kind.Command);
+        App->Command(kind.Command);
         QStringList expected{classes.value(kind.Series())};
         if (asked)
             expected.prepend(kind.ChoosesRow() ? QStringLiteral("RowChooser")
                                                : QStringLiteral("EqualDialog"));
-        EXPECT_EQ(modals.seen, expected);
+        EXPECT_EQ(modals.Seen, expected);
         EXPECT_EQ(caption,
                   asked ? QStringLiteral("%1 %2").arg(title).arg(TypedLimit::PresetOf(kind)) : title);
     }
@@ -235,10 +235,10 @@ TEST_F(CommandFixture, EveryExerciseCommandStartsItsSeries)
 TEST_F(CommandFixture, ChecksMarkOnlyTheItemsUsed)
 {
     ModalAnswerer modals;
-    modals.thenKey(Qt::Key_Escape);
-    app->Command(5034);
+    modals.ThenKey(Qt::Key_Escape);
+    App->Command(5034);
     for (const ExerciseKind &kind : ExerciseKinds::All())
-        EXPECT_EQ(frame().IsMenuItemChecked(kind.Command), kind.Command == 5034) << kind.Command;
+        EXPECT_EQ(Frame().IsMenuItemChecked(kind.Command), kind.Command == 5034) << kind.Command;
 }
 
 // " Was noch nicht sicher ist" of "&Plus", "&Minus" and "M&al": a series like any other, of its menu's facts.
@@ -246,9 +246,9 @@ TEST_F(CommandFixture, FactCommandsStartASeriesOfTheirMenusFacts)
 {
     const struct
     {
-        int command;
-        const char *title;
-        QList<Fact::Operation> operations;
+        int Command;
+        const char *Title;
+        QList<Fact::Operation> Operations;
     } rows[] = {
         {5040, "Noch nicht sicher: Plus", {Fact::Operation::Plus}},
         {5041, "Noch nicht sicher: Minus", {Fact::Operation::Minus}},
@@ -256,24 +256,24 @@ TEST_F(CommandFixture, FactCommandsStartASeriesOfTheirMenusFacts)
     };
     ASSERT_EQ(ExerciseKinds::FactPractice().size(), std::size(rows));
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.command);
-        sounds.played.clear();
-        ASSERT_NE(frame().MenuAction(row.command), nullptr);
-        EXPECT_TRUE(frame().MenuAction(row.command)->isEnabled());
+        SCOPED_TRACE(row.Command);
+        Sounds.Played.clear();
+        ASSERT_NE(Frame().MenuAction(row.Command), nullptr);
+        EXPECT_TRUE(Frame().MenuAction(row.Command)->isEnabled());
         QString caption;
         std::optional<Fact> first;
         ModalAnswerer modals;
-        modals.then([&](QWidget *series) {
+        modals.Then([&](QWidget *series) {
             caption = series->windowTitle();
             first = Fact::FromText(static_cast<LearnDialog *>(series)->Series().Current().DisplayText);
             QTest::keyClick(series, Qt::Key_Escape);
         });
-        app->Command(row.command);
-        EXPECT_EQ(modals.seen, QStringList{QStringLiteral("LearnDialog")});
-        EXPECT_EQ(caption, QString::fromUtf8(row.title));
+        App->Command(row.Command);
+        EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("LearnDialog")});
+        EXPECT_EQ(caption, QString::fromUtf8(row.Title));
         ASSERT_TRUE(first) << "the series poses a basic fact";
-        EXPECT_TRUE(row.operations.contains(first->operation));
-        EXPECT_TRUE(frame().IsMenuItemChecked(row.command));
-        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("ringin.wav")});
+        EXPECT_TRUE(row.Operations.contains(first->TheOperation));
+        EXPECT_TRUE(Frame().IsMenuItemChecked(row.Command));
+        EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("ringin.wav")});
     }
 }

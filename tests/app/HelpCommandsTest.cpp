@@ -21,35 +21,35 @@ namespace {
 // The program with empty tool and PATH directories of its own, so that only what a test puts there exists.
 struct HelpCommandsTest : ::testing::Test
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeHelpSystem help;
-    FakeProgramStarter starter;
-    QTemporaryDir tools;
-    QTemporaryDir onPath;
-    QByteArray oldPath = qgetenv("PATH");
-    QByteArray oldTools = qgetenv("PIMO_TOOLDIR");
-    std::unique_ptr<pimoApp> app;
+    TestDirectories Dirs;
+    ScreenOverride Screen;
+    FakeSoundSystem Sounds;
+    FakeMessageBoxes Boxes;
+    FakeHelpSystem Help;
+    FakeProgramStarter Starter;
+    QTemporaryDir Tools;
+    QTemporaryDir OnPath;
+    QByteArray OldPath = qgetenv("PATH");
+    QByteArray OldTools = qgetenv("PIMO_TOOLDIR");
+    std::unique_ptr<pimoApp> App;
 
     HelpCommandsTest()
     {
-        qputenv("PIMO_TOOLDIR", tools.path().toLocal8Bit());
-        qputenv("PATH", onPath.path().toLocal8Bit());
-        app = std::make_unique<pimoApp>();
-        app->Start();
+        qputenv("PIMO_TOOLDIR", Tools.path().toLocal8Bit());
+        qputenv("PATH", OnPath.path().toLocal8Bit());
+        App = std::make_unique<pimoApp>();
+        App->Start();
     }
     ~HelpCommandsTest() override
     {
-        app.reset();
-        qputenv("PATH", oldPath);
-        qputenv("PIMO_TOOLDIR", oldTools);
+        App.reset();
+        qputenv("PATH", OldPath);
+        qputenv("PIMO_TOOLDIR", OldTools);
     }
 
-    QString tool(const QString &name)
+    QString Tool(const QString &name)
     {
-        QFile file(tools.path() + QLatin1Char('/') + name);
+        QFile file(Tools.path() + QLatin1Char('/') + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -57,7 +57,7 @@ struct HelpCommandsTest : ::testing::Test
     }
 
     // Runs a command that opens a modal dialog; inspect sees the dialog, then OK closes it.
-    void runDialog(int command, const std::function<void(win::TDialog &)> &inspect)
+    void RunDialog(int command, const std::function<void(win::TDialog &)> &inspect)
     {
         bool seen = false;
         QTimer::singleShot(0, qApp, [&] {
@@ -67,7 +67,7 @@ struct HelpCommandsTest : ::testing::Test
             inspect(*dialog);
             dialog->Command(1);
         });
-        app->Command(command);
+        App->Command(command);
         EXPECT_TRUE(seen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -87,11 +87,11 @@ TEST_F(HelpCommandsTest, ClockAndCalculatorStartOrSayWhatIsMissing)
 {
     struct Row
     {
-        const char *name;
-        int command;
-        const char *file;
-        bool installed;
-        const char *message;
+        const char *Name;
+        int Command;
+        const char *File;
+        bool Installed;
+        const char *Message;
     };
     const Row rows[] = {
         {"calculator missing", 115, "wcalc", false, "Kann Datei WCALC.EXE nicht finden"},
@@ -100,41 +100,41 @@ TEST_F(HelpCommandsTest, ClockAndCalculatorStartOrSayWhatIsMissing)
         {"clock there", 114, "aclock", true, nullptr},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        boxes.shown.clear();
-        starter.started.clear();
-        QFile::remove(tools.path() + QLatin1Char('/') + QString::fromLatin1(row.file));
-        const QString path = row.installed ? tool(QString::fromLatin1(row.file)) : QString();
-        app->Command(row.command);
-        if (row.message) {
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(row.message));
-            EXPECT_EQ(boxes.shown[0].caption, win::ApplicationName()) << "no caption of its own";
-            EXPECT_EQ(boxes.shown[0].type, win::MB_OK);
-            EXPECT_TRUE(starter.started.empty());
+        SCOPED_TRACE(row.Name);
+        Boxes.TheShown.clear();
+        Starter.TheStarted.clear();
+        QFile::remove(Tools.path() + QLatin1Char('/') + QString::fromLatin1(row.File));
+        const QString path = row.Installed ? Tool(QString::fromLatin1(row.File)) : QString();
+        App->Command(row.Command);
+        if (row.Message) {
+            ASSERT_EQ(Boxes.TheShown.size(), 1u);
+            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromLatin1(row.Message));
+            EXPECT_EQ(Boxes.TheShown[0].Caption, win::ApplicationName()) << "no caption of its own";
+            EXPECT_EQ(Boxes.TheShown[0].Type, win::MB_OK);
+            EXPECT_TRUE(Starter.TheStarted.empty());
         } else {
-            EXPECT_TRUE(boxes.shown.empty());
-            ASSERT_EQ(starter.started.size(), 1u);
-            EXPECT_EQ(starter.started[0].program, path);
-            EXPECT_TRUE(starter.started[0].arguments.isEmpty());
+            EXPECT_TRUE(Boxes.TheShown.empty());
+            ASSERT_EQ(Starter.TheStarted.size(), 1u);
+            EXPECT_EQ(Starter.TheStarted[0].Program, path);
+            EXPECT_TRUE(Starter.TheStarted[0].Arguments.isEmpty());
         }
     }
 }
 
 TEST_F(HelpCommandsTest, ManualOpensTheShippedDocument)
 {
-    app->Command(1);
-    ASSERT_EQ(starter.documents.size(), 1);
-    EXPECT_EQ(starter.documents[0], win::Paths::shippedDataDirectory() + QStringLiteral("/pimo.html"));
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(help.calls.empty());
+    App->Command(1);
+    ASSERT_EQ(Starter.Documents.size(), 1);
+    EXPECT_EQ(Starter.Documents[0], win::Paths::shippedDataDirectory() + QStringLiteral("/pimo.html"));
+    EXPECT_TRUE(Boxes.TheShown.empty());
+    EXPECT_TRUE(Help.Calls.empty());
 }
 
 TEST_F(HelpCommandsTest, AboutBoxShowsTheVersionLine)
 {
-    runDialog(2009, [this](win::TDialog &dialog) {
+    RunDialog(2009, [this](win::TDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Info über Pimo"));
-        EXPECT_EQ(dialog.parentWidget(), app->GetMainWindow());
+        EXPECT_EQ(dialog.parentWidget(), App->GetMainWindow());
         const QStringList texts = labelTexts(dialog);
         EXPECT_TRUE(texts.contains(QStringLiteral("Pimo für Windows")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Pimo Version 1.75")));
@@ -144,7 +144,7 @@ TEST_F(HelpCommandsTest, AboutBoxShowsTheVersionLine)
 
 TEST_F(HelpCommandsTest, ContactDialogNamesTheIssueTracker)
 {
-    runDialog(2, [](win::TDialog &dialog) {
+    RunDialog(2, [](win::TDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fragen und Probleme ?"));
         EXPECT_TRUE(labelTexts(dialog)
                         .join(QLatin1Char(' '))
@@ -156,7 +156,7 @@ TEST_F(HelpCommandsTest, ToolAndHelpItemsCanBeChosen)
 {
     for (const int command : {114, 115, 1, 2001, 2002, 2, 2009}) {
         SCOPED_TRACE(command);
-        const QAction *item = app->GetMainWindow()->MenuAction(command);
+        const QAction *item = App->GetMainWindow()->MenuAction(command);
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isEnabled());
     }

@@ -43,53 +43,53 @@ struct RecordCommandsTest : AppHarness
     void TearDown() override { settings::Profile::SetActiveChild(0); }
 
     // Runs the command; each step sees the modal window open at that moment and must end it.
-    void run(int command, const QList<std::function<void(QWidget &)>> &steps)
+    void Run(int command, const QList<std::function<void(QWidget &)>> &steps)
     {
-        runBy([&] { app->Command(command); }, steps);
+        RunBy([&] { App->Command(command); }, steps);
     }
-    void runBy(const std::function<void()> &send, const QList<std::function<void(QWidget &)>> &steps)
+    void RunBy(const std::function<void()> &send, const QList<std::function<void(QWidget &)>> &steps)
     {
         // A step's window may take a moment to close (the PIN is checked on another thread) and the next
         // one a moment to open: each step waits for a window other than the last, for a while. The state
         // is shared, so that a timer still queued after the command never touches what has gone.
         struct State
         {
-            QList<std::function<void(QWidget &)>> steps;
-            int seen = 0;
-            bool done = false;
-            QPointer<QWidget> last;
-            QElapsedTimer waited;
+            QList<std::function<void(QWidget &)>> Steps;
+            int Seen = 0;
+            bool Done = false;
+            QPointer<QWidget> Last;
+            QElapsedTimer Waited;
         };
         auto state = std::make_shared<State>();
-        state->steps = steps;
-        state->waited.start();
+        state->Steps = steps;
+        state->Waited.start();
         const auto next = std::make_shared<std::function<void()>>();
         *next = [state, weak = std::weak_ptr(next)] {
             const std::shared_ptr<std::function<void()>> self = weak.lock();
-            if (state->done || !self)
+            if (state->Done || !self)
                 return;
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == state->last) {
-                if (state->waited.elapsed() < 20'000) {
+            if (!modal || modal == state->Last) {
+                if (state->Waited.elapsed() < 20'000) {
                     QTimer::singleShot(10, qApp, *self);
                     return;
                 }
-                ADD_FAILURE() << "step " << state->seen + 1 << " found no new window";
+                ADD_FAILURE() << "step " << state->Seen + 1 << " found no new window";
                 if (modal)
                     qobject_cast<QDialog *>(modal)->reject();
                 return;
             }
-            state->waited.restart();
-            state->last = modal;
-            const int step = state->seen++;
-            if (state->seen < state->steps.size())
+            state->Waited.restart();
+            state->Last = modal;
+            const int step = state->Seen++;
+            if (state->Seen < state->Steps.size())
                 QTimer::singleShot(0, qApp, *self);
-            state->steps[step](*modal);
+            state->Steps[step](*modal);
         };
         QTimer::singleShot(0, qApp, *next);
         send();
-        state->done = true;
-        EXPECT_EQ(state->seen, steps.size());
+        state->Done = true;
+        EXPECT_EQ(state->Seen, steps.size());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 };
@@ -119,20 +119,20 @@ std::function<void(QWidget &)> cancel()
 
 TEST_F(RecordCommandsTest, ParentsCommandsAskForThePinFirst)
 {
-    dirs.writeProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
-    start();
+    Dirs.WriteProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
+    Start();
     // Cancelled: the children's dialog never opens.
-    run(CM_CHILDREN, {closes<PinDialog>()});
-    run(CM_CHILDREN, {pin("1357"), closes<ChildrenDialog>()});
+    Run(CM_CHILDREN, {closes<PinDialog>()});
+    Run(CM_CHILDREN, {pin("1357"), closes<ChildrenDialog>()});
     // Open after the right PIN.
-    run(CM_PROGRESS, {closes<ProgressView>()});
+    Run(CM_PROGRESS, {closes<ProgressView>()});
     // The commands of the specified menu too: the sound dialog opens only after the PIN.
-    app->GetRecords().Lock().Close();
-    run(CM_SOUND, {pin("1357"), cancel()});
-    app->GetRecords().Lock().Close();
-    run(CM_SOUND, {closes<PinDialog>()});
+    App->GetRecords().Lock().Close();
+    Run(CM_SOUND, {pin("1357"), cancel()});
+    App->GetRecords().Lock().Close();
+    Run(CM_SOUND, {closes<PinDialog>()});
     // The child's menus are not the parents'.
-    run(CM_ABOUT, {cancel()});
+    Run(CM_ABOUT, {cancel()});
 }
 
 // The guard sits at the dispatch: each command of "&Einstellungen" asks for the PIN by every way it can
@@ -140,8 +140,8 @@ TEST_F(RecordCommandsTest, ParentsCommandsAskForThePinFirst)
 // part of the program sends.
 TEST_F(RecordCommandsTest, EveryPathToTheSettingsAsksForThePin)
 {
-    dirs.writeProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
-    start();
+    Dirs.WriteProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
+    Start();
     // Every item of the menu, also one added later.
     QList<int> settingsCommands;
     for (const win::MenuItem &popup : *win::ResourceScript::application().menu(100)) {
@@ -157,55 +157,55 @@ TEST_F(RecordCommandsTest, EveryPathToTheSettingsAsksForThePin)
         EXPECT_TRUE(settingsCommands.contains(command)) << command;
     const struct
     {
-        const char *name;
-        std::function<void(RecordCommandsTest &, int)> send;
+        const char *Name;
+        std::function<void(RecordCommandsTest &, int)> Send;
     } paths[] = {
         {"menu",
          [](RecordCommandsTest &test, int command) {
-             QAction *action = test.frame().MenuAction(command);
+             QAction *action = test.Frame().MenuAction(command);
              ASSERT_NE(action, nullptr);
              action->setEnabled(true); // a command not yet offered here still meets the guard
              action->trigger();
          }},
-        {"accelerator", [](RecordCommandsTest &test, int command) { test.frame().Accelerate(command); }},
-        {"command", [](RecordCommandsTest &test, int command) { test.app->Command(command); }},
+        {"accelerator", [](RecordCommandsTest &test, int command) { test.Frame().Accelerate(command); }},
+        {"command", [](RecordCommandsTest &test, int command) { test.App->Command(command); }},
     };
     for (const auto &path : paths) {
         for (const int command : settingsCommands) {
-            SCOPED_TRACE(testing::Message() << path.name << " " << command);
-            runBy([&] { path.send(*this, command); }, {closes<PinDialog>()});
+            SCOPED_TRACE(testing::Message() << path.Name << " " << command);
+            RunBy([&] { path.Send(*this, command); }, {closes<PinDialog>()});
         }
     }
     // F4 itself, as the keyboard sends it.
-    frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    runBy([&] { QTest::keyClick(&frame(), Qt::Key_F4); }, {closes<PinDialog>()});
-    EXPECT_EQ(app->GetExerciseCount(), 5) << "the count is unchanged";
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    RunBy([&] { QTest::keyClick(&Frame(), Qt::Key_F4); }, {closes<PinDialog>()});
+    EXPECT_EQ(App->GetExerciseCount(), 5) << "the count is unchanged";
 }
 
 // Once the PIN was right, further settings open without it, until a series starts or the window is
 // minimised.
 TEST_F(RecordCommandsTest, SettingsStayOpenUntilASeriesOrMinimising)
 {
-    dirs.writeProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
-    start();
-    run(CM_SOUND, {pin("1357"), cancel()});
-    run(CM_SOUND, {cancel()});
-    run(CM_JOKECOUNT, {cancel()});
-    run(5033, {closes<QDialog>()}); // " Aufgaben < 10": a series starts
-    run(CM_SOUND, {closes<PinDialog>()});
-    run(CM_SOUND, {pin("1357"), cancel()});
-    frame().showMinimized();
+    Dirs.WriteProfile("[Extras]\r\nPIN=" + PinHash::Make(QStringLiteral("1357")).toLatin1() + "\r\n");
+    Start();
+    Run(CM_SOUND, {pin("1357"), cancel()});
+    Run(CM_SOUND, {cancel()});
+    Run(CM_JOKECOUNT, {cancel()});
+    Run(5033, {closes<QDialog>()}); // " Aufgaben < 10": a series starts
+    Run(CM_SOUND, {closes<PinDialog>()});
+    Run(CM_SOUND, {pin("1357"), cancel()});
+    Frame().showMinimized();
     QTest::qWait(50);
-    frame().showNormal();
-    run(CM_SOUND, {closes<PinDialog>()});
+    Frame().showNormal();
+    Run(CM_SOUND, {closes<PinDialog>()});
 }
 
 TEST_F(RecordCommandsTest, WithoutPinTheCommandsOpenAtOnce)
 {
-    start();
-    run(CM_CHILDREN, {closes<ChildrenDialog>()});
-    run(CM_PROGRESS, {[](QWidget &window) {
+    Start();
+    Run(CM_CHILDREN, {closes<ChildrenDialog>()});
+    Run(CM_PROGRESS, {[](QWidget &window) {
             auto *view = qobject_cast<ProgressView *>(&window);
             ASSERT_NE(view, nullptr);
             EXPECT_TRUE(view->SchoolLine()->isHidden()) << "a line about a school that is not set";
@@ -218,14 +218,14 @@ TEST_F(RecordCommandsTest, WithoutPinTheCommandsOpenAtOnce)
 TEST_F(RecordCommandsTest, RecordWindowSaysWhyNothingWentToTheSchool)
 {
     QTemporaryDir nowhere;
-    dirs.writeProfile("[Schule]\r\nDatenbank=host=" + nowhere.path().toUtf8() +
+    Dirs.WriteProfile("[Schule]\r\nDatenbank=host=" + nowhere.path().toUtf8() +
                       " dbname=pimo user=raum1\r\n");
-    start();
+    Start();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app->GetSchoolUploader() && !app->GetSchoolUploader()->lastProblem().isEmpty(); },
+        [&] { return App->GetSchoolUploader() && !App->GetSchoolUploader()->LastProblem().isEmpty(); },
         15000));
     QString line;
-    run(CM_PROGRESS, {[&line](QWidget &window) {
+    Run(CM_PROGRESS, {[&line](QWidget &window) {
             auto *view = qobject_cast<ProgressView *>(&window);
             ASSERT_NE(view, nullptr);
             EXPECT_FALSE(view->SchoolLine()->isHidden());
@@ -240,10 +240,10 @@ TEST_F(RecordCommandsTest, RecordWindowSaysWhyNothingWentToTheSchool)
 
 TEST_F(RecordCommandsTest, ChildChosenAtStartGetsItsOwnCountAndItsNameShown)
 {
-    dirs.writeProfile("[Parameter]\r\nAufgaben=5\r\n");
+    Dirs.WriteProfile("[Parameter]\r\nAufgaben=5\r\n");
     std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
     ASSERT_TRUE(anna && ChildProfiles::Create(QStringLiteral("Ben"), QString()));
-    anna->exerciseCount = 3;
+    anna->ExerciseCount = 3;
     ASSERT_TRUE(ChildProfiles::Update(*anna));
 
     // The question comes once the window is on the screen; the test answers it when it is there.
@@ -258,20 +258,20 @@ TEST_F(RecordCommandsTest, ChildChosenAtStartGetsItsOwnCountAndItsNameShown)
         picker->Buttons().first()->click();
     };
     QTimer::singleShot(0, qApp, answer);
-    start();
+    Start();
     for (int wait = 0; wait < 200 && !asked; ++wait)
         QTest::qWait(10);
     ASSERT_TRUE(asked) << "\"Wer übt heute?\" was not asked";
-    ASSERT_TRUE(app->GetRecords().Child());
-    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
-    EXPECT_EQ(app->GetExerciseCount(), 3);
-    const QList<win::TTextGadget *> gadgets = frame().statusBar()->findChildren<win::TTextGadget *>();
+    ASSERT_TRUE(App->GetRecords().Child());
+    EXPECT_EQ(App->GetRecords().Child()->Name, QStringLiteral("Anna"));
+    EXPECT_EQ(App->GetExerciseCount(), 3);
+    const QList<win::TTextGadget *> gadgets = Frame().statusBar()->findChildren<win::TTextGadget *>();
     EXPECT_TRUE(std::any_of(gadgets.cbegin(), gadgets.cend(), [](const win::TTextGadget *gadget) {
         return gadget->isVisible() && gadget->GetText() == QStringLiteral("Anna");
     }));
 
-    app->GetRecords().SetChild(std::nullopt);
-    EXPECT_EQ(app->GetExerciseCount(), 5);
+    App->GetRecords().SetChild(std::nullopt);
+    EXPECT_EQ(App->GetExerciseCount(), 5);
 }
 
 std::function<void(QWidget &)> choose(const char *name)
@@ -296,7 +296,7 @@ TEST_F(RecordCommandsTest, ChildChangesWithoutARestart)
     std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
     std::optional<ChildProfile> ben = ChildProfiles::Create(QStringLiteral("Łukasz"), QString());
     ASSERT_TRUE(anna && ben);
-    ben->exerciseCount = 7;
+    ben->ExerciseCount = 7;
     ASSERT_TRUE(ChildProfiles::Update(*ben));
     std::function<void()> answer = [&answer] {
         auto *picker = qobject_cast<ChildPicker *>(QApplication::activeModalWidget());
@@ -307,15 +307,15 @@ TEST_F(RecordCommandsTest, ChildChangesWithoutARestart)
         picker->Buttons().first()->click();
     };
     QTimer::singleShot(0, qApp, answer);
-    start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return app->GetRecords().Child().has_value(); }, 5000));
-    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return App->GetRecords().Child().has_value(); }, 5000));
+    EXPECT_EQ(App->GetRecords().Child()->Name, QStringLiteral("Anna"));
 
-    run(CM_SWITCHCHILD, {choose("Łukasz")});
-    ASSERT_TRUE(app->GetRecords().Child());
-    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Łukasz"));
-    EXPECT_EQ(app->GetExerciseCount(), 7);
-    auto *badge = frame().findChild<ChildBadge *>();
+    Run(CM_SWITCHCHILD, {choose("Łukasz")});
+    ASSERT_TRUE(App->GetRecords().Child());
+    EXPECT_EQ(App->GetRecords().Child()->Name, QStringLiteral("Łukasz"));
+    EXPECT_EQ(App->GetExerciseCount(), 7);
+    auto *badge = Frame().findChild<ChildBadge *>();
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->Name(), QStringLiteral("Łukasz"));
     // In the top right corner of the window.
@@ -324,24 +324,24 @@ TEST_F(RecordCommandsTest, ChildChangesWithoutARestart)
     EXPECT_LT(corner.top(), badge->parentWidget()->height() / 4);
 
     win::TTextGadget *name = nullptr;
-    for (win::TTextGadget *gadget : frame().statusBar()->findChildren<win::TTextGadget *>())
+    for (win::TTextGadget *gadget : Frame().statusBar()->findChildren<win::TTextGadget *>())
         if (gadget->GetText() == QStringLiteral("Łukasz"))
             name = gadget;
     ASSERT_NE(name, nullptr);
-    runBy([name] { QTest::mouseClick(name, Qt::LeftButton); }, {choose("Anna")});
-    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
+    RunBy([name] { QTest::mouseClick(name, Qt::LeftButton); }, {choose("Anna")});
+    EXPECT_EQ(App->GetRecords().Child()->Name, QStringLiteral("Anna"));
     EXPECT_EQ(badge->Name(), QStringLiteral("Anna"));
     // Escape keeps the child.
-    runBy([badge] { QTest::mouseClick(badge, Qt::LeftButton); }, {cancel()});
-    EXPECT_EQ(app->GetRecords().Child()->name, QStringLiteral("Anna"));
+    RunBy([badge] { QTest::mouseClick(badge, Qt::LeftButton); }, {cancel()});
+    EXPECT_EQ(App->GetRecords().Child()->Name, QStringLiteral("Anna"));
 }
 
 TEST_F(RecordCommandsTest, WithoutChildrenNobodyIsAsked)
 {
-    start();
+    Start();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_FALSE(app->GetRecords().Child());
+    EXPECT_FALSE(App->GetRecords().Child());
 }
 
 } // namespace

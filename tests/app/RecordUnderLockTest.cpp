@@ -33,10 +33,10 @@ public:
     ~RecordingWriterWait() override { install(nullptr); }
     bool Wait(QSemaphore &done, int limitMs, const char *what) override
     {
-        waits.push_back({what, limitMs});
+        Waits.push_back({what, limitMs});
         return real().Wait(done, limitMs, what);
     }
-    std::vector<std::pair<std::string, int>> waits;
+    std::vector<std::pair<std::string, int>> Waits;
 };
 
 // The longest the event loop went without turning, while it lives.
@@ -45,17 +45,17 @@ class LoopLatency
 public:
     LoopLatency()
     {
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
-        m_since.start();
-        m_tick.start(1);
+        QObject::connect(&Tick, &QTimer::timeout,
+                         [this] { TheLongest = std::max(TheLongest, Since.restart()); });
+        Since.start();
+        Tick.start(1);
     }
-    qint64 Longest() const { return m_longest; }
+    qint64 Longest() const { return TheLongest; }
 
 private:
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
+    QTimer Tick;
+    QElapsedTimer Since;
+    qint64 TheLongest = 0;
 };
 
 // Another program's write lock on the file, held until released or gone.
@@ -64,51 +64,51 @@ class Lock
 public:
     explicit Lock(const QString &path)
     {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
-        m_db.setDatabaseName(path);
-        m_held = m_db.open() && QSqlQuery(m_db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
+        Db.setDatabaseName(path);
+        TheHeld = Db.open() && QSqlQuery(Db).exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~Lock()
     {
         Release();
-        m_db.close();
-        m_db = QSqlDatabase();
+        Db.close();
+        Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
     }
-    bool Held() const { return m_held; }
+    bool Held() const { return TheHeld; }
     void Release()
     {
-        if (m_held)
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        m_held = false;
+        if (TheHeld)
+            QSqlQuery(Db).exec(QStringLiteral("ROLLBACK"));
+        TheHeld = false;
     }
 
 private:
-    QSqlDatabase m_db;
-    bool m_held = false;
+    QSqlDatabase Db;
+    bool TheHeld = false;
 };
 
 struct RecordUnderLockTest : AppHarness
 {
-    RecordingWriterWait waits;
+    RecordingWriterWait Waits;
 
-    QString record() const { return dirs.dataFile(QStringLiteral("pimo.sqlite")); }
+    QString Record() const { return Dirs.DataFile(QStringLiteral("pimo.sqlite")); }
 
-    int seriesInFile() const
+    int SeriesInFile() const
     {
-        RecordStore reader(record(), RecordStore::Access::ReadOnly);
+        RecordStore reader(Record(), RecordStore::Access::ReadOnly);
         QSet<QString> ids;
         (void)reader.VisitExercises(
-            RecordFilter::all(),
-            [&](const SeriesRecord &series, const ExerciseRecord &) { ids.insert(series.id); });
+            RecordFilter::All(),
+            [&](const SeriesRecord &series, const ExerciseRecord &) { ids.insert(series.Id); });
         return int(ids.size());
     }
 
     // Plays a series of "Plusaufgaben bis 10" by keys: answers exercises right, then breaks it off.
-    void play(int answered)
+    void Play(int answered)
     {
         ModalAnswerer modals;
-        modals.then([answered](QWidget *dialog) {
+        modals.Then([answered](QWidget *dialog) {
             auto *series = static_cast<LearnDialog *>(dialog);
             for (int i = 0; i < answered; ++i) {
                 for (const QChar c : series->Series().Current().Answer())
@@ -118,57 +118,57 @@ struct RecordUnderLockTest : AppHarness
             }
             QTest::keyClick(series, Qt::Key_Escape);
         });
-        app->Command(kPlusTo10);
-        EXPECT_EQ(modals.seen, QStringList{QStringLiteral("LearnDialog")});
+        App->Command(kPlusTo10);
+        EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("LearnDialog")});
     }
 };
 
 TEST_F(RecordUnderLockTest, SeriesEndStartAndCloseNeverWaitAndTheRowsArriveLater)
 {
-    dirs.writeProfile("[Extras]\r\nAnpassen=1\r\n");
+    Dirs.WriteProfile("[Extras]\r\nAnpassen=1\r\n");
     {
-        RecordStore seeded(record());
+        RecordStore seeded(Record());
         ASSERT_TRUE(
             seeded.Save(recordfixture::series({}, {}, QStringLiteral("plus-10"), recordfixture::at(0),
                                               {{"3 + 4 = ", 7, ExerciseOutcome::SolutionShown, {"8"}}})));
     }
-    start();
+    Start();
     {
-        Lock lock(record());
+        Lock lock(Record());
         ASSERT_TRUE(lock.Held());
         QTimer::singleShot(5000, [&lock] { lock.Release(); });
         LoopLatency latency;
-        play(2); // a series end while the file is held
-        play(1); // and a start with adaptive practice, whose cards come from the writer's hand
+        Play(2); // a series end while the file is held
+        Play(1); // and a start with adaptive practice, whose cards come from the writer's hand
         std::printf("longest turn of the event loop with the record held: %lld ms\n",
                     static_cast<long long>(latency.Longest()));
-        EXPECT_TRUE(waits.waits.empty()) << "the GUI thread waited for the writer";
-        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
-        EXPECT_EQ(seriesInFile(), 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return seriesInFile() == 3; }, 15000))
+        EXPECT_TRUE(Waits.Waits.empty()) << "the GUI thread waited for the writer";
+        EXPECT_TRUE(Boxes.TheShown.empty()) << Boxes.TheShown.front().Text.toStdString();
+        EXPECT_EQ(SeriesInFile(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return SeriesInFile() == 3; }, 15000))
             << "the writer tried again by itself once the file was free";
     }
 
     {
-        Lock lock(record());
+        Lock lock(Record());
         ASSERT_TRUE(lock.Held());
-        play(1);
+        Play(1);
         QElapsedTimer closing;
         closing.start();
-        app.reset();
+        App.reset();
         std::printf("close with the record held: %lld ms\n", static_cast<long long>(closing.elapsed()));
-        ASSERT_EQ(waits.waits.size(), 1u);
-        EXPECT_EQ(waits.waits[0], (std::pair<std::string, int>{"close", 2000}));
-        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(Waits.Waits.size(), 1u);
+        EXPECT_EQ(Waits.Waits[0], (std::pair<std::string, int>{"close", 2000}));
+        EXPECT_TRUE(Boxes.TheShown.empty());
     }
-    EXPECT_EQ(seriesInFile(), 3);
-    const RecordJournal journal(record());
+    EXPECT_EQ(SeriesInFile(), 3);
+    const RecordJournal journal(Record());
     EXPECT_TRUE(QFile::exists(journal.Path())) << "what the file refused waits beside it";
 
-    start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seriesInFile() == 4; }, 10000)) << "merged at the next start";
+    Start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SeriesInFile() == 4; }, 10000)) << "merged at the next start";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(journal.Path()); }, 5000));
-    app.reset();
+    App.reset();
 }
 
 } // namespace
@@ -179,31 +179,31 @@ namespace {
 TEST_F(RecordUnderLockTest, LernstandSaysWhatWaitsAndWhy)
 {
     {
-        RecordStore seeded(record());
+        RecordStore seeded(Record());
         ASSERT_TRUE(seeded.Save(recordfixture::series({}, {}, QStringLiteral("plus-10"), recordfixture::at(0),
                                                       {{"3 + 4 = ", 7, ExerciseOutcome::FirstTry, {"7"}}})));
     }
-    start();
-    Lock lock(record());
+    Start();
+    Lock lock(Record());
     ASSERT_TRUE(lock.Held());
-    play(1);
-    play(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->GetRecords().Writer().State().waitingSeries == 2; }, 5000));
+    Play(1);
+    Play(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return App->GetRecords().Writer().State().WaitingSeries == 2; }, 5000));
     QString line;
     bool shown = false;
     ModalAnswerer modals;
-    modals.then([&](QWidget *dialog) {
+    modals.Then([&](QWidget *dialog) {
         auto *view = static_cast<ProgressView *>(dialog);
         line = view->UnsavedLine()->text();
         shown = view->UnsavedLine()->isVisibleTo(view);
         view->close();
     });
-    app->Command(commands::CM_PROGRESS);
+    App->Command(commands::CM_PROGRESS);
     EXPECT_EQ(line.toStdString(), "Nicht gespeichert: 2 Reihen warten – die Datei ist gesperrt");
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(Boxes.TheShown.empty());
     lock.Release();
-    app.reset();
+    App.reset();
 }
 
 } // namespace

@@ -14,9 +14,9 @@ namespace {
 
 struct Outcome
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
 };
 
 const char *const Fixture = R"(
@@ -38,24 +38,24 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<SchoolTestServer>();
-        ASSERT_TRUE(server->startWithLogins(QString::fromUtf8(Fixture)));
+        ASSERT_TRUE(server->StartWithLogins(QString::fromUtf8(Fixture)));
     }
     static void TearDownTestSuite() { server.reset(); }
 
     // login empty: no school database at all.
-    Outcome pimo(const QStringList &arguments, const QString &login) const
+    Outcome Pimo(const QStringList &arguments, const QString &login) const
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "PIMO_DATABASE"})
             env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("PIMO_WINDIR"), home.path());
-        env.insert(QStringLiteral("PIMO_DATADIR"), home.path());
+        env.insert(QStringLiteral("PIMO_WINDIR"), Home.path());
+        env.insert(QStringLiteral("PIMO_DATADIR"), Home.path());
         if (!login.isEmpty())
-            env.insert(QStringLiteral("PIMO_DATABASE"), server->connectionString(login));
+            env.insert(QStringLiteral("PIMO_DATABASE"), server->ConnectionString(login));
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(home.path());
+        process.setWorkingDirectory(Home.path());
         process.start(QStringLiteral(PIMO_BINARY), arguments);
         if (!process.waitForFinished(60000))
             return {};
@@ -63,17 +63,17 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
-    QTemporaryDir home;
+    QTemporaryDir Home;
     static inline std::unique_ptr<SchoolTestServer> server;
 };
 
 TEST_F(SchoolCommandLineTest, ExportClassWritesTheOverviewInGerman)
 {
-    const Outcome written = pimo({QStringLiteral("--export-class"), QStringLiteral("klasse.csv"),
+    const Outcome written = Pimo({QStringLiteral("--export-class"), QStringLiteral("klasse.csv"),
                                   QStringLiteral("--class"), QStringLiteral("2a")},
                                  QStringLiteral("meier"));
-    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
-    QFile file(home.filePath(QStringLiteral("klasse.csv")));
+    ASSERT_EQ(written.ExitCode, 0) << written.Err.toStdString();
+    QFile file(Home.filePath(QStringLiteral("klasse.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
               QStringLiteral("\uFEFFKlasse;Kind;Mal › Einmaleins mit ?...: beim ersten Mal richtig (%);"
@@ -84,17 +84,17 @@ TEST_F(SchoolCommandLineTest, ExportClassWritesTheOverviewInGerman)
 TEST_F(SchoolCommandLineTest, AddPlanStoresThePlanWithItsItems)
 {
     const Outcome added =
-        pimo({QStringLiteral("--add-plan"), QStringLiteral("--class"), QStringLiteral("2a"),
+        Pimo({QStringLiteral("--add-plan"), QStringLiteral("--class"), QStringLiteral("2a"),
               QStringLiteral("--title"), QStringLiteral("Woche 3"), QStringLiteral("--from"),
               QStringLiteral("04.01.2027"), QStringLiteral("--until"), QStringLiteral("2027-01-08"),
               QStringLiteral("--item"), QStringLiteral("times-row:7:2"), QStringLiteral("--item"),
               QStringLiteral("long-plus-20:1")},
              QStringLiteral("meier"));
-    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
-    EXPECT_EQ(added.out,
+    ASSERT_EQ(added.ExitCode, 0) << added.Err.toStdString();
+    EXPECT_EQ(added.Out,
               QStringLiteral("Der Plan „Woche 3“ für die Klasse 2a ist gespeichert (04.01.2027 bis "
                              "08.01.2027).\n"));
-    EXPECT_EQ(server->superuserValue(QStringLiteral(
+    EXPECT_EQ(server->SuperuserValue(QStringLiteral(
                   "SELECT string_agg(i.kind || ':' || i.\"limit\" || ':' || i.series, ' ' ORDER BY i.seq) "
                   "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id WHERE p.title = 'Woche 3'")),
               QStringLiteral("times-row:7:2 long-plus-20:0:1"));
@@ -105,11 +105,11 @@ TEST_F(SchoolCommandLineTest, AssignComputerGivesTheNameToAPupilsLoginOnly)
 {
     const struct
     {
-        const char *name;
-        const char *login; // who runs it
-        const char *to;
-        int exitCode;
-        const char *said;
+        const char *Name;
+        const char *Login; // who runs it
+        const char *To;
+        int ExitCode;
+        const char *Said;
     } cases[] = {
         {"ByTheAdministrator", "pimo_super", "raum1", 0, "„pc1“ gehört jetzt der Anmeldung raum1"},
         {"ToATeachersLogin", "pimo_super", "meier", 1, "keine Schüleranmeldung meier"},
@@ -117,24 +117,24 @@ TEST_F(SchoolCommandLineTest, AssignComputerGivesTheNameToAPupilsLoginOnly)
     };
     for (const auto &c : cases) {
         const Outcome outcome =
-            pimo({QStringLiteral("--assign-computer"), QStringLiteral("pc1"), QString::fromLatin1(c.to)},
-                 QString::fromLatin1(c.login));
-        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name << ": " << outcome.err.toStdString();
-        EXPECT_TRUE((outcome.out + outcome.err).contains(QString::fromUtf8(c.said)))
-            << c.name << ": " << (outcome.out + outcome.err).toStdString();
+            Pimo({QStringLiteral("--assign-computer"), QStringLiteral("pc1"), QString::fromLatin1(c.To)},
+                 QString::fromLatin1(c.Login));
+        EXPECT_EQ(outcome.ExitCode, c.ExitCode) << c.Name << ": " << outcome.Err.toStdString();
+        EXPECT_TRUE((outcome.Out + outcome.Err).contains(QString::fromUtf8(c.Said)))
+            << c.Name << ": " << (outcome.Out + outcome.Err).toStdString();
     }
-    EXPECT_EQ(server->superuserValue(QStringLiteral("SELECT owner FROM pimo.computers WHERE name = 'pc1'"))
+    EXPECT_EQ(server->SuperuserValue(QStringLiteral("SELECT owner FROM pimo.computers WHERE name = 'pc1'"))
                   .toString(),
               QStringLiteral("raum1"));
 }
 
 struct ExitCase
 {
-    const char *name;
-    QStringList arguments;
-    const char *login;
-    int exitCode;
-    const char *message; // a part of what standard error says
+    const char *Name;
+    QStringList Arguments;
+    const char *Login;
+    int ExitCode;
+    const char *Message; // a part of what standard error says
 };
 
 class SchoolCommandLineExitTest : public SchoolCommandLineTest, public ::testing::WithParamInterface<ExitCase>
@@ -144,10 +144,10 @@ class SchoolCommandLineExitTest : public SchoolCommandLineTest, public ::testing
 TEST_P(SchoolCommandLineExitTest, ExitCodeAndGermanSentence)
 {
     const ExitCase &c = GetParam();
-    const Outcome outcome = pimo(c.arguments, QString::fromLatin1(c.login));
-    EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
-    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.message))) << outcome.err.toStdString();
-    EXPECT_FALSE(outcome.err.contains(QLatin1String("FATAL"))) << "the server's own words go to the log only";
+    const Outcome outcome = Pimo(c.Arguments, QString::fromLatin1(c.Login));
+    EXPECT_EQ(outcome.ExitCode, c.ExitCode) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.contains(QString::fromUtf8(c.Message))) << outcome.Err.toStdString();
+    EXPECT_FALSE(outcome.Err.contains(QLatin1String("FATAL"))) << "the server's own words go to the log only";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "raum1",
                  1,
                  "nicht zur Rolle pimo_lehrer"}),
-    [](const ::testing::TestParamInfo<ExitCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ExitCase> &info) { return info.param.Name; });
 
 } // namespace

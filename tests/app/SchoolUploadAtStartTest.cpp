@@ -13,8 +13,8 @@ namespace {
 TEST_F(AppHarness, RowsWaitingFromTheLastRunGoUpAtStart)
 {
     SchoolTestServer server;
-    ASSERT_TRUE(server.startWithSchema());
-    ASSERT_TRUE(server.addLogin(QStringLiteral("raum7"), QStringLiteral("IN ROLE pimo_schueler")));
+    ASSERT_TRUE(server.StartWithSchema());
+    ASSERT_TRUE(server.AddLogin(QStringLiteral("raum7"), QStringLiteral("IN ROLE pimo_schueler")));
     {
         RecordStore store;
         for (int minute = 0; minute < 2; ++minute)
@@ -23,21 +23,21 @@ TEST_F(AppHarness, RowsWaitingFromTheLastRunGoUpAtStart)
                 QStringLiteral("plus-10"), recordfixture::at(0, minute),
                 {{"3 + 4 = ", 7, ExerciseOutcome::FirstTry, {"7"}}})));
     }
-    dirs.writeProfile("[Schule]\r\nDatenbank=" + server.connectionString(QStringLiteral("raum7")).toUtf8() +
+    Dirs.WriteProfile("[Schule]\r\nDatenbank=" + server.ConnectionString(QStringLiteral("raum7")).toUtf8() +
                       "\r\nKlasse=1c\r\nRechner=raum7-pc2\r\n");
-    start();
+    Start();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.series")).toInt() == 2;
+            return server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.series")).toInt() == 2;
         },
         15000));
     EXPECT_EQ(server
-                  .superuserValue(QStringLiteral("SELECT class || ' ' || uploaded_by FROM pimo.computers "
+                  .SuperuserValue(QStringLiteral("SELECT class || ' ' || uploaded_by FROM pimo.computers "
                                                  "WHERE name = 'raum7-pc2'"))
                   .toString()
                   .toStdString(),
               "1c raum7");
-    app.reset();
+    App.reset();
 }
 
 } // namespace

@@ -42,38 +42,38 @@ using namespace commands;
 struct SettingsCommandsTest : AppHarness
 {
     // Starts the program anew with this profile.
-    void start(const QByteArray &profile)
+    void StartWith(const QByteArray &profile)
     {
-        app.reset();
-        dirs.writeProfile(profile);
-        AppHarness::start();
+        App.reset();
+        Dirs.WriteProfile(profile);
+        AppHarness::Start();
     }
 
     // Runs a command whose dialog is modal; act sees the dialog and must end it.
-    void runDialog(int command, const std::function<void(QWidget &)> &act)
+    void RunDialog(int command, const std::function<void(QWidget &)> &act)
     {
         bool seen = false;
         QTimer::singleShot(0, qApp, [&] {
             QWidget *dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
             seen = true;
-            EXPECT_EQ(dialog->parentWidget(), app->GetMainWindow());
+            EXPECT_EQ(dialog->parentWidget(), App->GetMainWindow());
             act(*dialog);
         });
-        app->Command(command);
+        App->Command(command);
         EXPECT_TRUE(seen) << "the command opened no dialog";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is still open";
     }
-    void runTemplateDialog(int command, const Action &act)
+    void RunTemplateDialog(int command, const Action &act)
     {
-        runDialog(command, [&](QWidget &dialog) {
+        RunDialog(command, [&](QWidget &dialog) {
             auto *templated = qobject_cast<win::TDialog *>(&dialog);
             ASSERT_NE(templated, nullptr);
             act(*templated);
         });
     }
 
-    QString fileValue(const char *section, const char *name)
+    QString FileValue(const char *section, const char *name)
     {
         QString value;
         win::GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(name),
@@ -87,7 +87,7 @@ void writePicture(const TestDirectories &dirs, const QString &name)
 {
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::green);
-    ASSERT_TRUE(image.save(dirs.dataFile(name), "BMP"));
+    ASSERT_TRUE(image.save(dirs.DataFile(name), "BMP"));
 }
 
 Action pick(const QString &name)
@@ -106,14 +106,14 @@ TEST_F(SettingsCommandsTest, CountCommandsStoreTheCountAfterOkAndAbbruchAlike)
 {
     struct Row
     {
-        const char *name;
-        int command;
-        const char *key;
-        QByteArray stored; // the key's value in the file at start
-        QString caption;
-        QString shown;
-        Action act;
-        QString written;
+        const char *Name;
+        int Command;
+        const char *Key;
+        QByteArray Stored; // the key's value in the file at start
+        QString Caption;
+        QString Shown;
+        Action Act;
+        QString Written;
     };
     const Action ok = click(1);
     const std::vector<Row> rows = {
@@ -133,24 +133,24 @@ TEST_F(SettingsCommandsTest, CountCommandsStoreTheCountAfterOkAndAbbruchAlike)
          QStringLiteral("20")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start("[Parameter]\r\n" + QByteArray(row.key) + "=" + row.stored + "\r\n");
+        SCOPED_TRACE(row.Name);
+        StartWith("[Parameter]\r\n" + QByteArray(row.Key) + "=" + row.Stored + "\r\n");
         QString caption;
         QString shown;
-        runTemplateDialog(row.command, [&](win::TDialog &d) {
+        RunTemplateDialog(row.Command, [&](win::TDialog &d) {
             caption = d.windowTitle();
             shown = d.GetDlgItemText(9001);
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(caption, row.caption);
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(fileValue("Parameter", row.key), row.written);
-        const qint16 count = qint16(row.written.toInt());
-        if (row.command == CM_EXERCISECOUNT) {
-            EXPECT_EQ(app->GetExerciseCount(), count) << "the next series gets the new count";
-            EXPECT_EQ(app->GetSettings()->GetExerciseCount(), count);
+        EXPECT_EQ(caption, row.Caption);
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(FileValue("Parameter", row.Key), row.Written);
+        const qint16 count = qint16(row.Written.toInt());
+        if (row.Command == CM_EXERCISECOUNT) {
+            EXPECT_EQ(App->GetExerciseCount(), count) << "the next series gets the new count";
+            EXPECT_EQ(App->GetSettings()->GetExerciseCount(), count);
         } else {
-            EXPECT_EQ(app->GetSettings()->GetJokeCount(), count);
+            EXPECT_EQ(App->GetSettings()->GetJokeCount(), count);
         }
     }
 }
@@ -159,11 +159,11 @@ TEST_F(SettingsCommandsTest, SoundCommandWritesTheFlagBackEitherWay)
 {
     struct Row
     {
-        const char *name;
-        QByteArray stored;
-        bool shown;
-        Action act;
-        QString written;
+        const char *Name;
+        QByteArray Stored;
+        bool Shown;
+        Action Act;
+        QString Written;
     };
     const std::vector<Row> rows = {
         {"5 opens set and OK stores 1", "5", true, click(1), QStringLiteral("1")},
@@ -173,17 +173,17 @@ TEST_F(SettingsCommandsTest, SoundCommandWritesTheFlagBackEitherWay)
          QStringLiteral("5")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start("[Parameter]\r\nSound=" + row.stored + "\r\n");
-        bool shown = !row.shown;
-        runTemplateDialog(CM_SOUND, [&](win::TDialog &d) {
+        SCOPED_TRACE(row.Name);
+        StartWith("[Parameter]\r\nSound=" + row.Stored + "\r\n");
+        bool shown = !row.Shown;
+        RunTemplateDialog(CM_SOUND, [&](win::TDialog &d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Sound"));
             shown = d.ControlAs<QCheckBox>(101)->isChecked();
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(fileValue("Parameter", "Sound"), row.written);
-        EXPECT_EQ(app->GetSettings()->GetSoundOn(), qint16(row.written.toInt()));
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(FileValue("Parameter", "Sound"), row.Written);
+        EXPECT_EQ(App->GetSettings()->GetSoundOn(), qint16(row.Written.toInt()));
     }
 }
 
@@ -193,10 +193,10 @@ TEST_F(SettingsCommandsTest, AChoiceThatCannotBeStoredIsTold)
 {
     struct Row
     {
-        const char *name;
-        int command;
-        Action act;
-        bool told;
+        const char *Name;
+        int Command;
+        Action Act;
+        bool Told;
     };
     const std::vector<Row> rows = {
         {"exercise count changed", CM_EXERCISECOUNT, then(type(9001, "3"), click(1)), true},
@@ -208,19 +208,19 @@ TEST_F(SettingsCommandsTest, AChoiceThatCannotBeStoredIsTold)
         {"reward kind", CM_REWARDKIND, then(click(105), then(click(1), click(2))), true},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start("[Parameter]\r\nAufgaben=5\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n");
+        SCOPED_TRACE(row.Name);
+        StartWith("[Parameter]\r\nAufgaben=5\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n");
         // A folder in the place of the file: every write fails, and nothing on disk changes.
-        ASSERT_TRUE(QFile::remove(dirs.profile()));
-        ASSERT_TRUE(QDir(dirs.windows()).mkdir(QStringLiteral("pimo.ini")));
-        boxes.shown.clear();
-        runTemplateDialog(row.command, row.act);
-        ASSERT_EQ(boxes.shown.size(), row.told ? 1u : 0u);
-        if (row.told) {
-            EXPECT_EQ(boxes.shown[0].text,
+        ASSERT_TRUE(QFile::remove(Dirs.Profile()));
+        ASSERT_TRUE(QDir(Dirs.Windows()).mkdir(QStringLiteral("pimo.ini")));
+        Boxes.TheShown.clear();
+        RunTemplateDialog(row.Command, row.Act);
+        ASSERT_EQ(Boxes.TheShown.size(), row.Told ? 1u : 0u);
+        if (row.Told) {
+            EXPECT_EQ(Boxes.TheShown[0].Text,
                       QStringLiteral("Die Einstellung kann nicht in pimo.ini gespeichert werden."));
         }
-        ASSERT_TRUE(QDir(dirs.windows()).rmdir(QStringLiteral("pimo.ini")));
+        ASSERT_TRUE(QDir(Dirs.Windows()).rmdir(QStringLiteral("pimo.ini")));
     }
 }
 
@@ -228,10 +228,10 @@ TEST_F(SettingsCommandsTest, RewardKindCommandLetsTheDialogStoreTheChoice)
 {
     struct Row
     {
-        const char *name;
-        QByteArray stored;
-        Action act;
-        QString written;
+        const char *Name;
+        QByteArray Stored;
+        Action Act;
+        QString Written;
     };
     const std::vector<Row> rows = {
         {"7 stays 7 after OK", "7", click(1), QStringLiteral("7")},
@@ -240,14 +240,14 @@ TEST_F(SettingsCommandsTest, RewardKindCommandLetsTheDialogStoreTheChoice)
         {"Abbruch", "2", then(click(124), click(2)), QStringLiteral("2")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start("[Parameter]\r\nBelohnungsart=" + row.stored + "\r\n");
-        runTemplateDialog(CM_REWARDKIND, [&](win::TDialog &d) {
+        SCOPED_TRACE(row.Name);
+        StartWith("[Parameter]\r\nBelohnungsart=" + row.Stored + "\r\n");
+        RunTemplateDialog(CM_REWARDKIND, [&](win::TDialog &d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Belohnungsart"));
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(fileValue("Parameter", "Belohnungsart"), row.written);
-        EXPECT_EQ(app->GetSettings()->GetRewardKind(), qint16(row.written.toInt()))
+        EXPECT_EQ(FileValue("Parameter", "Belohnungsart"), row.Written);
+        EXPECT_EQ(App->GetSettings()->GetRewardKind(), qint16(row.Written.toInt()))
             << "the next series sees the kind";
     }
 }
@@ -256,9 +256,9 @@ TEST_F(SettingsCommandsTest, HelpButtonsRecordWhetherHelpOpened)
 {
     struct Row
     {
-        const char *name;
-        int command;
-        unsigned long context;
+        const char *Name;
+        int Command;
+        unsigned long Context;
     };
     const Row rows[] = {
         {"fonts", CM_FONTS, 3},
@@ -268,16 +268,16 @@ TEST_F(SettingsCommandsTest, HelpButtonsRecordWhetherHelpOpened)
     };
     for (const Row &row : rows) {
         for (const bool opens : {true, false}) {
-            SCOPED_TRACE(std::string(row.name) + (opens ? ", help opens" : ", help fails"));
-            start("[Parameter]\r\n");
-            app->SetHelpUsed(!opens);
-            help.calls.clear();
-            help.result = opens;
-            runTemplateDialog(row.command, then(click(998), click(2)));
-            ASSERT_EQ(help.calls.size(), 1u);
-            EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-            EXPECT_EQ(help.calls[0].data, row.context);
-            EXPECT_EQ(app->GetHelpUsed(), opens);
+            SCOPED_TRACE(std::string(row.Name) + (opens ? ", help opens" : ", help fails"));
+            StartWith("[Parameter]\r\n");
+            App->SetHelpUsed(!opens);
+            Help.Calls.clear();
+            Help.Result = opens;
+            RunTemplateDialog(row.Command, then(click(998), click(2)));
+            ASSERT_EQ(Help.Calls.size(), 1u);
+            EXPECT_EQ(Help.Calls[0].Command, win::HELP_CONTEXT);
+            EXPECT_EQ(Help.Calls[0].Data, row.Context);
+            EXPECT_EQ(App->GetHelpUsed(), opens);
         }
     }
 }
@@ -288,11 +288,11 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
         "[Farben]\r\nRed=300\r\nGreen=0\r\nBlue=10\r\nRed3=10\r\nGreen3=20\r\nBlue3=30\r\n";
     struct Row
     {
-        const char *name;
-        QByteArray profile;
-        QColor preset;
-        std::function<void(QColorDialog &)> act;
-        QStringList written; // Red, Green, Blue, then Red5, Green5, Blue5; "<none>" for a missing key
+        const char *Name;
+        QByteArray TheProfile;
+        QColor Preset;
+        std::function<void(QColorDialog &)> Act;
+        QStringList Written; // Red, Green, Blue, then Red5, Green5, Blue5; "<none>" for a missing key
     };
     const std::vector<Row> rows = {
         {"pure blue",
@@ -328,30 +328,30 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
          {"44", "0", "10", "<none>", "<none>", "<none>"}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start(row.profile);
+        SCOPED_TRACE(row.Name);
+        StartWith(row.TheProfile);
         QColor preset;
         QList<QColor> custom;
-        runDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
+        RunDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
             auto *dialog = qobject_cast<QColorDialog *>(&widget);
             ASSERT_NE(dialog, nullptr);
             preset = dialog->currentColor();
             for (int i = 0; i < QColorDialog::customCount(); ++i)
                 custom.append(QColorDialog::customColor(i));
-            row.act(*dialog);
+            row.Act(*dialog);
         });
-        EXPECT_EQ(preset, row.preset);
+        EXPECT_EQ(preset, row.Preset);
         ASSERT_EQ(custom.size(), 16);
         for (int i = 0; i < 16; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(custom[i], row.profile.isEmpty() || i != 3 ? QColor(Qt::white) : QColor(10, 20, 30));
+            EXPECT_EQ(custom[i], row.TheProfile.isEmpty() || i != 3 ? QColor(Qt::white) : QColor(10, 20, 30));
         }
-        const QStringList written = {fileValue("Farben", "Red"),    fileValue("Farben", "Green"),
-                                     fileValue("Farben", "Blue"),   fileValue("Farben", "Red5"),
-                                     fileValue("Farben", "Green5"), fileValue("Farben", "Blue5")};
-        EXPECT_EQ(written, row.written);
-        if (!row.profile.isEmpty()) {
-            EXPECT_EQ(fileValue("Farben", "Red3"), QStringLiteral("10")) << "unchanged custom colours stay";
+        const QStringList written = {FileValue("Farben", "Red"),    FileValue("Farben", "Green"),
+                                     FileValue("Farben", "Blue"),   FileValue("Farben", "Red5"),
+                                     FileValue("Farben", "Green5"), FileValue("Farben", "Blue5")};
+        EXPECT_EQ(written, row.Written);
+        if (!row.TheProfile.isEmpty()) {
+            EXPECT_EQ(FileValue("Farben", "Red3"), QStringLiteral("10")) << "unchanged custom colours stay";
         }
     }
 }
@@ -369,21 +369,21 @@ TEST_F(SettingsCommandsTest, ColourDialogChangesNothingButPimoIni)
     const std::optional<QByteArray> before = contents();
     // A colour no earlier run can have left there.
     const QColor mixed = QColor::fromRgb(QRandomGenerator::global()->generate() & 0xFFFFFF);
-    start("");
-    runDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
+    StartWith("");
+    RunDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
         QColorDialog::setCustomColor(5, mixed);
         qobject_cast<QColorDialog *>(&widget)->accept();
     });
     EXPECT_EQ(contents(), before) << qtFile.toStdString();
-    EXPECT_EQ(fileValue("Farben", "Red5"), QString::number(mixed.red()));
+    EXPECT_EQ(FileValue("Farben", "Red5"), QString::number(mixed.red()));
     EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName(), qtFile)
         << "Qt's own settings are where they were for everything else";
 }
 
 TEST_F(SettingsCommandsTest, ColourOfTheNextReaderIsTheChosenOne)
 {
-    start("");
-    runDialog(CM_EXERCISECOLOUR, [](QWidget &widget) {
+    StartWith("");
+    RunDialog(CM_EXERCISECOLOUR, [](QWidget &widget) {
         auto &dialog = static_cast<QColorDialog &>(widget);
         dialog.setCurrentColor(QColor(0, 128, 64));
         dialog.accept();
@@ -396,14 +396,14 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
 {
     struct Row
     {
-        const char *name;
-        QByteArray bilder;
-        QStringList readable; // pictures put into the user's data directory
-        QStringList shown;
-        QString selected; // the entry selected when the dialog opens
-        Action act;
-        QString stored; // Hintergrund afterwards
-        int messages;   // "Kann Bitmap-Datei nicht öffnen"
+        const char *Name;
+        QByteArray Bilder;
+        QStringList Readable; // pictures put into the user's data directory
+        QStringList Shown;
+        QString Selected; // the entry selected when the dialog opens
+        Action Act;
+        QString Stored; // Hintergrund afterwards
+        int Messages;   // "Kann Bitmap-Datei nicht öffnen"
     };
     const QString schueler = QStringLiteral("schueler.bmp");
     const std::vector<Row> rows = {
@@ -458,43 +458,43 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
          0},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        writePicture(dirs, QStringLiteral("start.bmp"));
-        for (const QString &name : row.readable)
-            writePicture(dirs, name);
-        start("[Parameter]\r\nHintergrund=start.bmp\r\n" + row.bilder);
-        ASSERT_TRUE(boxes.shown.empty()) << "the start picture loads";
+        SCOPED_TRACE(row.Name);
+        writePicture(Dirs, QStringLiteral("start.bmp"));
+        for (const QString &name : row.Readable)
+            writePicture(Dirs, name);
+        StartWith("[Parameter]\r\nHintergrund=start.bmp\r\n" + row.Bilder);
+        ASSERT_TRUE(Boxes.TheShown.empty()) << "the start picture loads";
         QStringList shown;
         QString selected = QStringLiteral("<none>");
-        runTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
+        RunTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
             shown = rowsOf(d, 9003);
             if (const QListWidgetItem *current = d.ControlAs<QListWidget>(9003)->currentItem())
                 selected = current->text();
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(selected, row.selected);
-        EXPECT_EQ(fileValue("Parameter", "Hintergrund"), row.stored);
-        EXPECT_EQ(app->GetSettings()->GetBackgroundFile(), row.stored);
-        TBmpViewWindow *view = app->GetBmpView();
-        EXPECT_EQ(view->GetPictureName(), row.stored) << "the view was given the name";
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(selected, row.Selected);
+        EXPECT_EQ(FileValue("Parameter", "Hintergrund"), row.Stored);
+        EXPECT_EQ(App->GetSettings()->GetBackgroundFile(), row.Stored);
+        TBmpViewWindow *view = App->GetBmpView();
+        EXPECT_EQ(view->GetPictureName(), row.Stored) << "the view was given the name";
         EXPECT_TRUE(view->isVisible());
-        ASSERT_EQ(boxes.shown.size(), size_t(row.messages));
-        if (row.messages) {
-            EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+        ASSERT_EQ(Boxes.TheShown.size(), size_t(row.Messages));
+        if (row.Messages) {
+            EXPECT_EQ(Boxes.TheShown[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
         }
-        boxes.shown.clear();
-        app.reset();
-        for (const QString &name : row.readable)
-            QFile::remove(dirs.dataFile(name));
+        Boxes.TheShown.clear();
+        App.reset();
+        for (const QString &name : row.Readable)
+            QFile::remove(Dirs.DataFile(name));
     }
 }
 
 TEST_F(SettingsCommandsTest, BackgroundListStopsAtAThousandPictures)
 {
-    start("[Bilder]\r\nAnzahl=32000\r\nBild1=affe.bmp\r\nBild1000=zebra.bmp\r\nBild1001=nicht.bmp\r\n");
+    StartWith("[Bilder]\r\nAnzahl=32000\r\nBild1=affe.bmp\r\nBild1000=zebra.bmp\r\nBild1001=nicht.bmp\r\n");
     QStringList shown;
-    runTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
+    RunTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
         shown = rowsOf(d, 9003);
         d.Command(2);
     });
@@ -505,11 +505,11 @@ TEST_F(SettingsCommandsTest, BackgroundListStopsAtAThousandPictures)
 
 TEST_F(SettingsCommandsTest, SettingsItemsCanBeChosen)
 {
-    start("");
+    StartWith("");
     for (const int command : {CM_FONTS, CM_EXERCISECOLOUR, CM_EXERCISECOUNT, CM_JOKECOUNT, CM_BACKGROUND,
                               CM_SOUND, CM_REWARDKIND, CM_OWNPRAISE, CM_ENTERJOKE, CM_WORKSHEET, CM_EXTRAS}) {
         SCOPED_TRACE(command);
-        const QAction *item = app->GetMainWindow()->MenuAction(command);
+        const QAction *item = App->GetMainWindow()->MenuAction(command);
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isEnabled());
     }
@@ -518,9 +518,9 @@ TEST_F(SettingsCommandsTest, SettingsItemsCanBeChosen)
 // The extras dialog over the main window; its help reaches the application's record of help in use.
 TEST_F(SettingsCommandsTest, ExtrasCommandOpensItsDialogWithHelp)
 {
-    start("[Extras]\r\nVorlesen=1\r\n");
-    app->SetHelpUsed(false);
-    runDialog(CM_EXTRAS, [](QWidget &dialog) {
+    StartWith("[Extras]\r\nVorlesen=1\r\n");
+    App->SetHelpUsed(false);
+    RunDialog(CM_EXTRAS, [](QWidget &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Erweiterungen"));
         const QList<QCheckBox *> boxes = dialog.findChildren<QCheckBox *>();
         // Ziffernfeld, Fortschritt, Vorlesen, Anpassen; "PIN entfernen" only once a PIN is set.
@@ -531,17 +531,17 @@ TEST_F(SettingsCommandsTest, ExtrasCommandOpensItsDialogWithHelp)
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    EXPECT_TRUE(app->GetHelpUsed());
-    EXPECT_EQ(fileValue("Extras", "Ziffernfeld"), QStringLiteral("0"));
-    EXPECT_EQ(fileValue("Extras", "Vorlesen"), QStringLiteral("1"));
+    EXPECT_TRUE(App->GetHelpUsed());
+    EXPECT_EQ(FileValue("Extras", "Ziffernfeld"), QStringLiteral("0"));
+    EXPECT_EQ(FileValue("Extras", "Vorlesen"), QStringLiteral("1"));
 }
 
 // The worksheet dialog over the main window; its help reaches the application's record of help in use.
 TEST_F(SettingsCommandsTest, WorksheetCommandOpensItsDialogWithHelp)
 {
-    start("");
-    app->SetHelpUsed(false);
-    runDialog(CM_WORKSHEET, [](QWidget &dialog) {
+    StartWith("");
+    App->SetHelpUsed(false);
+    RunDialog(CM_WORKSHEET, [](QWidget &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Arbeitsblatt"));
         QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>();
         ASSERT_NE(buttons, nullptr);
@@ -554,19 +554,19 @@ TEST_F(SettingsCommandsTest, WorksheetCommandOpensItsDialogWithHelp)
                 button->click();
         }
     });
-    EXPECT_TRUE(app->GetHelpUsed());
+    EXPECT_TRUE(App->GetHelpUsed());
 }
 
 TEST_F(SettingsCommandsTest, EditorsWriteTheSettingsFileThemselves)
 {
     struct Row
     {
-        const char *name;
-        int command;
-        QString caption;
-        const char *section;
-        const char *key;
-        QString written;
+        const char *Name;
+        int Command;
+        QString Caption;
+        const char *Section;
+        const char *Key;
+        QString Written;
     };
     const Row rows[] = {
         {"fonts", CM_FONTS, QStringLiteral("Zeichensätze einstellen"), "Fonts", "JokeFont",
@@ -575,23 +575,23 @@ TEST_F(SettingsCommandsTest, EditorsWriteTheSettingsFileThemselves)
          QStringLiteral("0")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start("[Parameter]\r\n");
+        SCOPED_TRACE(row.Name);
+        StartWith("[Parameter]\r\n");
         QString caption;
-        runTemplateDialog(row.command, [&](win::TDialog &d) {
+        RunTemplateDialog(row.Command, [&](win::TDialog &d) {
             caption = d.windowTitle();
             d.Command(1);
         });
-        EXPECT_EQ(caption, row.caption);
-        EXPECT_EQ(fileValue(row.section, row.key), row.written);
+        EXPECT_EQ(caption, row.Caption);
+        EXPECT_EQ(FileValue(row.Section, row.Key), row.Written);
     }
 }
 
 TEST_F(SettingsCommandsTest, NewJokeIsTheOneAfterTheJokesInUseAndCountsOnceTheCountIsRaised)
 {
-    start("[Parameter]\r\nWitze=20\r\n");
+    StartWith("[Parameter]\r\nWitze=20\r\n");
     QString caption;
-    runTemplateDialog(CM_ENTERJOKE, [&](win::TDialog &d) {
+    RunTemplateDialog(CM_ENTERJOKE, [&](win::TDialog &d) {
         caption = d.windowTitle();
         auto *edit = d.ControlAs<QPlainTextEdit>(122);
         ASSERT_NE(edit, nullptr);
@@ -601,14 +601,14 @@ TEST_F(SettingsCommandsTest, NewJokeIsTheOneAfterTheJokesInUseAndCountsOnceTheCo
         d.Command(1);
     });
     EXPECT_EQ(caption, QStringLiteral("Neuer Witz"));
-    QFile joke(dirs.data() + QStringLiteral("/witz21.dat"));
+    QFile joke(Dirs.Data() + QStringLiteral("/witz21.dat"));
     ASSERT_TRUE(joke.open(QIODevice::ReadOnly));
     const QByteArray bytes = joke.readAll();
     EXPECT_EQ(bytes.size(), 454);
     EXPECT_EQ(bytes.mid(4, 13), QByteArray("Was ist gelb?"));
-    EXPECT_EQ(fileValue("Parameter", "Witze"), QStringLiteral("20")) << "the joke count is not touched";
-    EXPECT_EQ(app->GetSettings()->GetJokeCount(), 20);
+    EXPECT_EQ(FileValue("Parameter", "Witze"), QStringLiteral("20")) << "the joke count is not touched";
+    EXPECT_EQ(App->GetSettings()->GetJokeCount(), 20);
 
-    runTemplateDialog(CM_JOKECOUNT, then(type(9001, "21"), click(1)));
-    EXPECT_EQ(app->GetSettings()->GetJokeCount(), 21) << "now witz21.dat takes part";
+    RunTemplateDialog(CM_JOKECOUNT, then(type(9001, "21"), click(1)));
+    EXPECT_EQ(App->GetSettings()->GetJokeCount(), 21) << "now witz21.dat takes part";
 }

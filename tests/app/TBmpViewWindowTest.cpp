@@ -9,7 +9,7 @@
 namespace {
 
 using ViewFixture = PictureFixture;
-constexpr auto pattern = &PictureFixture::pattern;
+constexpr auto pattern = &PictureFixture::Pattern;
 
 QImage show(TBmpViewWindow &view, QSize size = {200, 150})
 {
@@ -24,7 +24,7 @@ QImage show(TBmpViewWindow &view, QSize size = {200, 150})
 TEST(TBmpViewWindow, PictureTopLeftAndWindowColourRightAndBelow)
 {
     ViewFixture f;
-    TBmpViewWindow view(f.save(QStringLiteral("klein.bmp"), pattern(100, 50)));
+    TBmpViewWindow view(f.Save(QStringLiteral("klein.bmp"), pattern(100, 50)));
     const QImage pixels = show(view);
     const QColor window = view.palette().color(QPalette::Base);
     EXPECT_EQ(pixels.pixelColor(0, 0), QColor(0, 0, 128));
@@ -32,13 +32,13 @@ TEST(TBmpViewWindow, PictureTopLeftAndWindowColourRightAndBelow)
     EXPECT_EQ(pixels.pixelColor(100, 0), window) << "right of the picture";
     EXPECT_EQ(pixels.pixelColor(199, 149), window);
     EXPECT_EQ(pixels.pixelColor(0, 50), window) << "below the picture";
-    EXPECT_TRUE(f.boxes.shown.empty());
+    EXPECT_TRUE(f.Boxes.TheShown.empty());
 }
 
 TEST(TBmpViewWindow, LargerPictureIsCutNotScaled)
 {
     ViewFixture f;
-    TBmpViewWindow view(f.save(QStringLiteral("gross.bmp"), pattern(300, 200)));
+    TBmpViewWindow view(f.Save(QStringLiteral("gross.bmp"), pattern(300, 200)));
     const QImage pixels = show(view);
     EXPECT_EQ(pixels.pixelColor(199, 149), QColor(199, 149, 128));
     EXPECT_EQ(pixels.pixelColor(150, 75), QColor(150, 75, 128));
@@ -48,7 +48,7 @@ TEST(TBmpViewWindow, TwoColourScreenDrawsThePictureInverted)
 {
     ScreenOverride monochrome(640, 480, 2);
     ViewFixture f;
-    TBmpViewWindow view(f.save(QStringLiteral("klein.bmp"), pattern(100, 50)));
+    TBmpViewWindow view(f.Save(QStringLiteral("klein.bmp"), pattern(100, 50)));
     EXPECT_EQ(view.GetRasterOp(), win::NOTSRCCOPY);
     const QImage pixels = show(view);
     EXPECT_EQ(pixels.pixelColor(10, 20), QColor(255 - 10, 255 - 20, 255 - 128));
@@ -65,8 +65,8 @@ TEST(TBmpViewWindow, UnreadablePictureGivesOneMessageAndTheWindowColour)
 {
     struct Row
     {
-        const char *name;
-        QByteArray content; // empty: no file at all
+        const char *Name;
+        QByteArray Content; // empty: no file at all
     };
     const Row rows[] = {
         {"missing file", {}},
@@ -74,16 +74,16 @@ TEST(TBmpViewWindow, UnreadablePictureGivesOneMessageAndTheWindowColour)
         {"truncated header", QByteArray("BM\x36\x00\x00\x00", 6)},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         ViewFixture f;
-        if (!row.content.isEmpty()) {
-            ASSERT_TRUE(f.dirs.writeDataFile(QStringLiteral("kaputt.bmp"), row.content));
+        if (!row.Content.isEmpty()) {
+            ASSERT_TRUE(f.Dirs.WriteDataFile(QStringLiteral("kaputt.bmp"), row.Content));
         }
         TBmpViewWindow view(QStringLiteral("kaputt.bmp"));
         const QImage pixels = show(view);
-        ASSERT_EQ(f.boxes.shown.size(), 1u);
-        EXPECT_EQ(f.boxes.shown[0].text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
-        EXPECT_EQ(f.boxes.shown[0].caption, QStringLiteral("Pimo für Windows V1.75"));
+        ASSERT_EQ(f.Boxes.TheShown.size(), 1u);
+        EXPECT_EQ(f.Boxes.TheShown[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+        EXPECT_EQ(f.Boxes.TheShown[0].Caption, QStringLiteral("Pimo für Windows V1.75"));
         EXPECT_EQ(pixels.pixelColor(5, 5), view.palette().color(QPalette::Base));
     }
 }
@@ -91,7 +91,7 @@ TEST(TBmpViewWindow, UnreadablePictureGivesOneMessageAndTheWindowColour)
 TEST(TBmpViewWindow, FailedLoadKeepsThePreviousPictureButTakesTheName)
 {
     ViewFixture f;
-    TBmpViewWindow view(f.save(QStringLiteral("gut.bmp"), pattern(100, 50)));
+    TBmpViewWindow view(f.Save(QStringLiteral("gut.bmp"), pattern(100, 50)));
     show(view);
     view.SetPictureName(QStringLiteral("fehlt.bmp"));
     EXPECT_FALSE(view.LoadPicture());
@@ -99,14 +99,14 @@ TEST(TBmpViewWindow, FailedLoadKeepsThePreviousPictureButTakesTheName)
     view.UpdateWindow();
     EXPECT_EQ(view.BackingImage().pixelColor(10, 20), QColor(10, 20, 128));
     EXPECT_EQ(view.GetPictureName(), QStringLiteral("fehlt.bmp"));
-    EXPECT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.Boxes.TheShown.size(), 1u);
 }
 
 TEST(TBmpViewWindow, NewPictureReplacesTheOldOne)
 {
     ViewFixture f;
-    f.save(QStringLiteral("zwei.bmp"), QImage(pattern(20, 20).mirrored(true, false)));
-    TBmpViewWindow view(f.save(QStringLiteral("eins.bmp"), pattern(100, 50)));
+    f.Save(QStringLiteral("zwei.bmp"), QImage(pattern(20, 20).mirrored(true, false)));
+    TBmpViewWindow view(f.Save(QStringLiteral("eins.bmp"), pattern(100, 50)));
     show(view);
     view.SetPictureName(QStringLiteral("ZWEI.BMP"));
     EXPECT_TRUE(view.LoadPicture()) << "file names match regardless of case";

@@ -10,10 +10,10 @@ TEST(ClockGadgets, TextsOfTimeAndDate)
 {
     struct Row
     {
-        const char *name;
-        QDateTime at;
-        const char *time;
-        const char *date;
+        const char *Name;
+        QDateTime At;
+        const char *Time;
+        const char *Date;
     };
     const Row rows[] = {
         {"morning", QDateTime(QDate(2026, 12, 22), QTime(9, 5)), "09:05", " 22:12:2026"},
@@ -22,10 +22,10 @@ TEST(ClockGadgets, TextsOfTimeAndDate)
         {"7 March 1996", QDateTime(QDate(1996, 3, 7), QTime(14, 30)), "14:30", " 07:03:1996"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        FakeClock clock(row.at);
-        EXPECT_EQ(TTimeGadget(32, win::TGadget::Border::Recessed).Text(), QString::fromLatin1(row.time));
-        EXPECT_EQ(TDateGadget(32, win::TGadget::Border::Recessed).Text(), QString::fromLatin1(row.date));
+        SCOPED_TRACE(row.Name);
+        FakeClock clock(row.At);
+        EXPECT_EQ(TTimeGadget(32, win::TGadget::Border::Recessed).Text(), QString::fromLatin1(row.Time));
+        EXPECT_EQ(TDateGadget(32, win::TGadget::Border::Recessed).Text(), QString::fromLatin1(row.Date));
     }
 }
 

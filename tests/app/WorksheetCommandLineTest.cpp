@@ -21,9 +21,9 @@ namespace {
 
 struct Outcome
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
 };
 
 Outcome pimo(const QStringList &arguments, const QTemporaryDir &home)
@@ -138,18 +138,18 @@ std::vector<int> numbers(const QString &text)
 
 struct KindRow
 {
-    const char *kind;
-    const char *limit; // nullptr: the kind's own limit
+    const char *Kind;
+    const char *Limit; // nullptr: the kind's own limit
     // The whole printed exercise; a two-line one as "statement / question".
-    const char *pattern;
-    int smallest, largest; // every number of the exercise and its solution lies in this range...
-    int step;              // ...and is a multiple of this
-    int distinct;          // 0: 20 different exercises; else the kind has only this many
+    const char *Pattern;
+    int Smallest, Largest; // every number of the exercise and its solution lies in this range...
+    int Step;              // ...and is a multiple of this
+    int Distinct;          // 0: 20 different exercises; else the kind has only this many
 };
 
 void PrintTo(const KindRow &row, std::ostream *os)
 {
-    *os << row.kind;
+    *os << row.Kind;
 }
 
 #define NUM "(\\d+)"
@@ -202,20 +202,20 @@ const KindRow kRows[] = {
 class KindSheetTest : public testing::TestWithParam<KindRow>
 {
 protected:
-    QTemporaryDir home;
+    QTemporaryDir Home;
 };
 
 TEST_P(KindSheetTest, TwentyExercisesEachWithItsRightSolutionOnTheKeyPage)
 {
     const KindRow &row = GetParam();
-    const QString pdf = home.filePath(QStringLiteral("blatt.pdf"));
-    QStringList arguments{QStringLiteral("--worksheet"), QString::fromLatin1(row.kind),
+    const QString pdf = Home.filePath(QStringLiteral("blatt.pdf"));
+    QStringList arguments{QStringLiteral("--worksheet"), QString::fromLatin1(row.Kind),
                           QStringLiteral("--seed"),      QStringLiteral("4711"),
                           QStringLiteral("--output"),    pdf};
-    if (row.limit)
-        arguments << QStringLiteral("--limit") << QString::fromLatin1(row.limit);
-    const Outcome run = pimo(arguments, home);
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    if (row.Limit)
+        arguments << QStringLiteral("--limit") << QString::fromLatin1(row.Limit);
+    const Outcome run = pimo(arguments, Home);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
 
     const QStringList pages = PdfPages(pdf);
     const qsizetype keyStart =
@@ -229,7 +229,7 @@ TEST_P(KindSheetTest, TwentyExercisesEachWithItsRightSolutionOnTheKeyPage)
     ASSERT_EQ(key.size(), 20);
 
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\. (.*)$"));
-    const QRegularExpression pattern(QString::fromUtf8(row.pattern));
+    const QRegularExpression pattern(QString::fromUtf8(row.Pattern));
     QSet<QString> different;
     for (int i = 0; i < 20; ++i) {
         const QRegularExpressionMatch onSheet = numbered.match(sheet[i]);
@@ -248,32 +248,32 @@ TEST_P(KindSheetTest, TwentyExercisesEachWithItsRightSolutionOnTheKeyPage)
                                         : question + QLatin1Char(' ') + *solution;
         EXPECT_EQ(onKey.captured(2), expectedKey);
         for (const int number : numbers(question + QLatin1Char(' ') + *solution)) {
-            EXPECT_GE(number, row.smallest) << question.toStdString();
-            EXPECT_LE(number, row.largest) << question.toStdString();
-            EXPECT_EQ(number % row.step, 0) << question.toStdString();
+            EXPECT_GE(number, row.Smallest) << question.toStdString();
+            EXPECT_LE(number, row.Largest) << question.toStdString();
+            EXPECT_EQ(number % row.Step, 0) << question.toStdString();
         }
     }
-    EXPECT_EQ(different.size(), row.distinct ? row.distinct : 20) << "exercises twice on one sheet";
+    EXPECT_EQ(different.size(), row.Distinct ? row.Distinct : 20) << "exercises twice on one sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindSheetTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<KindRow> &info) {
-                             return QString::fromLatin1(info.param.kind).replace(u'-', u'_').toStdString();
+                             return QString::fromLatin1(info.param.Kind).replace(u'-', u'_').toStdString();
                          });
 
 class CommandLineTest : public testing::Test
 {
 protected:
-    QTemporaryDir home;
-    QString pdf() const { return home.filePath(QStringLiteral("blatt.pdf")); }
+    QTemporaryDir Home;
+    QString Pdf() const { return Home.filePath(QStringLiteral("blatt.pdf")); }
 };
 
 // A kind added to the menus must be listed, and must get a row above before it ships.
 TEST_F(CommandLineTest, ListsEveryKindOfTheMenusOnceWithItsMenuText)
 {
-    const Outcome run = pimo({QStringLiteral("--list-kinds")}, home);
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const Outcome run = pimo({QStringLiteral("--list-kinds")}, Home);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), qsizetype(ExerciseKinds::All().size()));
     QSet<QString> names;
     for (const QString &line : lines) {
@@ -288,7 +288,7 @@ TEST_F(CommandLineTest, ListsEveryKindOfTheMenusOnceWithItsMenuText)
     EXPECT_TRUE(lines.contains(QStringLiteral("plus-10\tAufgaben < 10")));
     EXPECT_TRUE(lines.contains(QStringLiteral("compare-two-sums\tZwei Summen")));
     for (const KindRow &row : kRows)
-        names.remove(QString::fromLatin1(row.kind));
+        names.remove(QString::fromLatin1(row.Kind));
     EXPECT_TRUE(names.isEmpty()) << "kinds without a row in kRows: "
                                  << QStringList(names.begin(), names.end()).join(u' ').toStdString();
 }
@@ -297,10 +297,10 @@ TEST_F(CommandLineTest, RefusesBadRequestsWithExitTwoNamingWhatWouldDo)
 {
     const struct
     {
-        const char *name;
-        QStringList arguments;
-        const char *named; // part of the message
-        bool withOutput = true;
+        const char *Name;
+        QStringList Arguments;
+        const char *Named; // part of the message
+        bool WithOutput = true;
     } rows[] = {
         {"unknown_kind", {"--worksheet", "plus-11"}, "plus-10, plus-limit"},
         {"limit_of_a_fixed_kind", {"--worksheet", "plus-10", "--limit", "12"}, "plus-limit"},
@@ -317,14 +317,14 @@ TEST_F(CommandLineTest, RefusesBadRequestsWithExitTwoNamingWhatWouldDo)
         {"worksheet_options_without_a_kind", {"--count", "5"}, "--worksheet ART fehlt"},
     };
     for (const auto &row : rows) {
-        QStringList arguments = row.arguments;
-        if (row.withOutput)
-            arguments << QStringLiteral("--output") << pdf();
-        const Outcome run = pimo(arguments, home);
-        EXPECT_EQ(run.exitCode, 2) << row.name;
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.named)))
-            << row.name << ": " << run.err.toStdString();
-        EXPECT_FALSE(QFile::exists(pdf())) << row.name;
+        QStringList arguments = row.Arguments;
+        if (row.WithOutput)
+            arguments << QStringLiteral("--output") << Pdf();
+        const Outcome run = pimo(arguments, Home);
+        EXPECT_EQ(run.ExitCode, 2) << row.Name;
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(row.Named)))
+            << row.Name << ": " << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(Pdf())) << row.Name;
     }
 }
 
@@ -334,11 +334,11 @@ TEST_F(CommandLineTest, TheSameSeedGivesTheSameSheetAndNoKeyLeavesTheKeyOut)
         QStringList arguments{QStringLiteral("--worksheet"), QStringLiteral("minus-tens"),
                               QStringLiteral("--count"),     QStringLiteral("12"),
                               QStringLiteral("--seed"),      QString::fromLatin1(seed),
-                              QStringLiteral("--output"),    pdf()};
+                              QStringLiteral("--output"),    Pdf()};
         if (!key)
             arguments << QStringLiteral("--no-key");
-        EXPECT_EQ(pimo(arguments, home).exitCode, 0);
-        return PdfPages(pdf());
+        EXPECT_EQ(pimo(arguments, Home).ExitCode, 0);
+        return PdfPages(Pdf());
     };
     const QStringList first = sheet("1", true);
     ASSERT_EQ(first.size(), 2);
@@ -355,41 +355,41 @@ TEST_F(CommandLineTest, WithoutALimitTheKindsPresetIsTaken)
 {
     const struct
     {
-        const char *kind;
-        const char *title;
+        const char *Kind;
+        const char *Title;
     } rows[] = {
         {"plus-limit", "Plusaufgaben bis 21"},
         {"times-row", "Einmaleins mit 2"},
     };
     for (const auto &row : rows) {
         const Outcome run = pimo(
-            {QStringLiteral("--worksheet"), QString::fromLatin1(row.kind), QStringLiteral("--output"), pdf()},
-            home);
-        ASSERT_EQ(run.exitCode, 0) << row.kind << ": " << run.err.toStdString();
-        const QStringList pages = PdfPages(pdf());
+            {QStringLiteral("--worksheet"), QString::fromLatin1(row.Kind), QStringLiteral("--output"), Pdf()},
+            Home);
+        ASSERT_EQ(run.ExitCode, 0) << row.Kind << ": " << run.Err.toStdString();
+        const QStringList pages = PdfPages(Pdf());
         ASSERT_FALSE(pages.isEmpty());
-        EXPECT_EQ(pages.front().section(u'\n', 0, 0), QString::fromUtf8(row.title));
+        EXPECT_EQ(pages.front().section(u'\n', 0, 0), QString::fromUtf8(row.Title));
     }
 }
 
 // A file where the folder should be stands for any place the sheet cannot go.
 TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenExitsOneWithAMessage)
 {
-    QFile blocker(home.filePath(QStringLiteral("ordner")));
+    QFile blocker(Home.filePath(QStringLiteral("ordner")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const Outcome run = pimo({QStringLiteral("--worksheet"), QStringLiteral("plus-10"),
-                              QStringLiteral("--output"), home.filePath(QStringLiteral("ordner/blatt.pdf"))},
-                             home);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("nicht unter"))) << run.err.toStdString();
+                              QStringLiteral("--output"), Home.filePath(QStringLiteral("ordner/blatt.pdf"))},
+                             Home);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("nicht unter"))) << run.Err.toStdString();
 }
 
 // The sheet of what one child missed, by the name its rows carry; a child with none is a message.
 TEST_F(CommandLineTest, MissedSheetOfAChildByName)
 {
     {
-        RecordStore store(QDir(home.path()).filePath(QStringLiteral("pimo.sqlite")));
+        RecordStore store(QDir(Home.path()).filePath(QStringLiteral("pimo.sqlite")));
         using recordfixture::Posed;
         ASSERT_TRUE(store.Save(recordfixture::series(
             QStringLiteral("a"), QStringLiteral("Anna"), QStringLiteral("plus-10"), recordfixture::at(1),
@@ -398,10 +398,10 @@ TEST_F(CommandLineTest, MissedSheetOfAChildByName)
     const Outcome written =
         pimo({QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--child"),
               QStringLiteral("Anna"), QStringLiteral("--count"), QStringLiteral("5"),
-              QStringLiteral("--output"), pdf()},
-             home);
-    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
-    const QStringList pages = PdfPages(pdf());
+              QStringLiteral("--output"), Pdf()},
+             Home);
+    ASSERT_EQ(written.ExitCode, 0) << written.Err.toStdString();
+    const QStringList pages = PdfPages(Pdf());
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Übungsblatt für Anna\n"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("1. 7 + 8 =")));
@@ -409,14 +409,14 @@ TEST_F(CommandLineTest, MissedSheetOfAChildByName)
 
     const Outcome nobody =
         pimo({QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--child"),
-              QStringLiteral("Ben"), QStringLiteral("--output"), pdf()},
-             home);
-    EXPECT_EQ(nobody.exitCode, 1);
-    EXPECT_TRUE(nobody.err.contains(QStringLiteral("„Ben“"))) << nobody.err.toStdString();
+              QStringLiteral("Ben"), QStringLiteral("--output"), Pdf()},
+             Home);
+    EXPECT_EQ(nobody.ExitCode, 1);
+    EXPECT_TRUE(nobody.Err.contains(QStringLiteral("„Ben“"))) << nobody.Err.toStdString();
     const Outcome noChild = pimo(
-        {QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--output"), pdf()}, home);
-    EXPECT_EQ(noChild.exitCode, 2);
-    EXPECT_TRUE(noChild.err.contains(QStringLiteral("--child"))) << noChild.err.toStdString();
+        {QStringLiteral("--worksheet"), QStringLiteral("missed"), QStringLiteral("--output"), Pdf()}, Home);
+    EXPECT_EQ(noChild.ExitCode, 2);
+    EXPECT_TRUE(noChild.Err.contains(QStringLiteral("--child"))) << noChild.Err.toStdString();
 }
 
 } // namespace

@@ -86,11 +86,11 @@ TEST(pimoAboutDlg, ShowsProductVersionAndCopyrightFromTheVersionBlock)
 {
     struct Row
     {
-        const char *name;
-        const char *script; // null: the program's own resources
-        QString version;
-        QString copyright;
-        QString build;
+        const char *Name;
+        const char *Script; // null: the program's own resources
+        QString Version;
+        QString Copyright;
+        QString Build;
     };
     const Row rows[] = {
         {"the program's own", nullptr, QStringLiteral("Pimo Version 1.75"),
@@ -104,9 +104,9 @@ TEST(pimoAboutDlg, ShowsProductVersionAndCopyrightFromTheVersionBlock)
     };
     ScreenOverride screen;
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         const win::ResourceScript module =
-            row.script ? script(row.script) : win::ResourceScript::application();
+            row.Script ? script(row.Script) : win::ResourceScript::application();
         pimoAboutDlg dialog(nullptr, kAboutTemplate, module);
         dialog.Create();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Info über Pimo"));
@@ -114,8 +114,8 @@ TEST(pimoAboutDlg, ShowsProductVersionAndCopyrightFromTheVersionBlock)
         EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *l) {
             return l->text() == QStringLiteral("Pimo für Windows");
         }));
-        EXPECT_EQ(label(dialog, 22001), row.version);
-        EXPECT_EQ(label(dialog, 22002), row.copyright);
-        EXPECT_EQ(label(dialog, 22003), row.build);
+        EXPECT_EQ(label(dialog, 22001), row.Version);
+        EXPECT_EQ(label(dialog, 22002), row.Copyright);
+        EXPECT_EQ(label(dialog, 22003), row.Build);
     }
 }

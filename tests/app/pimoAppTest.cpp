@@ -23,10 +23,10 @@ namespace {
 
 struct AppFixture : AppHarness
 {
-    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyPress(&frame(), Qt::Key(qtKey), modifiers);
-        QTest::keyRelease(&frame(), Qt::Key(qtKey), modifiers);
+        QTest::keyPress(&Frame(), Qt::Key(qtKey), modifiers);
+        QTest::keyRelease(&Frame(), Qt::Key(qtKey), modifiers);
     }
 };
 
@@ -34,15 +34,15 @@ struct AppFixture : AppHarness
 
 TEST_F(AppFixture, MainWindowIsCentredOnTheScreenAtItsFixedSize)
 {
-    start();
-    EXPECT_EQ(frame().windowTitle(), QStringLiteral("Pimo für Windows V1.75"));
-    EXPECT_EQ(frame().pos(), QPoint(10, 20));
-    EXPECT_EQ(frame().size(), QSize(620, 440));
-    EXPECT_EQ(frame().minimumSize(), frame().maximumSize()) << "not resizable";
-    EXPECT_FALSE(frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(frame().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(frame().isVisible());
-    EXPECT_FALSE(frame().windowIcon().isNull()) << "set once the first frame is out";
+    Start();
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Pimo für Windows V1.75"));
+    EXPECT_EQ(Frame().pos(), QPoint(10, 20));
+    EXPECT_EQ(Frame().size(), QSize(620, 440));
+    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize()) << "not resizable";
+    EXPECT_FALSE(Frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Frame().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_FALSE(Frame().windowIcon().isNull()) << "set once the first frame is out";
 }
 
 TEST_F(AppFixture, SystemMenuLosesRestoreSizeAndMaximize)
@@ -51,48 +51,48 @@ TEST_F(AppFixture, SystemMenuLosesRestoreSizeAndMaximize)
     // mapped a second time.
     struct HideCounter : QObject
     {
-        int hides = 0;
+        int Hides = 0;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Hide && qobject_cast<win::TDecoratedFrame *>(watched))
-                ++hides;
+                ++Hides;
             return false;
         }
     } counter;
     qApp->installEventFilter(&counter);
-    start();
+    Start();
     qApp->removeEventFilter(&counter);
-    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(counter.Hides, 0);
     using M = win::SystemMenu;
-    EXPECT_EQ(frame().GetSystemMenu().Items(),
+    EXPECT_EQ(Frame().GetSystemMenu().Items(),
               QStringList({M::Move, M::Minimize, M::Separator, M::Close, M::Separator, M::SwitchTo}));
 }
 
 TEST_F(AppFixture, NarrowScreenGivesANegativePosition)
 {
     ScreenOverride narrow(600, 400);
-    start();
-    EXPECT_EQ(frame().pos(), QPoint(-10, -20));
+    Start();
+    EXPECT_EQ(Frame().pos(), QPoint(-10, -20));
 }
 
 TEST_F(AppFixture, ShowStates)
 {
     struct Row
     {
-        const char *name;
-        int cmdShow;
-        bool minimized;
+        const char *Name;
+        int CmdShow;
+        bool Minimized;
     };
     const Row rows[] = {{"minimized stays minimized", win::SW_SHOWMINIMIZED, true},
                         {"maximized comes up normal", win::SW_SHOWMAXIMIZED, false}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        app = std::make_unique<pimoApp>();
-        app->SetCmdShow(row.cmdShow);
-        app->Start();
-        EXPECT_EQ(frame().isMinimized(), row.minimized);
-        EXPECT_FALSE(frame().isMaximized());
-        EXPECT_EQ(frame().size(), QSize(620, 440));
+        SCOPED_TRACE(row.Name);
+        App = std::make_unique<pimoApp>();
+        App->SetCmdShow(row.CmdShow);
+        App->Start();
+        EXPECT_EQ(Frame().isMinimized(), row.Minimized);
+        EXPECT_FALSE(Frame().isMaximized());
+        EXPECT_EQ(Frame().size(), QSize(620, 440));
     }
 }
 
@@ -102,41 +102,41 @@ TEST_F(AppFixture, GreetsWithHihooOnceTheWindowIsOnScreenWhateverTheSoundSetting
 {
     struct Row
     {
-        const char *name;
-        const char *profile;
-        int cmdShow;
+        const char *Name;
+        const char *Profile;
+        int CmdShow;
     };
     const Row rows[] = {{"sound on", "[Parameter]\r\nSound=1\r\n", win::SW_SHOWNORMAL},
                         {"sound off", "[Parameter]\r\nSound=0\r\n", win::SW_SHOWNORMAL},
                         {"started minimised", "", win::SW_SHOWMINIMIZED}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        dirs.writeProfile(row.profile);
-        sounds.played.clear();
+        SCOPED_TRACE(row.Name);
+        Dirs.WriteProfile(row.Profile);
+        Sounds.Played.clear();
         bool exposedAtPlay = false;
-        sounds.onPlay = [&](const QString &) {
-            exposedAtPlay = frame().windowHandle() && frame().windowHandle()->isExposed();
+        Sounds.OnPlay = [&](const QString &) {
+            exposedAtPlay = Frame().windowHandle() && Frame().windowHandle()->isExposed();
         };
-        app = std::make_unique<pimoApp>();
-        app->SetCmdShow(row.cmdShow);
-        app->Start();
-        EXPECT_TRUE(sounds.played.isEmpty()) << "played before the window was drawn";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !sounds.played.isEmpty(); }, 5000));
+        App = std::make_unique<pimoApp>();
+        App->SetCmdShow(row.CmdShow);
+        App->Start();
+        EXPECT_TRUE(Sounds.Played.isEmpty()) << "played before the window was drawn";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Sounds.Played.isEmpty(); }, 5000));
         QTest::qWait(50);
-        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("hihoo.wav")});
-        if (row.cmdShow == win::SW_SHOWNORMAL) {
+        EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("hihoo.wav")});
+        if (row.CmdShow == win::SW_SHOWNORMAL) {
             EXPECT_TRUE(exposedAtPlay);
         }
-        sounds.onPlay = nullptr;
+        Sounds.OnPlay = nullptr;
     }
 }
 
 TEST_F(AppFixture, ReadsTheExerciseCountOnce)
 {
-    dirs.writeProfile("[Parameter]\r\nAufgaben=12\r\n");
-    start();
-    EXPECT_EQ(app->GetExerciseCount(), 12);
-    EXPECT_EQ(app->GetSettings()->GetExerciseCount(), 12);
+    Dirs.WriteProfile("[Parameter]\r\nAufgaben=12\r\n");
+    Start();
+    EXPECT_EQ(App->GetExerciseCount(), 12);
+    EXPECT_EQ(App->GetSettings()->GetExerciseCount(), 12);
 }
 
 namespace {
@@ -150,20 +150,20 @@ QImage faceOf(const QAction *item)
 
 TEST_F(AppFixture, ExerciseItemsCarryFacesAndStartUnchecked)
 {
-    start();
+    Start();
     QImage frowning;
     for (const ExerciseKind &kind : ExerciseKinds::All()) {
         SCOPED_TRACE(kind.Command);
         const int command = kind.Command;
-        QAction *item = frame().MenuAction(command);
+        QAction *item = Frame().MenuAction(command);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isCheckable()) << "Qt would toggle a checkable item on every trigger";
-        EXPECT_FALSE(frame().IsMenuItemChecked(command));
+        EXPECT_FALSE(Frame().IsMenuItemChecked(command));
         frowning = faceOf(item);
         ASSERT_FALSE(frowning.isNull());
         EXPECT_EQ(frowning.pixelColor(7, 7).rgb() & 0xFFFFFF, 0xFFFF00u) << "a yellow face";
-        frame().CheckMenuItem(command, true);
-        EXPECT_TRUE(frame().IsMenuItemChecked(command));
+        Frame().CheckMenuItem(command, true);
+        EXPECT_TRUE(Frame().IsMenuItemChecked(command));
         EXPECT_NE(faceOf(item), frowning) << "the smiling face";
         EXPECT_FALSE(item->isChecked());
     }
@@ -174,9 +174,9 @@ TEST_F(AppFixture, ContextHelpLeavesTheFaceAsItWas)
 {
     const struct
     {
-        const char *name;
-        bool used;
-        bool holdF1; // else Shift+F1 help mode
+        const char *Name;
+        bool Used;
+        bool HoldF1; // else Shift+F1 help mode
     } rows[] = {
         {"unused item in help mode", false, false},
         {"used item in help mode", true, false},
@@ -184,22 +184,22 @@ TEST_F(AppFixture, ContextHelpLeavesTheFaceAsItWas)
         {"used item with F1 held", true, true},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        start();
-        QAction *item = frame().MenuAction(5002);
-        frame().CheckMenuItem(5002, row.used);
+        SCOPED_TRACE(row.Name);
+        Start();
+        QAction *item = Frame().MenuAction(5002);
+        Frame().CheckMenuItem(5002, row.Used);
         const QImage before = faceOf(item);
-        if (row.holdF1)
-            QTest::keyPress(&frame(), Qt::Key_F1);
+        if (row.HoldF1)
+            QTest::keyPress(&Frame(), Qt::Key_F1);
         else
-            key(Qt::Key_F1, Qt::ShiftModifier);
-        help.calls.clear();
+            Key(Qt::Key_F1, Qt::ShiftModifier);
+        Help.Calls.clear();
         item->trigger();
-        if (row.holdF1)
-            QTest::keyRelease(&frame(), Qt::Key_F1);
-        ASSERT_EQ(help.calls.size(), 1u);
-        EXPECT_EQ(help.calls[0].data, 5002u);
-        EXPECT_EQ(frame().IsMenuItemChecked(5002), row.used);
+        if (row.HoldF1)
+            QTest::keyRelease(&Frame(), Qt::Key_F1);
+        ASSERT_EQ(Help.Calls.size(), 1u);
+        EXPECT_EQ(Help.Calls[0].Data, 5002u);
+        EXPECT_EQ(Frame().IsMenuItemChecked(5002), row.Used);
         EXPECT_EQ(faceOf(item), before);
     }
 }
@@ -207,12 +207,12 @@ TEST_F(AppFixture, ContextHelpLeavesTheFaceAsItWas)
 // The face stands where the check mark would, alone: checking an item changes nothing but its face.
 TEST_F(AppFixture, CheckedFaceIsDrawnWithoutFrame)
 {
-    start();
-    auto *menu = qobject_cast<QMenu *>(frame().MenuAction(5002)->parent());
+    Start();
+    auto *menu = qobject_cast<QMenu *>(Frame().MenuAction(5002)->parent());
     ASSERT_NE(menu, nullptr);
     menu->popup(QPoint(0, 0));
     const QImage unchecked = menu->grab().toImage();
-    frame().CheckMenuItem(5002, true);
+    Frame().CheckMenuItem(5002, true);
     const QImage checked = menu->grab().toImage();
     menu->hide();
     ASSERT_EQ(unchecked.size(), checked.size());
@@ -230,41 +230,41 @@ TEST_F(AppFixture, CheckedFaceIsDrawnWithoutFrame)
 
 TEST_F(AppFixture, F1ReleasedInAnotherProgramIsNoLongerDown)
 {
-    start();
-    QTest::keyPress(&frame(), Qt::Key_F1);
+    Start();
+    QTest::keyPress(&Frame(), Qt::Key_F1);
     QEvent deactivate(QEvent::ApplicationDeactivate);
     QCoreApplication::sendEvent(qApp, &deactivate);
-    help.calls.clear();
-    app->Command(2002);
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].command, win::HELP_HELPONHELP) << "the command ran";
+    Help.Calls.clear();
+    App->Command(2002);
+    ASSERT_EQ(Help.Calls.size(), 1u);
+    EXPECT_EQ(Help.Calls[0].Command, win::HELP_HELPONHELP) << "the command ran";
 }
 
 TEST_F(AppFixture, AcceleratorsRunTheirCommandsInHelpMode)
 {
     FakeProgramStarter programs;
-    start();
-    key(Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_TRUE(app->GetHelpMode());
+    Start();
+    Key(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(App->GetHelpMode());
     QShortcut *clock = nullptr;
-    for (QShortcut *shortcut : frame().findChildren<QShortcut *>()) {
+    for (QShortcut *shortcut : Frame().findChildren<QShortcut *>()) {
         if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F5))
             clock = shortcut;
     }
     ASSERT_NE(clock, nullptr);
     Q_EMIT clock->activated();
-    ASSERT_EQ(programs.started.size(), 1u);
-    EXPECT_TRUE(programs.started[0].program.contains(QStringLiteral("aclock")))
-        << programs.started[0].program.toStdString();
-    EXPECT_TRUE(help.calls.empty());
-    EXPECT_TRUE(app->GetHelpMode()) << "the next menu command still opens help";
+    ASSERT_EQ(programs.TheStarted.size(), 1u);
+    EXPECT_TRUE(programs.TheStarted[0].Program.contains(QStringLiteral("aclock")))
+        << programs.TheStarted[0].Program.toStdString();
+    EXPECT_TRUE(Help.Calls.empty());
+    EXPECT_TRUE(App->GetHelpMode()) << "the next menu command still opens help";
 }
 
 TEST_F(AppFixture, StatusBarHoldsHintClockDateAndCopyright)
 {
     FakeClock clock(QDateTime(QDate(1996, 3, 7), QTime(9, 5)));
-    start();
-    auto *statusBar = qobject_cast<win::TStatusBar *>(frame().statusBar());
+    Start();
+    auto *statusBar = qobject_cast<win::TStatusBar *>(Frame().statusBar());
     ASSERT_NE(statusBar, nullptr);
     const QList<win::TGadget *> gadgets = statusBar->Gadgets();
     ASSERT_EQ(gadgets.size(), 4);
@@ -280,8 +280,8 @@ TEST_F(AppFixture, StatusBarHoldsHintClockDateAndCopyright)
 // out wider than at 100 %, and "F1 Hilfe" ran into its border at 200 %.
 TEST_F(AppFixture, StatusBarTextsStayInsideTheirBordersAtEveryZoom)
 {
-    start();
-    auto *statusBar = qobject_cast<win::TStatusBar *>(frame().statusBar());
+    Start();
+    auto *statusBar = qobject_cast<win::TStatusBar *>(Frame().statusBar());
     ASSERT_NE(statusBar, nullptr);
     for (win::TGadget *gadget : statusBar->Gadgets()) {
         for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
@@ -307,119 +307,119 @@ TEST_F(AppFixture, StatusBarTextsStayInsideTheirBordersAtEveryZoom)
 
 TEST_F(AppFixture, CommandsWithoutWorkYetAreDisabledOthersEnabled)
 {
-    start();
-    EXPECT_TRUE(frame().MenuAction(24310)->isEnabled()) << "Beenden";
-    EXPECT_TRUE(frame().MenuAction(2001)->isEnabled()) << "Inhalt";
-    EXPECT_TRUE(frame().MenuAction(2002)->isEnabled()) << "Hilfe verwenden";
+    Start();
+    EXPECT_TRUE(Frame().MenuAction(24310)->isEnabled()) << "Beenden";
+    EXPECT_TRUE(Frame().MenuAction(2001)->isEnabled()) << "Inhalt";
+    EXPECT_TRUE(Frame().MenuAction(2002)->isEnabled()) << "Hilfe verwenden";
 }
 
 TEST_F(AppFixture, ShiftF1ThenACommandOpensHelpForItInsteadOfRunningIt)
 {
-    start();
-    key(Qt::Key_Shift, Qt::ShiftModifier);
-    key(Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_TRUE(app->GetHelpMode());
+    Start();
+    Key(Qt::Key_Shift, Qt::ShiftModifier);
+    Key(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(App->GetHelpMode());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the help cursor shows";
-    app->Command(5002);
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-    EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-    EXPECT_EQ(help.calls[0].data, 5002u);
-    EXPECT_FALSE(app->GetHelpMode());
-    EXPECT_FALSE(app->GetHelpUsed()) << "context help does not count as using the help file";
+    App->Command(5002);
+    ASSERT_EQ(Help.Calls.size(), 1u);
+    EXPECT_EQ(Help.Calls[0].File, QStringLiteral("pimo.hlp"));
+    EXPECT_EQ(Help.Calls[0].Command, win::HELP_CONTEXT);
+    EXPECT_EQ(Help.Calls[0].Data, 5002u);
+    EXPECT_FALSE(App->GetHelpMode());
+    EXPECT_FALSE(App->GetHelpUsed()) << "context help does not count as using the help file";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(AppFixture, EscapeLeavesHelpModeAndRestoresTheArrow)
 {
-    start();
-    key(Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_TRUE(app->GetHelpMode());
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(app->GetHelpMode());
+    Start();
+    Key(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(App->GetHelpMode());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(App->GetHelpMode());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(help.calls.empty());
+    EXPECT_TRUE(Help.Calls.empty());
 }
 
 TEST_F(AppFixture, F1AloneOpensTheContents)
 {
-    start();
-    key(Qt::Key_F1);
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].command, win::HELP_CONTENTS);
-    EXPECT_FALSE(app->GetHelpMode());
+    Start();
+    Key(Qt::Key_F1);
+    ASSERT_EQ(Help.Calls.size(), 1u);
+    EXPECT_EQ(Help.Calls[0].Command, win::HELP_CONTENTS);
+    EXPECT_FALSE(App->GetHelpMode());
 }
 
 TEST_F(AppFixture, CommandWhileF1IsDownOpensHelpForIt)
 {
-    start();
-    QTest::keyPress(&frame(), Qt::Key_F1);
-    help.calls.clear();
-    app->Command(2002);
-    QTest::keyRelease(&frame(), Qt::Key_F1);
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-    EXPECT_EQ(help.calls[0].data, 2002u);
+    Start();
+    QTest::keyPress(&Frame(), Qt::Key_F1);
+    Help.Calls.clear();
+    App->Command(2002);
+    QTest::keyRelease(&Frame(), Qt::Key_F1);
+    ASSERT_EQ(Help.Calls.size(), 1u);
+    EXPECT_EQ(Help.Calls[0].Command, win::HELP_CONTEXT);
+    EXPECT_EQ(Help.Calls[0].Data, 2002u);
 }
 
 TEST_F(AppFixture, F1InAnOpenMenuOpensHelpForTheHighlightedItem)
 {
-    start();
-    auto *helpMenu = qobject_cast<QMenu *>(frame().MenuAction(2001)->parent());
+    Start();
+    auto *helpMenu = qobject_cast<QMenu *>(Frame().MenuAction(2001)->parent());
     ASSERT_NE(helpMenu, nullptr);
     helpMenu->popup(QPoint(100, 100));
-    helpMenu->setActiveAction(frame().MenuAction(2001));
+    helpMenu->setActiveAction(Frame().MenuAction(2001));
     QTest::keyPress(helpMenu, Qt::Key_F1);
-    EXPECT_TRUE(app->GetHelpMode());
+    EXPECT_TRUE(App->GetHelpMode());
     QTest::keyRelease(helpMenu, Qt::Key_F1);
     QApplication::processEvents();
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-    EXPECT_EQ(help.calls[0].data, 2001u);
+    ASSERT_EQ(Help.Calls.size(), 1u);
+    EXPECT_EQ(Help.Calls[0].Command, win::HELP_CONTEXT);
+    EXPECT_EQ(Help.Calls[0].Data, 2001u);
 }
 
 TEST_F(AppFixture, ClosingAsksHelpToQuitOnlyAfterTheHelpCommands)
 {
     struct Row
     {
-        const char *name;
-        std::function<void(AppFixture &)> use;
-        bool quits;
+        const char *Name;
+        std::function<void(AppFixture &)> Use;
+        bool Quits;
     };
     const std::vector<Row> rows = {
         {"nothing used", [](AppFixture &) {}, false},
-        {"F1 only", [](AppFixture &f) { f.key(Qt::Key_F1); }, false},
-        {"Inhalt", [](AppFixture &f) { f.app->Command(2001); }, true},
-        {"Hilfe verwenden", [](AppFixture &f) { f.app->Command(2002); }, true},
+        {"F1 only", [](AppFixture &f) { f.Key(Qt::Key_F1); }, false},
+        {"Inhalt", [](AppFixture &f) { f.App->Command(2001); }, true},
+        {"Hilfe verwenden", [](AppFixture &f) { f.App->Command(2002); }, true},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start();
-        row.use(*this);
-        help.calls.clear();
-        EXPECT_TRUE(frame().close());
-        const bool quit = !help.calls.empty() && help.calls.back().command == win::HELP_QUIT;
-        EXPECT_EQ(quit, row.quits);
+        SCOPED_TRACE(row.Name);
+        Start();
+        row.Use(*this);
+        Help.Calls.clear();
+        EXPECT_TRUE(Frame().close());
+        const bool quit = !Help.Calls.empty() && Help.Calls.back().Command == win::HELP_QUIT;
+        EXPECT_EQ(quit, row.Quits);
     }
 }
 
 TEST_F(AppFixture, SettingsAreNeverWrittenAtExit)
 {
     const QByteArray profile = "[Parameter]\r\nAufgaben=7\r\n; a comment\r\n";
-    dirs.writeProfile(profile);
-    start();
-    frame().close();
-    app.reset();
-    EXPECT_EQ(dirs.readProfile(), profile);
+    Dirs.WriteProfile(profile);
+    Start();
+    Frame().close();
+    App.reset();
+    EXPECT_EQ(Dirs.ReadProfile(), profile);
 }
 
 TEST_F(AppFixture, MissingBackgroundGivesOneMessage)
 {
-    dirs.writeProfile("[Parameter]\r\nHintergrund=gibtsnicht.bmp\r\n");
-    start();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
-    EXPECT_EQ(app->GetBmpView()->GetPictureName(), QStringLiteral("gibtsnicht.bmp"));
+    Dirs.WriteProfile("[Parameter]\r\nHintergrund=gibtsnicht.bmp\r\n");
+    Start();
+    ASSERT_EQ(Boxes.TheShown.size(), 1u);
+    EXPECT_EQ(Boxes.TheShown[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+    EXPECT_EQ(App->GetBmpView()->GetPictureName(), QStringLiteral("gibtsnicht.bmp"));
 }
 
 namespace {
@@ -428,12 +428,12 @@ namespace {
 TEST_F(AppFixture, ClassesItemOnlyWhereASchoolDatabaseIsSet)
 {
     qunsetenv("PIMO_DATABASE");
-    start();
-    EXPECT_FALSE(frame().MenuAction(6010)->isVisible());
-    dirs.writeProfile("[Schule]\r\nLehrerzugang=pimo-lehrer\r\n");
-    start();
-    EXPECT_TRUE(frame().MenuAction(6010)->isVisible());
-    EXPECT_TRUE(frame().MenuAction(6010)->isEnabled());
+    Start();
+    EXPECT_FALSE(Frame().MenuAction(6010)->isVisible());
+    Dirs.WriteProfile("[Schule]\r\nLehrerzugang=pimo-lehrer\r\n");
+    Start();
+    EXPECT_TRUE(Frame().MenuAction(6010)->isVisible());
+    EXPECT_TRUE(Frame().MenuAction(6010)->isEnabled());
 }
 
 } // namespace

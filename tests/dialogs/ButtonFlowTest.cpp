@@ -15,9 +15,9 @@ namespace {
 
 struct Width
 {
-    const char *name;
-    int width;
-    bool oneRow;
+    const char *Name;
+    int TheWidth;
+    bool OneRow;
 };
 
 class ButtonFlowTest : public ::testing::TestWithParam<Width>
@@ -38,7 +38,7 @@ TEST_P(ButtonFlowTest, EveryButtonWholeInsideAndAKeyHigh)
     flow->addWidget(box);
     buttons << box->button(QDialogButtonBox::Close) << box->button(QDialogButtonBox::Help);
 
-    const int width = std::max(GetParam().width, flow->minimumSize().width());
+    const int width = std::max(GetParam().TheWidth, flow->minimumSize().width());
     window.resize(width, flow->heightForWidth(width));
     window.show();
     flow->activate();
@@ -56,12 +56,12 @@ TEST_P(ButtonFlowTest, EveryButtonWholeInsideAndAKeyHigh)
     }
     const bool oneRow = std::all_of(places.cbegin(), places.cend(),
                                     [&](const QRect &place) { return place.top() == places.first().top(); });
-    EXPECT_EQ(oneRow, GetParam().oneRow);
+    EXPECT_EQ(oneRow, GetParam().OneRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ButtonFlowTest,
                          ::testing::Values(Width{"wide", 2000, true}, Width{"narrow", 400, false},
                                            Width{"narrowestPossible", 1, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

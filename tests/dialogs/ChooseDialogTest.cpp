@@ -30,13 +30,13 @@ TEST(ChooseDialog, ShowsTheNamesSortedAndHandsBackThePick)
 {
     struct Row
     {
-        const char *name;
-        QStringList installed;
-        Action act;
-        QStringList shown;
-        QString shownSelected;
-        int result;
-        QString picked;
+        const char *Name;
+        QStringList Installed;
+        Action Act;
+        QStringList Shown;
+        QString ShownSelected;
+        int Result;
+        QString Picked;
     };
     const std::vector<Row> rows = {
         {"no installed pictures",
@@ -77,8 +77,8 @@ TEST(ChooseDialog, ShowsTheNamesSortedAndHandsBackThePick)
          QStringLiteral("zoo.bmp")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        win::TListBoxData data = pictures(row.installed);
+        SCOPED_TRACE(row.Name);
+        win::TListBoxData data = pictures(row.Installed);
         ChooseDialog dialog(nullptr, data, 2200, [](bool) {});
         QStringList shown;
         QString shownSelected;
@@ -86,14 +86,14 @@ TEST(ChooseDialog, ShowsTheNamesSortedAndHandsBackThePick)
             shown = rowsOf(d, List);
             if (const QListWidgetItem *current = d.ControlAs<QListWidget>(List)->currentItem())
                 shownSelected = current->text();
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(shownSelected, row.shownSelected);
-        EXPECT_EQ(result, row.result);
-        EXPECT_EQ(data.GetSelString(80), row.picked);
-        if (row.result == 1) {
-            EXPECT_EQ(data.GetStrings(), row.shown) << "written back in the list's order";
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(shownSelected, row.ShownSelected);
+        EXPECT_EQ(result, row.Result);
+        EXPECT_EQ(data.GetSelString(80), row.Picked);
+        if (row.Result == 1) {
+            EXPECT_EQ(data.GetStrings(), row.Shown) << "written back in the list's order";
         }
     }
 }

@@ -58,8 +58,8 @@ inline Action then(Action first, Action second)
 // The ways to leave a dialog other than OK: Abbruch, Escape in the control given, and the close box.
 struct WayOut
 {
-    const char *name;
-    Action end;
+    const char *Name;
+    Action End;
 };
 
 inline std::vector<WayOut> waysOut(int control)

@@ -38,7 +38,7 @@ inline void expectHelpButton(unsigned long context,
     for (const bool opens : {true, false}) {
         SCOPED_TRACE(opens ? "help opens" : "help fails");
         FakeHelpSystem help;
-        help.result = opens;
+        help.Result = opens;
         std::optional<bool> used;
         std::optional<int> result;
         open([&used](bool u) { used = u; },
@@ -46,10 +46,10 @@ inline void expectHelpButton(unsigned long context,
                  result = actions::run(dialog, actions::then(actions::click(998), actions::click(2)));
              });
         EXPECT_EQ(result, 2) << "help leaves the dialog open";
-        ASSERT_EQ(help.calls.size(), 1u);
-        EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-        EXPECT_EQ(help.calls[0].command, win::HELP_CONTEXT);
-        EXPECT_EQ(help.calls[0].data, context);
+        ASSERT_EQ(help.Calls.size(), 1u);
+        EXPECT_EQ(help.Calls[0].File, QStringLiteral("pimo.hlp"));
+        EXPECT_EQ(help.Calls[0].Command, win::HELP_CONTEXT);
+        EXPECT_EQ(help.Calls[0].Data, context);
         EXPECT_EQ(used, opens);
     }
 }

@@ -18,11 +18,11 @@ TEST(EqualDialog, OkStoresTheLimitAbbruchSetsTheFlag)
 {
     struct Row
     {
-        const char *name;
-        Action act;
-        QString shown; // the field's text before the dialog ends
-        qint16 limit;
-        qint16 flag;
+        const char *Name;
+        Action Act;
+        QString Shown; // the field's text before the dialog ends
+        qint16 Limit;
+        qint16 Flag;
     };
     const std::vector<Row> rows = {
         {"the preset confirmed", click(1), QStringLiteral("21"), 21, 1},
@@ -39,7 +39,7 @@ TEST(EqualDialog, OkStoresTheLimitAbbruchSetsTheFlag)
          QStringLiteral("12"), 21, 1},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         qint16 limit = 21;
         qint16 flag = 1;
         EqualDialog dialog(nullptr, limit, flag);
@@ -47,12 +47,12 @@ TEST(EqualDialog, OkStoresTheLimitAbbruchSetsTheFlag)
         const int result = run(dialog, [&](win::TDialog &d) {
             // The last step ends the dialog; the field is read just before it.
             QObject::connect(&d, &QDialog::finished, &d, [&] { shown = d.GetDlgItemText(Field); });
-            row.act(d);
+            row.Act(d);
         });
         EXPECT_EQ(result, 2);
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(limit, row.limit);
-        EXPECT_EQ(flag, row.flag);
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(limit, row.Limit);
+        EXPECT_EQ(flag, row.Flag);
     }
 }
 

@@ -46,7 +46,7 @@ QPushButton *button(ExtrasDialog &dialog, QDialogButtonBox::StandardButton which
 TEST(ExtrasDialog, ShowsTheDefaultsWithoutWritingThem)
 {
     TestDirectories dirs;
-    dirs.writeProfile("[Parameter]\r\nAufgaben=7\r\n");
+    dirs.WriteProfile("[Parameter]\r\nAufgaben=7\r\n");
     ExtrasDialog dialog(nullptr, {}, noQuestion);
     EXPECT_TRUE(box(dialog, "&Ziffernfeld zeigen")->isChecked());
     EXPECT_TRUE(box(dialog, "&Fortschritt zeigen")->isChecked());
@@ -54,7 +54,7 @@ TEST(ExtrasDialog, ShowsTheDefaultsWithoutWritingThem)
     EXPECT_EQ(zoom(dialog)->currentData().toInt(), 0);
     EXPECT_EQ(dialog.SureSecondsBox()->currentData().toInt(), 3);
     dialog.accept();
-    EXPECT_EQ(dirs.readProfile(), "[Parameter]\r\nAufgaben=7\r\n") << "OK without a change writes nothing";
+    EXPECT_EQ(dirs.ReadProfile(), "[Parameter]\r\nAufgaben=7\r\n") << "OK without a change writes nothing";
 }
 
 // Only what the parent changed is written; a key written by hand that keeps its value keeps its line.
@@ -62,9 +62,9 @@ TEST(ExtrasDialog, OkWritesOnlyTheKeysThatChanged)
 {
     struct Row
     {
-        const char *name;
-        std::function<void(ExtrasDialog &)> change;
-        const char *expected;
+        const char *Name;
+        std::function<void(ExtrasDialog &)> Change;
+        const char *Expected;
     };
     const QByteArray before = "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=130\r\n";
     // Ziffernfeld=5 is on as well: shown checked and, unchanged, kept.
@@ -82,14 +82,14 @@ TEST(ExtrasDialog, OkWritesOnlyTheKeysThatChanged)
          "[Extras]\r\nZiffernfeld=1 ; vom Lehrer\r\nZoom=130\r\nSicher=5\r\n"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
-        dirs.writeProfile(before);
+        dirs.WriteProfile(before);
         ExtrasDialog dialog(nullptr, {}, noQuestion);
-        row.change(dialog);
+        row.Change(dialog);
         button(dialog, QDialogButtonBox::Ok)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dirs.readProfile(), QByteArray(row.expected));
+        EXPECT_EQ(dirs.ReadProfile(), QByteArray(row.Expected));
     }
 }
 
@@ -101,7 +101,7 @@ TEST(ExtrasDialog, CancelWritesNothing)
     zoom(dialog)->setCurrentIndex(zoom(dialog)->findData(300));
     button(dialog, QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(dirs.readProfile().isEmpty());
+    EXPECT_TRUE(dirs.ReadProfile().isEmpty());
 }
 
 // A size typed into pimo.ini is offered as it is, in its place; one beyond the range as the nearest, and
@@ -110,21 +110,21 @@ TEST(ExtrasDialog, SizeChoicesKeepAHandWrittenSize)
 {
     struct Row
     {
-        const char *stored;
-        int shown;
-        int position;
+        const char *Stored;
+        int Shown;
+        int Position;
     };
     const Row rows[] = {{"130", 130, 3}, {"150", 150, 3}, {"500", 300, 7}, {"50", 100, 1}, {"-4", 0, 0}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.stored);
+        SCOPED_TRACE(row.Stored);
         TestDirectories dirs;
-        dirs.writeProfile(QByteArray("[Extras]\r\nZoom=") + row.stored + "\r\n");
+        dirs.WriteProfile(QByteArray("[Extras]\r\nZoom=") + row.Stored + "\r\n");
         ExtrasDialog dialog(nullptr, {}, noQuestion);
-        EXPECT_EQ(zoom(dialog)->currentData().toInt(), row.shown);
-        EXPECT_EQ(zoom(dialog)->currentIndex(), row.position);
+        EXPECT_EQ(zoom(dialog)->currentData().toInt(), row.Shown);
+        EXPECT_EQ(zoom(dialog)->currentIndex(), row.Position);
         dialog.accept();
-        EXPECT_EQ(dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("Zoom")),
-                  QString::fromUtf8(row.stored));
+        EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Extras"), QStringLiteral("Zoom")),
+                  QString::fromUtf8(row.Stored));
     }
 }
 
@@ -133,24 +133,24 @@ TEST(ExtrasDialog, SureTimeChoicesKeepAHandWrittenTime)
 {
     struct Row
     {
-        const char *stored;
-        int position;
-        const char *text;
+        const char *Stored;
+        int Position;
+        const char *Text;
     };
     const Row rows[] = {{"1", 0, "1 Sekunde"},
                         {"3", 1, "3 Sekunden"},
                         {"7", 5, "7 Sekunden"},
                         {"90", 7, "1 Minute und 30 Sekunden"}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.stored);
+        SCOPED_TRACE(row.Stored);
         TestDirectories dirs;
-        dirs.writeProfile(QByteArray("[Extras]\r\nSicher=") + row.stored + "\r\n");
+        dirs.WriteProfile(QByteArray("[Extras]\r\nSicher=") + row.Stored + "\r\n");
         ExtrasDialog dialog(nullptr, {}, noQuestion);
         QComboBox *sure = dialog.SureSecondsBox();
-        EXPECT_EQ(sure->currentIndex(), row.position);
-        EXPECT_EQ(sure->currentText(), QString::fromUtf8(row.text));
+        EXPECT_EQ(sure->currentIndex(), row.Position);
+        EXPECT_EQ(sure->currentText(), QString::fromUtf8(row.Text));
         EXPECT_EQ(sure->itemText(0),
-                  row.position == 0 ? QStringLiteral("1 Sekunde") : QStringLiteral("2 Sekunden"));
+                  row.Position == 0 ? QStringLiteral("1 Sekunde") : QStringLiteral("2 Sekunden"));
     }
 }
 
@@ -162,9 +162,9 @@ TEST(ExtrasDialog, HelpOpensItsPageAndReportsIt)
     ExtrasDialog dialog(
         nullptr, [&reported](bool used) { reported = used; }, noQuestion);
     button(dialog, QDialogButtonBox::Help)->click();
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].file, QStringLiteral("pimo.hlp"));
-    EXPECT_EQ(help.calls[0].data, ExtrasDialog::HelpContext);
+    ASSERT_EQ(help.Calls.size(), 1u);
+    EXPECT_EQ(help.Calls[0].File, QStringLiteral("pimo.hlp"));
+    EXPECT_EQ(help.Calls[0].Data, ExtrasDialog::HelpContext);
     EXPECT_EQ(reported, std::optional<bool>(true));
 }
 
@@ -174,7 +174,7 @@ TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
 {
     TestDirectories dirs;
     FakeMessageBoxes boxes;
-    const auto stored = [&dirs] { return dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN")); };
+    const auto stored = [&dirs] { return dirs.ProfileKey(QStringLiteral("Extras"), QStringLiteral("PIN")); };
     const auto typePins = [](ExtrasDialog &dialog, const char *pin, const char *repeated) {
         dialog.PinField()->setText(QString::fromLatin1(pin));
         dialog.PinRepeatField()->setText(QString::fromLatin1(repeated));
@@ -185,19 +185,19 @@ TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
         EXPECT_EQ(dialog.RemovePinBox(), nullptr) << "nothing to remove without a PIN";
         const struct
         {
-            const char *pin, *repeated, *message;
+            const char *Pin, *Repeated, *Message;
         } refused[] = {
             {"12", "12", "4 bis 8 Ziffern"},
             {"4711", "4712", "stimmen nicht überein"},
             {"4711", "", "stimmen nicht überein"},
         };
         for (const auto &row : refused) {
-            boxes.shown.clear();
-            typePins(dialog, row.pin, row.repeated);
-            EXPECT_NE(dialog.result(), QDialog::Accepted) << row.pin << " " << row.repeated;
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(row.message)))
-                << boxes.shown[0].text.toStdString();
+            boxes.TheShown.clear();
+            typePins(dialog, row.Pin, row.Repeated);
+            EXPECT_NE(dialog.result(), QDialog::Accepted) << row.Pin << " " << row.Repeated;
+            ASSERT_EQ(boxes.TheShown.size(), 1u);
+            EXPECT_TRUE(boxes.TheShown[0].Text.contains(QString::fromUtf8(row.Message)))
+                << boxes.TheShown[0].Text.toStdString();
             EXPECT_FALSE(stored()) << "nothing is stored after a refusal";
         }
         box(dialog, "&Anpassen: Fehler wiederholen")->setChecked(true);
@@ -207,7 +207,7 @@ TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
     ASSERT_TRUE(stored());
     EXPECT_FALSE(stored()->contains(QStringLiteral("4711")));
     EXPECT_TRUE(PinHash::Matches(QStringLiteral("4711"), *stored()));
-    EXPECT_EQ(dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("Anpassen")), QStringLiteral("1"));
+    EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Extras"), QStringLiteral("Anpassen")), QStringLiteral("1"));
 
     // Removing asks for the current PIN: wrong or cancelled, it stays; right, it goes.
     for (const bool right : {false, true}) {
@@ -233,7 +233,7 @@ TEST(ExtrasDialog, TryingTheVoiceSaysWhenThereIsNoLoudspeaker)
     for (const bool speaker : {true, false}) {
         SCOPED_TRACE(speaker);
         FakeVoice voice;
-        voice.speaker = speaker;
+        voice.Speaker = speaker;
         ExtrasDialog dialog(nullptr, {}, noQuestion);
         QPushButton *tryButton = nullptr;
         for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
@@ -241,7 +241,7 @@ TEST(ExtrasDialog, TryingTheVoiceSaysWhenThereIsNoLoudspeaker)
                 tryButton = candidate;
         ASSERT_NE(tryButton, nullptr);
         tryButton->click();
-        EXPECT_EQ(voice.said, QStringList{QStringLiteral("sieben plus fünf ist gleich?")});
+        EXPECT_EQ(voice.Said, QStringList{QStringLiteral("sieben plus fünf ist gleich?")});
         EXPECT_EQ(dialog.TryResult()->text(),
                   speaker ? QString() : QStringLiteral("Kein Lautsprecher gefunden."));
     }

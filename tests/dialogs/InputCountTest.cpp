@@ -17,12 +17,12 @@ TEST(InputCount, FieldTakesThreeDigitsAndOkStoresThem)
 {
     struct Row
     {
-        const char *name;
-        qint16 start;
-        Action edit;
-        QString shown; // the field's text after the edit
-        Action end;
-        qint16 value;
+        const char *Name;
+        qint16 Start;
+        Action Edit;
+        QString Shown; // the field's text after the edit
+        Action End;
+        qint16 Value;
     };
     const Action ok = click(1);
     const std::vector<Row> rows = {
@@ -49,18 +49,18 @@ TEST(InputCount, FieldTakesThreeDigitsAndOkStoresThem)
         {"closing leaves the value", 20, type(Field, "8"), QStringLiteral("8"), close(), 20},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        qint16 value = row.start;
+        SCOPED_TRACE(row.Name);
+        qint16 value = row.Start;
         InputCount dialog(nullptr, value);
         QString shown;
         const int result = run(dialog, [&](win::TDialog &d) {
-            row.edit(d);
+            row.Edit(d);
             shown = d.GetDlgItemText(Field);
-            row.end(d);
+            row.End(d);
         });
         EXPECT_EQ(result, 2) << "every way out ends through the close path";
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(value, row.value);
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(value, row.Value);
     }
 }
 

@@ -56,14 +56,14 @@ Action paste(const QString &text)
 
 struct JokeEditor
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
+    TestDirectories Dirs;
+    FakeMessageBoxes Boxes;
 
-    QString path(int number) const { return dirs.dataFile(JokeFile::FileName(number)); }
-    QByteArray bytesOf(int number) const { return dirs.readDataFile(JokeFile::FileName(number)); }
-    void put(int number, const QByteArray &bytes) const
+    QString Path(int number) const { return Dirs.DataFile(JokeFile::FileName(number)); }
+    QByteArray BytesOf(int number) const { return Dirs.ReadDataFile(JokeFile::FileName(number)); }
+    void Put(int number, const QByteArray &bytes) const
     {
-        ASSERT_TRUE(dirs.writeDataFile(JokeFile::FileName(number), bytes));
+        ASSERT_TRUE(Dirs.WriteDataFile(JokeFile::FileName(number), bytes));
     }
 };
 
@@ -78,9 +78,9 @@ TEST(JokeInput, SpeichernWritesTheFieldsLinesAsTheJokeFile)
 {
     struct Row
     {
-        const char *name;
-        QString typed;
-        QByteArray file;
+        const char *Name;
+        QString Typed;
+        QByteArray File;
     };
     const std::vector<Row> rows = {
         {"an empty field: the header and 450 zero bytes", {}, QByteArray("RLS\0", 4) + QByteArray(450, '\0')},
@@ -100,12 +100,12 @@ TEST(JokeInput, SpeichernWritesTheFieldsLinesAsTheJokeFile)
          jokeFile({"Oben", "", "", "Unten"})},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         JokeEditor editor;
         JokeInput dialog(nullptr, 7838, 21);
-        EXPECT_EQ(run(dialog, then(typeJoke(row.typed), click(1))), 1);
-        EXPECT_EQ(editor.bytesOf(21), row.file);
-        EXPECT_TRUE(editor.boxes.shown.empty());
+        EXPECT_EQ(run(dialog, then(typeJoke(row.Typed), click(1))), 1);
+        EXPECT_EQ(editor.BytesOf(21), row.File);
+        EXPECT_TRUE(editor.Boxes.TheShown.empty());
     }
 }
 
@@ -118,7 +118,7 @@ TEST(JokeInput, WhatIsSavedReadsBackAsTyped)
     ASSERT_EQ(run(dialog, then(typeJoke(lines.join(QLatin1Char('\n'))), click(1))), 1);
     JokeText joke;
     ASSERT_EQ(JokeFile::Read(JokeFile::FileName(3), joke), JokeFile::Result::Ok);
-    ASSERT_EQ(joke.lineCount, 9);
+    ASSERT_EQ(joke.LineCount, 9);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(JokeFile::Line(joke, i), lines.value(i)) << "line " << i;
 }
@@ -128,9 +128,9 @@ TEST(JokeInput, TheFieldTakesNoMoreThanItShows)
     const QString nineLines = QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9");
     struct Row
     {
-        const char *name;
-        Action edit;
-        QString text;
+        const char *Name;
+        Action Edit;
+        QString Text;
     };
     const std::vector<Row> rows = {
         {"nine lines of 34 characters fit", typeJoke(QString(34 * 9, QLatin1Char('W'))),
@@ -155,17 +155,17 @@ TEST(JokeInput, TheFieldTakesNoMoreThanItShows)
          QStringLiteral("Anfang und Ende")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         JokeEditor editor;
         JokeInput dialog(nullptr, 7838, 21);
         QString text;
         QStringList lines;
-        run(dialog, then(row.edit, [&](win::TDialog &d) {
+        run(dialog, then(row.Edit, [&](win::TDialog &d) {
                 text = fieldText(d);
                 lines = static_cast<EditJoke *>(d.Control(Field))->Lines();
                 d.close();
             }));
-        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(text, row.Text);
         EXPECT_LE(lines.size(), 9);
     }
 }
@@ -175,12 +175,12 @@ TEST(JokeInput, AnExistingJokeIsReplacedOnlyWhenTheParentSaysSo)
     const QByteArray old = jokeFile({"Alter Witz"});
     struct Row
     {
-        const char *name;
-        bool exists;
-        int answer;
-        int asked;
-        bool closes;
-        QByteArray file;
+        const char *Name;
+        bool Exists;
+        int Answer;
+        int Asked;
+        bool Closes;
+        QByteArray File;
     };
     const std::vector<Row> rows = {
         {"no file of that number: written without a question", false, win::IDYES, 0, true, jokeFile({"Neu"})},
@@ -188,11 +188,11 @@ TEST(JokeInput, AnExistingJokeIsReplacedOnlyWhenTheParentSaysSo)
         {"Nein keeps the file and the dialog with the text", true, win::IDNO, 1, false, old},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         JokeEditor editor;
-        if (row.exists)
-            editor.put(21, old);
-        editor.boxes.answer = row.answer;
+        if (row.Exists)
+            editor.Put(21, old);
+        editor.Boxes.Answer = row.Answer;
         JokeInput dialog(nullptr, 7838, 21);
         bool open = false;
         QString text;
@@ -203,14 +203,14 @@ TEST(JokeInput, AnExistingJokeIsReplacedOnlyWhenTheParentSaysSo)
                                    if (open)
                                        d.close();
                                }));
-        EXPECT_EQ(result, row.closes ? 1 : 2);
-        EXPECT_EQ(open, !row.closes);
+        EXPECT_EQ(result, row.Closes ? 1 : 2);
+        EXPECT_EQ(open, !row.Closes);
         EXPECT_EQ(text, QStringLiteral("Neu"));
-        EXPECT_EQ(editor.bytesOf(21), row.file);
-        ASSERT_EQ(int(editor.boxes.shown.size()), row.asked);
-        if (row.asked) {
-            EXPECT_EQ(editor.boxes.shown[0].type, win::MB_YESNO | win::MB_ICONQUESTION);
-            EXPECT_TRUE(editor.boxes.shown[0].text.contains(QStringLiteral("21")));
+        EXPECT_EQ(editor.BytesOf(21), row.File);
+        ASSERT_EQ(int(editor.Boxes.TheShown.size()), row.Asked);
+        if (row.Asked) {
+            EXPECT_EQ(editor.Boxes.TheShown[0].Type, win::MB_YESNO | win::MB_ICONQUESTION);
+            EXPECT_TRUE(editor.Boxes.TheShown[0].Text.contains(QStringLiteral("21")));
         }
     }
 }
@@ -219,10 +219,10 @@ TEST(JokeInput, AJokeThatCannotBeSavedStaysInTheDialog)
 {
     struct Row
     {
-        const char *name;
-        QString typed;
-        bool blockDataDirectory;
-        QString message;
+        const char *Name;
+        QString Typed;
+        bool BlockDataDirectory;
+        QString Message;
     };
     const std::vector<Row> rows = {
         {"the file cannot be created", QStringLiteral("Ein Witz"), true,
@@ -232,17 +232,17 @@ TEST(JokeInput, AJokeThatCannotBeSavedStaysInTheDialog)
                         "Bitte ersetzen Sie sie und speichern Sie dann noch einmal.")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         JokeEditor editor;
-        if (row.blockDataDirectory) {
+        if (row.BlockDataDirectory) {
             // A file where the data directory should be: nothing can be created in it.
-            ASSERT_TRUE(editor.dirs.writeDataFile(QStringLiteral("blocked"), {}));
-            qputenv("PIMO_DATADIR", editor.dirs.dataFile(QStringLiteral("blocked")).toLocal8Bit());
+            ASSERT_TRUE(editor.Dirs.WriteDataFile(QStringLiteral("blocked"), {}));
+            qputenv("PIMO_DATADIR", editor.Dirs.DataFile(QStringLiteral("blocked")).toLocal8Bit());
         }
         JokeInput dialog(nullptr, 7838, 21);
         bool open = false;
         QString text;
-        EXPECT_EQ(run(dialog, then(typeJoke(row.typed),
+        EXPECT_EQ(run(dialog, then(typeJoke(row.Typed),
                                    [&](win::TDialog &d) {
                                        click(1)(d);
                                        open = d.isVisible();
@@ -251,23 +251,23 @@ TEST(JokeInput, AJokeThatCannotBeSavedStaysInTheDialog)
                                    })),
                   2);
         EXPECT_TRUE(open);
-        EXPECT_EQ(text, row.typed);
-        ASSERT_EQ(editor.boxes.shown.size(), 1u);
-        EXPECT_EQ(editor.boxes.shown[0].text, row.message);
-        EXPECT_EQ(editor.boxes.shown[0].caption, win::ApplicationName());
-        EXPECT_EQ(editor.boxes.shown[0].type, win::MB_OK);
-        EXPECT_FALSE(QFile::exists(editor.path(21)));
+        EXPECT_EQ(text, row.Typed);
+        ASSERT_EQ(editor.Boxes.TheShown.size(), 1u);
+        EXPECT_EQ(editor.Boxes.TheShown[0].Text, row.Message);
+        EXPECT_EQ(editor.Boxes.TheShown[0].Caption, win::ApplicationName());
+        EXPECT_EQ(editor.Boxes.TheShown[0].Type, win::MB_OK);
+        EXPECT_FALSE(QFile::exists(editor.Path(21)));
     }
 }
 
 TEST(JokeInput, CancellingWritesNothing)
 {
     for (const WayOut &way : waysOut(Field)) {
-        SCOPED_TRACE(way.name);
+        SCOPED_TRACE(way.Name);
         JokeEditor editor;
         JokeInput dialog(nullptr, 7838, 21);
-        EXPECT_EQ(run(dialog, then(typeJoke(QStringLiteral("Ein Witz")), way.end)), 2);
-        EXPECT_FALSE(QFile::exists(editor.path(21)));
+        EXPECT_EQ(run(dialog, then(typeJoke(QStringLiteral("Ein Witz")), way.End)), 2);
+        EXPECT_FALSE(QFile::exists(editor.Path(21)));
     }
 }
 

@@ -48,13 +48,13 @@ TEST(TChoosePraise, OpensOnTheStoredKindAndStoresTheChoiceOnOk)
 {
     struct Row
     {
-        const char *name;
-        const char *stored; // Belohnungsart in pimo.ini; none without
-        int shown;          // the button set at opening
-        Action act;
-        int result;
-        qint16 kind;                    // the settings object's kind afterwards
-        std::optional<QByteArray> file; // the file afterwards; unchanged without
+        const char *Name;
+        const char *Stored; // Belohnungsart in pimo.ini; none without
+        int Shown;          // the button set at opening
+        Action Act;
+        int Result;
+        qint16 Kind;                    // the settings object's kind afterwards
+        std::optional<QByteArray> File; // the file afterwards; unchanged without
     };
     const std::vector<Row> rows = {
         {"no key: the default, random", nullptr, Random, click(1), 1, 2,
@@ -76,21 +76,21 @@ TEST(TChoosePraise, OpensOnTheStoredKindAndStoresTheChoiceOnOk)
         {"closing stores nothing", "2", Random, then(click(None), close()), 2, 2, std::nullopt},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
-        dirs.writeProfile(profileWithKind(row.stored));
-        const QByteArray before = dirs.readProfile();
+        dirs.WriteProfile(profileWithKind(row.Stored));
+        const QByteArray before = dirs.ReadProfile();
         Inits settings(settings::ProfileName);
         TChoosePraise dialog(nullptr, settings, 4567, [](bool) {});
         int shown = -2;
         const int result = run(dialog, [&](win::TDialog &d) {
             shown = checkedButton(d);
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(result, row.result);
-        EXPECT_EQ(settings.GetRewardKind(), row.kind);
-        EXPECT_EQ(dirs.readProfile(), row.file.value_or(before));
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(result, row.Result);
+        EXPECT_EQ(settings.GetRewardKind(), row.Kind);
+        EXPECT_EQ(dirs.ReadProfile(), row.File.value_or(before));
     }
 }
 
@@ -114,7 +114,7 @@ TEST(TChoosePraise, HelpOpensContext118AndReportsWhetherItOpened)
         Inits settings(settings::ProfileName);
         TChoosePraise dialog(nullptr, settings, 4567, used);
         press(dialog);
-        EXPECT_TRUE(dirs.readProfile().isEmpty()) << "help stores nothing";
+        EXPECT_TRUE(dirs.ReadProfile().isEmpty()) << "help stores nothing";
     });
 }
 

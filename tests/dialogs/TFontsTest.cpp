@@ -43,7 +43,7 @@ Action doubleClickFace(int row)
 TEST(TFonts, ListsTheInstalledFacesSortedWithTheFirstSelected)
 {
     TestDirectories dirs;
-    dirs.writeProfile("[Fonts]\r\nExerciseFont=Gibtsnicht Sans\r\n");
+    dirs.WriteProfile("[Fonts]\r\nExerciseFont=Gibtsnicht Sans\r\n");
     TFonts dialog(nullptr, 3098, [](bool) {});
     QStringList shown;
     int selected = -1;
@@ -71,7 +71,7 @@ TEST(TFonts, OpensOnTheFaceSetForTheExercises)
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     const QString face = installed[installed.size() / 2];
     TestDirectories dirs;
-    dirs.writeProfile("[Fonts]\r\nExerciseFont=" + face.toUtf8() + "\r\nPraiseFont=" + installed[0].toUtf8() +
+    dirs.WriteProfile("[Fonts]\r\nExerciseFont=" + face.toUtf8() + "\r\nPraiseFont=" + installed[0].toUtf8() +
                       "\r\n");
     TFonts dialog(nullptr, 3098, [](bool) {});
     QString selected;
@@ -87,11 +87,11 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
     // "<row N>" stands for the face in row N of the list, which depends on the fonts installed.
     struct Row
     {
-        const char *name;
-        QByteArray profile;
-        Action edit;
-        QString shown; // edit 125 after the edit
-        std::array<QString, 3> written;
+        const char *Name;
+        QByteArray Profile;
+        Action Edit;
+        QString Shown; // edit 125 after the edit
+        std::array<QString, 3> Written;
     };
     const std::vector<Row> rows = {
         {"no section: Arial everywhere", {}, nothing(), "Arial", {"Arial", "Arial", "Arial"}},
@@ -147,15 +147,15 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
          {"Gibtsnicht Sans", "Arial", "Arial"}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
-        if (!row.profile.isNull())
-            dirs.writeProfile(row.profile);
+        if (!row.Profile.isNull())
+            dirs.WriteProfile(row.Profile);
         TFonts dialog(nullptr, 3098, [](bool) {});
         QString shown;
         QStringList faces;
         const int result = run(dialog, [&](win::TDialog &d) {
-            row.edit(d);
+            row.Edit(d);
             shown = d.GetDlgItemText(FontField);
             faces = rowsOf(d, Faces);
             click(1)(d);
@@ -168,32 +168,32 @@ TEST(TFonts, AssignsFacesToKindsAndOkWritesThem)
             return text;
         };
         EXPECT_EQ(result, 1);
-        EXPECT_EQ(shown, resolve(row.shown));
-        EXPECT_EQ(dirs.profileKey(QStringLiteral("Fonts"), QStringLiteral("ExerciseFont")),
-                  resolve(row.written[0]));
-        EXPECT_EQ(dirs.profileKey(QStringLiteral("Fonts"), QStringLiteral("PraiseFont")),
-                  resolve(row.written[1]));
-        EXPECT_EQ(dirs.profileKey(QStringLiteral("Fonts"), QStringLiteral("JokeFont")),
-                  resolve(row.written[2]));
+        EXPECT_EQ(shown, resolve(row.Shown));
+        EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Fonts"), QStringLiteral("ExerciseFont")),
+                  resolve(row.Written[0]));
+        EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Fonts"), QStringLiteral("PraiseFont")),
+                  resolve(row.Written[1]));
+        EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Fonts"), QStringLiteral("JokeFont")),
+                  resolve(row.Written[2]));
     }
 }
 
 TEST(TFonts, EveryOtherWayOutWritesNothing)
 {
     for (const WayOut &way : waysOut(Faces)) {
-        SCOPED_TRACE(std::string(way.name) + " after Setzen");
+        SCOPED_TRACE(std::string(way.Name) + " after Setzen");
         TestDirectories dirs;
-        dirs.writeProfile(threeFaces);
+        dirs.WriteProfile(threeFaces);
         TFonts dialog(nullptr, 3098, [](bool) {});
-        EXPECT_EQ(run(dialog, then(then(chooseKind(1), click(106)), way.end)), 2);
-        EXPECT_EQ(dirs.readProfile(), threeFaces);
+        EXPECT_EQ(run(dialog, then(then(chooseKind(1), click(106)), way.End)), 2);
+        EXPECT_EQ(dirs.ReadProfile(), threeFaces);
     }
 }
 
 TEST(TFonts, AFailedWriteKeepsTheChoiceOpen)
 {
     TestDirectories dirs;
-    ASSERT_TRUE(QDir(dirs.windows()).mkdir(QStringLiteral("pimo.ini")));
+    ASSERT_TRUE(QDir(dirs.Windows()).mkdir(QStringLiteral("pimo.ini")));
     FakeMessageBoxes boxes;
     TFonts dialog(nullptr, 3098, [](bool) {});
     bool open = false;
@@ -205,8 +205,8 @@ TEST(TFonts, AFailedWriteKeepsTheChoiceOpen)
                   }),
               2);
     EXPECT_TRUE(open);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].type, win::MB_OK);
+    ASSERT_EQ(boxes.TheShown.size(), 1u);
+    EXPECT_EQ(boxes.TheShown[0].Type, win::MB_OK);
 }
 
 TEST(TFonts, HelpOpensContext3AndReportsWhetherItOpened)

@@ -43,14 +43,14 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
     using Keys = std::vector<std::pair<QString, std::optional<QString>>>;
     struct Row
     {
-        const char *name;
-        QByteArray profile;
-        Action edit;
-        QStringList opened; // the list as it opens
-        QStringList edited; // the list after the edit
-        int selected;       // the selected row after the edit, -1 for none
-        QString field;      // the new-praise field after the edit
-        Keys keys;          // [Lobe] after OK
+        const char *Name;
+        QByteArray Profile;
+        Action Edit;
+        QStringList Opened; // the list as it opens
+        QStringList Edited; // the list after the edit
+        int Selected;       // the selected row after the edit, -1 for none
+        QString TheField;   // the new-praise field after the edit
+        Keys TheKeys;       // [Lobe] after OK
     };
     const std::vector<Row> rows = {
         {"no section: the list opens empty and OK writes a count of 0",
@@ -159,10 +159,10 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
          {{"Anzahl", "0"}, {"Lob1", "Super!"}}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
-        if (!row.profile.isNull())
-            dirs.writeProfile(row.profile);
+        if (!row.Profile.isNull())
+            dirs.WriteProfile(row.Profile);
         FakeMessageBoxes boxes;
         TPraiseDialog dialog(nullptr, 99, [](bool) {});
         QStringList opened, edited;
@@ -170,20 +170,20 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
         QString field;
         const int result = run(dialog, [&](win::TDialog &d) {
             opened = shownTexts(d);
-            row.edit(d);
+            row.Edit(d);
             edited = shownTexts(d);
             selected = selectedRow(d);
             field = d.GetDlgItemText(Field);
             click(1)(d);
         });
         EXPECT_EQ(result, 2) << "OK ends through the close path";
-        EXPECT_EQ(opened, row.opened);
-        EXPECT_EQ(edited, row.edited);
-        EXPECT_EQ(selected, row.selected);
-        EXPECT_EQ(field, row.field);
-        for (const auto &[key, value] : row.keys)
-            EXPECT_EQ(dirs.profileKey(QStringLiteral("Lobe"), key), value) << key.toStdString();
-        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(opened, row.Opened);
+        EXPECT_EQ(edited, row.Edited);
+        EXPECT_EQ(selected, row.Selected);
+        EXPECT_EQ(field, row.TheField);
+        for (const auto &[key, value] : row.TheKeys)
+            EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Lobe"), key), value) << key.toStdString();
+        EXPECT_TRUE(boxes.TheShown.empty());
     }
 }
 
@@ -192,19 +192,19 @@ TEST(TPraiseDialog, EveryOtherWayOutWritesNothing)
     const Action changes =
         then(then(selectRow(List, 0), click(105)), then(type(Field, "Spitze!"), click(104)));
     for (const WayOut &way : waysOut(Field)) {
-        SCOPED_TRACE(way.name);
+        SCOPED_TRACE(way.Name);
         TestDirectories dirs;
-        dirs.writeProfile(fourPraises);
+        dirs.WriteProfile(fourPraises);
         TPraiseDialog dialog(nullptr, 99, [](bool) {});
-        EXPECT_EQ(run(dialog, then(changes, way.end)), 2);
-        EXPECT_EQ(dirs.readProfile(), fourPraises);
+        EXPECT_EQ(run(dialog, then(changes, way.End)), 2);
+        EXPECT_EQ(dirs.ReadProfile(), fourPraises);
     }
 }
 
 TEST(TPraiseDialog, AHugeCountReadsAtMostTheBoundAndSaysSo)
 {
     TestDirectories dirs;
-    dirs.writeProfile("[Lobe]\r\nAnzahl=5000\r\nLob1=Super!\r\nLob1000=Letztes\r\nLob1001=Zu viel\r\n");
+    dirs.WriteProfile("[Lobe]\r\nAnzahl=5000\r\nLob1=Super!\r\nLob1000=Letztes\r\nLob1001=Zu viel\r\n");
     FakeMessageBoxes boxes;
     TPraiseDialog dialog(nullptr, 99, [](bool) {});
     QStringList shown;
@@ -217,16 +217,18 @@ TEST(TPraiseDialog, AHugeCountReadsAtMostTheBoundAndSaysSo)
     ASSERT_EQ(shown.size(), TPraiseDialog::MaxPraises);
     EXPECT_EQ(shown.first(), QStringLiteral("Super!"));
     EXPECT_EQ(shown.last(), QStringLiteral("Letztes"));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("5000"))) << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("1000"))) << boxes.shown[0].text.toStdString();
+    ASSERT_EQ(boxes.TheShown.size(), 1u);
+    EXPECT_TRUE(boxes.TheShown[0].Text.contains(QStringLiteral("5000")))
+        << boxes.TheShown[0].Text.toStdString();
+    EXPECT_TRUE(boxes.TheShown[0].Text.contains(QStringLiteral("1000")))
+        << boxes.TheShown[0].Text.toStdString();
 }
 
 TEST(TPraiseDialog, AFailedWriteKeepsTheListOpen)
 {
     TestDirectories dirs;
     // A directory where the settings file should be: no write can replace it.
-    ASSERT_TRUE(QDir(dirs.windows()).mkdir(QStringLiteral("pimo.ini")));
+    ASSERT_TRUE(QDir(dirs.Windows()).mkdir(QStringLiteral("pimo.ini")));
     FakeMessageBoxes boxes;
     TPraiseDialog dialog(nullptr, 99, [](bool) {});
     bool openAfterOk = false;
@@ -241,8 +243,8 @@ TEST(TPraiseDialog, AFailedWriteKeepsTheListOpen)
               2);
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(shownAfterOk, QStringList{QStringLiteral("Spitze!")});
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].type, win::MB_OK);
+    ASSERT_EQ(boxes.TheShown.size(), 1u);
+    EXPECT_EQ(boxes.TheShown[0].Type, win::MB_OK);
 }
 
 TEST(TPraiseDialog, HelpOpensContext4AndReportsWhetherItOpened)

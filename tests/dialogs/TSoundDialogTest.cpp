@@ -16,12 +16,12 @@ TEST(TSoundDialog, CheckBoxShowsTheFlagAndOkStoresOneOrZero)
 {
     struct Row
     {
-        const char *name;
-        qint16 flag;
-        bool shown;
-        Action act;
-        int result;
-        qint16 after;
+        const char *Name;
+        qint16 Flag;
+        bool Shown;
+        Action Act;
+        int Result;
+        qint16 After;
     };
     const std::vector<Row> rows = {
         {"on", 1, true, click(1), 1, 1},
@@ -36,17 +36,17 @@ TEST(TSoundDialog, CheckBoxShowsTheFlagAndOkStoresOneOrZero)
         {"closing leaves the flag", 0, false, then(click(Switch), close()), 2, 0},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        qint16 flag = row.flag;
+        SCOPED_TRACE(row.Name);
+        qint16 flag = row.Flag;
         TSoundDialog dialog(nullptr, flag);
-        bool shown = !row.shown;
+        bool shown = !row.Shown;
         const int result = run(dialog, [&](win::TDialog &d) {
             shown = d.ControlAs<QCheckBox>(Switch)->isChecked();
-            row.act(d);
+            row.Act(d);
         });
-        EXPECT_EQ(shown, row.shown);
-        EXPECT_EQ(result, row.result);
-        EXPECT_EQ(flag, row.after);
+        EXPECT_EQ(shown, row.Shown);
+        EXPECT_EQ(result, row.Result);
+        EXPECT_EQ(flag, row.After);
     }
 }
 

@@ -79,27 +79,27 @@ std::map<std::string, std::string> saidValues(const QByteArray &output)
 
 struct KillTarget
 {
-    const char *name;
-    const char *mode; // of the writer child
-    QString (TestDirectories::*directory)() const;
-    const char *file;
-    QByteArray (*version)(int);
+    const char *Name;
+    const char *Mode; // of the writer child
+    QString (TestDirectories::*Directory)() const;
+    const char *File;
+    QByteArray (*Version)(int);
 };
 
 void PrintTo(const KillTarget &target, std::ostream *out)
 {
-    *out << target.name;
+    *out << target.Name;
 }
 
 const KillTarget killTargets[] = {
-    {"Settings", "settings", &TestDirectories::windows, "pimo.ini", settingsVersion},
-    {"JokeFile", "joke", &TestDirectories::data, "witz1.dat", jokeVersion},
+    {"Settings", "settings", &TestDirectories::Windows, "pimo.ini", settingsVersion},
+    {"JokeFile", "joke", &TestDirectories::Data, "witz1.dat", jokeVersion},
 };
 
 class KilledWriterTest : public ::testing::TestWithParam<KillTarget>
 {
 protected:
-    TestDirectories m_dirs;
+    TestDirectories Dirs;
 };
 
 // The child writes one version after the other and says each number once its write returned; killed
@@ -108,14 +108,14 @@ protected:
 TEST_P(KilledWriterTest, FileIsTheOldOrTheNewVersionWhole)
 {
     const KillTarget &target = GetParam();
-    const QString path = (m_dirs.*target.directory)() + QLatin1Char('/') + QLatin1String(target.file);
-    store(path, target.version(0));
+    const QString path = (Dirs.*target.Directory)() + QLatin1Char('/') + QLatin1String(target.File);
+    store(path, target.Version(0));
     int onDisk = 0;
     for (int round = 1; round <= killRounds; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         const int first = round * versions::perChild;
         QProcess child;
-        child.start(writer, {QLatin1String(target.mode), QString::number(first)});
+        child.start(writer, {QLatin1String(target.Mode), QString::number(first)});
         ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
         while (!child.canReadLine())
             ASSERT_TRUE(child.waitForReadyRead(10000)) << "the writer never started writing";
@@ -132,31 +132,31 @@ TEST_P(KilledWriterTest, FileIsTheOldOrTheNewVersionWhole)
         const int done = said.size() > 1 ? said[said.size() - 2].toInt() : onDisk;
         const int next = said.size() > 1 ? done + 1 : first;
         const QByteArray file = contents(path);
-        if (file == target.version(done))
+        if (file == target.Version(done))
             onDisk = done;
-        else if (file == target.version(next))
+        else if (file == target.Version(next))
             onDisk = next;
         else
             FAIL() << "the file of " << file.size() << " bytes is neither version " << done << " ("
-                   << target.version(done).size() << " bytes) nor version " << next << " ("
-                   << target.version(next).size() << " bytes)";
+                   << target.Version(done).size() << " bytes) nor version " << next << " ("
+                   << target.Version(next).size() << " bytes)";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KilledWriterTest, ::testing::ValuesIn(killTargets),
-                         [](const ::testing::TestParamInfo<KillTarget> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<KillTarget> &info) { return info.param.Name; });
 
 struct Fault
 {
-    const char *name;
-    QStringList options; // of the writer's session
-    bool smallNewFileWritten;
-    const char *recordProblem; // as the parents read it
+    const char *Name;
+    QStringList Options; // of the writer's session
+    bool SmallNewFileWritten;
+    const char *RecordProblem; // as the parents read it
 };
 
 void PrintTo(const Fault &fault, std::ostream *out)
 {
-    *out << fault.name;
+    *out << fault.Name;
 }
 
 const Fault faults[] = {
@@ -173,43 +173,43 @@ class FaultySessionTest : public ::testing::TestWithParam<Fault>
 protected:
     void SetUp() override
     {
-        store(m_dirs.profile(), m_profile);
-        store(m_dirs.data() + QStringLiteral("/witz1.dat"), m_joke);
+        store(Dirs.Profile(), Profile);
+        store(Dirs.Data() + QStringLiteral("/witz1.dat"), Joke);
         // A writer that gives up root must still reach the directories.
-        setPermissions(QFile::WriteOwner | readable);
+        SetPermissions(QFile::WriteOwner | readable);
     }
-    void TearDown() override { setPermissions(QFile::WriteOwner | readable); }
+    void TearDown() override { SetPermissions(QFile::WriteOwner | readable); }
 
     // Runs one session of the writer child under the fault and keeps what it said and its error output.
-    void runSession(const QString &session, const Fault &fault)
+    void RunSession(const QString &session, const Fault &fault)
     {
         // Without root, permissions are what makes the directories read-only; as root the writer makes
         // them so in a mount namespace of its own, or gives up root.
-        if (fault.options.contains(QStringLiteral("--read-only")))
-            setPermissions(readable);
+        if (fault.Options.contains(QStringLiteral("--read-only")))
+            SetPermissions(readable);
         QProcess child;
-        child.start(writer, QStringList{session} + fault.options);
+        child.start(writer, QStringList{session} + fault.Options);
         ASSERT_TRUE(child.waitForFinished(30000));
-        m_errors = child.readAllStandardError();
-        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << m_errors.toStdString();
-        ASSERT_EQ(child.exitCode(), 0) << m_errors.toStdString();
-        m_said = saidValues(child.readAllStandardOutput());
+        Errors = child.readAllStandardError();
+        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << Errors.toStdString();
+        ASSERT_EQ(child.exitCode(), 0) << Errors.toStdString();
+        Said = saidValues(child.readAllStandardOutput());
     }
 
-    void setPermissions(QFile::Permissions permissions) const
+    void SetPermissions(QFile::Permissions permissions) const
     {
-        for (const QString &dir : {m_dirs.windows(), m_dirs.data()})
+        for (const QString &dir : {Dirs.Windows(), Dirs.Data()})
             QFile::setPermissions(dir, permissions);
     }
 
     static constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
-    TestDirectories m_dirs;
-    const QByteArray m_profile = settingsVersion(100);
-    const QByteArray m_joke = jokeVersion(0);
-    std::map<std::string, std::string> m_said;
-    QByteArray m_errors;
+    TestDirectories Dirs;
+    const QByteArray Profile = settingsVersion(100);
+    const QByteArray Joke = jokeVersion(0);
+    std::map<std::string, std::string> Said;
+    QByteArray Errors;
 };
 
 // Every write fails and says so, the program goes on with what it holds in memory, and reads still
@@ -217,7 +217,7 @@ protected:
 TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
 {
     const Fault &fault = GetParam();
-    ASSERT_NO_FATAL_FAILURE(runSession(QStringLiteral("session"), fault));
+    ASSERT_NO_FATAL_FAILURE(RunSession(QStringLiteral("session"), fault));
     const std::map<std::string, std::string> expected = {
         {"exercise-count-read", "5"},
         {"set-exercise-count", "failed"},
@@ -228,18 +228,18 @@ TEST_P(FaultySessionTest, WritesFailAndNothingOnDiskIsLost)
         {"write-joke", "failed"},
         {"write-new-joke", "failed"},
         {"read-joke", versions::jokeLines(0).first().toStdString()},
-        {"write-small-profile", fault.smallNewFileWritten ? "ok" : "failed"},
+        {"write-small-profile", fault.SmallNewFileWritten ? "ok" : "failed"},
     };
-    EXPECT_EQ(m_said, expected) << m_errors.toStdString();
+    EXPECT_EQ(Said, expected) << Errors.toStdString();
 
-    EXPECT_TRUE(contents(m_dirs.profile()) == m_profile) << "pimo.ini changed";
-    EXPECT_TRUE(contents(m_dirs.data() + QStringLiteral("/witz1.dat")) == m_joke) << "witz1.dat changed";
-    EXPECT_EQ(entries(m_dirs.windows()), fault.smallNewFileWritten ? "klein.ini pimo.ini" : "pimo.ini");
-    EXPECT_EQ(entries(m_dirs.data()), "witz1.dat");
+    EXPECT_TRUE(contents(Dirs.Profile()) == Profile) << "pimo.ini changed";
+    EXPECT_TRUE(contents(Dirs.Data() + QStringLiteral("/witz1.dat")) == Joke) << "witz1.dat changed";
+    EXPECT_EQ(entries(Dirs.Windows()), fault.SmallNewFileWritten ? "klein.ini pimo.ini" : "pimo.ini");
+    EXPECT_EQ(entries(Dirs.Data()), "witz1.dat");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultySessionTest, ::testing::ValuesIn(faults),
-                         [](const ::testing::TestParamInfo<Fault> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Fault> &info) { return info.param.Name; });
 
 // The learning record: a writer killed in the middle of a series leaves every series it said stored,
 // whole, and at most the one it was writing, whole or not at all.
@@ -267,18 +267,18 @@ TEST(KilledRecordWriterTest, EverySavedSeriesStaysWhole)
         for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
             if (!line.isEmpty()) {
                 last = line.toInt();
-                said.insert(versions::series(last).id);
+                said.insert(versions::series(last).Id);
             }
         }
 
-        RecordStore store(dirs.dataFile(QStringLiteral("pimo.sqlite")), RecordStore::Access::ReadOnly);
+        RecordStore store(dirs.DataFile(QStringLiteral("pimo.sqlite")), RecordStore::Access::ReadOnly);
         std::map<QString, int> exercises;
         ASSERT_TRUE(store.VisitExercises(
-            RecordFilter::all(),
-            [&](const SeriesRecord &series, const ExerciseRecord &) { ++exercises[series.id]; }));
+            RecordFilter::All(),
+            [&](const SeriesRecord &series, const ExerciseRecord &) { ++exercises[series.Id]; }));
         for (const QString &id : said)
             EXPECT_EQ(exercises[id], 5) << id.toStdString();
-        const QString writing = versions::series(last + 1).id;
+        const QString writing = versions::series(last + 1).Id;
         for (const auto &[id, count] : exercises) {
             EXPECT_TRUE(said.count(id) || id == writing) << "unexpected series " << id.toStdString();
             EXPECT_EQ(count, 5) << id.toStdString();
@@ -295,7 +295,7 @@ TEST(KilledRecordWriterTest, EverySavedSeriesStaysWhole)
 TEST(TerminatedSeriesTest, EveryAnsweredExerciseIsInTheRecordAfterTheNextStart)
 {
     TestDirectories dirs;
-    const QString path = dirs.dataFile(QStringLiteral("pimo.sqlite"));
+    const QString path = dirs.DataFile(QStringLiteral("pimo.sqlite"));
     std::set<std::pair<QString, int>> answered;
     constexpr int rounds = 30;
     for (int round = 1; round <= rounds; ++round) {
@@ -326,10 +326,10 @@ TEST(TerminatedSeriesTest, EveryAnsweredExerciseIsInTheRecordAfterTheNextStart)
         RecordStore reader(path, RecordStore::Access::ReadOnly);
         std::map<std::pair<QString, int>, int> stored;
         bool open = false;
-        ASSERT_TRUE(reader.VisitExercises(RecordFilter::all(),
+        ASSERT_TRUE(reader.VisitExercises(RecordFilter::All(),
                                           [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-                                              ++stored[{series.id, exercise.seq}];
-                                              open = open || series.state == SeriesRecord::State::Open;
+                                              ++stored[{series.Id, exercise.Seq}];
+                                              open = open || series.TheState == SeriesRecord::State::Open;
                                           }));
         EXPECT_FALSE(open) << "a series left open by the signal is closed at the next start";
         for (const auto &exercise : answered)
@@ -359,38 +359,38 @@ class FaultyRecordTest : public FaultySessionTest
 TEST_P(FaultyRecordTest, SeriesStayInMemoryAndTheFileKeepsItsRows)
 {
     const Fault &fault = GetParam();
-    const QString path = m_dirs.dataFile(QStringLiteral("pimo.sqlite"));
+    const QString path = Dirs.DataFile(QStringLiteral("pimo.sqlite"));
     {
         RecordStore before(path);
         ASSERT_TRUE(before.Save(versions::series(0)));
     }
     const QByteArray stored = contents(path);
-    ASSERT_NO_FATAL_FAILURE(runSession(QStringLiteral("record-session"), fault));
+    ASSERT_NO_FATAL_FAILURE(RunSession(QStringLiteral("record-session"), fault));
     const std::map<std::string, std::string> expected = {
         {"save-first", "failed"},
-        {"problem", fault.recordProblem},
+        {"problem", fault.RecordProblem},
         {"save-second", "failed"},
         {"retry", "failed"},
-        {"problem-after-retry", fault.recordProblem},
+        {"problem-after-retry", fault.RecordProblem},
         {"pending", "2"},
         // Under either fault SQLite cannot make its shared-memory file, so only memory is read.
         {"read", "part exercises=10"},
     };
-    EXPECT_EQ(m_said, expected) << m_errors.toStdString();
+    EXPECT_EQ(Said, expected) << Errors.toStdString();
 
-    setPermissions(QFile::WriteOwner | readable);
+    SetPermissions(QFile::WriteOwner | readable);
     EXPECT_TRUE(contents(path) == stored) << "pimo.sqlite changed";
     RecordStore after(path, RecordStore::Access::ReadOnly);
     int exercises = 0;
     EXPECT_TRUE(
-        after.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &series, const ExerciseRecord &) {
-            EXPECT_EQ(series.id, versions::series(0).id);
+        after.VisitExercises(RecordFilter::All(), [&](const SeriesRecord &series, const ExerciseRecord &) {
+            EXPECT_EQ(series.Id, versions::series(0).Id);
             ++exercises;
         }));
     EXPECT_EQ(exercises, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyRecordTest, ::testing::ValuesIn(faults),
-                         [](const ::testing::TestParamInfo<Fault> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Fault> &info) { return info.param.Name; });
 
 } // namespace

@@ -44,17 +44,17 @@ enum class Kind {
 // What each reader and writer must give for one kind of file.
 struct Row
 {
-    const char *name;
-    Kind kind;
-    bool read;             // the readers see the file's contents
-    JokeFile::Result joke; // what the joke reader says
-    bool profileWrite;     // a settings write goes through
-    bool jokeWrite;        // a joke write goes through
+    const char *Name;
+    Kind TheKind;
+    bool Read;             // the readers see the file's contents
+    JokeFile::Result Joke; // what the joke reader says
+    bool ProfileWrite;     // a settings write goes through
+    bool JokeWrite;        // a joke write goes through
 };
 
 void PrintTo(const Row &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 using R = JokeFile::Result;
@@ -98,34 +98,34 @@ QByteArray pictureBytes()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    PictureFixture::pattern(8, 8).save(&buffer, "BMP");
+    PictureFixture::Pattern(8, 8).save(&buffer, "BMP");
     return bytes;
 }
 
 // What a path names, without following a link: what a failed write must leave as it was.
 struct Node
 {
-    mode_t mode = 0;
-    ino_t inode = 0;
-    dev_t device = 0;
-    QByteArray bytes;
-    QString linkTarget;
+    mode_t Mode = 0;
+    ino_t Inode = 0;
+    dev_t Device = 0;
+    QByteArray Bytes;
+    QString LinkTarget;
 
-    static Node at(const QString &path)
+    static Node At(const QString &path)
     {
         Node node;
         struct stat status = {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
             return node;
-        node.mode = status.st_mode;
-        node.inode = status.st_ino;
-        node.device = status.st_rdev;
-        node.linkTarget = QFile::symLinkTarget(path);
+        node.Mode = status.st_mode;
+        node.Inode = status.st_ino;
+        node.Device = status.st_rdev;
+        node.LinkTarget = QFile::symLinkTarget(path);
         struct stat target = {};
         if (::stat(QFile::encodeName(path).constData(), &target) == 0 && S_ISREG(target.st_mode)) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
-                node.bytes = file.read(4096);
+                node.Bytes = file.read(4096);
         }
         return node;
     }
@@ -145,21 +145,21 @@ public:
         for (const QString &dir : dirs)
             ::chmod(QFile::encodeName(dir).constData(), 0777);
         // The saved user stays root, the way back.
-        dropped_ = ::setresgid(nobody, nobody, 0) == 0 && ::setresuid(nobody, nobody, 0) == 0;
+        Dropped = ::setresgid(nobody, nobody, 0) == 0 && ::setresuid(nobody, nobody, 0) == 0;
     }
     ~AsOrdinaryUser()
     {
-        if (dropped_) {
+        if (Dropped) {
             [[maybe_unused]] const int user = ::setresuid(0, 0, 0);
             [[maybe_unused]] const int group = ::setresgid(0, 0, 0);
         }
     }
     AsOrdinaryUser(const AsOrdinaryUser &) = delete;
     AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-    bool ordinary() const { return ::geteuid() != 0; }
+    bool Ordinary() const { return ::geteuid() != 0; }
 
 private:
-    bool dropped_ = false;
+    bool Dropped = false;
 };
 
 class FileKindsTest : public ::testing::TestWithParam<Row>
@@ -167,15 +167,15 @@ class FileKindsTest : public ::testing::TestWithParam<Row>
 protected:
     // Puts a file of the row's kind at dir/name, a regular one holding bytes, one over the bound
     // holding them at its start.
-    void make(const QString &dir, const QString &name, const QByteArray &bytes, qint64 bound)
+    void Make(const QString &dir, const QString &name, const QByteArray &bytes, qint64 bound)
     {
         const QString path = dir + QLatin1Char('/') + name;
-        const QString target = m_elsewhere.path() + QLatin1Char('/') + name;
-        switch (GetParam().kind) {
+        const QString target = Elsewhere.path() + QLatin1Char('/') + name;
+        switch (GetParam().TheKind) {
         case Kind::Nothing:
             break;
         case Kind::Regular:
-            write(path, bytes);
+            Write(path, bytes);
             break;
         case Kind::Directory:
             ASSERT_TRUE(QDir().mkpath(path));
@@ -184,166 +184,167 @@ protected:
             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
             break;
         case Kind::Device:
-            device(path, 3);
+            Device(path, 3);
             break;
         case Kind::EndlessDevice:
-            device(path, 5);
+            Device(path, 5);
             break;
         case Kind::LinkToRegular:
-            write(target, bytes);
-            link(target, path);
+            Write(target, bytes);
+            Link(target, path);
             break;
         case Kind::LinkToDirectory:
             ASSERT_TRUE(QDir().mkpath(target));
-            link(target, path);
+            Link(target, path);
             break;
         case Kind::LinkToFifo:
             ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0666), 0);
-            link(target, path);
+            Link(target, path);
             break;
         case Kind::LinkToDevice:
-            device(target, 3);
-            link(target, path);
+            Device(target, 3);
+            Link(target, path);
             break;
         case Kind::LinkToEndlessDevice:
-            device(target, 5);
-            link(target, path);
+            Device(target, 5);
+            Link(target, path);
             break;
         case Kind::LinkToNothing:
-            link(target, path);
+            Link(target, path);
             break;
         case Kind::Unreadable:
-            write(path, bytes);
-            ownedByOrdinaryUser(path);
+            Write(path, bytes);
+            OwnedByOrdinaryUser(path);
             ASSERT_TRUE(QFile::setPermissions(path, {}));
             break;
         case Kind::WriteOnly:
-            write(path, bytes);
-            ownedByOrdinaryUser(path);
+            Write(path, bytes);
+            OwnedByOrdinaryUser(path);
             ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
             break;
         case Kind::OverBound:
-            write(path, bytes);
+            Write(path, bytes);
             ASSERT_TRUE(QFile(path).resize(bound));
             break;
         }
     }
 
-    static void write(const QString &path, const QByteArray &bytes)
+    static void Write(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    static void ownedByOrdinaryUser(const QString &path)
+    static void OwnedByOrdinaryUser(const QString &path)
     {
         if (::geteuid() == 0) {
             ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0) << errno;
         }
     }
 
-    static void link(const QString &target, const QString &path) { ASSERT_TRUE(QFile::link(target, path)); }
+    static void Link(const QString &target, const QString &path) { ASSERT_TRUE(QFile::link(target, path)); }
 
     // A character device of the memory driver (3: null, 5: zero). Root makes a node of its own, so that
     // a faulty write could only replace that one; anyone else links to the system's, which a write
     // cannot replace.
-    static void device(const QString &path, unsigned minor)
+    static void Device(const QString &path, unsigned minor)
     {
         const QByteArray name = QFile::encodeName(path);
         if (::geteuid() == 0)
             ASSERT_EQ(::mknod(name.constData(), S_IFCHR | 0666, makedev(1, minor)), 0) << errno;
         else
-            link(minor == 3 ? QStringLiteral("/dev/null") : QStringLiteral("/dev/zero"), path);
+            Link(minor == 3 ? QStringLiteral("/dev/null") : QStringLiteral("/dev/zero"), path);
     }
 
-    QStringList directories() const { return {m_dirs.windows(), m_dirs.data(), m_elsewhere.path()}; }
+    QStringList Directories() const { return {Dirs.Windows(), Dirs.Data(), Elsewhere.path()}; }
 
     // Permissions do not stop root: the permission rows are only meaningful as an ordinary user.
-    bool needsOrdinaryUser() const
+    bool NeedsOrdinaryUser() const
     {
-        return GetParam().kind == Kind::Unreadable || GetParam().kind == Kind::WriteOnly;
+        return GetParam().TheKind == Kind::Unreadable || GetParam().TheKind == Kind::WriteOnly;
     }
 
-    TestDirectories m_dirs;
-    QTemporaryDir m_elsewhere;
+    TestDirectories Dirs;
+    QTemporaryDir Elsewhere;
 };
 
 TEST_P(FileKindsTest, ReadersGiveTheContentsOrTheirDefault)
 {
     const Row &row = GetParam();
-    make(m_dirs.windows(), QStringLiteral("pimo.ini"), profileBytes, overProfileBound);
-    make(m_dirs.data(), QStringLiteral("hilfe.hlp"), "[Kontext]\r\n1=seite.html\r\n", overProfileBound);
-    make(m_dirs.data(), JokeFile::FileName(999), jokeBytes(), overJokeBound);
-    make(m_dirs.data(), QStringLiteral("bild.bmp"), pictureBytes(), overPictureBound);
-    const AsOrdinaryUser user(needsOrdinaryUser(), directories());
-    if (needsOrdinaryUser() && !user.ordinary())
+    Make(Dirs.Windows(), QStringLiteral("pimo.ini"), profileBytes, overProfileBound);
+    Make(Dirs.Data(), QStringLiteral("hilfe.hlp"), "[Kontext]\r\n1=seite.html\r\n", overProfileBound);
+    Make(Dirs.Data(), JokeFile::FileName(999), jokeBytes(), overJokeBound);
+    Make(Dirs.Data(), QStringLiteral("bild.bmp"), pictureBytes(), overPictureBound);
+    const AsOrdinaryUser user(NeedsOrdinaryUser(), Directories());
+    if (NeedsOrdinaryUser() && !user.Ordinary())
         GTEST_SKIP() << "no ordinary user to be";
 
     EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("Parameter"), QStringLiteral("Aufgaben"), 5,
                                         QStringLiteral("pimo.ini")),
-              row.read ? 9 : 5)
+              row.Read ? 9 : 5)
         << "settings";
     QString page;
     win::GetPrivateProfileString(QStringLiteral("Kontext"), QStringLiteral("1"), QString(), page, 260,
-                                 m_dirs.data() + QStringLiteral("/hilfe.hlp"));
-    EXPECT_EQ(page, row.read ? QStringLiteral("seite.html") : QString()) << "help index";
+                                 Dirs.Data() + QStringLiteral("/hilfe.hlp"));
+    EXPECT_EQ(page, row.Read ? QStringLiteral("seite.html") : QString()) << "help index";
     JokeText joke;
-    EXPECT_EQ(JokeFile::Read(JokeFile::FileName(999), joke), row.joke) << "joke";
-    EXPECT_EQ(JokeFile::Line(joke, 0), row.read ? QStringLiteral("Ein Witz") : QString()) << "joke";
-    EXPECT_EQ(win::TDib::FromFile(m_dirs.data() + QStringLiteral("/bild.bmp")) != nullptr, row.read)
+    EXPECT_EQ(JokeFile::Read(JokeFile::FileName(999), joke), row.Joke) << "joke";
+    EXPECT_EQ(JokeFile::Line(joke, 0), row.Read ? QStringLiteral("Ein Witz") : QString()) << "joke";
+    EXPECT_EQ(win::TDib::FromFile(Dirs.Data() + QStringLiteral("/bild.bmp")) != nullptr, row.Read)
         << "picture";
     // Sounds and pictures are found by name regardless of case; what is found must be a regular file.
     EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("WITZ999.DAT")).isEmpty(),
-              row.kind != Kind::Regular && row.kind != Kind::LinkToRegular && row.kind != Kind::Unreadable &&
-                  row.kind != Kind::WriteOnly && row.kind != Kind::OverBound)
+              row.TheKind != Kind::Regular && row.TheKind != Kind::LinkToRegular &&
+                  row.TheKind != Kind::Unreadable && row.TheKind != Kind::WriteOnly &&
+                  row.TheKind != Kind::OverBound)
         << "lookup";
 }
 
 TEST_P(FileKindsTest, WritersReplaceOnlyRegularFilesAndChangeNothingElse)
 {
     const Row &row = GetParam();
-    make(m_dirs.windows(), QStringLiteral("pimo.ini"), profileBytes, overProfileBound);
-    make(m_dirs.data(), JokeFile::FileName(999), jokeBytes(), overJokeBound);
-    const QString profile = m_dirs.profile();
-    const QString jokeFile = m_dirs.dataFile(JokeFile::FileName(999));
-    const Node profileBefore = Node::at(profile);
-    const Node jokeBefore = Node::at(jokeFile);
-    const Node targetBefore = Node::at(m_elsewhere.path() + QStringLiteral("/pimo.ini"));
+    Make(Dirs.Windows(), QStringLiteral("pimo.ini"), profileBytes, overProfileBound);
+    Make(Dirs.Data(), JokeFile::FileName(999), jokeBytes(), overJokeBound);
+    const QString profile = Dirs.Profile();
+    const QString jokeFile = Dirs.DataFile(JokeFile::FileName(999));
+    const Node profileBefore = Node::At(profile);
+    const Node jokeBefore = Node::At(jokeFile);
+    const Node targetBefore = Node::At(Elsewhere.path() + QStringLiteral("/pimo.ini"));
     {
-        const AsOrdinaryUser user(needsOrdinaryUser(), directories());
-        if (needsOrdinaryUser() && !user.ordinary())
+        const AsOrdinaryUser user(NeedsOrdinaryUser(), Directories());
+        if (NeedsOrdinaryUser() && !user.Ordinary())
             GTEST_SKIP() << "no ordinary user to be";
         EXPECT_EQ(win::WritePrivateProfileString(QStringLiteral("Parameter"), QStringLiteral("Sound"),
                                                  QStringLiteral("0"), QStringLiteral("pimo.ini")),
-                  row.profileWrite)
+                  row.ProfileWrite)
             << "settings";
-        EXPECT_EQ(JokeFile::Write(JokeFile::FileName(999), {QStringLiteral("Neu")}), row.jokeWrite) << "joke";
+        EXPECT_EQ(JokeFile::Write(JokeFile::FileName(999), {QStringLiteral("Neu")}), row.JokeWrite) << "joke";
     }
 
-    if (row.profileWrite) {
-        const QByteArray after = m_dirs.readProfile();
+    if (row.ProfileWrite) {
+        const QByteArray after = Dirs.ReadProfile();
         EXPECT_TRUE(after.contains("Sound=0\r\n")) << after.toStdString();
-        if (row.read) {
+        if (row.Read) {
             EXPECT_TRUE(after.contains("Lob1=Super\r\n")) << "a write keeps the other keys";
         }
     } else {
-        EXPECT_TRUE(Node::at(profile) == profileBefore) << "pimo.ini changed";
-        EXPECT_TRUE(Node::at(m_elsewhere.path() + QStringLiteral("/pimo.ini")) == targetBefore)
+        EXPECT_TRUE(Node::At(profile) == profileBefore) << "pimo.ini changed";
+        EXPECT_TRUE(Node::At(Elsewhere.path() + QStringLiteral("/pimo.ini")) == targetBefore)
             << "what pimo.ini links to changed";
     }
-    if (!row.jokeWrite) {
-        EXPECT_TRUE(Node::at(jokeFile) == jokeBefore) << "the joke file changed";
+    if (!row.JokeWrite) {
+        EXPECT_TRUE(Node::At(jokeFile) == jokeBefore) << "the joke file changed";
     }
-    if (row.kind == Kind::LinkToRegular) {
+    if (row.TheKind == Kind::LinkToRegular) {
         EXPECT_FALSE(QFile::symLinkTarget(profile).isEmpty()) << "the link stays a link";
     }
     // No temporary file is left behind beside what could not be replaced.
-    EXPECT_EQ(QDir(m_dirs.windows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(Dirs.Windows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{QStringLiteral("pimo.ini")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileKindsTest, ::testing::ValuesIn(rows),
-                         [](const ::testing::TestParamInfo<Row> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Row> &info) { return info.param.Name; });
 
 } // namespace

@@ -196,7 +196,7 @@ int recordSession(const QStringList &options)
     say("pending=" + QByteArray::number(store.PendingSeries()));
     int exercises = 0;
     const bool read = store.VisitExercises(
-        RecordFilter::all(), [&](const SeriesRecord &, const ExerciseRecord &) { ++exercises; });
+        RecordFilter::All(), [&](const SeriesRecord &, const ExerciseRecord &) { ++exercises; });
     say("read=" + QByteArray(read ? "whole" : "part") + " exercises=" + QByteArray::number(exercises));
     return 0;
 }
@@ -205,39 +205,39 @@ int recordSession(const QStringList &options)
 class Player
 {
 public:
-    Player(RecordWriter &writer, quint32 seed) : m_writer(writer), m_draw(seed) {}
+    Player(RecordWriter &writer, quint32 seed) : Writer(writer), TheDraw(seed) {}
 
     void Step()
     {
-        if (!m_series)
-            begin();
-        const QString answer = m_series->Current().Answer();
+        if (!Series)
+            Begin();
+        const QString answer = Series->Current().Answer();
         for (const QChar c : answer)
-            m_series->Type(c);
-        m_series->Check();
-        if (!m_series->Next()) {
-            m_recorder->Finish();
-            m_recorder.reset();
-            m_series.reset();
+            Series->Type(c);
+        Series->Check();
+        if (!Series->Next()) {
+            Recorder->Finish();
+            Recorder.reset();
+            Series.reset();
         }
     }
 
 private:
-    void begin()
+    void Begin()
     {
-        m_series = std::make_unique<ExerciseSeries>(ExerciseSeries::Setup{2, 10, 6, 0}, m_draw);
-        m_recorder = std::make_unique<SeriesRecorder>(*m_series, recordfixture::annasPlus(true), m_writer);
+        Series = std::make_unique<ExerciseSeries>(ExerciseSeries::Setup{2, 10, 6, 0}, TheDraw);
+        Recorder = std::make_unique<SeriesRecorder>(*Series, recordfixture::annasPlus(true), Writer);
         // After the recorder's own connection: the exercise has been handed over when this is said.
-        QObject::connect(m_series.get(), &ExerciseSeries::Finished, m_series.get(), [this] {
-            say("answered " + m_recorder->SeriesId().toUtf8() + ' ' + QByteArray::number(m_series->Number()));
+        QObject::connect(Series.get(), &ExerciseSeries::Finished, Series.get(), [this] {
+            say("answered " + Recorder->SeriesId().toUtf8() + ' ' + QByteArray::number(Series->Number()));
         });
-        m_series->Begin();
+        Series->Begin();
     }
 
-    RecordWriter &m_writer;
-    Draw m_draw;
-    std::unique_ptr<ExerciseSeries> m_series;
-    std::unique_ptr<SeriesRecorder> m_recorder;
+    RecordWriter &Writer;
+    Draw TheDraw;
+    std::unique_ptr<ExerciseSeries> Series;
+    std::unique_ptr<SeriesRecorder> Recorder;
 };
 
 int play(int argc, char **argv, quint32 seed)

@@ -35,27 +35,27 @@ inline QStringList jokeLines(int version)
 inline SeriesRecord series(int version)
 {
     SeriesRecord record;
-    record.id = QStringLiteral("series-%1").arg(version);
-    record.childName = QStringLiteral("Kind%1").arg(version % 3);
-    record.command = 5033;
-    record.kind = QStringLiteral("plus-10");
-    record.title = QStringLiteral("Plusaufgaben bis 10");
-    record.limit = 10;
-    record.startedAt = QDateTime::fromSecsSinceEpoch(1'800'000'000 + version, Qt::UTC);
-    record.endedAt = record.startedAt.addSecs(60);
-    record.count = 5;
-    record.rightCount = 5;
+    record.Id = QStringLiteral("series-%1").arg(version);
+    record.ChildName = QStringLiteral("Kind%1").arg(version % 3);
+    record.Command = 5033;
+    record.Kind = QStringLiteral("plus-10");
+    record.Title = QStringLiteral("Plusaufgaben bis 10");
+    record.Limit = 10;
+    record.StartedAt = QDateTime::fromSecsSinceEpoch(1'800'000'000 + version, Qt::UTC);
+    record.EndedAt = record.StartedAt.addSecs(60);
+    record.Count = 5;
+    record.RightCount = 5;
     for (int seq = 1; seq <= 5; ++seq) {
         ExerciseRecord exercise;
-        exercise.id = QStringLiteral("exercise-%1-%2").arg(version).arg(seq);
-        exercise.seq = seq;
-        exercise.posedAt = record.startedAt.addSecs(seq * 10);
-        exercise.text = QStringLiteral("%1 + %2 = ").arg(version % 5).arg(seq);
-        exercise.answers = {QString::number(version % 5 + seq)};
-        exercise.solution = QString::number(version % 5 + seq);
-        exercise.outcome = ExerciseOutcome::FirstTry;
-        exercise.seconds = 2.5;
-        record.exercises.append(exercise);
+        exercise.Id = QStringLiteral("exercise-%1-%2").arg(version).arg(seq);
+        exercise.Seq = seq;
+        exercise.PosedAt = record.StartedAt.addSecs(seq * 10);
+        exercise.Text = QStringLiteral("%1 + %2 = ").arg(version % 5).arg(seq);
+        exercise.Answers = {QString::number(version % 5 + seq)};
+        exercise.Solution = QString::number(version % 5 + seq);
+        exercise.Outcome = ExerciseOutcome::FirstTry;
+        exercise.Seconds = 2.5;
+        record.Exercises.append(exercise);
     }
     return record;
 }

@@ -14,13 +14,13 @@ namespace {
 
 struct Reader
 {
-    const char *name; // of the fuzzer and of its directories under corpus/ and regressions/
-    QString (*read)(QByteArrayView);
+    const char *Name; // of the fuzzer and of its directories under corpus/ and regressions/
+    QString (*Read)(QByteArrayView);
 };
 
 void PrintTo(const Reader &reader, std::ostream *out)
 {
-    *out << reader.name;
+    *out << reader.Name;
 }
 
 const Reader readers[] = {
@@ -39,19 +39,19 @@ TEST_P(FuzzRegressionTest, SavedInputsReadWithoutFault)
     int replayed = 0;
     for (const char *kind : {"corpus", "regressions"}) {
         const QDir dir(QStringLiteral(PIMO_FUZZ_DIR "/%1/%2")
-                           .arg(QLatin1StringView(kind), QLatin1StringView(GetParam().name)));
+                           .arg(QLatin1StringView(kind), QLatin1StringView(GetParam().Name)));
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
             SCOPED_TRACE(dir.filePath(name).toStdString());
             QFile file(dir.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(GetParam().read(file.readAll()).toStdString(), "");
+            EXPECT_EQ(GetParam().Read(file.readAll()).toStdString(), "");
             ++replayed;
         }
     }
-    EXPECT_GT(replayed, 0) << "no seeds for " << GetParam().name;
+    EXPECT_GT(replayed, 0) << "no seeds for " << GetParam().Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzRegressionTest, ::testing::ValuesIn(readers),
-                         [](const ::testing::TestParamInfo<Reader> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Reader> &info) { return info.param.Name; });
 
 } // namespace

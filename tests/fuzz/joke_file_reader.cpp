@@ -14,15 +14,15 @@ namespace {
 // Every record of a joke read: at most 50 characters, none of them the zero that ends it.
 QString checkLines(const JokeText &joke)
 {
-    for (int i = -1; i <= joke.lineCount + 1; ++i) {
+    for (int i = -1; i <= joke.LineCount + 1; ++i) {
         const QString line = JokeFile::Line(joke, i);
         if (line.size() > JokeFile::RecordSize || line.contains(QChar(0)))
             return QStringLiteral("line %1 of %2 has %3 characters")
                 .arg(i)
-                .arg(joke.lineCount)
+                .arg(joke.LineCount)
                 .arg(line.size());
-        if ((i < 0 || i > joke.lineCount) && !line.isEmpty())
-            return QStringLiteral("line %1 of %2 is not empty").arg(i).arg(joke.lineCount);
+        if ((i < 0 || i > joke.LineCount) && !line.isEmpty())
+            return QStringLiteral("line %1 of %2 is not empty").arg(i).arg(joke.LineCount);
     }
     return {};
 }
@@ -47,10 +47,10 @@ QString ReadJokeFile(QByteArrayView input)
     if (result == JokeFile::Result::Missing)
         return QStringLiteral("a file of %1 bytes is missing").arg(size);
     if (result == JokeFile::Result::Ok) {
-        if (joke.lineCount != size / JokeFile::RecordSize || joke.text.size() != size - JokeFile::HeaderSize)
+        if (joke.LineCount != size / JokeFile::RecordSize || joke.Text.size() != size - JokeFile::HeaderSize)
             return QStringLiteral("%1 lines of %2 characters from %3 bytes")
-                .arg(joke.lineCount)
-                .arg(joke.text.size())
+                .arg(joke.LineCount)
+                .arg(joke.Text.size())
                 .arg(size);
         const QString fault = checkLines(joke);
         if (!fault.isEmpty())
@@ -63,7 +63,7 @@ QString ReadJokeFile(QByteArrayView input)
     const QStringList lines = win::FromAnsi(input).split(QLatin1Char('\n'));
     if (!JokeFile::Write(name, lines))
         return QStringLiteral("cannot write the joke");
-    if (JokeFile::Read(name, joke) != JokeFile::Result::Ok || joke.lineCount != JokeFile::EditorLines)
+    if (JokeFile::Read(name, joke) != JokeFile::Result::Ok || joke.LineCount != JokeFile::EditorLines)
         return QStringLiteral("the joke written cannot be read as %1 lines").arg(JokeFile::EditorLines);
     for (int i = 0; i < JokeFile::EditorLines; ++i) {
         const QString typed = lines.value(i).left(JokeFile::EditorLineLength);

@@ -15,9 +15,9 @@ namespace {
 
 struct Name
 {
-    const char *section;
-    const char *key;
-    int alias; // names with the same alias are one key of the file
+    const char *Section;
+    const char *Key;
+    int Alias; // names with the same alias are one key of the file
 };
 
 // The names the program reads, in other spellings too, and some that are awkward for the index.
@@ -44,12 +44,12 @@ const QString absent = QStringLiteral("\x01absent");
 
 QString section(const Name &name)
 {
-    return QString::fromUtf8(name.section);
+    return QString::fromUtf8(name.Section);
 }
 
 QString key(const Name &name)
 {
-    return QString::fromUtf8(name.key);
+    return QString::fromUtf8(name.Key);
 }
 
 // A value long enough to outgrow any buffer of the readers.
@@ -128,7 +128,7 @@ QString ReadProfile(QByteArrayView input)
         const QString fault = checkReads(names[i], path, after);
         if (!fault.isEmpty())
             return QStringLiteral("after writing \"%1\": %2").arg(written, fault);
-        const QString expected = wrote && names[i].alias == target.alias ? written.trimmed() : before[i];
+        const QString expected = wrote && names[i].Alias == target.Alias ? written.trimmed() : before[i];
         if (after != expected)
             return describe(
                 names[i],

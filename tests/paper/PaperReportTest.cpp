@@ -54,16 +54,16 @@ PaperReport sample(int rows)
 class PaperReportTest : public testing::Test
 {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("bericht.pdf"));
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath(QStringLiteral("bericht.pdf"));
 };
 
 // The heading is never cut, every table row and every bar label is on paper, on numbered pages.
 TEST_F(PaperReportTest, EverythingIsOnPaper)
 {
-    ASSERT_EQ(sample(300).SavePdf(path), std::nullopt);
+    ASSERT_EQ(sample(300).SavePdf(Path), std::nullopt);
     const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Path, QStringLiteral("-")});
     EXPECT_TRUE(
         words(text).contains(QStringLiteral("Lernstand: Anna-Lena Maximiliane Müller-Lüdenscheidt, alle "
                                             "Übungen seit dem ersten Schultag")))
@@ -85,14 +85,14 @@ TEST_F(PaperReportTest, EverythingIsOnPaper)
 // A4, nothing within 15 mm of the edge, and drawn as vectors: no raster image at all.
 TEST_F(PaperReportTest, A4WithMarginsAndNoPictures)
 {
-    ASSERT_EQ(sample(60).SavePdf(path), std::nullopt);
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    ASSERT_EQ(sample(60).SavePdf(Path), std::nullopt);
+    const QString info = run(QStringLiteral("pdfinfo"), {Path});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
-    const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Path});
     EXPECT_LE(images.trimmed().split(QLatin1Char('\n')).size(), 2) << images.toStdString();
 
     const QString boxes =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Path, QStringLiteral("-")});
     const double margin = 15 / 25.4 * 72 - 0.5;
     const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
@@ -110,12 +110,12 @@ TEST_F(PaperReportTest, A4WithMarginsAndNoPictures)
 // A place that cannot take the file gets a German reason and no half-written file.
 TEST_F(PaperReportTest, UnwritablePlaceIsToldInGerman)
 {
-    const QString missing = dir.filePath(QStringLiteral("fehlt/bericht.pdf"));
+    const QString missing = Dir.filePath(QStringLiteral("fehlt/bericht.pdf"));
     const win::WriteFailure problem = sample(5).SavePdf(missing);
     ASSERT_TRUE(problem);
     EXPECT_TRUE(problem->startsWith(QStringLiteral("Die Datei "))) << problem->toStdString();
     EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_TRUE(sample(5).SavePdf(dir.path())) << "a folder is no file";
+    EXPECT_TRUE(sample(5).SavePdf(Dir.path())) << "a folder is no file";
 }
 
 } // namespace

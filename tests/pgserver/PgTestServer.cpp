@@ -10,67 +10,67 @@
 
 PgTestServer::PgTestServer()
 {
-    dir_.setAutoRemove(true);
+    Dir.setAutoRemove(true);
 }
 
 PgTestServer::~PgTestServer()
 {
-    (void)run(QStringLiteral("stop")); // nothing to do about a failure while the test ends
+    (void)Run(QStringLiteral("stop")); // nothing to do about a failure while the test ends
 }
 
-QString PgTestServer::script()
+QString PgTestServer::Script()
 {
     return QStringLiteral(PIMO_PG_SERVER_SCRIPT);
 }
 
-bool PgTestServer::run(const QString &action) const
+bool PgTestServer::Run(const QString &action) const
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QStringLiteral("bash"), {script(), action, dir_.path()});
+    process.start(QStringLiteral("bash"), {Script(), action, Dir.path()});
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
 
-bool PgTestServer::start()
+bool PgTestServer::Start()
 {
-    if (!run(QStringLiteral("start")))
+    if (!Run(QStringLiteral("start")))
         return false;
-    if (!created_) {
+    if (!Created) {
         const QString error =
-            superuserSql(QStringLiteral("CREATE DATABASE pimo"), QStringLiteral("postgres"));
+            SuperuserSql(QStringLiteral("CREATE DATABASE pimo"), QStringLiteral("postgres"));
         if (!error.isEmpty()) {
             qWarning("%s", qPrintable(error));
             return false;
         }
-        created_ = true;
+        Created = true;
     }
     return true;
 }
 
-bool PgTestServer::stop()
+bool PgTestServer::Stop()
 {
-    return run(QStringLiteral("stop"));
+    return Run(QStringLiteral("stop"));
 }
 
-bool PgTestServer::kill()
+bool PgTestServer::Kill()
 {
-    return run(QStringLiteral("kill"));
+    return Run(QStringLiteral("kill"));
 }
 
-QString PgTestServer::connectionString(const QString &user, const QString &database) const
+QString PgTestServer::ConnectionString(const QString &user, const QString &database) const
 {
     return QStringLiteral("host=%1 port=5432 dbname=%2 user=%3 passfile=%4")
-        .arg(dir_.path(), database, user, passwordFile());
+        .arg(Dir.path(), database, user, PasswordFile());
 }
 
-QString PgTestServer::superuserQuery(const QString &sql, const QString &database, QVariant *first) const
+QString PgTestServer::SuperuserQuery(const QString &sql, const QString &database, QVariant *first) const
 {
     const QString name = QUuid::createUuid().toString();
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setConnectOptions(connectionString(QStringLiteral("pimo_super"), database));
+        db.setConnectOptions(ConnectionString(QStringLiteral("pimo_super"), database));
         if (!db.open()) {
             error = db.lastError().text();
         } else {
@@ -86,27 +86,27 @@ QString PgTestServer::superuserQuery(const QString &sql, const QString &database
     return error;
 }
 
-QString PgTestServer::superuserSql(const QString &sql, const QString &database) const
+QString PgTestServer::SuperuserSql(const QString &sql, const QString &database) const
 {
-    return superuserQuery(sql, database, nullptr);
+    return SuperuserQuery(sql, database, nullptr);
 }
 
-QVariant PgTestServer::superuserValue(const QString &sql, const QString &database) const
+QVariant PgTestServer::SuperuserValue(const QString &sql, const QString &database) const
 {
     QVariant value;
-    return superuserQuery(sql, database, &value).isEmpty() ? value : QVariant();
+    return SuperuserQuery(sql, database, &value).isEmpty() ? value : QVariant();
 }
 
-bool PgTestServer::addLogin(const QString &login, const QString &options)
+bool PgTestServer::AddLogin(const QString &login, const QString &options)
 {
     const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString error =
-        superuserSql(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' %3").arg(login, password, options));
+        SuperuserSql(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' %3").arg(login, password, options));
     if (!error.isEmpty()) {
         qWarning("%s", qPrintable(error));
         return false;
     }
-    QFile file(passwordFile());
+    QFile file(PasswordFile());
     if (!file.open(QIODevice::Append) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
     return file.write(QStringLiteral("*:*:*:%1:%2\n").arg(login, password).toUtf8()) > 0;

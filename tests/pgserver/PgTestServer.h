@@ -17,29 +17,29 @@ public:
     PgTestServer(const PgTestServer &) = delete;
     PgTestServer &operator=(const PgTestServer &) = delete;
 
-    [[nodiscard]] bool start();
-    [[nodiscard]] bool stop();
+    [[nodiscard]] bool Start();
+    [[nodiscard]] bool Stop();
     // SIGKILL of the server and its backends, as a power cut would end them.
-    [[nodiscard]] bool kill();
+    [[nodiscard]] bool Kill();
 
     // A libpq connection string for a login (no password in it: the password file is named instead).
-    QString connectionString(const QString &user, const QString &database = QStringLiteral("pimo")) const;
+    QString ConnectionString(const QString &user, const QString &database = QStringLiteral("pimo")) const;
     // Runs statements as the superuser; the server's error when they fail.
-    [[nodiscard]] QString superuserSql(const QString &sql,
+    [[nodiscard]] QString SuperuserSql(const QString &sql,
                                        const QString &database = QStringLiteral("pimo")) const;
     // The first value of a query run as the superuser; invalid when it fails.
-    QVariant superuserValue(const QString &sql, const QString &database = QStringLiteral("pimo")) const;
+    QVariant SuperuserValue(const QString &sql, const QString &database = QStringLiteral("pimo")) const;
     // A login with these role options (e.g. "IN ROLE pimo_schueler"), its password in the password file.
-    [[nodiscard]] bool addLogin(const QString &login, const QString &options);
+    [[nodiscard]] bool AddLogin(const QString &login, const QString &options);
 
-    QString directory() const { return dir_.path(); }
-    QString passwordFile() const { return dir_.path() + QStringLiteral("/pgpass"); }
+    QString Directory() const { return Dir.path(); }
+    QString PasswordFile() const { return Dir.path() + QStringLiteral("/pgpass"); }
     // The script itself, for shell tests.
-    static QString script();
+    static QString Script();
 
 private:
-    [[nodiscard]] bool run(const QString &action) const;
-    QString superuserQuery(const QString &sql, const QString &database, QVariant *first) const;
-    QTemporaryDir dir_;
-    bool created_ = false;
+    [[nodiscard]] bool Run(const QString &action) const;
+    QString SuperuserQuery(const QString &sql, const QString &database, QVariant *first) const;
+    QTemporaryDir Dir;
+    bool Created = false;
 };

@@ -4,29 +4,29 @@
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolSchema.h"
 
-bool SchoolTestServer::startWithSchema()
+bool SchoolTestServer::StartWithSchema()
 {
-    if (!start())
+    if (!Start())
         return false;
     SchoolConnection owner;
-    if (!owner.open(connectionString(QStringLiteral("pimo_super")), 0).ok())
+    if (!owner.Open(ConnectionString(QStringLiteral("pimo_super")), 0).Ok())
         return false;
-    QSqlDatabase db = owner.database();
+    QSqlDatabase db = owner.Database();
     int from = 0;
     const SchoolResult migrated = SchoolSchema::Migrate(db, from);
-    if (!migrated.ok())
-        qWarning("%s", qPrintable(migrated.message()));
-    return migrated.ok();
+    if (!migrated.Ok())
+        qWarning("%s", qPrintable(migrated.Message()));
+    return migrated.Ok();
 }
 
-bool SchoolTestServer::startWithLogins(const QString &rows)
+bool SchoolTestServer::StartWithLogins(const QString &rows)
 {
-    if (!startWithSchema())
+    if (!StartWithSchema())
         return false;
-    if (const QString refused = rows.isEmpty() ? QString() : superuserSql(rows); !refused.isEmpty()) {
+    if (const QString refused = rows.isEmpty() ? QString() : SuperuserSql(rows); !refused.isEmpty()) {
         qWarning("%s", qPrintable(refused));
         return false;
     }
-    return addLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")) &&
-           addLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler"));
+    return AddLogin(QStringLiteral("meier"), QStringLiteral("IN ROLE pimo_lehrer")) &&
+           AddLogin(QStringLiteral("raum1"), QStringLiteral("IN ROLE pimo_schueler"));
 }

@@ -7,8 +7,8 @@
 class SchoolTestServer : public PgTestServer
 {
 public:
-    [[nodiscard]] bool startWithSchema();
+    [[nodiscard]] bool StartWithSchema();
     // With the schema, these rows (run as the superuser) and the two logins the school's tests act as:
     // "meier" in the teachers' role, "raum1" in the pupils'.
-    [[nodiscard]] bool startWithLogins(const QString &rows = {});
+    [[nodiscard]] bool StartWithLogins(const QString &rows = {});
 };

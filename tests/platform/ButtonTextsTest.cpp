@@ -11,8 +11,8 @@ TEST(ButtonTexts, EveryStandardButtonOfABoxIsGerman)
 {
     struct Row
     {
-        QDialogButtonBox::StandardButton button;
-        const char *text;
+        QDialogButtonBox::StandardButton Button;
+        const char *Text;
     };
     const Row rows[] = {
         {QDialogButtonBox::Ok, "OK"},           {QDialogButtonBox::Cancel, "Abbrechen"},
@@ -21,12 +21,12 @@ TEST(ButtonTexts, EveryStandardButtonOfABoxIsGerman)
     };
     QDialogButtonBox::StandardButtons all;
     for (const Row &row : rows)
-        all |= row.button;
+        all |= row.Button;
     QDialogButtonBox box(all);
     win::UseGermanTexts(box);
     for (const Row &row : rows) {
-        EXPECT_EQ(win::ButtonText(row.button), QString::fromUtf8(row.text));
-        EXPECT_EQ(box.button(row.button)->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(win::ButtonText(row.Button), QString::fromUtf8(row.Text));
+        EXPECT_EQ(box.button(row.Button)->text(), QString::fromUtf8(row.Text));
     }
     // One the program does not use keeps Qt's own text.
     QDialogButtonBox other(QDialogButtonBox::Apply);

@@ -109,18 +109,18 @@ TEST(DeviceImage, ReadsAPictureByItsSuffixOrElseByItsContent)
     ASSERT_FALSE(expected.isNull());
     const struct
     {
-        QString path;
-        bool readable;
+        QString Path;
+        bool Readable;
     } cases[] = {
         {QStringLiteral(":/module/pimo.png"), true},
         {misnamed, true},
         {dir.filePath(QStringLiteral("missing.png")), false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        const QImage read = win::DeviceImage::Read(c.path);
-        EXPECT_EQ(read.isNull(), !c.readable);
-        if (c.readable) {
+        SCOPED_TRACE(c.Path.toStdString());
+        const QImage read = win::DeviceImage::Read(c.Path);
+        EXPECT_EQ(read.isNull(), !c.Readable);
+        if (c.Readable) {
             EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32),
                       expected.convertToFormat(QImage::Format_ARGB32));
         }

@@ -18,27 +18,27 @@ using win::SW_SHOWNORMAL;
 // A tool directory and one PATH directory of the test's own; the environment comes back afterwards.
 struct ExecTest : ::testing::Test
 {
-    TestDirectories dirs;
-    QTemporaryDir tools;
-    QTemporaryDir onPath;
-    FakeProgramStarter starter;
-    QByteArray oldPath = qgetenv("PATH");
-    QByteArray oldTools = qgetenv("PIMO_TOOLDIR");
+    TestDirectories Dirs;
+    QTemporaryDir Tools;
+    QTemporaryDir OnPath;
+    FakeProgramStarter Starter;
+    QByteArray OldPath = qgetenv("PATH");
+    QByteArray OldTools = qgetenv("PIMO_TOOLDIR");
 
     ExecTest()
     {
-        qputenv("PIMO_TOOLDIR", tools.path().toLocal8Bit());
-        qputenv("PATH", onPath.path().toLocal8Bit());
+        qputenv("PIMO_TOOLDIR", Tools.path().toLocal8Bit());
+        qputenv("PATH", OnPath.path().toLocal8Bit());
     }
     ~ExecTest() override
     {
-        qputenv("PATH", oldPath);
-        qputenv("PIMO_TOOLDIR", oldTools);
+        qputenv("PATH", OldPath);
+        qputenv("PIMO_TOOLDIR", OldTools);
         if (win::HelpWindow *window = win::HelpWindow::existing())
             delete window;
     }
 
-    static QString program(const QString &dir, const QString &name, bool executable = true)
+    static QString Program(const QString &dir, const QString &name, bool executable = true)
     {
         const QString path = dir + QLatin1Char('/') + name;
         QFile file(path);
@@ -59,11 +59,11 @@ TEST_F(ExecTest, FindsProgramsByNameWithoutExeAndRegardlessOfCase)
 {
     struct Row
     {
-        const char *name;
-        const char *asked;
-        const char *inTools;  // file in the tool directory, or null
-        const char *onPath;   // file on PATH, or null
-        const char *expected; // "tools/...", "path/..." or "" for none
+        const char *Name;
+        const char *Asked;
+        const char *InTools;  // file in the tool directory, or null
+        const char *OnPath;   // file on PATH, or null
+        const char *Expected; // "tools/...", "path/..." or "" for none
     };
     const Row rows[] = {
         {"exe dropped", "wcalc.exe", "wcalc", nullptr, "tools/wcalc"},
@@ -77,30 +77,30 @@ TEST_F(ExecTest, FindsProgramsByNameWithoutExeAndRegardlessOfCase)
         {"nothing but .exe", ".exe", nullptr, nullptr, ""},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         QTemporaryDir toolDir;
         QTemporaryDir pathDir;
         qputenv("PIMO_TOOLDIR", toolDir.path().toLocal8Bit());
         qputenv("PATH", pathDir.path().toLocal8Bit());
-        if (row.inTools)
-            program(toolDir.path(), QString::fromLatin1(row.inTools));
-        if (row.onPath)
-            program(pathDir.path(), QString::fromLatin1(row.onPath));
-        QString expected = QString::fromLatin1(row.expected);
+        if (row.InTools)
+            Program(toolDir.path(), QString::fromLatin1(row.InTools));
+        if (row.OnPath)
+            Program(pathDir.path(), QString::fromLatin1(row.OnPath));
+        QString expected = QString::fromLatin1(row.Expected);
         expected.replace(QStringLiteral("tools/"), toolDir.path() + QLatin1Char('/'));
         expected.replace(QStringLiteral("path/"), pathDir.path() + QLatin1Char('/'));
-        EXPECT_EQ(win::FindProgram(QString::fromLatin1(row.asked)), expected);
+        EXPECT_EQ(win::FindProgram(QString::fromLatin1(row.Asked)), expected);
     }
 }
 
 TEST_F(ExecTest, OnlyExecutablesInAbsoluteDirectoriesCount)
 {
-    program(tools.path(), QStringLiteral("wcalc"), false);
+    Program(Tools.path(), QStringLiteral("wcalc"), false);
     EXPECT_TRUE(win::FindProgram(QStringLiteral("wcalc.exe")).isEmpty()) << "not executable";
 
     // A relative PATH entry would start whatever lies in the current directory.
     QTemporaryDir current;
-    program(current.path(), QStringLiteral("aclock"));
+    Program(current.path(), QStringLiteral("aclock"));
     const QString old = QDir::currentPath();
     QDir::setCurrent(current.path());
     qputenv("PATH", ".");
@@ -110,21 +110,21 @@ TEST_F(ExecTest, OnlyExecutablesInAbsoluteDirectoriesCount)
 
 TEST_F(ExecTest, StartsTheFoundProgramDetachedWithItsArguments)
 {
-    const QString path = program(tools.path(), QStringLiteral("aclock"));
+    const QString path = Program(Tools.path(), QStringLiteral("aclock"));
     EXPECT_GT(win::WinExec(QStringLiteral("aclock  --gross"), SW_SHOWNORMAL), 31u);
-    ASSERT_EQ(starter.started.size(), 1u);
-    EXPECT_EQ(starter.started[0].program, path);
-    EXPECT_EQ(starter.started[0].arguments, QStringList{QStringLiteral("--gross")});
+    ASSERT_EQ(Starter.TheStarted.size(), 1u);
+    EXPECT_EQ(Starter.TheStarted[0].Program, path);
+    EXPECT_EQ(Starter.TheStarted[0].Arguments, QStringList{QStringLiteral("--gross")});
 }
 
 TEST_F(ExecTest, ResultsTellNotFoundFromNotStarted)
 {
     EXPECT_EQ(win::WinExec(QStringLiteral("wcalc.exe"), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(win::WinExec(QString(), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
-    EXPECT_TRUE(starter.started.empty()) << "nothing starts when nothing is found";
+    EXPECT_TRUE(Starter.TheStarted.empty()) << "nothing starts when nothing is found";
 
-    program(tools.path(), QStringLiteral("wcalc"));
-    starter.starts = false;
+    Program(Tools.path(), QStringLiteral("wcalc"));
+    Starter.Starts = false;
     const unsigned result = win::WinExec(QStringLiteral("wcalc.exe"), SW_SHOWNORMAL);
     EXPECT_LT(result, 32u);
     EXPECT_NE(result, win::ERROR_FILE_NOT_FOUND);
@@ -132,21 +132,21 @@ TEST_F(ExecTest, ResultsTellNotFoundFromNotStarted)
 
 TEST_F(ExecTest, WriteOpensTheHtmlDocumentAndNeverAProgramCalledWrite)
 {
-    program(onPath.path(), QStringLiteral("write"));
-    QFile manual(dirs.data() + QStringLiteral("/pimo.html"));
+    Program(OnPath.path(), QStringLiteral("write"));
+    QFile manual(Dirs.Data() + QStringLiteral("/pimo.html"));
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.write("<html><head><title>Anleitung</title></head><body>Hallo</body></html>");
     manual.close();
 
     EXPECT_GT(win::WinExec(QStringLiteral("Write pimo.wri"), SW_SHOWNORMAL), 31u);
-    EXPECT_TRUE(starter.started.empty());
-    EXPECT_EQ(starter.documents, QStringList{manual.fileName()});
+    EXPECT_TRUE(Starter.TheStarted.empty());
+    EXPECT_EQ(Starter.Documents, QStringList{manual.fileName()});
     EXPECT_EQ(win::HelpWindow::existing(), nullptr) << "the desktop's viewer shows it";
 }
 
 TEST_F(ExecTest, WithoutAViewerTheHelpWindowShowsTheDocument)
 {
-    starter.hasViewer = false;
+    Starter.HasViewer = false;
     win::WinExec(QStringLiteral("Write pimo.wri"), SW_SHOWNORMAL);
     win::HelpWindow *window = win::HelpWindow::existing();
     ASSERT_NE(window, nullptr);
@@ -159,7 +159,7 @@ TEST_F(ExecTest, WithoutAViewerTheHelpWindowShowsTheDocument)
 TEST_F(ExecTest, AMissingDocumentIsReported)
 {
     EXPECT_EQ(win::WinExec(QStringLiteral("Write gibtsnicht.wri"), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
-    EXPECT_TRUE(starter.documents.isEmpty());
+    EXPECT_TRUE(Starter.Documents.isEmpty());
     win::HelpWindow *window = win::HelpWindow::existing();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->currentText().contains(QStringLiteral("gibtsnicht.html")));

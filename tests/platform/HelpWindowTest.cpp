@@ -70,7 +70,7 @@ struct HelpWindowTest : ::testing::Test
 {
     ~HelpWindowTest() override { closeHelp(); }
 
-    win::HelpWindow &open(unsigned command, unsigned long context = 0)
+    win::HelpWindow &Open(unsigned command, unsigned long context = 0)
     {
         EXPECT_TRUE(win::WinHelp(nullptr, HelpFile, command, context));
         win::HelpWindow *window = openHelpWindow();
@@ -92,11 +92,11 @@ TEST_F(HelpWindowTest, EveryContextTheProgramPassesHasAPage)
     ASSERT_GE(contexts.size(), 48) << "every item of the main menu";
     contexts << 3 << 4 << 113 << 118;
 
-    const QUrl contents = open(win::HELP_CONTENTS).currentPage();
+    const QUrl contents = Open(win::HELP_CONTENTS).currentPage();
     QSet<QString> pagesSeen;
     for (const int context : std::as_const(contexts)) {
         SCOPED_TRACE(context);
-        win::HelpWindow &window = open(win::HELP_CONTEXT, context);
+        win::HelpWindow &window = Open(win::HELP_CONTEXT, context);
         const QUrl page = window.currentPage();
         EXPECT_TRUE(window.note().isEmpty()) << window.note().toStdString();
         EXPECT_NE(page, contents);
@@ -115,32 +115,32 @@ TEST_F(HelpWindowTest, ContentsAndHelpOnHelpHaveTheirOwnPages)
 {
     struct Row
     {
-        const char *name;
-        unsigned command;
-        const char *page;
-        const char *text;
+        const char *Name;
+        unsigned Command;
+        const char *Page;
+        const char *Text;
     };
     const Row rows[] = {
         {"contents", win::HELP_CONTENTS, "inhalt.html", "Einstellungen"},
         {"help on help", win::HELP_HELPONHELP, "hilfe.html", "Umschalt"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        win::HelpWindow &window = open(row.command);
-        EXPECT_EQ(fileName(window.currentPage()), QString::fromLatin1(row.page));
-        EXPECT_TRUE(window.currentText().contains(QString::fromLatin1(row.text)));
+        SCOPED_TRACE(row.Name);
+        win::HelpWindow &window = Open(row.Command);
+        EXPECT_EQ(fileName(window.currentPage()), QString::fromLatin1(row.Page));
+        EXPECT_TRUE(window.currentText().contains(QString::fromLatin1(row.Text)));
         EXPECT_TRUE(window.note().isEmpty());
     }
 }
 
 TEST_F(HelpWindowTest, UnknownContextShowsTheContentsWithANote)
 {
-    win::HelpWindow &window = open(win::HELP_CONTEXT, 4711);
+    win::HelpWindow &window = Open(win::HELP_CONTEXT, 4711);
     EXPECT_EQ(fileName(window.currentPage()), QStringLiteral("inhalt.html"));
     EXPECT_TRUE(window.note().contains(QStringLiteral("4711")));
     EXPECT_FALSE(window.currentText().isEmpty());
 
-    open(win::HELP_CONTEXT, 118);
+    Open(win::HELP_CONTEXT, 118);
     EXPECT_TRUE(window.note().isEmpty()) << "the note goes with the next page";
 }
 
@@ -154,8 +154,8 @@ TEST_F(HelpWindowTest, MissingHelpFileSaysSoAndFails)
 
 TEST_F(HelpWindowTest, OneWindowAndQuitClosesIt)
 {
-    QPointer<win::HelpWindow> window = &open(win::HELP_CONTEXT, 5002);
-    EXPECT_EQ(&open(win::HELP_CONTENTS), window.data()) << "one help window, shown on the new page";
+    QPointer<win::HelpWindow> window = &Open(win::HELP_CONTEXT, 5002);
+    EXPECT_EQ(&Open(win::HELP_CONTENTS), window.data()) << "one help window, shown on the new page";
     ASSERT_TRUE(win::WinHelp(nullptr, HelpFile, win::HELP_QUIT, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -164,8 +164,8 @@ TEST_F(HelpWindowTest, OneWindowAndQuitClosesIt)
 
 TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeen)
 {
-    win::HelpWindow &window = open(win::HELP_CONTEXT, 115);
-    open(win::HELP_CONTEXT, 114);
+    win::HelpWindow &window = Open(win::HELP_CONTEXT, 115);
+    Open(win::HELP_CONTEXT, 114);
     QPushButton *back = nullptr;
     QPushButton *forward = nullptr;
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
@@ -187,10 +187,10 @@ TEST_F(HelpWindowTest, SearchFindsThePagesWithEveryWord)
 {
     struct Row
     {
-        const char *name;
-        const char *words;
-        QStringList mustFind;
-        QStringList mustNotFind;
+        const char *Name;
+        const char *Words;
+        QStringList MustFind;
+        QStringList MustNotFind;
     };
     const Row rows[] = {
         {"one word", "Krokodil", {QStringLiteral("vergleiche.html")}, {QStringLiteral("plus.html")}},
@@ -198,18 +198,18 @@ TEST_F(HelpWindowTest, SearchFindsThePagesWithEveryWord)
         {"all words", "Witzeanzahl erhöhen", {QStringLiteral("witze.html")}, {QStringLiteral("uhr.html")}},
         {"nothing", "Quasselstrippe", {}, {QStringLiteral("inhalt.html")}},
     };
-    win::HelpWindow &window = open(win::HELP_CONTENTS);
+    win::HelpWindow &window = Open(win::HELP_CONTENTS);
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        window.search(QString::fromUtf8(row.words));
+        SCOPED_TRACE(row.Name);
+        window.search(QString::fromUtf8(row.Words));
         QStringList found;
         for (const QUrl &url : window.searchResults())
             found.append(fileName(url));
-        for (const QString &page : row.mustFind)
+        for (const QString &page : row.MustFind)
             EXPECT_TRUE(found.contains(page)) << page.toStdString();
-        for (const QString &page : row.mustNotFind)
+        for (const QString &page : row.MustNotFind)
             EXPECT_FALSE(found.contains(page)) << page.toStdString();
-        if (row.mustFind.isEmpty()) {
+        if (row.MustFind.isEmpty()) {
             EXPECT_TRUE(found.isEmpty());
         }
     }
@@ -281,11 +281,11 @@ TEST(HelpWindowPlace, BesideTheMainWindowWhereThereIsRoomElseCentredAlwaysOnTheS
 {
     const struct
     {
-        const char *name;
-        QRect screen;
-        QRect mainFrame;
-        QSize size;
-        QPoint expected;
+        const char *Name;
+        QRect Screen;
+        QRect MainFrame;
+        QSize Size;
+        QPoint Expected;
     } rows[] = {
         {"640 x 480: no room beside, centred", {0, 0, 640, 480}, {10, 20, 620, 440}, {580, 440}, {30, 20}},
         {"wide screen: right of the main window",
@@ -308,22 +308,22 @@ TEST(HelpWindowPlace, BesideTheMainWindowWhereThereIsRoomElseCentredAlwaysOnTheS
         {"larger than the screen: its top left corner", {0, 0, 640, 480}, {}, {700, 500}, {0, 0}},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(win::HelpWindow::PlaceBeside(row.mainFrame, row.size, row.screen), row.expected);
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(win::HelpWindow::PlaceBeside(row.MainFrame, row.Size, row.Screen), row.Expected);
     }
 }
 
 TEST_F(HelpWindowTest, OpensCentredOnTheSmallScreenNotOverTheMenu)
 {
     ScreenOverride screen(640, 480);
-    win::HelpWindow &window = open(win::HELP_CONTENTS);
+    win::HelpWindow &window = Open(win::HELP_CONTENTS);
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(30, 20));
     EXPECT_TRUE(QRect(0, 0, 640, 480).contains(window.frameGeometry()));
 }
 
 TEST_F(HelpWindowTest, TheManualOpensCleanWithoutAHorizontalScrollBar)
 {
-    win::HelpWindow &window = open(win::HELP_CONTENTS);
+    win::HelpWindow &window = Open(win::HELP_CONTENTS);
     window.search(QStringLiteral("Witz"));
     ASSERT_FALSE(window.searchResults().isEmpty());
     window.showDocument(win::Paths::shippedDataDirectory() + QStringLiteral("/pimo.html"));

@@ -12,9 +12,9 @@ TEST(ScaleFactor, AutomaticSizeForTheScreen)
 {
     struct Row
     {
-        const char *name;
-        QSize available;
-        int percent;
+        const char *Name;
+        QSize Available;
+        int Percent;
     };
     const Row rows[] = {
         {"640 x 480", {640, 480}, 100},
@@ -37,16 +37,16 @@ TEST(ScaleFactor, AutomaticSizeForTheScreen)
         {"no area", {0, 0}, 100},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        const int percent = ScaleFactor::ForScreen(row.available);
-        EXPECT_EQ(percent, row.percent);
+        SCOPED_TRACE(row.Name);
+        const int percent = ScaleFactor::ForScreen(row.Available);
+        EXPECT_EQ(percent, row.Percent);
         if (percent > 100) {
             // The largest windows fit with their margin, and would not at the next step.
             const auto fits = [&](int p) {
                 return ScaleFactor::LargestWindows.width() * p <=
-                           row.available.width() * ScaleFactor::MostOfScreen &&
+                           row.Available.width() * ScaleFactor::MostOfScreen &&
                        ScaleFactor::LargestWindows.height() * p <=
-                           row.available.height() * ScaleFactor::MostOfScreen;
+                           row.Available.height() * ScaleFactor::MostOfScreen;
             };
             EXPECT_TRUE(fits(percent));
             EXPECT_TRUE(percent == ScaleFactor::Largest || !fits(percent + ScaleFactor::Step));
@@ -59,12 +59,12 @@ TEST(ScaleFactor, DesktopPercentFollowsQtsOwnFactors)
 {
     struct Row
     {
-        const char *name;
-        const char *enable;
-        const char *screens;
-        const char *global;
-        int dpi;
-        int percent;
+        const char *Name;
+        const char *Enable;
+        const char *Screens;
+        const char *Global;
+        int Dpi;
+        int Percent;
     };
     const Row rows[] = {
         {"nothing set", nullptr, nullptr, nullptr, 0, 100},
@@ -80,14 +80,14 @@ TEST(ScaleFactor, DesktopPercentFollowsQtsOwnFactors)
         {"a broken factor", nullptr, "zwei", "x", 0, 100},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         const auto set = [](const char *name, const char *value) {
             value ? qputenv(name, value) : qunsetenv(name);
         };
-        set("QT_ENABLE_HIGHDPI_SCALING", row.enable);
-        set("QT_SCREEN_SCALE_FACTORS", row.screens);
-        set("QT_SCALE_FACTOR", row.global);
-        EXPECT_EQ(ScaleFactor::DesktopPercent(row.dpi), row.percent);
+        set("QT_ENABLE_HIGHDPI_SCALING", row.Enable);
+        set("QT_SCREEN_SCALE_FACTORS", row.Screens);
+        set("QT_SCALE_FACTOR", row.Global);
+        EXPECT_EQ(ScaleFactor::DesktopPercent(row.Dpi), row.Percent);
     }
     qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");

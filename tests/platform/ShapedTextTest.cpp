@@ -38,9 +38,9 @@ TEST(ShapedText, DrawsAndMeasuresAsTheTextItself)
 {
     struct Row
     {
-        const char *family;
-        int pixels; // negative: points
-        bool bold, italic;
+        const char *Family;
+        int Pixels; // negative: points
+        bool Bold, Italic;
     };
     const Row fonts[] = {{"Liberation Sans", 13, false, false}, {"Liberation Sans", 16, true, false},
                          {"Liberation Sans", 20, false, false}, {"Liberation Serif", 40, false, true},
@@ -51,9 +51,9 @@ TEST(ShapedText, DrawsAndMeasuresAsTheTextItself)
     for (const Row &row : fonts) {
         for (const QString &text : texts) {
             for (const qreal ratio : {1.0, 2.0}) {
-                SCOPED_TRACE(::testing::Message() << row.family << " " << row.pixels << " "
+                SCOPED_TRACE(::testing::Message() << row.Family << " " << row.Pixels << " "
                                                   << text.toStdString() << " at " << ratio);
-                const QFont font = fontOf(row.family, row.pixels, row.bold, row.italic);
+                const QFont font = fontOf(row.Family, row.Pixels, row.Bold, row.Italic);
                 QImage drawn = face(ratio);
                 QImage expected = face(ratio);
                 QSize extent;

@@ -87,9 +87,9 @@ QByteArray wave(quint16 format, quint16 channels, quint32 rate, quint16 bits, qu
 
 struct HeaderRow
 {
-    const char *name;
-    QByteArray bytes;
-    bool plays;
+    const char *Name;
+    QByteArray Bytes;
+    bool Plays;
 };
 
 TEST(ShippedSoundsTest, HeaderCheckTellsPlainPcmFromTheRest)
@@ -108,8 +108,8 @@ TEST(ShippedSoundsTest, HeaderCheckTellsPlainPcmFromTheRest)
         {"not a wave file", QByteArray("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14), false},
     };
     for (const HeaderRow &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(pcmProblem(row.bytes).empty(), row.plays) << pcmProblem(row.bytes);
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(pcmProblem(row.Bytes).empty(), row.Plays) << pcmProblem(row.Bytes);
     }
 }
 

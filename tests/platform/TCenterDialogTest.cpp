@@ -10,11 +10,11 @@ TEST(TCenterDialog, CentresOnTheScreenWhateverTheParent)
 {
     struct Row
     {
-        const char *name;
-        QSize screen;
-        QSize dialog;
-        QPoint parent;
-        QPoint expected;
+        const char *Name;
+        QSize Screen;
+        QSize Dialog;
+        QPoint Parent;
+        QPoint Expected;
     };
     const Row rows[] = {
         {"300x200 on 640x480", {640, 480}, {300, 200}, {0, 0}, {170, 140}},
@@ -24,13 +24,13 @@ TEST(TCenterDialog, CentresOnTheScreenWhateverTheParent)
         {"taller than the screen", {640, 480}, {300, 501}, {0, 0}, {170, -10}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        ScreenOverride screen(row.screen.width(), row.screen.height());
+        SCOPED_TRACE(row.Name);
+        ScreenOverride screen(row.Screen.width(), row.Screen.height());
         QWidget parent;
-        parent.move(row.parent);
+        parent.move(row.Parent);
         TCenterDialog dialog(&parent, templates::dialog(1, QRect(5, 5, 100, 50), QStringLiteral("Test")));
-        dialog.setFixedSize(row.dialog);
+        dialog.setFixedSize(row.Dialog);
         dialog.Create();
-        EXPECT_EQ(dialog.pos(), row.expected);
+        EXPECT_EQ(dialog.pos(), row.Expected);
     }
 }

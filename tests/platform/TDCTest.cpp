@@ -14,8 +14,8 @@ namespace {
 
 struct ClientDrawing
 {
-    const char *name;
-    std::function<void(win::TDC &)> draw;
+    const char *Name;
+    std::function<void(win::TDC &)> Draw;
 };
 
 QFont overhangingFont()
@@ -83,7 +83,7 @@ TEST(TDC, WhatAClientContextDrawsReachesTheScreenInFull)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const ClientDrawing &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         {
             win::TDC dc = window.GetClientDC();
             dc.FillRect(QRect(0, 0, 200, 120), Qt::black);
@@ -91,7 +91,7 @@ TEST(TDC, WhatAClientContextDrawsReachesTheScreenInFull)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         {
             win::TDC dc = window.GetClientDC();
-            row.draw(dc);
+            row.Draw(dc);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const QImage screen =

@@ -44,15 +44,15 @@ public:
     Keypad() : TDialog(nullptr, keypadTemplate())
     {
         for (int id = 9000; id <= 9010; ++id)
-            BindCommand(id, [this, id] { commands.append(id); });
+            BindCommand(id, [this, id] { Commands.append(id); });
     }
-    QList<int> commands;
-    int okCount = 0;
+    QList<int> Commands;
+    int OkCount = 0;
 
 protected:
     void CmOk() override
     {
-        ++okCount;
+        ++OkCount;
         TDialog::CmOk();
     }
 };
@@ -96,10 +96,10 @@ TEST(TDialog, HowItEnds)
 {
     struct Row
     {
-        const char *name;
-        std::function<void(Keypad &)> act;
-        int result;
-        int okCount;
+        const char *Name;
+        std::function<void(Keypad &)> Act;
+        int Result;
+        int OkCount;
     };
     const std::vector<Row> rows = {
         {"OK button", [](Keypad &d) { d.ControlAs<QPushButton>(1)->click(); }, 1, 1},
@@ -111,10 +111,10 @@ TEST(TDialog, HowItEnds)
         {"close request ends at once with 2", [](Keypad &d) { d.close(); }, 2, 0},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         Keypad dialog;
-        EXPECT_EQ(runWith(dialog, [&] { row.act(dialog); }), row.result);
-        EXPECT_EQ(dialog.okCount, row.okCount);
+        EXPECT_EQ(runWith(dialog, [&] { row.Act(dialog); }), row.Result);
+        EXPECT_EQ(dialog.OkCount, row.OkCount);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(TDialog, KeysPressHiddenMnemonicButtons)
     QTest::keyClick(dialog.Control(1), Qt::Key_0);
     QTest::keyClick(dialog.Control(1), Qt::Key_Backspace);
     QTest::keyClick(dialog.Control(1), Qt::Key_A);
-    EXPECT_EQ(dialog.commands, QList<int>({9004, 9000, 9010}));
+    EXPECT_EQ(dialog.Commands, QList<int>({9004, 9000, 9010}));
 }
 
 // The hidden digit buttons become widgets only when asked for; until then their texts and mnemonics are kept,
@@ -139,22 +139,22 @@ TEST(TDialog, AHiddenButtonAskedForLateIsAsTheTemplateMadeIt)
     dialog.Control(1)->setFocus();
     QTest::keyClick(dialog.Control(1), Qt::Key_Q);
     QTest::keyClick(dialog.Control(1), Qt::Key_4);
-    EXPECT_EQ(dialog.commands, QList<int>({9004}));
+    EXPECT_EQ(dialog.Commands, QList<int>({9004}));
 
     struct Row
     {
-        int id;
-        QString text;
+        int Id;
+        QString Text;
     };
     for (const Row &row : {Row{9004, QStringLiteral("&q")}, Row{9000, QStringLiteral("&0")},
                            Row{9007, QStringLiteral("&7")}}) {
-        SCOPED_TRACE(row.id);
-        auto *button = dialog.ControlAs<QPushButton>(row.id);
+        SCOPED_TRACE(row.Id);
+        auto *button = dialog.ControlAs<QPushButton>(row.Id);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), row.text);
+        EXPECT_EQ(button->text(), row.Text);
         EXPECT_FALSE(button->isVisibleTo(&dialog));
         EXPECT_EQ(button->geometry(), dialog.MapDialogRect(QRect(0, 0, 11, 13)));
-        EXPECT_EQ(dialog.Control(row.id), button) << "made once";
+        EXPECT_EQ(dialog.Control(row.Id), button) << "made once";
     }
     // Stacked and tab-ordered as made in the template's order: 9000, 9004, 9007, then OK.
     const QObjectList children = dialog.children();
@@ -171,10 +171,10 @@ TEST(TDialog, TypingIntoAnEditFieldIsNoMnemonic)
     dialog.show();
     dialog.Control(100)->setFocus();
     QTest::keyClick(dialog.Control(100), Qt::Key_7);
-    EXPECT_TRUE(dialog.commands.isEmpty());
+    EXPECT_TRUE(dialog.Commands.isEmpty());
     EXPECT_EQ(dialog.GetDlgItemText(100), QStringLiteral("7"));
     QTest::keyClick(dialog.Control(100), Qt::Key_3, Qt::AltModifier);
-    EXPECT_EQ(dialog.commands, QList<int>({9003})) << "with Alt the key is a mnemonic anywhere";
+    EXPECT_EQ(dialog.Commands, QList<int>({9003})) << "with Alt the key is a mnemonic anywhere";
 }
 
 TEST(TDialog, ClientContextDrawsIntoTheBackingPicture)
@@ -256,16 +256,16 @@ TEST(TDialog, OfTwoDefaultButtonsEnterPressesTheFirst)
     {
         explicit Chooser(const win::DialogTemplate &t) : TDialog(nullptr, t)
         {
-            BindCommand(998, [this] { ++help; });
+            BindCommand(998, [this] { ++Help; });
         }
-        int help = 0;
+        int Help = 0;
     } dialog(t);
     QTimer::singleShot(0, &dialog, [&dialog] {
         dialog.Control(9003)->setFocus();
         QTest::keyClick(dialog.Control(9003), Qt::Key_Return);
     });
     EXPECT_EQ(dialog.Execute(), 1);
-    EXPECT_EQ(dialog.help, 0);
+    EXPECT_EQ(dialog.Help, 0);
 }
 
 TEST(TDialog, IconControlShowsTheIconAtStandardSize)

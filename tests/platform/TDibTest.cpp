@@ -32,10 +32,10 @@ QString pictureHash(const QImage &picture)
 
 struct CorpusFile
 {
-    QString file;         // relative to the corpus, e.g. "g/pal8.bmp"
-    bool good = false;    // must decode to one of the references
-    QStringList expected; // "WxH:sha256" of the reference pictures
-    QString blackFilled;  // the reference with undefined pixels black, where the file has undefined pixels
+    QString File;         // relative to the corpus, e.g. "g/pal8.bmp"
+    bool Good = false;    // must decode to one of the references
+    QStringList Expected; // "WxH:sha256" of the reference pictures
+    QString BlackFilled;  // the reference with undefined pixels black, where the file has undefined pixels
 };
 
 std::vector<CorpusFile> readCorpusTable()
@@ -51,15 +51,15 @@ std::vector<CorpusFile> readCorpusTable()
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
         CorpusFile row;
-        row.file = fields.value(0);
-        row.good = fields.value(1) == QLatin1String("good");
+        row.File = fields.value(0);
+        row.Good = fields.value(1) == QLatin1String("good");
         // The last column lists "name.png=WxH:sha256" alternatives, or "-".
         for (const QString &reference : fields.value(8).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (!reference.contains(QLatin1Char('=')))
                 continue;
-            row.expected.append(reference.section(QLatin1Char('='), 1));
+            row.Expected.append(reference.section(QLatin1Char('='), 1));
             if (reference.section(QLatin1Char('='), 0, 0).endsWith(QLatin1String("-b.png")))
-                row.blackFilled = row.expected.last();
+                row.BlackFilled = row.Expected.last();
         }
         rows.push_back(row);
     }
@@ -68,7 +68,7 @@ std::vector<CorpusFile> readCorpusTable()
 
 void PrintTo(const CorpusFile &row, std::ostream *os)
 {
-    *os << row.file.toStdString();
+    *os << row.File.toStdString();
 }
 
 class CorpusTest : public testing::TestWithParam<CorpusFile>
@@ -78,14 +78,14 @@ class CorpusTest : public testing::TestWithParam<CorpusFile>
 TEST_P(CorpusTest, GoodFilesMatchTheirReferenceOthersAreRefusedOrStable)
 {
     const CorpusFile &row = GetParam();
-    const QString path = kCorpus + QLatin1Char('/') + row.file;
+    const QString path = kCorpus + QLatin1Char('/') + row.File;
     QString error;
     const auto first = win::TDib::FromFile(path, &error);
-    if (row.good) {
+    if (row.Good) {
         ASSERT_NE(first, nullptr) << error.toStdString();
-        EXPECT_TRUE(row.expected.contains(pictureHash(first->Image())))
+        EXPECT_TRUE(row.Expected.contains(pictureHash(first->Image())))
             << pictureHash(first->Image()).toStdString() << " not in "
-            << row.expected.join(' ').toStdString();
+            << row.Expected.join(' ').toStdString();
     }
     if (!first) {
         EXPECT_FALSE(error.isEmpty());
@@ -94,8 +94,8 @@ TEST_P(CorpusTest, GoodFilesMatchTheirReferenceOthersAreRefusedOrStable)
     EXPECT_TRUE(first->Image().format() == QImage::Format_RGB32 ||
                 first->Image().format() == QImage::Format_ARGB32);
     EXPECT_EQ(first->Colors().size(), first->NumColors());
-    if (!row.blackFilled.isEmpty()) {
-        EXPECT_EQ(pictureHash(first->Image()), row.blackFilled)
+    if (!row.BlackFilled.isEmpty()) {
+        EXPECT_EQ(pictureHash(first->Image()), row.BlackFilled)
             << "pixels the file leaves undefined must be black";
     }
     // Undefined pixels would differ between two loads.
@@ -106,7 +106,7 @@ TEST_P(CorpusTest, GoodFilesMatchTheirReferenceOthersAreRefusedOrStable)
 
 INSTANTIATE_TEST_SUITE_P(Bmpsuite, CorpusTest, testing::ValuesIn(readCorpusTable()),
                          [](const testing::TestParamInfo<CorpusFile> &info) {
-                             QString name = info.param.file.chopped(4);
+                             QString name = info.param.File.chopped(4);
                              name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
                                           QStringLiteral("_"));
                              return name.toStdString();
@@ -122,22 +122,22 @@ TEST(CorpusTable, ListsTheGoodFiles)
     if (!QFileInfo(QStringLiteral(PIMO_TESTDATA_DIR)).isDir())
         GTEST_SKIP() << "no shared test data beside the source tree (" PIMO_TESTDATA_DIR ")";
     const auto rows = readCorpusTable();
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const CorpusFile &row) { return row.good; }), 27);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const CorpusFile &row) { return row.Good; }), 27);
 }
 
 // Handmade files: a file header, a 40-byte info header, a colour table and the pixel rows.
 struct Bmp
 {
-    qint32 width = 2;
-    qint32 height = 2;
-    quint16 bitCount = 8;
-    quint32 colorsUsed = 0;
-    QVector<QRgb> colors;
-    QByteArray pixels;           // all rows, bottom row first, padded
-    qint64 pixelOffsetShift = 0; // added to the true pixel offset
-    qint64 cut = 0;              // bytes cut from the end
+    qint32 Width = 2;
+    qint32 Height = 2;
+    quint16 BitCount = 8;
+    quint32 ColorsUsed = 0;
+    QVector<QRgb> Colors;
+    QByteArray Pixels;           // all rows, bottom row first, padded
+    qint64 PixelOffsetShift = 0; // added to the true pixel offset
+    qint64 Cut = 0;              // bytes cut from the end
 
-    QByteArray bytes() const
+    QByteArray Bytes() const
     {
         QByteArray out;
         auto put16 = [&](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
@@ -145,40 +145,40 @@ struct Bmp
             put16(quint16(v & 0xffff));
             put16(quint16(v >> 16));
         };
-        const quint32 offset = quint32(14 + 40 + 4 * colors.size() + pixelOffsetShift);
+        const quint32 offset = quint32(14 + 40 + 4 * Colors.size() + PixelOffsetShift);
         out.append("BM");
-        put32(quint32(offset + pixels.size()));
+        put32(quint32(offset + Pixels.size()));
         put32(0);
         put32(offset);
         put32(40);
-        put32(quint32(width));
-        put32(quint32(height));
+        put32(quint32(Width));
+        put32(quint32(Height));
         put16(1);
-        put16(bitCount);
+        put16(BitCount);
         put32(0); // BI_RGB
-        put32(quint32(pixels.size()));
+        put32(quint32(Pixels.size()));
         put32(2835);
         put32(2835);
-        put32(colorsUsed);
+        put32(ColorsUsed);
         put32(0);
-        for (const QRgb color : colors)
+        for (const QRgb color : Colors)
             put32(color & 0xffffff);
-        out.append(pixels);
-        out.chop(cut);
+        out.append(Pixels);
+        out.chop(Cut);
         return out;
     }
 };
 
 struct BadHeaderCase
 {
-    const char *name;
-    Bmp bmp;
-    const char *reason; // part of the error text
+    const char *Name;
+    Bmp TheBmp;
+    const char *Reason; // part of the error text
 };
 
 void PrintTo(const BadHeaderCase &c, std::ostream *os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class BadHeaderTest : public testing::TestWithParam<BadHeaderCase>
@@ -189,8 +189,8 @@ class BadHeaderTest : public testing::TestWithParam<BadHeaderCase>
 TEST_P(BadHeaderTest, IsRefusedWithItsReason)
 {
     QString error;
-    EXPECT_EQ(win::TDib::FromData(GetParam().bmp.bytes(), &error), nullptr);
-    EXPECT_TRUE(error.contains(QLatin1String(GetParam().reason))) << error.toStdString();
+    EXPECT_EQ(win::TDib::FromData(GetParam().TheBmp.Bytes(), &error), nullptr);
+    EXPECT_TRUE(error.contains(QLatin1String(GetParam().Reason))) << error.toStdString();
 }
 
 // A 2 x 2 picture at 8 bits with a grey colour table of the given size.
@@ -198,9 +198,9 @@ Bmp greyBmp(int entries)
 {
     Bmp bmp;
     for (int i = 0; i < entries; ++i)
-        bmp.colors.append(qRgb(i, i, i));
-    bmp.colorsUsed = quint32(entries);
-    bmp.pixels = QByteArray::fromHex("0001000002030000");
+        bmp.Colors.append(qRgb(i, i, i));
+    bmp.ColorsUsed = quint32(entries);
+    bmp.Pixels = QByteArray::fromHex("0001000002030000");
     return bmp;
 }
 
@@ -216,40 +216,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadHeaderCase{"GiganticSize",
                       with(greyBmp(0),
                            [](Bmp &b) {
-                               b.width = b.height = 100000;
-                               b.bitCount = 24;
+                               b.Width = b.Height = 100000;
+                               b.BitCount = 24;
                            }),
                       "implausible size"},
-        BadHeaderCase{"PixelOffsetPastTheEnd", with(greyBmp(256), [](Bmp &b) { b.pixelOffsetShift = 4096; }),
+        BadHeaderCase{"PixelOffsetPastTheEnd", with(greyBmp(256), [](Bmp &b) { b.PixelOffsetShift = 4096; }),
                       "outside the file"},
         BadHeaderCase{"PixelOffsetInsideTheColourTable",
-                      with(greyBmp(256), [](Bmp &b) { b.pixelOffsetShift = -8; }), "inside the colour table"},
+                      with(greyBmp(256), [](Bmp &b) { b.PixelOffsetShift = -8; }), "inside the colour table"},
         // The file ends in the middle of the 256-entry table.
-        BadHeaderCase{"TruncatedColourTable", with(greyBmp(256), [](Bmp &b) { b.cut = 8 + 512; }),
+        BadHeaderCase{"TruncatedColourTable", with(greyBmp(256), [](Bmp &b) { b.Cut = 8 + 512; }),
                       "colour table truncated"},
         BadHeaderCase{"MoreColoursThanFourBitsAllow",
                       with(greyBmp(16),
                            [](Bmp &b) {
-                               b.bitCount = 4;
-                               b.colorsUsed = 17;
+                               b.BitCount = 4;
+                               b.ColorsUsed = 17;
                            }),
                       "too large"},
-        BadHeaderCase{"RowsCutShort", with(greyBmp(4), [](Bmp &b) { b.cut = 1; }), "pixel data truncated"},
-        BadHeaderCase{"FileShorterThanItsHeader", with(greyBmp(0), [](Bmp &b) { b.cut = 8 + 40; }), "short"}),
-    [](const testing::TestParamInfo<BadHeaderCase> &info) { return std::string(info.param.name); });
+        BadHeaderCase{"RowsCutShort", with(greyBmp(4), [](Bmp &b) { b.Cut = 1; }), "pixel data truncated"},
+        BadHeaderCase{"FileShorterThanItsHeader", with(greyBmp(0), [](Bmp &b) { b.Cut = 8 + 40; }), "short"}),
+    [](const testing::TestParamInfo<BadHeaderCase> &info) { return std::string(info.param.Name); });
 
 struct ColorCountCase
 {
-    const char *name;
-    quint16 bitCount;
-    quint32 colorsUsed;
-    int tableEntries;
-    int expected;
+    const char *Name;
+    quint16 BitCount;
+    quint32 ColorsUsed;
+    int TableEntries;
+    int Expected;
 };
 
 void PrintTo(const ColorCountCase &c, std::ostream *os)
 {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class ColorCountTest : public testing::TestWithParam<ColorCountCase>
@@ -259,15 +259,15 @@ class ColorCountTest : public testing::TestWithParam<ColorCountCase>
 TEST_P(ColorCountTest, NumColorsIsTheTableSize)
 {
     const ColorCountCase &c = GetParam();
-    Bmp bmp = greyBmp(c.tableEntries);
-    bmp.pixels = QByteArray(2 * 8, '\0'); // two rows of the widest kind, 24 bits
-    bmp.bitCount = c.bitCount;
-    bmp.colorsUsed = c.colorsUsed;
+    Bmp bmp = greyBmp(c.TableEntries);
+    bmp.Pixels = QByteArray(2 * 8, '\0'); // two rows of the widest kind, 24 bits
+    bmp.BitCount = c.BitCount;
+    bmp.ColorsUsed = c.ColorsUsed;
     QString error;
-    const auto dib = win::TDib::FromData(bmp.bytes(), &error);
+    const auto dib = win::TDib::FromData(bmp.Bytes(), &error);
     ASSERT_NE(dib, nullptr) << error.toStdString();
-    EXPECT_EQ(dib->NumColors(), c.expected);
-    EXPECT_EQ(dib->Colors().size(), c.expected);
+    EXPECT_EQ(dib->NumColors(), c.Expected);
+    EXPECT_EQ(dib->Colors().size(), c.Expected);
     for (int i = 0; i < dib->NumColors(); ++i)
         EXPECT_EQ(dib->Colors()[i], qRgb(i, i, i)) << "entry " << i;
 }
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Handmade, ColorCountTest,
                                          ColorCountCase{"TrueColourWithoutTable", 24, 0, 0, 0},
                                          ColorCountCase{"TrueColourWithTable", 24, 3, 3, 3}),
                          [](const testing::TestParamInfo<ColorCountCase> &info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 // Painting a two-colour picture takes its text and background colours from entries 0 and 1, so the
@@ -289,13 +289,13 @@ INSTANTIATE_TEST_SUITE_P(Handmade, ColorCountTest,
 TEST(TDibColors, TwoColourTableKeepsFileOrder)
 {
     Bmp bmp;
-    bmp.width = 2;
-    bmp.height = 1;
-    bmp.bitCount = 1;
-    bmp.colors = {qRgb(255, 255, 255), qRgb(200, 0, 0)};
-    bmp.pixels = QByteArray::fromHex("40000000"); // pixel 0 is index 0, pixel 1 is index 1
+    bmp.Width = 2;
+    bmp.Height = 1;
+    bmp.BitCount = 1;
+    bmp.Colors = {qRgb(255, 255, 255), qRgb(200, 0, 0)};
+    bmp.Pixels = QByteArray::fromHex("40000000"); // pixel 0 is index 0, pixel 1 is index 1
     QString error;
-    const auto dib = win::TDib::FromData(bmp.bytes(), &error);
+    const auto dib = win::TDib::FromData(bmp.Bytes(), &error);
     ASSERT_NE(dib, nullptr) << error.toStdString();
     EXPECT_EQ(dib->Colors(), QVector<QRgb>({qRgb(255, 255, 255), qRgb(200, 0, 0)}));
     EXPECT_EQ(dib->Image().pixel(0, 0), qRgb(255, 255, 255));

@@ -11,9 +11,9 @@ TEST(TFont, ReachesTheAskedCellHeightAndAverageWidth)
 {
     struct Row
     {
-        const char *face;
-        int height;
-        int width;
+        const char *Face;
+        int Height;
+        int Width;
     };
     const Row rows[] = {{"Arial", 40, 0},
                         {"Arial", 25, 20},
@@ -21,16 +21,16 @@ TEST(TFont, ReachesTheAskedCellHeightAndAverageWidth)
                         {"MS Sans Serif", 13, 0},
                         {"Times New Roman", 32, 12}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(std::string(row.face) + " " + std::to_string(row.height) + "/" +
-                     std::to_string(row.width));
-        const QFont font = win::TFont(QString::fromLatin1(row.face), row.height, row.width);
+        SCOPED_TRACE(std::string(row.Face) + " " + std::to_string(row.Height) + "/" +
+                     std::to_string(row.Width));
+        const QFont font = win::TFont(QString::fromLatin1(row.Face), row.Height, row.Width);
         const QFontMetricsF metrics(font);
-        EXPECT_NEAR(metrics.height(), row.height, 1.5);
-        if (row.width > 0) {
+        EXPECT_NEAR(metrics.height(), row.Height, 1.5);
+        if (row.Width > 0) {
             const double average = metrics.horizontalAdvance(QStringLiteral(
                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
                                    52;
-            EXPECT_NEAR(average, row.width, row.width * 0.15);
+            EXPECT_NEAR(average, row.Width, row.Width * 0.15);
         }
     }
 }

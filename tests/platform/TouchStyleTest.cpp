@@ -78,8 +78,8 @@ void expectLabelsLevel(QWidget &dialog)
 
 struct OwnDialog
 {
-    const char *name;
-    std::function<std::unique_ptr<QWidget>(ParentLock &, RecordStore &)> make;
+    const char *Name;
+    std::function<std::unique_ptr<QWidget>(ParentLock &, RecordStore &)> Make;
 };
 
 } // namespace
@@ -106,12 +106,12 @@ TEST(TouchStyle, OwnDialogsHaveButtonsAndFieldsAFingerHits)
     for (const QSize screen : screens) {
         for (const OwnDialog &row : dialogs) {
             SCOPED_TRACE(testing::Message()
-                         << row.name << " on " << screen.width() << "x" << screen.height());
+                         << row.Name << " on " << screen.width() << "x" << screen.height());
             TestDirectories dirs;
             const ScreenOverride small(screen.width(), screen.height());
             ParentLock lock([] { return qint64(1'800'000'000'000); });
             RecordStore store;
-            const std::unique_ptr<QWidget> dialog = row.make(lock, store);
+            const std::unique_ptr<QWidget> dialog = row.Make(lock, store);
             dialog->show();
             QApplication::processEvents();
             expectTouchSized(*dialog);

@@ -14,11 +14,11 @@ namespace {
 
 struct Plan
 {
-    const char *name;
-    int count;
-    QStringList due;      // from earlier series
-    QList<O> outcomes;    // of the exercises at places 1, 2, ...; a place without one is answered right
-    const char *expected; // per place: the repeated text, or "." for a drawn exercise
+    const char *Name;
+    int Count;
+    QStringList Due;      // from earlier series
+    QList<O> Outcomes;    // of the exercises at places 1, 2, ...; a place without one is answered right
+    const char *Expected; // per place: the repeated text, or "." for a drawn exercise
 };
 
 const Plan plans[] = {
@@ -39,7 +39,7 @@ const Plan plans[] = {
 
 void PrintTo(const Plan &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class AdaptivePlanTest : public ::testing::TestWithParam<Plan>
@@ -50,24 +50,24 @@ TEST_P(AdaptivePlanTest, RepeatsStandWhereExpected)
 {
     const Plan &plan = GetParam();
     QList<LeitnerCard> due;
-    for (const QString &text : plan.due)
+    for (const QString &text : plan.Due)
         due.append({text, QStringLiteral("0"), 1, QStringLiteral("before"), {}, {}});
-    AdaptivePlan adaptive(plan.count, due);
+    AdaptivePlan adaptive(plan.Count, due);
     QString posed;
-    for (int seq = 1; seq <= plan.count; ++seq) {
+    for (int seq = 1; seq <= plan.Count; ++seq) {
         const std::optional<LeitnerCard> repeat = adaptive.Next(seq);
         // A drawn exercise is named after its place, so that its repeat shows where it was missed.
-        const QString text = repeat ? repeat->text : QString::number(seq);
+        const QString text = repeat ? repeat->Text : QString::number(seq);
         posed += repeat ? text : QStringLiteral(".");
-        const O outcome = seq <= plan.outcomes.size() ? plan.outcomes[seq - 1] : O::FirstTry;
+        const O outcome = seq <= plan.Outcomes.size() ? plan.Outcomes[seq - 1] : O::FirstTry;
         adaptive.Ended(seq, {text, QStringLiteral("0"), 1, {}, {}, {}}, outcome);
     }
-    EXPECT_EQ(posed, QString::fromLatin1(plan.expected));
+    EXPECT_EQ(posed, QString::fromLatin1(plan.Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, AdaptivePlanTest, ::testing::ValuesIn(plans),
                          [](const ::testing::TestParamInfo<Plan> &info) {
-                             return recordfixture::testName(info.param.name);
+                             return recordfixture::testName(info.param.Name);
                          });
 
 } // namespace

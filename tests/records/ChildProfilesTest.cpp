@@ -15,8 +15,8 @@ namespace {
 
 struct Name
 {
-    const char *typed;
-    const char *stored; // nullptr: refused
+    const char *Typed;
+    const char *Stored; // nullptr: refused
 };
 
 const Name names[] = {
@@ -40,11 +40,11 @@ const Name names[] = {
 TEST(ChildProfilesTest, NamesAreLettersOfOneToThirtyCharacters)
 {
     for (const Name &name : names) {
-        const std::optional<QString> cleaned = ChildProfiles::CleanName(QString::fromUtf8(name.typed));
-        if (name.stored)
-            EXPECT_EQ(cleaned, QString::fromUtf8(name.stored)) << name.typed;
+        const std::optional<QString> cleaned = ChildProfiles::CleanName(QString::fromUtf8(name.Typed));
+        if (name.Stored)
+            EXPECT_EQ(cleaned, QString::fromUtf8(name.Stored)) << name.Typed;
         else
-            EXPECT_FALSE(cleaned) << name.typed;
+            EXPECT_FALSE(cleaned) << name.Typed;
     }
 }
 
@@ -52,7 +52,7 @@ class ChildProfilesFileTest : public ::testing::Test
 {
 protected:
     void TearDown() override { Profile::SetActiveChild(0); }
-    TestDirectories m_dirs;
+    TestDirectories Dirs;
 };
 
 TEST_F(ChildProfilesFileTest, CreateRenameDeleteKeepsIdsAndReusesSections)
@@ -61,27 +61,27 @@ TEST_F(ChildProfilesFileTest, CreateRenameDeleteKeepsIdsAndReusesSections)
         ChildProfiles::Create(QStringLiteral("Anna"), QStringLiteral("katze.bmp"));
     const std::optional<ChildProfile> ben = ChildProfiles::Create(QStringLiteral("Ben"), QString());
     ASSERT_TRUE(anna && ben);
-    EXPECT_EQ(anna->number, 1);
-    EXPECT_EQ(ben->number, 2);
-    EXPECT_NE(anna->id, ben->id);
-    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Kind 1"), QStringLiteral("Name")), QStringLiteral("Anna"));
+    EXPECT_EQ(anna->Number, 1);
+    EXPECT_EQ(ben->Number, 2);
+    EXPECT_NE(anna->Id, ben->Id);
+    EXPECT_EQ(Dirs.ProfileKey(QStringLiteral("Kind 1"), QStringLiteral("Name")), QStringLiteral("Anna"));
 
     ChildProfile renamed = *anna;
-    renamed.name = QStringLiteral("Annika");
+    renamed.Name = QStringLiteral("Annika");
     ASSERT_TRUE(ChildProfiles::Update(renamed));
-    EXPECT_EQ(ChildProfiles::ById(anna->id)->name, QStringLiteral("Annika"));
-    EXPECT_EQ(ChildProfiles::ByName(QStringLiteral("annika"))->id, anna->id);
+    EXPECT_EQ(ChildProfiles::ById(anna->Id)->Name, QStringLiteral("Annika"));
+    EXPECT_EQ(ChildProfiles::ByName(QStringLiteral("annika"))->Id, anna->Id);
 
-    ASSERT_TRUE(ChildProfiles::Remove(anna->number));
+    ASSERT_TRUE(ChildProfiles::Remove(anna->Number));
     QList<ChildProfile> all = ChildProfiles::All();
     ASSERT_EQ(all.size(), 1);
-    EXPECT_EQ(all[0].name, QStringLiteral("Ben"));
+    EXPECT_EQ(all[0].Name, QStringLiteral("Ben"));
 
     const std::optional<ChildProfile> cara = ChildProfiles::Create(QStringLiteral("Cara"), QString());
     ASSERT_TRUE(cara);
-    EXPECT_EQ(cara->number, 1) << "the deleted child's section is used again";
-    EXPECT_NE(cara->id, anna->id) << "a new child never gets a deleted child's record";
-    EXPECT_TRUE(cara->picture.isEmpty());
+    EXPECT_EQ(cara->Number, 1) << "the deleted child's section is used again";
+    EXPECT_NE(cara->Id, anna->Id) << "a new child never gets a deleted child's record";
+    EXPECT_TRUE(cara->Picture.isEmpty());
 }
 
 // pimo.ini is Windows-1252: a letter it lacks is kept escaped, readable in the file, and comes back
@@ -90,40 +90,40 @@ TEST_F(ChildProfilesFileTest, NamesKeepEveryLetter)
 {
     const struct
     {
-        const char *name, *stored;
+        const char *TheName, *Stored;
     } rows[] = {
         {"Łukasz", "\\u0141ukasz"},     {"Jürgen", "Jürgen"},    {"Zoë-Çelik", "Zoë-Çelik"},
         {"Đorđe", "\\u0110or\\u0111e"}, {"Ἀλέξανδρος", nullptr},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        const QString name = QString::fromUtf8(row.name);
+        SCOPED_TRACE(row.TheName);
+        const QString name = QString::fromUtf8(row.TheName);
         ASSERT_TRUE(ChildProfiles::CleanName(name));
         const std::optional<ChildProfile> child = ChildProfiles::Create(name, QString());
         ASSERT_TRUE(child);
         const std::optional<QString> stored =
-            m_dirs.profileKey(QStringLiteral("Kind %1").arg(child->number), QStringLiteral("Name"));
-        if (row.stored) {
-            EXPECT_EQ(stored, QString::fromUtf8(row.stored));
+            Dirs.ProfileKey(QStringLiteral("Kind %1").arg(child->Number), QStringLiteral("Name"));
+        if (row.Stored) {
+            EXPECT_EQ(stored, QString::fromUtf8(row.Stored));
         }
-        const std::optional<ChildProfile> read = ChildProfiles::ById(child->id);
+        const std::optional<ChildProfile> read = ChildProfiles::ById(child->Id);
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->name, name);
-        EXPECT_EQ(ChildProfiles::CleanName(read->name), name) << "the stored name is taken again";
-        ASSERT_TRUE(ChildProfiles::Remove(child->number));
+        EXPECT_EQ(read->Name, name);
+        EXPECT_EQ(ChildProfiles::CleanName(read->Name), name) << "the stored name is taken again";
+        ASSERT_TRUE(ChildProfiles::Remove(child->Number));
     }
-    m_dirs.writeProfile("[Kind 1]\r\nName=J\xfcrgen\r\nId=x\r\n");
-    EXPECT_EQ(ChildProfiles::All().value(0).name, QStringLiteral("Jürgen")) << "an older file";
+    Dirs.WriteProfile("[Kind 1]\r\nName=J\xfcrgen\r\nId=x\r\n");
+    EXPECT_EQ(ChildProfiles::All().value(0).Name, QStringLiteral("Jürgen")) << "an older file";
 }
 
 TEST_F(ChildProfilesFileTest, HandWrittenSectionWithoutIdGetsOneThatStays)
 {
-    m_dirs.writeProfile("[Kind 3]\r\nName=Mia\r\n");
+    Dirs.WriteProfile("[Kind 3]\r\nName=Mia\r\n");
     const QList<ChildProfile> first = ChildProfiles::All();
     ASSERT_EQ(first.size(), 1);
-    EXPECT_EQ(first[0].number, 3);
-    EXPECT_FALSE(first[0].id.isEmpty());
-    EXPECT_EQ(ChildProfiles::All()[0].id, first[0].id);
+    EXPECT_EQ(first[0].Number, 3);
+    EXPECT_FALSE(first[0].Id.isEmpty());
+    EXPECT_EQ(ChildProfiles::All()[0].Id, first[0].Id);
 }
 
 // A child's own values are read instead of the shared ones while the child practises, and the shared
@@ -131,17 +131,17 @@ TEST_F(ChildProfilesFileTest, HandWrittenSectionWithoutIdGetsOneThatStays)
 // value came from.
 TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
 {
-    m_dirs.writeProfile(
+    Dirs.WriteProfile(
         "[Parameter]\r\nAufgaben=5\r\nBelohnungsart=2\r\n[Farben]\r\nRed=255\r\nGreen=0\r\nBlue=0\r\n");
     std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
     ASSERT_TRUE(anna);
-    anna->exerciseCount = 10;
-    anna->colour = settings::Rgb{0, 0, 255};
+    anna->ExerciseCount = 10;
+    anna->Colour = settings::Rgb{0, 0, 255};
     ASSERT_TRUE(ChildProfiles::Update(*anna));
     const std::optional<ChildProfile> ben = ChildProfiles::Create(QStringLiteral("Ben"), QString());
 
     Inits inits(settings::ProfileName);
-    Profile::SetActiveChild(anna->number);
+    Profile::SetActiveChild(anna->Number);
     inits.ReadChildValues();
     EXPECT_EQ(inits.GetExerciseCount(), 10);
     EXPECT_EQ(inits.GetRewardKind(), 2);
@@ -149,13 +149,12 @@ TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
     EXPECT_EQ(Profile::Read(key::Red), 0);
     ASSERT_TRUE(inits.SetExerciseCount(7));
     ASSERT_TRUE(inits.SetRewardKind(3));
-    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Kind 1"), QStringLiteral("Aufgaben")), QStringLiteral("7"));
-    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Parameter"), QStringLiteral("Aufgaben")),
-              QStringLiteral("5"));
-    EXPECT_EQ(m_dirs.profileKey(QStringLiteral("Parameter"), QStringLiteral("Belohnungsart")),
+    EXPECT_EQ(Dirs.ProfileKey(QStringLiteral("Kind 1"), QStringLiteral("Aufgaben")), QStringLiteral("7"));
+    EXPECT_EQ(Dirs.ProfileKey(QStringLiteral("Parameter"), QStringLiteral("Aufgaben")), QStringLiteral("5"));
+    EXPECT_EQ(Dirs.ProfileKey(QStringLiteral("Parameter"), QStringLiteral("Belohnungsart")),
               QStringLiteral("3"));
 
-    Profile::SetActiveChild(ben->number);
+    Profile::SetActiveChild(ben->Number);
     inits.ReadChildValues();
     EXPECT_EQ(inits.GetExerciseCount(), 5);
     EXPECT_EQ(inits.GetRewardKind(), 3);
@@ -164,10 +163,10 @@ TEST_F(ChildProfilesFileTest, OwnValuesFallBackToTheSharedOnes)
     Profile::SetActiveChild(0);
     inits.ReadChildValues();
     EXPECT_EQ(inits.GetExerciseCount(), 5);
-    const std::optional<ChildProfile> stored = ChildProfiles::ById(anna->id);
-    EXPECT_EQ(stored->exerciseCount, 7);
-    EXPECT_EQ(stored->colour, (settings::Rgb{0, 0, 255}));
-    EXPECT_FALSE(stored->rewardKind);
+    const std::optional<ChildProfile> stored = ChildProfiles::ById(anna->Id);
+    EXPECT_EQ(stored->ExerciseCount, 7);
+    EXPECT_EQ(stored->Colour, (settings::Rgb{0, 0, 255}));
+    EXPECT_FALSE(stored->RewardKind);
 }
 
 } // namespace

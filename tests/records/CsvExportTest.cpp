@@ -24,17 +24,17 @@ protected:
         SeriesRecord first = series(
             QStringLiteral("c1"), QStringLiteral("Anna; \"Ann\""), QStringLiteral("plus-10"), at(0),
             {{"7 + 5 = ", 12, O::AfterRetry, {"11", "12"}, 4.25}, {"3 + 4 = ", 7, O::SolutionShown, {"8"}}});
-        ASSERT_TRUE(m_store.Save(first));
-        ASSERT_TRUE(m_store.Save(
+        ASSERT_TRUE(Store.Save(first));
+        ASSERT_TRUE(Store.Save(
             series({}, {}, QStringLiteral("minus-10"), at(1), {{"9 - 3 = ", 6, O::FirstTry, {"6"}}}, 5019)));
     }
-    TestDirectories m_dirs;
-    RecordStore m_store;
+    TestDirectories Dirs;
+    RecordStore Store;
 };
 
 TEST_F(CsvExportTest, OneRowPerExerciseWithHeaderSemicolonsAndDecimalComma)
 {
-    const QByteArray table = CsvExport::Table(m_store, RecordFilter::all());
+    const QByteArray table = CsvExport::Table(Store, RecordFilter::All());
     ASSERT_TRUE(table.startsWith("\xEF\xBB\xBF"));
     const QStringList lines =
         QString::fromUtf8(table.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -56,21 +56,20 @@ TEST_F(CsvExportTest, OneRowPerExerciseWithHeaderSemicolonsAndDecimalComma)
 
 TEST_F(CsvExportTest, WritesWholeFileOrNothing)
 {
-    const QString path = m_dirs.dataFile(QStringLiteral("lernstand.csv"));
-    EXPECT_EQ(CsvExport::Write(m_store, RecordFilter::noName(), path), std::nullopt);
+    const QString path = Dirs.DataFile(QStringLiteral("lernstand.csv"));
+    EXPECT_EQ(CsvExport::Write(Store, RecordFilter::NoName(), path), std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\r\n"), 2);
 
-    const QString fifo = m_dirs.dataFile(QStringLiteral("fifo.csv"));
+    const QString fifo = Dirs.DataFile(QStringLiteral("fifo.csv"));
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    EXPECT_TRUE(CsvExport::Write(m_store, RecordFilter::all(), fifo)
+    EXPECT_TRUE(CsvExport::Write(Store, RecordFilter::All(), fifo)
                     .value_or(QString())
                     .contains(QStringLiteral("keine gewöhnliche Datei")));
     EXPECT_TRUE(QFileInfo(fifo).isReadable() && !QFileInfo(fifo).isFile()) << "the FIFO is left alone";
-    EXPECT_NE(
-        CsvExport::Write(m_store, RecordFilter::all(), m_dirs.dataFile(QStringLiteral("no/such/dir.csv"))),
-        std::nullopt);
+    EXPECT_NE(CsvExport::Write(Store, RecordFilter::All(), Dirs.DataFile(QStringLiteral("no/such/dir.csv"))),
+              std::nullopt);
 }
 
 // The rows SQLite formats are those the records give, byte for byte, also for what needs quotes, answers
@@ -82,22 +81,21 @@ TEST_F(CsvExportTest, QuickRowsAreTheRowsOfTheRecords)
                {{"1 + 1 = ", 2, O::AfterRetry, {"\"1\"", "a\\b", ";", ""}, 1234.56},
                 {"2 + 2 = ", 4, O::Cancelled, {}, 0.04},
                 {"3 + 3 = ", 6, O::FirstTry, {"6"}, 7}});
-    tricky.title = QStringLiteral("Titel; mit \"Zeichen\"");
-    tricky.reward = QStringLiteral("bild\r.bmp");
-    tricky.rewarded = true;
-    ASSERT_TRUE(m_store.Save(tricky));
-    const RecordFilter filters[] = {RecordFilter::all(), RecordFilter::childId(QStringLiteral("c2")),
-                                    RecordFilter::noName()};
+    tricky.Title = QStringLiteral("Titel; mit \"Zeichen\"");
+    tricky.Reward = QStringLiteral("bild\r.bmp");
+    tricky.Rewarded = true;
+    ASSERT_TRUE(Store.Save(tricky));
+    const RecordFilter filters[] = {RecordFilter::All(), RecordFilter::ChildId(QStringLiteral("c2")),
+                                    RecordFilter::NoName()};
     QList<QByteArray> quick;
     for (const RecordFilter &filter : filters)
-        quick.append(CsvExport::Table(m_store, filter));
+        quick.append(CsvExport::Table(Store, filter));
     // A series of this run that waits makes the export read records; it belongs to nobody exported here.
-    m_store.Keep(series(QStringLiteral("c9"), {}, QStringLiteral("plus-10"), at(3),
-                        {{"5 + 5 = ", 10, O::FirstTry, {"10"}}}),
-                 {});
+    Store.Keep(series(QStringLiteral("c9"), {}, QStringLiteral("plus-10"), at(3),
+                      {{"5 + 5 = ", 10, O::FirstTry, {"10"}}}),
+               {});
     for (size_t i = 1; i < std::size(filters); ++i)
-        EXPECT_EQ(CsvExport::Table(m_store, filters[i]).toStdString(), quick[qsizetype(i)].toStdString())
-            << i;
+        EXPECT_EQ(CsvExport::Table(Store, filters[i]).toStdString(), quick[qsizetype(i)].toStdString()) << i;
     EXPECT_TRUE(quick[1].contains("1.234,6")) << quick[1].toStdString();
 }
 

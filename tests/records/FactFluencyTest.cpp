@@ -11,16 +11,16 @@ namespace {
 
 struct Answer
 {
-    bool firstTry;
-    double seconds;
+    bool FirstTry;
+    double Seconds;
 };
 
 struct StateCase
 {
-    const char *name;
-    QList<Answer> answers; // oldest first
-    double sureSeconds;
-    State expected;
+    const char *Name;
+    QList<Answer> Answers; // oldest first
+    double SureSeconds;
+    State Expected;
 };
 
 class FactStateRule : public ::testing::TestWithParam<StateCase>
@@ -31,9 +31,9 @@ TEST_P(FactStateRule, FollowsTheLastTwoPostings)
 {
     FactHistory history;
     int minute = 0;
-    for (const Answer &answer : GetParam().answers)
-        history.Post({recordfixture::at(0, ++minute), answer.firstTry, answer.seconds});
-    EXPECT_EQ(FactFluency::StateOf(history, GetParam().sureSeconds), GetParam().expected);
+    for (const Answer &answer : GetParam().Answers)
+        history.Post({recordfixture::at(0, ++minute), answer.FirstTry, answer.Seconds});
+    EXPECT_EQ(FactFluency::StateOf(history, GetParam().SureSeconds), GetParam().Expected);
 }
 
 const StateCase kStates[] = {
@@ -53,7 +53,7 @@ const StateCase kStates[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FactStateRule, ::testing::ValuesIn(kStates),
-                         [](const auto &info) { return recordfixture::testName(info.param.name); });
+                         [](const auto &info) { return recordfixture::testName(info.param.Name); });
 
 TEST(FactHistory, APostingThatArrivesLateCountsButIsNotTheLast)
 {
@@ -61,10 +61,10 @@ TEST(FactHistory, APostingThatArrivesLateCountsButIsNotTheLast)
     history.Post({recordfixture::at(2), true, 1});
     history.Post({recordfixture::at(3), true, 1});
     history.Post({recordfixture::at(1), false, 1}); // uploaded from a computer that was away
-    EXPECT_EQ(history.posed, 3);
-    EXPECT_EQ(history.firstTry, 2);
-    EXPECT_EQ(history.last->at, recordfixture::at(3));
-    EXPECT_EQ(history.previous->at, recordfixture::at(2));
+    EXPECT_EQ(history.Posed, 3);
+    EXPECT_EQ(history.FirstTry, 2);
+    EXPECT_EQ(history.Last->At, recordfixture::at(3));
+    EXPECT_EQ(history.Previous->At, recordfixture::at(2));
     EXPECT_EQ(FactFluency::StateOf(history, 3), State::Sure);
 }
 
@@ -73,8 +73,8 @@ TEST(FactFluency, SureSecondsComeFromTheSettingWithinSaneBounds)
     const TestDirectories dirs;
     const struct
     {
-        QByteArray file;
-        double seconds;
+        QByteArray File;
+        double Seconds;
     } cases[] = {
         {"", 3},
         {"[Extras]\r\nSicher=5\r\n", 5},
@@ -83,8 +83,8 @@ TEST(FactFluency, SureSecondsComeFromTheSettingWithinSaneBounds)
         {"[Extras]\r\nSicher=900\r\n", 60},
     };
     for (const auto &c : cases) {
-        dirs.writeProfile(c.file);
-        EXPECT_EQ(FactFluency::SureSeconds(dirs.profile()), c.seconds) << c.file.constData();
+        dirs.WriteProfile(c.File);
+        EXPECT_EQ(FactFluency::SureSeconds(dirs.Profile()), c.Seconds) << c.File.constData();
     }
 }
 

@@ -63,23 +63,23 @@ TEST(FactPractice, DrawsPractisingThenRightThenNewAndNeverSure)
 
     const struct
     {
-        int count;
-        int practising, right, fresh;
+        int Count;
+        int Practising, Right, Fresh;
     } cases[] = {{2, 2, 0, 0}, {3, 3, 0, 0}, {4, 3, 1, 0}, {5, 3, 2, 0}, {8, 3, 2, 3}};
     for (const auto &c : cases) {
         Draw draw(11);
-        const QList<Fact> series = FactPractice::Choose(facts, Menu::Plus, c.count, 3, draw);
-        ASSERT_EQ(series.size(), c.count);
+        const QList<Fact> series = FactPractice::Choose(facts, Menu::Plus, c.Count, 3, draw);
+        ASSERT_EQ(series.size(), c.Count);
         QHash<State, int> drawn;
         for (const Fact &fact : series) {
-            EXPECT_EQ(fact.operation, Op::Plus);
+            EXPECT_EQ(fact.TheOperation, Op::Plus);
             ++drawn[stateOf(facts, fact)];
         }
-        EXPECT_EQ(drawn.value(State::Practising), c.practising) << c.count;
-        EXPECT_EQ(drawn.value(State::Right), c.right) << c.count;
-        EXPECT_EQ(drawn.value(State::New), c.fresh) << c.count;
-        EXPECT_EQ(drawn.value(State::Sure), 0) << c.count;
-        EXPECT_EQ(QSet<Fact>(series.cbegin(), series.cend()).size(), c.count) << "each fact once";
+        EXPECT_EQ(drawn.value(State::Practising), c.Practising) << c.Count;
+        EXPECT_EQ(drawn.value(State::Right), c.Right) << c.Count;
+        EXPECT_EQ(drawn.value(State::New), c.Fresh) << c.Count;
+        EXPECT_EQ(drawn.value(State::Sure), 0) << c.Count;
+        EXPECT_EQ(QSet<Fact>(series.cbegin(), series.cend()).size(), c.Count) << "each fact once";
     }
 }
 
@@ -87,7 +87,7 @@ TEST(FactPractice, NewFactsComeFromTheFirstGridsOnly)
 {
     Draw draw(3);
     for (const Fact &fact : FactPractice::Choose({}, Menu::Plus, 100, 3, draw))
-        EXPECT_TRUE(fact.a <= 10 && fact.b <= 10) << fact.Text().toStdString();
+        EXPECT_TRUE(fact.A <= 10 && fact.B <= 10) << fact.Text().toStdString();
 }
 
 TEST(FactPractice, SureFactsOnlyWhenNothingElseIsLeft)
@@ -110,16 +110,16 @@ TEST(FactPractice, EachMenuDrawsItsOwnOperations)
 {
     const struct
     {
-        Menu menu;
-        QSet<Op> operations;
+        Menu TheMenu;
+        QSet<Op> Operations;
     } cases[] = {
         {Menu::Plus, {Op::Plus}}, {Menu::Minus, {Op::Minus}}, {Menu::Times, {Op::Times, Op::Divide}}};
     for (const auto &c : cases) {
         Draw draw(9);
         QSet<Op> drawn;
-        for (const Fact &fact : FactPractice::Choose({}, c.menu, 60, 3, draw))
-            drawn.insert(fact.operation);
-        EXPECT_EQ(drawn, c.operations);
+        for (const Fact &fact : FactPractice::Choose({}, c.TheMenu, 60, 3, draw))
+            drawn.insert(fact.TheOperation);
+        EXPECT_EQ(drawn, c.Operations);
     }
 }
 

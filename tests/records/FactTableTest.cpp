@@ -38,11 +38,11 @@ State stateOf(const FactTable::Facts &facts, const Fact &fact)
 class FactTableTest : public ::testing::Test
 {
 protected:
-    QString path() const { return m_dirs.dataFile(QStringLiteral("pimo.sqlite")); }
+    QString Path() const { return Dirs.DataFile(QStringLiteral("pimo.sqlite")); }
 
     // Anna: 3 + 4 twice quick, 4 + 3 once, 5 + 5 missed, 9 - 4 slow twice; a long exercise, a comparison
     // and a cancelled one are no postings. Without a name: 3 + 4 missed.
-    void saveRecord(RecordStore &store)
+    void SaveRecord(RecordStore &store)
     {
         ASSERT_TRUE(
             store.Save(series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(0),
@@ -61,13 +61,13 @@ protected:
             series({}, {}, QStringLiteral("plus-10"), at(2), {{"3 + 4 = ", 7, O::SolutionShown, {"8"}, 5}})));
     }
 
-    void expectRecord(RecordStore &store)
+    void ExpectRecord(RecordStore &store)
     {
         const FactTable::Facts anna = store.Facts(QStringLiteral("c1"));
         EXPECT_EQ(anna.size(), 4);
         EXPECT_EQ(stateOf(anna, {Op::Plus, 3, 4}), State::Sure);
-        EXPECT_EQ(anna.value({Op::Plus, 3, 4}).posed, 2);
-        EXPECT_DOUBLE_EQ(anna.value({Op::Plus, 3, 4}).last->seconds, 1.8);
+        EXPECT_EQ(anna.value({Op::Plus, 3, 4}).Posed, 2);
+        EXPECT_DOUBLE_EQ(anna.value({Op::Plus, 3, 4}).Last->Seconds, 1.8);
         EXPECT_EQ(stateOf(anna, {Op::Plus, 4, 3}), State::Right);
         EXPECT_EQ(stateOf(anna, {Op::Plus, 5, 5}), State::Practising);
         EXPECT_EQ(stateOf(anna, {Op::Minus, 9, 4}), State::Right);
@@ -80,49 +80,49 @@ protected:
         EXPECT_EQ(all.value(QStringLiteral("c1")), anna);
     }
 
-    TestDirectories m_dirs;
+    TestDirectories Dirs;
 };
 
 TEST_F(FactTableTest, EveryAnsweredFactOfASeriesIsFiledForItsChild)
 {
     {
-        RecordStore store(path());
-        saveRecord(store);
-        expectRecord(store);
+        RecordStore store(Path());
+        SaveRecord(store);
+        ExpectRecord(store);
     }
-    RecordStore reader(path(), RecordStore::Access::ReadOnly);
-    expectRecord(reader);
+    RecordStore reader(Path(), RecordStore::Access::ReadOnly);
+    ExpectRecord(reader);
 }
 
 TEST_F(FactTableTest, ASeriesWrittenTwiceIsPostedOnce)
 {
-    RecordStore store(path());
+    RecordStore store(Path());
     const SeriesRecord once = series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(0),
                                      {{"3 + 4 = ", 7, O::FirstTry, {"7"}}});
     ASSERT_TRUE(store.Save(once));
     // A commit reported as failed that reached the file is written again with the next series.
     ASSERT_TRUE(store.Save(once));
-    EXPECT_EQ(store.Facts(QStringLiteral("c1")).value({Op::Plus, 3, 4}).posed, 1);
+    EXPECT_EQ(store.Facts(QStringLiteral("c1")).value({Op::Plus, 3, 4}).Posed, 1);
 }
 
 TEST_F(FactTableTest, AnOlderFileIsCountedFromItsExercises)
 {
     {
-        RecordStore store(path());
-        saveRecord(store);
+        RecordStore store(Path());
+        SaveRecord(store);
     }
     // As the previous version left it: no fact table.
-    sql(path(), {QStringLiteral("DROP TABLE fact"), QStringLiteral("DROP INDEX series_open"),
+    sql(Path(), {QStringLiteral("DROP TABLE fact"), QStringLiteral("DROP INDEX series_open"),
                  QStringLiteral("ALTER TABLE series DROP COLUMN state"),
                  QStringLiteral("DROP TABLE kind_day"), QStringLiteral("DROP TABLE kind_seconds"),
                  QStringLiteral("DROP TABLE missed"), QStringLiteral("PRAGMA user_version = 2")});
     {
         // A reader does not change the file, and counts the exercises itself.
-        RecordStore reader(path(), RecordStore::Access::ReadOnly);
-        expectRecord(reader);
+        RecordStore reader(Path(), RecordStore::Access::ReadOnly);
+        ExpectRecord(reader);
     }
     // The writer brings the file up to date, with the facts of what it held.
-    RecordStore writer(path());
+    RecordStore writer(Path());
     ASSERT_TRUE(writer.Save(series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(3),
                                    {{"4 + 3 = ", 7, O::FirstTry, {"7"}, 1}})));
     EXPECT_EQ(stateOf(writer.Facts(QStringLiteral("c1")), {Op::Plus, 4, 3}), State::Sure);
@@ -132,8 +132,8 @@ TEST_F(FactTableTest, AnOlderFileIsCountedFromItsExercises)
 TEST_F(FactTableTest, ASeriesKeptInMemoryCountsAlready)
 {
     // A directory where the file should be: nothing can be written, practice goes on.
-    ASSERT_TRUE(QDir().mkpath(path()));
-    RecordStore store(path());
+    ASSERT_TRUE(QDir().mkpath(Path()));
+    RecordStore store(Path());
     EXPECT_FALSE(store.Save(series(QStringLiteral("c1"), {}, QStringLiteral("plus-10"), at(0),
                                    {{"2 + 2 = ", 4, O::AfterRetry, {"5", "4"}}})));
     EXPECT_EQ(stateOf(store.Facts(QStringLiteral("c1")), {Op::Plus, 2, 2}), State::Practising);

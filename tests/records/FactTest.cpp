@@ -12,9 +12,9 @@ using Op = Fact::Operation;
 
 struct TextCase
 {
-    const char *name;
-    const char *text;
-    std::optional<Fact> fact;
+    const char *Name;
+    const char *Text;
+    std::optional<Fact> TheFact;
 };
 
 class FactFromText : public ::testing::TestWithParam<TextCase>
@@ -23,12 +23,12 @@ class FactFromText : public ::testing::TestWithParam<TextCase>
 
 TEST_P(FactFromText, KnowsWhatIsABasicFact)
 {
-    const std::optional<Fact> fact = Fact::FromText(QString::fromUtf8(GetParam().text));
-    ASSERT_EQ(fact.has_value(), GetParam().fact.has_value());
+    const std::optional<Fact> fact = Fact::FromText(QString::fromUtf8(GetParam().Text));
+    ASSERT_EQ(fact.has_value(), GetParam().TheFact.has_value());
     if (fact) {
-        EXPECT_EQ(*fact, *GetParam().fact);
+        EXPECT_EQ(*fact, *GetParam().TheFact);
         // Posed again, it is the same exercise as the series posed.
-        EXPECT_EQ(fact->ToExercise().DisplayText, QString::fromUtf8(GetParam().text));
+        EXPECT_EQ(fact->ToExercise().DisplayText, QString::fromUtf8(GetParam().Text));
     }
 }
 
@@ -57,7 +57,7 @@ const TextCase kTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FactFromText, ::testing::ValuesIn(kTexts),
-                         [](const auto &info) { return recordfixture::testName(info.param.name); });
+                         [](const auto &info) { return recordfixture::testName(info.param.Name); });
 
 TEST(Fact, StoredNamesComeBack)
 {

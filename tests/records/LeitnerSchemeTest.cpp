@@ -14,16 +14,16 @@ namespace {
 
 struct Answer
 {
-    int series; // which series of the child's history
-    O outcome;
+    int Series; // which series of the child's history
+    O Outcome;
 };
 
 struct History
 {
-    const char *name;
-    QList<Answer> answers; // of the one exercise "7 + 8 = ", in order
-    int box;               // 0: no card
-    bool comesBack;        // in the next series
+    const char *Name;
+    QList<Answer> Answers; // of the one exercise "7 + 8 = ", in order
+    int Box;               // 0: no card
+    bool ComesBack;        // in the next series
 };
 
 const History histories[] = {
@@ -57,7 +57,7 @@ const History histories[] = {
 
 void PrintTo(const History &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class LeitnerHistoryTest : public ::testing::TestWithParam<History>
@@ -70,22 +70,22 @@ TEST_P(LeitnerHistoryTest, BoxAndReturn)
     LeitnerScheme scheme;
     const QString text = QStringLiteral("7 + 8 = ");
     QDateTime time(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
-    for (const Answer &answer : history.answers) {
+    for (const Answer &answer : history.Answers) {
         time = time.addSecs(60);
-        scheme.Record(text, QStringLiteral("15"), answer.outcome, QString::number(answer.series), time);
+        scheme.Record(text, QStringLiteral("15"), answer.Outcome, QString::number(answer.Series), time);
     }
-    if (history.box == 0) {
+    if (history.Box == 0) {
         EXPECT_TRUE(scheme.Cards().isEmpty());
     } else {
         ASSERT_EQ(scheme.Cards().size(), 1);
-        EXPECT_EQ(scheme.Cards()[0].box, history.box);
+        EXPECT_EQ(scheme.Cards()[0].Box, history.Box);
     }
-    EXPECT_EQ(!scheme.Due(9).isEmpty(), history.comesBack);
+    EXPECT_EQ(!scheme.Due(9).isEmpty(), history.ComesBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, LeitnerHistoryTest, ::testing::ValuesIn(histories),
                          [](const ::testing::TestParamInfo<History> &info) {
-                             return recordfixture::testName(info.param.name);
+                             return recordfixture::testName(info.param.Name);
                          });
 
 // Box 1 before box 2, the longest waiting first, and never more than a third of the series.
@@ -101,7 +101,7 @@ TEST(LeitnerSchemeTest, DueOrderAndLimit)
     auto texts = [](const QList<LeitnerCard> &cards) {
         QStringList list;
         for (const LeitnerCard &card : cards)
-            list.append(card.text);
+            list.append(card.Text);
         return list.join(QLatin1Char(','));
     };
     EXPECT_EQ(texts(scheme.Due(9)), QStringLiteral("c,b,a"));
@@ -111,7 +111,7 @@ TEST(LeitnerSchemeTest, DueOrderAndLimit)
     // Cards preferred (facts the child still practises) come first, in the same order among themselves;
     // a learned card stays learned.
     const auto prefer = [](const LeitnerCard &card) {
-        return card.text == QLatin1String("a") || card.text == QLatin1String("d");
+        return card.Text == QLatin1String("a") || card.Text == QLatin1String("d");
     };
     EXPECT_EQ(texts(scheme.Due(9, prefer)), QStringLiteral("a,c,b"));
     EXPECT_EQ(texts(scheme.Due(3, prefer)), QStringLiteral("a"));

@@ -22,7 +22,7 @@ QStringList texts(const QList<MissedExercises::Entry> &entries)
 {
     QStringList list;
     for (const MissedExercises::Entry &entry : entries)
-        list << entry.text + QLatin1Char('|') + entry.solution;
+        list << entry.Text + QLatin1Char('|') + entry.Solution;
     return list;
 }
 
@@ -43,15 +43,15 @@ TEST(MissedExercisesTest, MostMissedFirstThenTheLatestThenFactsNotYetSure)
                                   at(3), {Posed{"5 + 5 = ", 10, Shown, {"9"}}})));
 
     const QList<MissedExercises::Entry> all =
-        MissedExercises::ForChild(store, RecordFilter::childId(anna), anna, 10, 3);
+        MissedExercises::ForChild(store, RecordFilter::ChildId(anna), anna, 10, 3);
     // "9 + 9" twice missed, then the latest of the once missed; never answered ("6 + 6") is nothing
     // missed; "4 + 4" right once is a fact not yet sure and comes last; comparisons keep their sign.
     EXPECT_EQ(texts(all), (QStringList{"9 + 9 = |18", "12+30 ? 40|1", "7 + 8 = |15", "4 + 4 = |8"}));
 
-    EXPECT_EQ(texts(MissedExercises::ForChild(store, RecordFilter::childId(anna), anna, 2, 3)),
+    EXPECT_EQ(texts(MissedExercises::ForChild(store, RecordFilter::ChildId(anna), anna, 2, 3)),
               (QStringList{"9 + 9 = |18", "12+30 ? 40|1"}))
         << "no more than asked for";
-    EXPECT_EQ(texts(MissedExercises::ForChild(store, RecordFilter::childName(QStringLiteral("Anna")),
+    EXPECT_EQ(texts(MissedExercises::ForChild(store, RecordFilter::ChildName(QStringLiteral("Anna")),
                                               QString(), 10, 3)),
               (QStringList{"9 + 9 = |18", "12+30 ? 40|1", "7 + 8 = |15"}))
         << "by the name in the rows: no facts";

@@ -20,67 +20,67 @@ namespace {
 class ProgressStatisticsTest : public ::testing::Test
 {
 protected:
-    TestDirectories m_dirs;
-    RecordStore m_store;
-    const QDate m_today = at(40).date();
+    TestDirectories Dirs;
+    RecordStore Store;
+    const QDate Today = at(40).date();
 };
 
 TEST_F(ProgressStatisticsTest, PerKindCountsSharesMediansAndMostWrong)
 {
-    ASSERT_TRUE(m_store.Save(series({}, {}, QStringLiteral("plus-10"), at(40),
-                                    {{"7 + 8 = ", 15, O::AfterRetry, {"14", "15"}, 9},
-                                     {"7 + 8 = ", 15, O::SolutionShown, {"13"}, 20},
-                                     {"2 + 2 = ", 4, O::FirstTry, {"4"}, 2},
-                                     {"3 + 3 = ", 6, O::FirstTry, {"6"}, 4},
-                                     {"5 + 1 = ", 6, O::Cancelled, {}, 1}})));
-    ASSERT_TRUE(m_store.Save(series({}, {}, QStringLiteral("minus-10"), at(39),
-                                    {{"13 - 6 = ", 7, O::AfterRetry, {"6", "7"}, 5}}, 5019)));
-    const ProgressStatistics stats = ProgressStatistics::Compute(m_store, RecordFilter::all(), m_today);
-    EXPECT_EQ(stats.total, 5) << "the cancelled exercise was never answered";
-    EXPECT_EQ(stats.firstTry, 2);
-    ASSERT_EQ(stats.kinds.size(), 2);
-    EXPECT_EQ(stats.kinds[1].kind, QStringLiteral("minus-10")) << "in menu order";
-    const ProgressStatistics::Kind &plus = stats.kinds[0];
-    EXPECT_EQ(plus.count, 4);
-    EXPECT_DOUBLE_EQ(plus.firstTryShare(), 0.5);
-    EXPECT_DOUBLE_EQ(plus.medianSeconds, 6.5);
-    EXPECT_EQ(plus.trend, ProgressStatistics::Trend::Unknown);
-    ASSERT_EQ(stats.mostWrong.size(), 2);
+    ASSERT_TRUE(Store.Save(series({}, {}, QStringLiteral("plus-10"), at(40),
+                                  {{"7 + 8 = ", 15, O::AfterRetry, {"14", "15"}, 9},
+                                   {"7 + 8 = ", 15, O::SolutionShown, {"13"}, 20},
+                                   {"2 + 2 = ", 4, O::FirstTry, {"4"}, 2},
+                                   {"3 + 3 = ", 6, O::FirstTry, {"6"}, 4},
+                                   {"5 + 1 = ", 6, O::Cancelled, {}, 1}})));
+    ASSERT_TRUE(Store.Save(series({}, {}, QStringLiteral("minus-10"), at(39),
+                                  {{"13 - 6 = ", 7, O::AfterRetry, {"6", "7"}, 5}}, 5019)));
+    const ProgressStatistics stats = ProgressStatistics::Compute(Store, RecordFilter::All(), Today);
+    EXPECT_EQ(stats.Total, 5) << "the cancelled exercise was never answered";
+    EXPECT_EQ(stats.FirstTry, 2);
+    ASSERT_EQ(stats.Kinds.size(), 2);
+    EXPECT_EQ(stats.Kinds[1].TheKind, QStringLiteral("minus-10")) << "in menu order";
+    const ProgressStatistics::Kind &plus = stats.Kinds[0];
+    EXPECT_EQ(plus.Count, 4);
+    EXPECT_DOUBLE_EQ(plus.FirstTryShare(), 0.5);
+    EXPECT_DOUBLE_EQ(plus.MedianSeconds, 6.5);
+    EXPECT_EQ(plus.TheTrend, ProgressStatistics::Trend::Unknown);
+    ASSERT_EQ(stats.MostWrong.size(), 2);
     // With what was typed wrong, the answer typed most often first.
-    EXPECT_EQ(stats.mostWrong[0].text, QStringLiteral("7 + 8: 13, 14"));
-    EXPECT_EQ(stats.mostWrong[0].count, 2);
-    EXPECT_EQ(stats.mostWrong[1].text, QStringLiteral("13 - 6: 6"));
-    ASSERT_EQ(stats.days.size(), 2);
-    EXPECT_EQ(stats.days[1].count, 4);
+    EXPECT_EQ(stats.MostWrong[0].Text, QStringLiteral("7 + 8: 13, 14"));
+    EXPECT_EQ(stats.MostWrong[0].Count, 2);
+    EXPECT_EQ(stats.MostWrong[1].Text, QStringLiteral("13 - 6: 6"));
+    ASSERT_EQ(stats.Days.size(), 2);
+    EXPECT_EQ(stats.Days[1].Count, 4);
 }
 
 // "Alle Kinder": one line per child, practice without a name last.
 TEST_F(ProgressStatisticsTest, OneLinePerChild)
 {
-    ASSERT_TRUE(m_store.Save(series(QStringLiteral("b"), QStringLiteral("Ben"), QStringLiteral("plus-10"),
-                                    at(38), {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}})));
-    ASSERT_TRUE(m_store.Save(
+    ASSERT_TRUE(Store.Save(series(QStringLiteral("b"), QStringLiteral("Ben"), QStringLiteral("plus-10"),
+                                  at(38), {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}})));
+    ASSERT_TRUE(Store.Save(
         series(QStringLiteral("a"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(39),
                {{"2 + 2 = ", 4, O::FirstTry, {"4"}, 2}, {"3 + 3 = ", 6, O::AfterRetry, {"5", "6"}, 2}})));
-    ASSERT_TRUE(m_store.Save(
+    ASSERT_TRUE(Store.Save(
         series({}, {}, QStringLiteral("plus-10"), at(40), {{"1 + 1 = ", 2, O::FirstTry, {"2"}, 2}})));
-    const ProgressStatistics stats = ProgressStatistics::Compute(m_store, RecordFilter::all(), m_today);
-    ASSERT_EQ(stats.children.size(), 3);
-    EXPECT_EQ(stats.children[0].name, QStringLiteral("Anna"));
-    EXPECT_EQ(stats.children[0].count, 2);
-    EXPECT_DOUBLE_EQ(stats.children[0].firstTryShare(), 0.5);
-    EXPECT_EQ(stats.children[0].last, at(39));
-    EXPECT_EQ(stats.children[1].name, QStringLiteral("Ben"));
-    EXPECT_EQ(stats.children[2].name, QString()) << "without a name last";
+    const ProgressStatistics stats = ProgressStatistics::Compute(Store, RecordFilter::All(), Today);
+    ASSERT_EQ(stats.Children.size(), 3);
+    EXPECT_EQ(stats.Children[0].Name, QStringLiteral("Anna"));
+    EXPECT_EQ(stats.Children[0].Count, 2);
+    EXPECT_DOUBLE_EQ(stats.Children[0].FirstTryShare(), 0.5);
+    EXPECT_EQ(stats.Children[0].Last, at(39));
+    EXPECT_EQ(stats.Children[1].Name, QStringLiteral("Ben"));
+    EXPECT_EQ(stats.Children[2].Name, QString()) << "without a name last";
 }
 
 TEST_F(ProgressStatisticsTest, TrendComparesTheLastTwoFortnights)
 {
     struct Case
     {
-        const char *name;
-        int earlierRight, recentRight; // of 5 each
-        ProgressStatistics::Trend trend;
+        const char *Name;
+        int EarlierRight, RecentRight; // of 5 each
+        ProgressStatistics::Trend Trend;
     };
     const Case cases[] = {
         {"better", 2, 4, ProgressStatistics::Trend::Better},
@@ -96,11 +96,11 @@ TEST_F(ProgressStatisticsTest, TrendComparesTheLastTwoFortnights)
                 posed.append({"1 + 1 = ", 2, i < right ? O::FirstTry : O::AfterRetry, {"2"}});
             ASSERT_TRUE(store.Save(series({}, {}, QStringLiteral("plus-10"), at(day), posed)));
         };
-        fortnight(40 - 20, c.earlierRight);
-        fortnight(40 - 3, c.recentRight);
+        fortnight(40 - 20, c.EarlierRight);
+        fortnight(40 - 3, c.RecentRight);
         fortnight(40 - 40, 0); // too old to count
-        EXPECT_EQ(ProgressStatistics::Compute(store, RecordFilter::all(), m_today).kinds[0].trend, c.trend)
-            << c.name;
+        EXPECT_EQ(ProgressStatistics::Compute(store, RecordFilter::All(), Today).Kinds[0].TheTrend, c.Trend)
+            << c.Name;
     }
 }
 
@@ -136,7 +136,7 @@ void generate(RecordStore &store, const QDate &today)
         SeriesRecord record =
             series(child ? QStringLiteral("id-%1").arg(child) : QString(), QString::fromLatin1(names[child]),
                    QString::fromLatin1(kind), start.toUTC(), posed, command);
-        record.title = QStringLiteral("Titel %1").arg(s % 3);
+        record.Title = QStringLiteral("Titel %1").arg(s % 3);
         ASSERT_TRUE(store.Save(record));
     }
 }
@@ -144,37 +144,37 @@ void generate(RecordStore &store, const QDate &today)
 void expectSame(const ProgressStatistics &totals, const ProgressStatistics &scan, const char *who)
 {
     SCOPED_TRACE(who);
-    EXPECT_EQ(totals.total, scan.total);
-    EXPECT_EQ(totals.firstTry, scan.firstTry);
-    ASSERT_EQ(totals.kinds.size(), scan.kinds.size());
-    for (qsizetype i = 0; i < scan.kinds.size(); ++i) {
-        const ProgressStatistics::Kind &a = totals.kinds[i], &b = scan.kinds[i];
-        EXPECT_EQ(a.kind, b.kind);
-        EXPECT_EQ(a.title, b.title) << b.kind.toStdString();
-        EXPECT_EQ(a.count, b.count) << b.kind.toStdString();
-        EXPECT_EQ(a.firstTry, b.firstTry) << b.kind.toStdString();
-        EXPECT_DOUBLE_EQ(a.medianSeconds, b.medianSeconds) << b.kind.toStdString();
-        EXPECT_EQ(a.trend, b.trend) << b.kind.toStdString();
+    EXPECT_EQ(totals.Total, scan.Total);
+    EXPECT_EQ(totals.FirstTry, scan.FirstTry);
+    ASSERT_EQ(totals.Kinds.size(), scan.Kinds.size());
+    for (qsizetype i = 0; i < scan.Kinds.size(); ++i) {
+        const ProgressStatistics::Kind &a = totals.Kinds[i], &b = scan.Kinds[i];
+        EXPECT_EQ(a.TheKind, b.TheKind);
+        EXPECT_EQ(a.Title, b.Title) << b.TheKind.toStdString();
+        EXPECT_EQ(a.Count, b.Count) << b.TheKind.toStdString();
+        EXPECT_EQ(a.FirstTry, b.FirstTry) << b.TheKind.toStdString();
+        EXPECT_DOUBLE_EQ(a.MedianSeconds, b.MedianSeconds) << b.TheKind.toStdString();
+        EXPECT_EQ(a.TheTrend, b.TheTrend) << b.TheKind.toStdString();
     }
-    ASSERT_EQ(totals.days.size(), scan.days.size());
-    for (qsizetype i = 0; i < scan.days.size(); ++i) {
-        EXPECT_EQ(totals.days[i].day, scan.days[i].day);
-        EXPECT_EQ(totals.days[i].count, scan.days[i].count);
-        EXPECT_EQ(totals.days[i].firstTry, scan.days[i].firstTry);
+    ASSERT_EQ(totals.Days.size(), scan.Days.size());
+    for (qsizetype i = 0; i < scan.Days.size(); ++i) {
+        EXPECT_EQ(totals.Days[i].TheDay, scan.Days[i].TheDay);
+        EXPECT_EQ(totals.Days[i].Count, scan.Days[i].Count);
+        EXPECT_EQ(totals.Days[i].FirstTry, scan.Days[i].FirstTry);
     }
-    ASSERT_EQ(totals.mostWrong.size(), scan.mostWrong.size());
-    for (qsizetype i = 0; i < scan.mostWrong.size(); ++i) {
-        EXPECT_EQ(totals.mostWrong[i].text, scan.mostWrong[i].text) << i;
-        EXPECT_EQ(totals.mostWrong[i].count, scan.mostWrong[i].count) << i;
+    ASSERT_EQ(totals.MostWrong.size(), scan.MostWrong.size());
+    for (qsizetype i = 0; i < scan.MostWrong.size(); ++i) {
+        EXPECT_EQ(totals.MostWrong[i].Text, scan.MostWrong[i].Text) << i;
+        EXPECT_EQ(totals.MostWrong[i].Count, scan.MostWrong[i].Count) << i;
     }
 }
 
 const std::pair<const char *, RecordFilter> kEveryFilter[] = {
-    {"everybody", RecordFilter::all()},
-    {"without a name", RecordFilter::noName()},
-    {"one child", RecordFilter::childId(QStringLiteral("id-2"))},
-    {"a name of two children", RecordFilter::childName(QStringLiteral("Anna"))},
-    {"nobody", RecordFilter::childId(QStringLiteral("id-9"))},
+    {"everybody", RecordFilter::All()},
+    {"without a name", RecordFilter::NoName()},
+    {"one child", RecordFilter::ChildId(QStringLiteral("id-2"))},
+    {"a name of two children", RecordFilter::ChildName(QStringLiteral("Anna"))},
+    {"nobody", RecordFilter::ChildId(QStringLiteral("id-9"))},
 };
 
 } // namespace
@@ -182,16 +182,16 @@ const std::pair<const char *, RecordFilter> kEveryFilter[] = {
 // The running totals give the figures the rows give, for every kind of filter.
 TEST_F(ProgressStatisticsTest, TotalsGiveWhatTheRowsGive)
 {
-    generate(m_store, m_today);
+    generate(Store, Today);
     for (const auto &[who, filter] : kEveryFilter)
-        expectSame(ProgressStatistics::Compute(m_store, filter, m_today),
-                   ProgressStatistics::Scan(m_store, filter, m_today), who);
+        expectSame(ProgressStatistics::Compute(Store, filter, Today),
+                   ProgressStatistics::Scan(Store, filter, Today), who);
 }
 
 // A file of the version before the totals gets them built from its rows when the writer opens it.
 TEST_F(ProgressStatisticsTest, AnOlderRecordGetsItsTotalsFromItsRows)
 {
-    generate(m_store, m_today);
+    generate(Store, Today);
     const QString path = RecordStore::DefaultPath();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
@@ -203,12 +203,11 @@ TEST_F(ProgressStatisticsTest, AnOlderRecordGetsItsTotalsFromItsRows)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("older"));
     RecordStore reader(path, RecordStore::Access::ReadOnly);
-    EXPECT_FALSE(reader.Totals(RecordFilter::all(), {m_today, m_today, m_today, m_today}))
-        << "counted instead";
+    EXPECT_FALSE(reader.Totals(RecordFilter::All(), {Today, Today, Today, Today})) << "counted instead";
     RecordStore writer(path);
     ASSERT_TRUE(writer.Retry());
-    ASSERT_TRUE(writer.Totals(RecordFilter::all(), {m_today, m_today, m_today, m_today}));
+    ASSERT_TRUE(writer.Totals(RecordFilter::All(), {Today, Today, Today, Today}));
     for (const auto &[who, filter] : kEveryFilter)
-        expectSame(ProgressStatistics::Compute(writer, filter, m_today),
-                   ProgressStatistics::Scan(writer, filter, m_today), who);
+        expectSame(ProgressStatistics::Compute(writer, filter, Today),
+                   ProgressStatistics::Scan(writer, filter, Today), who);
 }

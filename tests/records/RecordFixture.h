@@ -28,44 +28,44 @@ inline QDateTime at(int day, int minute = 0)
 
 struct Posed
 {
-    const char *text;
-    int solution;
-    ExerciseOutcome outcome;
-    QStringList answers;
-    double seconds = 3;
+    const char *Text;
+    int Solution;
+    ExerciseOutcome Outcome;
+    QStringList Answers;
+    double Seconds = 3;
 };
 
 inline SeriesRecord series(const QString &childId, const QString &childName, const QString &kind,
                            const QDateTime &start, const QList<Posed> &posed, int command = 5033)
 {
     SeriesRecord record;
-    record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    record.childId = childId;
-    record.childName = childName;
-    record.command = command;
-    record.kind = kind;
-    record.title = QStringLiteral("Plusaufgaben bis 10");
-    record.limit = 10;
-    record.startedAt = start;
-    record.endedAt = start.addSecs(60);
-    record.count = int(posed.size());
+    record.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    record.ChildId = childId;
+    record.ChildName = childName;
+    record.Command = command;
+    record.Kind = kind;
+    record.Title = QStringLiteral("Plusaufgaben bis 10");
+    record.Limit = 10;
+    record.StartedAt = start;
+    record.EndedAt = start.addSecs(60);
+    record.Count = int(posed.size());
     int seq = 0;
     for (const Posed &p : posed) {
         ExerciseRecord exercise;
-        exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        exercise.seq = ++seq;
-        exercise.posedAt = start.addSecs(seq * 10);
-        exercise.text = QString::fromUtf8(p.text);
-        exercise.solution = QString::number(p.solution);
-        exercise.outcome = p.outcome;
-        exercise.answers = p.answers;
-        exercise.retries = p.outcome == ExerciseOutcome::AfterRetry ? int(p.answers.size()) - 1 : 0;
-        exercise.seconds = p.seconds;
-        record.rightCount +=
-            p.outcome == ExerciseOutcome::FirstTry || p.outcome == ExerciseOutcome::AfterRetry;
-        record.exercises.append(exercise);
+        exercise.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        exercise.Seq = ++seq;
+        exercise.PosedAt = start.addSecs(seq * 10);
+        exercise.Text = QString::fromUtf8(p.Text);
+        exercise.Solution = QString::number(p.Solution);
+        exercise.Outcome = p.Outcome;
+        exercise.Answers = p.Answers;
+        exercise.Retries = p.Outcome == ExerciseOutcome::AfterRetry ? int(p.Answers.size()) - 1 : 0;
+        exercise.Seconds = p.Seconds;
+        record.RightCount +=
+            p.Outcome == ExerciseOutcome::FirstTry || p.Outcome == ExerciseOutcome::AfterRetry;
+        record.Exercises.append(exercise);
     }
-    record.rewarded = record.rightCount == record.count;
+    record.Rewarded = record.RightCount == record.Count;
     return record;
 }
 
@@ -74,13 +74,13 @@ inline SeriesRecord series(const QString &childId, const QString &childName, con
 inline SeriesRecorder::Context annasPlus(bool adapt)
 {
     SeriesRecorder::Context context;
-    context.childId = QStringLiteral("c1");
-    context.childName = QStringLiteral("Anna");
-    context.command = 5033;
-    context.kind = QStringLiteral("plus-10");
-    context.title = QStringLiteral("Plusaufgaben bis 10");
-    context.limit = 10;
-    context.adapt = adapt;
+    context.ChildId = QStringLiteral("c1");
+    context.ChildName = QStringLiteral("Anna");
+    context.Command = 5033;
+    context.Kind = QStringLiteral("plus-10");
+    context.Title = QStringLiteral("Plusaufgaben bis 10");
+    context.Limit = 10;
+    context.Adapt = adapt;
     return context;
 }
 

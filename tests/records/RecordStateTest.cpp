@@ -13,9 +13,9 @@ TEST(RecordStateTest, ParentsLineNamesWhatWaitsAndWhy)
 {
     const struct
     {
-        int waiting;
-        P problem;
-        const char *line;
+        int Waiting;
+        P Problem;
+        const char *Line;
     } rows[] = {
         {0, P::Locked, ""},
         {3, P::Locked, "Nicht gespeichert: 3 Reihen warten – die Datei ist gesperrt"},
@@ -27,9 +27,9 @@ TEST(RecordStateTest, ParentsLineNamesWhatWaitsAndWhy)
     };
     for (const auto &row : rows) {
         RecordState state;
-        state.waitingSeries = row.waiting;
-        state.problem = row.problem;
-        EXPECT_EQ(state.ParentLine().toStdString(), row.line);
+        state.WaitingSeries = row.Waiting;
+        state.TheProblem = row.Problem;
+        EXPECT_EQ(state.ParentLine().toStdString(), row.Line);
     }
 }
 

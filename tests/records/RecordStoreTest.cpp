@@ -23,17 +23,17 @@ namespace {
 
 struct Visited
 {
-    QList<SeriesRecord> series;
-    QList<ExerciseRecord> exercises;
+    QList<SeriesRecord> Series;
+    QList<ExerciseRecord> Exercises;
 };
 
-Visited visit(RecordStore &store, const RecordFilter &filter = RecordFilter::all(), bool *complete = nullptr)
+Visited visit(RecordStore &store, const RecordFilter &filter = RecordFilter::All(), bool *complete = nullptr)
 {
     Visited visited;
     const bool whole =
         store.VisitExercises(filter, [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
-            visited.series.append(series);
-            visited.exercises.append(exercise);
+            visited.Series.append(series);
+            visited.Exercises.append(exercise);
         });
     if (complete)
         *complete = whole;
@@ -60,9 +60,9 @@ QVariant sql(const QString &path, const QString &statement)
 class RecordStoreTest : public ::testing::Test
 {
 protected:
-    QString path() const { return m_dirs.dataFile(QStringLiteral("pimo.sqlite")); }
-    TestDirectories m_dirs;
-    const SeriesRecord m_series =
+    QString Path() const { return Dirs.DataFile(QStringLiteral("pimo.sqlite")); }
+    TestDirectories Dirs;
+    const SeriesRecord TheSeries =
         series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(0),
                {{"7 + 5 = ", 12, O::AfterRetry, {"11", "12"}},
                 {"3 + 4 = ", 7, O::SolutionShown, {"8"}},
@@ -72,143 +72,143 @@ protected:
 TEST_F(RecordStoreTest, SeriesAndExercisesComeBackAsStored)
 {
     {
-        RecordStore store(path());
-        ASSERT_TRUE(store.Save(m_series));
+        RecordStore store(Path());
+        ASSERT_TRUE(store.Save(TheSeries));
     }
-    EXPECT_EQ(RecordStore::DefaultPath(), path());
-    RecordStore reader(path(), RecordStore::Access::ReadOnly);
+    EXPECT_EQ(RecordStore::DefaultPath(), Path());
+    RecordStore reader(Path(), RecordStore::Access::ReadOnly);
     bool complete = false;
-    const Visited visited = visit(reader, RecordFilter::all(), &complete);
+    const Visited visited = visit(reader, RecordFilter::All(), &complete);
     EXPECT_TRUE(complete);
-    ASSERT_EQ(visited.exercises.size(), 3);
-    const SeriesRecord &s = visited.series[0];
-    EXPECT_EQ(s.id, m_series.id);
-    EXPECT_EQ(s.childId, QStringLiteral("c1"));
-    EXPECT_EQ(s.childName, QStringLiteral("Anna"));
-    EXPECT_EQ(s.kind, QStringLiteral("plus-10"));
-    EXPECT_EQ(s.startedAt, m_series.startedAt);
-    EXPECT_EQ(s.rightCount, 2);
-    EXPECT_FALSE(s.rewarded);
+    ASSERT_EQ(visited.Exercises.size(), 3);
+    const SeriesRecord &s = visited.Series[0];
+    EXPECT_EQ(s.Id, TheSeries.Id);
+    EXPECT_EQ(s.ChildId, QStringLiteral("c1"));
+    EXPECT_EQ(s.ChildName, QStringLiteral("Anna"));
+    EXPECT_EQ(s.Kind, QStringLiteral("plus-10"));
+    EXPECT_EQ(s.StartedAt, TheSeries.StartedAt);
+    EXPECT_EQ(s.RightCount, 2);
+    EXPECT_FALSE(s.Rewarded);
     for (int i = 0; i < 3; ++i) {
-        const ExerciseRecord &got = visited.exercises[i];
-        const ExerciseRecord &want = m_series.exercises[i];
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(got.seq, i + 1);
-        EXPECT_EQ(got.posedAt, want.posedAt);
-        EXPECT_EQ(got.text, want.text);
-        EXPECT_EQ(got.answers, want.answers);
-        EXPECT_EQ(got.outcome, want.outcome);
-        EXPECT_EQ(got.retries, want.retries);
-        EXPECT_DOUBLE_EQ(got.seconds, want.seconds);
+        const ExerciseRecord &got = visited.Exercises[i];
+        const ExerciseRecord &want = TheSeries.Exercises[i];
+        EXPECT_EQ(got.Id, want.Id);
+        EXPECT_EQ(got.Seq, i + 1);
+        EXPECT_EQ(got.PosedAt, want.PosedAt);
+        EXPECT_EQ(got.Text, want.Text);
+        EXPECT_EQ(got.Answers, want.Answers);
+        EXPECT_EQ(got.Outcome, want.Outcome);
+        EXPECT_EQ(got.Retries, want.Retries);
+        EXPECT_DOUBLE_EQ(got.Seconds, want.Seconds);
     }
-    EXPECT_EQ(sql(path(), QStringLiteral("PRAGMA user_version")).toInt(), RecordSchema::Current);
-    EXPECT_EQ(sql(path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(sql(Path(), QStringLiteral("PRAGMA user_version")).toInt(), RecordSchema::Current);
+    EXPECT_EQ(sql(Path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     // Times are UTC in ISO 8601, and nothing is confirmed by a server yet.
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT started_at FROM series")).toString(),
+    EXPECT_EQ(sql(Path(), QStringLiteral("SELECT started_at FROM series")).toString(),
               QStringLiteral("2026-12-01T09:00:00Z"));
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT count(*) FROM exercise WHERE uploaded_at IS NULL")).toInt(),
+    EXPECT_EQ(sql(Path(), QStringLiteral("SELECT count(*) FROM exercise WHERE uploaded_at IS NULL")).toInt(),
               3);
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT answers FROM exercise WHERE seq = 1")).toString(),
+    EXPECT_EQ(sql(Path(), QStringLiteral("SELECT answers FROM exercise WHERE seq = 1")).toString(),
               QStringLiteral("[\"11\",\"12\"]"));
 }
 
 TEST_F(RecordStoreTest, FiltersSelectTheChild)
 {
-    RecordStore store(path());
-    ASSERT_TRUE(store.Save(m_series));
+    RecordStore store(Path());
+    ASSERT_TRUE(store.Save(TheSeries));
     ASSERT_TRUE(
         store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
     ASSERT_TRUE(store.Save(series(QStringLiteral("c2"), QStringLiteral("Ben"), QStringLiteral("plus-10"),
                                   at(2), {{"1 + 2 = ", 3, O::FirstTry, {"3"}}})));
     struct Case
     {
-        const char *name;
-        RecordFilter filter;
-        int exercises;
+        const char *Name;
+        RecordFilter Filter;
+        int Exercises;
     };
     const Case cases[] = {
-        {"all", RecordFilter::all(), 5},
-        {"without a name", RecordFilter::noName(), 1},
-        {"by id", RecordFilter::childId(QStringLiteral("c2")), 1},
-        {"by stored name", RecordFilter::childName(QStringLiteral("Anna")), 3},
-        {"unknown id", RecordFilter::childId(QStringLiteral("x")), 0},
+        {"all", RecordFilter::All(), 5},
+        {"without a name", RecordFilter::NoName(), 1},
+        {"by id", RecordFilter::ChildId(QStringLiteral("c2")), 1},
+        {"by stored name", RecordFilter::ChildName(QStringLiteral("Anna")), 3},
+        {"unknown id", RecordFilter::ChildId(QStringLiteral("x")), 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(visit(store, c.filter).exercises.size(), c.exercises) << c.name;
+        EXPECT_EQ(visit(store, c.Filter).Exercises.size(), c.Exercises) << c.Name;
 }
 
 TEST_F(RecordStoreTest, BrokenFileIsKeptAndSeriesWaitInMemory)
 {
     const QByteArray garbage(4096, 'x');
     {
-        QFile file(path());
+        QFile file(Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(garbage);
     }
-    RecordStore store(path());
-    EXPECT_FALSE(store.Save(m_series));
+    RecordStore store(Path());
+    EXPECT_FALSE(store.Save(TheSeries));
     EXPECT_EQ(store.Problem(), RecordState::Problem::Damaged);
     EXPECT_EQ(store.PendingSeries(), 1);
     bool complete = true;
-    EXPECT_EQ(visit(store, RecordFilter::all(), &complete).exercises.size(), 3)
+    EXPECT_EQ(visit(store, RecordFilter::All(), &complete).Exercises.size(), 3)
         << "this run's series are shown";
     EXPECT_FALSE(complete);
-    QFile file(path());
+    QFile file(Path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), garbage);
 
     // Once the file is repaired (here: moved away by the parent), the next series writes both.
     file.close();
-    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::remove(Path()));
     const SeriesRecord next =
         series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
     EXPECT_TRUE(store.Save(next));
     EXPECT_EQ(store.PendingSeries(), 0);
     EXPECT_EQ(store.Problem(), RecordState::Problem::None);
-    RecordStore reader(path(), RecordStore::Access::ReadOnly);
-    EXPECT_EQ(visit(reader).exercises.size(), 4);
+    RecordStore reader(Path(), RecordStore::Access::ReadOnly);
+    EXPECT_EQ(visit(reader).Exercises.size(), 4);
 }
 
 TEST_F(RecordStoreTest, NewerVersionIsOnlyRead)
 {
     {
-        RecordStore store(path());
-        ASSERT_TRUE(store.Save(m_series));
+        RecordStore store(Path());
+        ASSERT_TRUE(store.Save(TheSeries));
     }
-    sql(path(), QStringLiteral("PRAGMA user_version = 99"));
-    RecordStore store(path());
-    EXPECT_EQ(visit(store).exercises.size(), 3);
+    sql(Path(), QStringLiteral("PRAGMA user_version = 99"));
+    RecordStore store(Path());
+    EXPECT_EQ(visit(store).Exercises.size(), 3);
     EXPECT_TRUE(store.IsReadOnly());
     EXPECT_EQ(store.Problem(), RecordState::Problem::Newer);
     EXPECT_FALSE(
         store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
-    EXPECT_EQ(sql(path(), QStringLiteral("SELECT count(*) FROM exercise")).toInt(), 3);
-    EXPECT_EQ(sql(path(), QStringLiteral("PRAGMA user_version")).toInt(), 99);
+    EXPECT_EQ(sql(Path(), QStringLiteral("SELECT count(*) FROM exercise")).toInt(), 3);
+    EXPECT_EQ(sql(Path(), QStringLiteral("PRAGMA user_version")).toInt(), 99);
 }
 
 TEST_F(RecordStoreTest, FifoIsNeverOpened)
 {
-    ASSERT_EQ(::mkfifo(path().toLocal8Bit().constData(), 0600), 0);
-    RecordStore store(path());
+    ASSERT_EQ(::mkfifo(Path().toLocal8Bit().constData(), 0600), 0);
+    RecordStore store(Path());
     // Opening a FIFO would block until a writer came; the store refuses it at once.
-    EXPECT_FALSE(store.Save(m_series));
+    EXPECT_FALSE(store.Save(TheSeries));
     EXPECT_EQ(store.Problem(), RecordState::Problem::Damaged);
 }
 
 TEST_F(RecordStoreTest, CardsAreReplacedPerChildAndKind)
 {
-    const LeitnerCard card{QStringLiteral("7 + 5 = "),    QStringLiteral("12"), 1, m_series.id, at(0),
+    const LeitnerCard card{QStringLiteral("7 + 5 = "),    QStringLiteral("12"), 1, TheSeries.Id, at(0),
                            QStringLiteral("{\"kind\":0}")};
-    const LeitnerCard other{QStringLiteral("3 + 4 = "), QStringLiteral("7"), 2, m_series.id, at(0), {}};
+    const LeitnerCard other{QStringLiteral("3 + 4 = "), QStringLiteral("7"), 2, TheSeries.Id, at(0), {}};
     {
-        RecordStore store(path());
-        ASSERT_TRUE(store.Save(m_series, {card, other}));
+        RecordStore store(Path());
+        ASSERT_TRUE(store.Save(TheSeries, {card, other}));
         const SeriesRecord later =
             series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(1),
                    {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
         ASSERT_TRUE(store.Save(later, {other}));
     }
-    RecordStore store(path());
+    RecordStore store(Path());
     EXPECT_EQ(store.Cards(QStringLiteral("c1"), QStringLiteral("plus-10")), QList<LeitnerCard>{other});
     EXPECT_TRUE(store.Cards(QStringLiteral("c1"), QStringLiteral("minus-10")).isEmpty());
     EXPECT_TRUE(store.Cards({}, QStringLiteral("plus-10")).isEmpty());
@@ -230,48 +230,48 @@ int rows(const QString &path, const QString &condition)
 // closes what an earlier one left open as broken off, keeps its exercises, and never reopens an ended one.
 TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
 {
-    SeriesRecord played = m_series;
-    const QList<ExerciseRecord> all = played.exercises;
-    played.state = SeriesRecord::State::Open;
-    played.rightCount = 0;
+    SeriesRecord played = TheSeries;
+    const QList<ExerciseRecord> all = played.Exercises;
+    played.TheState = SeriesRecord::State::Open;
+    played.RightCount = 0;
     SeriesRecord ended = played;
     {
-        RecordStore first(path());
+        RecordStore first(Path());
         for (const ExerciseRecord &exercise : all) {
-            played.exercises = {exercise};
-            played.rightCount += 1;
+            played.Exercises = {exercise};
+            played.RightCount += 1;
             ASSERT_TRUE(first.Save(played));
         }
-        ended.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        ended.state = SeriesRecord::State::Ended;
-        for (ExerciseRecord &exercise : ended.exercises)
-            exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        ended.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        ended.TheState = SeriesRecord::State::Ended;
+        for (ExerciseRecord &exercise : ended.Exercises)
+            exercise.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         ASSERT_TRUE(first.Save(ended));
         EXPECT_TRUE(first.WroteClosedSeries());
         // The writer of this run never closes its own open series.
         ASSERT_TRUE(first.Save(played));
         EXPECT_FALSE(first.WroteClosedSeries());
     }
-    EXPECT_EQ(rows(path(), QStringLiteral("series WHERE state = 'open'")), 1);
-    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 6);
+    EXPECT_EQ(rows(Path(), QStringLiteral("series WHERE state = 'open'")), 1);
+    EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 6);
     EXPECT_EQ(
-        sql(path(), QStringLiteral("SELECT right_count FROM series WHERE id = '%1'").arg(played.id)).toInt(),
+        sql(Path(), QStringLiteral("SELECT right_count FROM series WHERE id = '%1'").arg(played.Id)).toInt(),
         3);
 
-    RecordStore next(path());
+    RecordStore next(Path());
     ASSERT_TRUE(next.Retry());
     EXPECT_TRUE(next.WroteClosedSeries()) << "a series closed now may go up to a school";
-    EXPECT_EQ(rows(path(), QStringLiteral("series WHERE state = 'broken_off'")), 1);
-    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 6);
+    EXPECT_EQ(rows(Path(), QStringLiteral("series WHERE state = 'broken_off'")), 1);
+    EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 6);
     SeriesRecord late = ended;
-    late.state = SeriesRecord::State::Open;
-    late.rightCount = 0;
-    late.exercises.clear();
+    late.TheState = SeriesRecord::State::Open;
+    late.RightCount = 0;
+    late.Exercises.clear();
     ASSERT_TRUE(next.Save(late));
     EXPECT_EQ(
-        sql(path(), QStringLiteral("SELECT state || right_count FROM series WHERE id = '%1'").arg(ended.id))
+        sql(Path(), QStringLiteral("SELECT state || right_count FROM series WHERE id = '%1'").arg(ended.Id))
             .toString(),
-        QStringLiteral("ended%1").arg(ended.rightCount))
+        QStringLiteral("ended%1").arg(ended.RightCount))
         << "an ended series never changes";
 }
 
@@ -279,73 +279,73 @@ TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
 // merges it before anything else, once, and removes it.
 TEST_F(RecordStoreTest, JournalKeepsWhatCouldNotBeWrittenAndTheNextWriterMergesIt)
 {
-    const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, m_series.id, at(0), {}};
+    const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, TheSeries.Id, at(0), {}};
     {
-        RecordStore blocked(path());
+        RecordStore blocked(Path());
         ASSERT_TRUE(blocked.Save(
             series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
         // Another program holds the file.
         QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
-        lock.setDatabaseName(path());
+        lock.setDatabaseName(Path());
         ASSERT_TRUE(lock.open());
         QSqlQuery hold(lock);
         ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
         blocked.SetBusyTimeout(0);
-        EXPECT_FALSE(blocked.Save(m_series, {card}));
+        EXPECT_FALSE(blocked.Save(TheSeries, {card}));
         EXPECT_EQ(blocked.Problem(), RecordState::Problem::Locked);
         EXPECT_TRUE(blocked.KeepInJournal());
         hold.exec(QStringLiteral("ROLLBACK"));
         lock.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("lock"));
-    const RecordJournal journal(path());
+    const RecordJournal journal(Path());
     ASSERT_TRUE(QFile::exists(journal.Path()));
-    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 1);
+    EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 1);
 
     {
-        RecordStore next(path());
+        RecordStore next(Path());
         ASSERT_TRUE(next.Retry());
     }
     EXPECT_FALSE(QFile::exists(journal.Path()));
-    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 4);
-    RecordStore reader(path(), RecordStore::Access::ReadOnly);
+    EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 4);
+    RecordStore reader(Path(), RecordStore::Access::ReadOnly);
     EXPECT_EQ(reader.Cards(QStringLiteral("c1"), QStringLiteral("plus-10")), QList<LeitnerCard>{card});
     const Visited visited = visit(reader);
-    ASSERT_EQ(visited.exercises.size(), 4);
-    EXPECT_EQ(visited.exercises[1].answers, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
-    EXPECT_EQ(visited.series[1].startedAt, m_series.startedAt);
+    ASSERT_EQ(visited.Exercises.size(), 4);
+    EXPECT_EQ(visited.Exercises[1].Answers, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+    EXPECT_EQ(visited.Series[1].StartedAt, TheSeries.StartedAt);
 }
 
 TEST_F(RecordStoreTest, DamagedJournalIsPutAsideAndNothingElseChanges)
 {
-    const RecordJournal journal(path());
+    const RecordJournal journal(Path());
     {
         QFile file(journal.Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\"format\":1,\"series\":[{\"id\":");
     }
-    RecordStore store(path());
-    ASSERT_TRUE(store.Save(m_series));
+    RecordStore store(Path());
+    ASSERT_TRUE(store.Save(TheSeries));
     EXPECT_FALSE(QFile::exists(journal.Path()));
     EXPECT_TRUE(QFile::exists(journal.Path() + QStringLiteral(".unlesbar")));
-    EXPECT_EQ(rows(path(), QStringLiteral("exercise")), 3);
+    EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 3);
 }
 
 // Each kind of problem the file can have is told apart, as the parents' line names it.
 TEST_F(RecordStoreTest, ProblemsAreToldApart)
 {
     {
-        RecordStore store(path());
-        ASSERT_TRUE(store.Save(m_series));
+        RecordStore store(Path());
+        ASSERT_TRUE(store.Save(TheSeries));
         EXPECT_EQ(store.Problem(), RecordState::Problem::None);
     }
     QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
-    lock.setDatabaseName(path());
+    lock.setDatabaseName(Path());
     ASSERT_TRUE(lock.open());
     QSqlQuery hold(lock);
     ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
     {
-        RecordStore store(path());
+        RecordStore store(Path());
         store.SetBusyTimeout(10);
         EXPECT_FALSE(store.Save(
             series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
@@ -362,12 +362,12 @@ TEST_F(RecordStoreTest, ProblemsAreToldApart)
 TEST_F(RecordStoreTest, WithoutTheSqliteDriverTheSeriesWait)
 {
     // Qt finds its SQL drivers as plugins in its library paths: here none.
-    QCoreApplication::setLibraryPaths({m_dirs.data()});
+    QCoreApplication::setLibraryPaths({Dirs.Data()});
     if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         GTEST_SKIP() << "the driver was loaded before, in this process";
-    RecordStore store(path());
-    EXPECT_FALSE(store.Save(m_series));
+    RecordStore store(Path());
+    EXPECT_FALSE(store.Save(TheSeries));
     EXPECT_EQ(store.Problem(), RecordState::Problem::NoDriver);
     EXPECT_EQ(store.PendingSeries(), 1);
-    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_FALSE(QFile::exists(Path()));
 }

@@ -10,9 +10,9 @@ TEST(RecordedTextTest, EachLineKindReadsAsAParentExpects)
 {
     const struct
     {
-        const char *name, *text, *solution;
-        QStringList typed;
-        const char *exercise, *solved, *missed;
+        const char *Name, *Text, *Solution;
+        QStringList Typed;
+        const char *Exercise, *Solved, *Missed;
     } rows[] = {
         {"sum", "7 + 5 = ", "12", {"11", "13"}, "7 + 5", "7 + 5 = 12", "7 + 5: 11, 13"},
         {"comparison shows its sign", "12 ? 9", ">", {"<"}, "12 ? 9", "12 > 9", "12 > 9: <"},
@@ -35,12 +35,12 @@ TEST(RecordedTextTest, EachLineKindReadsAsAParentExpects)
          "30-5 < 12+40"},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        const QString text = QString::fromUtf8(row.text);
-        const QString solution = QString::fromUtf8(row.solution);
-        EXPECT_EQ(recorded::Exercise(text), QString::fromUtf8(row.exercise));
-        EXPECT_EQ(recorded::Solved(text, solution), QString::fromUtf8(row.solved));
-        EXPECT_EQ(recorded::Missed(text, solution, row.typed), QString::fromUtf8(row.missed));
+        SCOPED_TRACE(row.Name);
+        const QString text = QString::fromUtf8(row.Text);
+        const QString solution = QString::fromUtf8(row.Solution);
+        EXPECT_EQ(recorded::Exercise(text), QString::fromUtf8(row.Exercise));
+        EXPECT_EQ(recorded::Solved(text, solution), QString::fromUtf8(row.Solved));
+        EXPECT_EQ(recorded::Missed(text, solution, row.Typed), QString::fromUtf8(row.Missed));
     }
 }
 

@@ -25,14 +25,14 @@ class SeriesRecorderTest : public ::testing::Test
 {
 protected:
     // Plays one series of kPlus with a recorder; returns the exercises posed, as shown.
-    QStringList play(const QList<Act> &acts, bool adapt, quint32 seed = 7, bool cancelAtEnd = false,
+    QStringList Play(const QList<Act> &acts, bool adapt, quint32 seed = 7, bool cancelAtEnd = false,
                      std::optional<FactPractice::Menu> facts = std::nullopt)
     {
         Draw draw(seed);
         ExerciseSeries series(kPlus, draw);
         SeriesRecorder::Context context = recordfixture::annasPlus(adapt);
-        context.facts = facts;
-        SeriesRecorder recorder(series, context, m_writer);
+        context.Facts = facts;
+        SeriesRecorder recorder(series, context, Writer);
         QStringList posed;
         series.Begin();
         for (qsizetype i = 0; i < acts.size(); ++i) {
@@ -62,54 +62,54 @@ protected:
         if (cancelAtEnd)
             series.Cancel();
         recorder.Finish();
-        m_writer.Flush();
+        Writer.Flush();
         return posed;
     }
 
-    QList<ExerciseRecord> stored(QList<SeriesRecord> *series = nullptr)
+    QList<ExerciseRecord> Stored(QList<SeriesRecord> *series = nullptr)
     {
         RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
         QList<ExerciseRecord> exercises;
         EXPECT_TRUE(
-            store.VisitExercises(RecordFilter::all(), [&](const SeriesRecord &s, const ExerciseRecord &e) {
+            store.VisitExercises(RecordFilter::All(), [&](const SeriesRecord &s, const ExerciseRecord &e) {
                 exercises.append(e);
-                if (series && (series->isEmpty() || series->last().id != s.id))
+                if (series && (series->isEmpty() || series->last().Id != s.Id))
                     series->append(s);
             }));
         return exercises;
     }
 
-    TestDirectories m_dirs;
-    RecordWriter m_writer;
+    TestDirectories Dirs;
+    RecordWriter Writer;
 };
 
 TEST_F(SeriesRecorderTest, EveryExerciseWithItsAnswersOutcomeAndSeconds)
 {
-    const QStringList posed = play(
+    const QStringList posed = Play(
         {Act::Right, Act::WrongThenRight, Act::WrongThenSolve, Act::Right, Act::Right, Act::Right}, false);
     QList<SeriesRecord> series;
-    const QList<ExerciseRecord> exercises = stored(&series);
+    const QList<ExerciseRecord> exercises = Stored(&series);
     ASSERT_EQ(series.size(), 1);
-    EXPECT_EQ(series[0].childId, QStringLiteral("c1"));
-    EXPECT_EQ(series[0].kind, QStringLiteral("plus-10"));
-    EXPECT_EQ(series[0].count, 6);
-    EXPECT_EQ(series[0].rightCount, 5);
-    EXPECT_FALSE(series[0].rewarded) << "a solution was shown";
-    EXPECT_LE(series[0].startedAt, series[0].endedAt);
+    EXPECT_EQ(series[0].ChildId, QStringLiteral("c1"));
+    EXPECT_EQ(series[0].Kind, QStringLiteral("plus-10"));
+    EXPECT_EQ(series[0].Count, 6);
+    EXPECT_EQ(series[0].RightCount, 5);
+    EXPECT_FALSE(series[0].Rewarded) << "a solution was shown";
+    EXPECT_LE(series[0].StartedAt, series[0].EndedAt);
     ASSERT_EQ(exercises.size(), 6);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(exercises[i].seq, i + 1);
-        EXPECT_EQ(exercises[i].text, posed[i]);
-        EXPECT_GE(exercises[i].seconds, 0);
+        EXPECT_EQ(exercises[i].Seq, i + 1);
+        EXPECT_EQ(exercises[i].Text, posed[i]);
+        EXPECT_GE(exercises[i].Seconds, 0);
     }
-    EXPECT_EQ(exercises[0].outcome, O::FirstTry);
-    EXPECT_EQ(exercises[0].answers, QStringList{exercises[0].solution});
-    EXPECT_EQ(exercises[1].outcome, O::AfterRetry);
-    EXPECT_EQ(exercises[1].retries, 1);
-    EXPECT_EQ(exercises[1].answers.size(), 2);
-    EXPECT_EQ(exercises[1].answers.last(), exercises[1].solution);
-    EXPECT_EQ(exercises[2].outcome, O::SolutionShown);
-    EXPECT_EQ(exercises[2].answers.size(), 1);
+    EXPECT_EQ(exercises[0].Outcome, O::FirstTry);
+    EXPECT_EQ(exercises[0].Answers, QStringList{exercises[0].Solution});
+    EXPECT_EQ(exercises[1].Outcome, O::AfterRetry);
+    EXPECT_EQ(exercises[1].Retries, 1);
+    EXPECT_EQ(exercises[1].Answers.size(), 2);
+    EXPECT_EQ(exercises[1].Answers.last(), exercises[1].Solution);
+    EXPECT_EQ(exercises[2].Outcome, O::SolutionShown);
+    EXPECT_EQ(exercises[2].Answers.size(), 1);
 }
 
 TEST_F(SeriesRecorderTest, CancelledSeriesKeepsWhatWasAnsweredAndMarksTheOpenExercise)
@@ -117,11 +117,11 @@ TEST_F(SeriesRecorderTest, CancelledSeriesKeepsWhatWasAnsweredAndMarksTheOpenExe
     Draw draw(3);
     ExerciseSeries series(kPlus, draw);
     SeriesRecorder::Context context;
-    context.command = 5033;
-    context.kind = QStringLiteral("plus-10");
-    context.title = QStringLiteral("t");
-    context.limit = 10;
-    SeriesRecorder recorder(series, context, m_writer);
+    context.Command = 5033;
+    context.Kind = QStringLiteral("plus-10");
+    context.Title = QStringLiteral("t");
+    context.Limit = 10;
+    SeriesRecorder recorder(series, context, Writer);
     series.Begin();
     for (const QChar c : series.Current().Answer())
         series.Type(c);
@@ -129,19 +129,19 @@ TEST_F(SeriesRecorderTest, CancelledSeriesKeepsWhatWasAnsweredAndMarksTheOpenExe
     series.Next();
     series.Cancel();
     recorder.Finish();
-    m_writer.Flush();
-    const QList<ExerciseRecord> exercises = stored();
+    Writer.Flush();
+    const QList<ExerciseRecord> exercises = Stored();
     ASSERT_EQ(exercises.size(), 2);
-    EXPECT_EQ(exercises[0].outcome, O::FirstTry);
-    EXPECT_EQ(exercises[1].outcome, O::Cancelled);
-    EXPECT_TRUE(exercises[1].answers.isEmpty());
+    EXPECT_EQ(exercises[0].Outcome, O::FirstTry);
+    EXPECT_EQ(exercises[1].Outcome, O::Cancelled);
+    EXPECT_TRUE(exercises[1].Answers.isEmpty());
 }
 
 // Without adaptive practice the series draws exactly what it draws without any recorder.
 TEST_F(SeriesRecorderTest, WithoutAdaptingTheDrawsStayTheSame)
 {
     const QList<Act> acts(6, Act::WrongThenSolve);
-    const QStringList recorded = play(acts, false, 11);
+    const QStringList recorded = Play(acts, false, 11);
     Draw draw(11);
     ExerciseSeries plain(kPlus, draw);
     plain.Begin();
@@ -160,34 +160,34 @@ TEST_F(SeriesRecorderTest, WithoutAdaptingTheDrawsStayTheSame)
 TEST_F(SeriesRecorderTest, AdaptingBringsMissedExercisesBackInTheSeriesAndTheNext)
 {
     const QStringList first =
-        play({Act::WrongThenRight, Act::Right, Act::Right, Act::Right, Act::Right, Act::Right}, true, 21);
+        Play({Act::WrongThenRight, Act::Right, Act::Right, Act::Right, Act::Right, Act::Right}, true, 21);
     EXPECT_EQ(first[2], first[0]) << "the missed exercise comes back two places later";
-    const QStringList second = play(QList<Act>(6, Act::Right), true, 22);
+    const QStringList second = Play(QList<Act>(6, Act::Right), true, 22);
     EXPECT_EQ(second[1], first[0]) << "and at the second place of the next series";
     // Right at the first try in two later series: learned, it no longer comes back.
-    const QStringList third = play(QList<Act>(6, Act::Right), true, 23);
+    const QStringList third = Play(QList<Act>(6, Act::Right), true, 23);
     EXPECT_EQ(third[1], first[0]);
-    const QStringList fourth = play(QList<Act>(6, Act::Right), true, 24);
+    const QStringList fourth = Play(QList<Act>(6, Act::Right), true, 24);
     EXPECT_NE(fourth[1], first[0]);
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     const QList<LeitnerCard> cards = store.Cards(QStringLiteral("c1"), QStringLiteral("plus-10"));
     ASSERT_FALSE(cards.isEmpty());
-    EXPECT_EQ(cards[0].text, first[0]);
-    EXPECT_EQ(cards[0].box, 3);
+    EXPECT_EQ(cards[0].Text, first[0]);
+    EXPECT_EQ(cards[0].Box, 3);
 }
 
 TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
 {
     // Two facts missed in an earlier series, one of them twice.
-    m_writer.Submit(recordfixture::series(QStringLiteral("c1"), QStringLiteral("Anna"),
-                                          QStringLiteral("plus-20"), recordfixture::at(0),
-                                          {{"3 + 4 = ", 7, O::AfterRetry, {"6", "7"}},
-                                           {"8 + 7 = ", 15, O::SolutionShown, {"14"}},
-                                           {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1}}),
-                    {});
+    Writer.Submit(recordfixture::series(QStringLiteral("c1"), QStringLiteral("Anna"),
+                                        QStringLiteral("plus-20"), recordfixture::at(0),
+                                        {{"3 + 4 = ", 7, O::AfterRetry, {"6", "7"}},
+                                         {"8 + 7 = ", 15, O::SolutionShown, {"14"}},
+                                         {"2 + 2 = ", 4, O::FirstTry, {"4"}, 1}}),
+                  {});
     // The next series starts with the facts the writer has delivered.
-    m_writer.Flush();
-    const QStringList posed = play(QList<Act>(6, Act::Right), false, 5, false, FactPractice::Menu::Plus);
+    Writer.Flush();
+    const QStringList posed = Play(QList<Act>(6, Act::Right), false, 5, false, FactPractice::Menu::Plus);
     ASSERT_EQ(posed.size(), 6);
     EXPECT_TRUE(posed.contains(QStringLiteral("3 + 4 = ")));
     EXPECT_TRUE(posed.contains(QStringLiteral("8 + 7 = ")));
@@ -195,14 +195,14 @@ TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
     for (qsizetype i = 0; i < posed.size(); ++i) {
         const std::optional<Fact> fact = Fact::FromText(posed[i]);
         ASSERT_TRUE(fact) << posed[i].toStdString();
-        EXPECT_EQ(fact->operation, Fact::Operation::Plus);
+        EXPECT_EQ(fact->TheOperation, Fact::Operation::Plus);
         if (i > 0) {
             EXPECT_NE(posed[i], posed[i - 1]);
         }
     }
     // Recorded as any series, and the facts answered now count.
     EXPECT_EQ(
-        FactFluency::StateOf(m_writer.Facts(QStringLiteral("c1")).value({Fact::Operation::Plus, 3, 4}), 60),
+        FactFluency::StateOf(Writer.Facts(QStringLiteral("c1")).value({Fact::Operation::Plus, 3, 4}), 60),
         FactFluency::State::Practising)
         << "wrong in one of the last two times";
 }

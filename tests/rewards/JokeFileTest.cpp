@@ -24,19 +24,19 @@ QByteArray editorFile(const QList<QByteArray> &lines)
 
 struct JokeFileFixture
 {
-    TestDirectories dirs;
+    TestDirectories Dirs;
 
-    void put(const QString &name, const QByteArray &bytes) const
+    void Put(const QString &name, const QByteArray &bytes) const
     {
-        ASSERT_TRUE(dirs.writeDataFile(name, bytes));
+        ASSERT_TRUE(Dirs.WriteDataFile(name, bytes));
     }
-    QByteArray bytesOf(const QString &name) const { return dirs.readDataFile(name); }
+    QByteArray BytesOf(const QString &name) const { return Dirs.ReadDataFile(name); }
 };
 
 QStringList linesOf(const JokeText &joke)
 {
     QStringList lines;
-    for (int i = 0; i < joke.lineCount; ++i)
+    for (int i = 0; i < joke.LineCount; ++i)
         lines << JokeFile::Line(joke, i);
     return lines;
 }
@@ -55,14 +55,14 @@ TEST(JokeFile, UmlautsSurviveWriterAndReader)
     const QString umlauts = QString::fromUtf8("ä ö ü Ä Ö Ü ß");
     ASSERT_TRUE(JokeFile::Write(QStringLiteral("witz21.dat"), {umlauts, QString(), QStringLiteral("Ende")}));
 
-    const QByteArray bytes = f.bytesOf(QStringLiteral("witz21.dat"));
+    const QByteArray bytes = f.BytesOf(QStringLiteral("witz21.dat"));
     EXPECT_EQ(bytes, editorFile({"\x84 \x94 \x81 \x8E \x99 \x9A \xE1", {}, "Ende"}))
         << "code page 850 on disk";
 
     JokeText joke;
     ASSERT_EQ(JokeFile::Read(QStringLiteral("witz21.dat"), joke), JokeFile::Result::Ok);
-    EXPECT_EQ(joke.lineCount, 9);
-    EXPECT_EQ(joke.text.size(), 450);
+    EXPECT_EQ(joke.LineCount, 9);
+    EXPECT_EQ(joke.Text.size(), 450);
     const QStringList expected = {umlauts, {}, QStringLiteral("Ende"), {}, {}, {}, {}, {}, {}};
     EXPECT_EQ(linesOf(joke), expected);
 }
@@ -74,10 +74,10 @@ TEST(JokeFile, WriterKeepsNineLinesOfAtMost34Characters)
     for (int i = 0; i < 11; ++i)
         lines << QStringLiteral("Zeile %1 ").arg(i).repeated(5);
     ASSERT_TRUE(JokeFile::Write(QStringLiteral("witz3.dat"), lines));
-    EXPECT_EQ(f.bytesOf(QStringLiteral("witz3.dat")).size(), 454);
+    EXPECT_EQ(f.BytesOf(QStringLiteral("witz3.dat")).size(), 454);
     JokeText joke;
     ASSERT_EQ(JokeFile::Read(QStringLiteral("witz3.dat"), joke), JokeFile::Result::Ok);
-    ASSERT_EQ(joke.lineCount, 9);
+    ASSERT_EQ(joke.LineCount, 9);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(JokeFile::Line(joke, i), lines[i].left(34)) << i;
 }
@@ -86,26 +86,26 @@ TEST(JokeFile, EmptyJokeIsHeaderAndNineZeroRecords)
 {
     JokeFileFixture f;
     ASSERT_TRUE(JokeFile::Write(QStringLiteral("witz1.dat"), {}));
-    EXPECT_EQ(f.bytesOf(QStringLiteral("witz1.dat")), editorFile({}));
+    EXPECT_EQ(f.BytesOf(QStringLiteral("witz1.dat")), editorFile({}));
 }
 
 TEST(JokeFile, WriterGoesToTheUserDataDirectoryAndReplacesTheFile)
 {
     JokeFileFixture f;
-    f.put(QStringLiteral("witz4.dat"), QByteArray(1000, 'x'));
+    f.Put(QStringLiteral("witz4.dat"), QByteArray(1000, 'x'));
     ASSERT_TRUE(JokeFile::Write(QStringLiteral("witz4.dat"), {QStringLiteral("Neu")}));
-    EXPECT_EQ(f.bytesOf(QStringLiteral("witz4.dat")), editorFile({"Neu"}));
+    EXPECT_EQ(f.BytesOf(QStringLiteral("witz4.dat")), editorFile({"Neu"}));
 }
 
 TEST(JokeFile, WriteFailureIsReported)
 {
     JokeFileFixture f;
     // The data directory cannot be made: a file stands in its place.
-    f.put(QStringLiteral("blocked"), "kein Ordner");
-    qputenv("PIMO_DATADIR", f.dirs.dataFile(QStringLiteral("blocked")).toLocal8Bit());
+    f.Put(QStringLiteral("blocked"), "kein Ordner");
+    qputenv("PIMO_DATADIR", f.Dirs.DataFile(QStringLiteral("blocked")).toLocal8Bit());
     EXPECT_FALSE(JokeFile::Write(QStringLiteral("witz5.dat"), {QStringLiteral("Hallo")}));
-    qputenv("PIMO_DATADIR", f.dirs.data().toLocal8Bit());
-    EXPECT_EQ(f.bytesOf(QStringLiteral("blocked")), QByteArray("kein Ordner"));
+    qputenv("PIMO_DATADIR", f.Dirs.Data().toLocal8Bit());
+    EXPECT_EQ(f.BytesOf(QStringLiteral("blocked")), QByteArray("kein Ordner"));
 }
 
 TEST(JokeFile, LineCountIsFileLengthOver50)
@@ -115,11 +115,11 @@ TEST(JokeFile, LineCountIsFileLengthOver50)
         QStringLiteral("Erste"), QStringLiteral("Zweite"), QStringLiteral("Dritte"), {}, {}, {}, {}, {}, {}};
     struct Row
     {
-        const char *name;
-        QByteArray content;
-        JokeFile::Result result;
-        qint16 lineCount;
-        QStringList lines;
+        const char *Name;
+        QByteArray Content;
+        JokeFile::Result Result;
+        qint16 LineCount;
+        QStringList Lines;
     };
     const Row rows[] = {
         {"only the header", QByteArray("RLS\0", 4), JokeFile::Result::Damaged, 0, {}},
@@ -155,15 +155,15 @@ TEST(JokeFile, LineCountIsFileLengthOver50)
          {}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         JokeFileFixture f;
-        f.put(QStringLiteral("witz1.dat"), row.content);
+        f.Put(QStringLiteral("witz1.dat"), row.Content);
         JokeText joke;
-        joke.lineCount = 77;
-        EXPECT_EQ(JokeFile::Read(QStringLiteral("witz1.dat"), joke), row.result);
-        EXPECT_EQ(joke.lineCount, row.lineCount);
-        if (!row.lines.isEmpty()) {
-            EXPECT_EQ(linesOf(joke), row.lines);
+        joke.LineCount = 77;
+        EXPECT_EQ(JokeFile::Read(QStringLiteral("witz1.dat"), joke), row.Result);
+        EXPECT_EQ(joke.LineCount, row.LineCount);
+        if (!row.Lines.isEmpty()) {
+            EXPECT_EQ(linesOf(joke), row.Lines);
         }
     }
 }
@@ -173,17 +173,17 @@ TEST(JokeFile, MissingFileIsMissing)
     JokeFileFixture f;
     JokeText joke;
     EXPECT_EQ(JokeFile::Read(QStringLiteral("witz999.dat"), joke), JokeFile::Result::Missing);
-    EXPECT_EQ(joke.lineCount, 0);
+    EXPECT_EQ(joke.LineCount, 0);
 }
 
 TEST(JokeFile, RecordOf50CharactersWithoutZeroIsExactlyThose50)
 {
     JokeFileFixture f;
     const QByteArray full = QByteArray("0123456789").repeated(5);
-    f.put(QStringLiteral("witz2.dat"), QByteArray("RLS\0", 4) + full + record("danach"));
+    f.Put(QStringLiteral("witz2.dat"), QByteArray("RLS\0", 4) + full + record("danach"));
     JokeText joke;
     ASSERT_EQ(JokeFile::Read(QStringLiteral("witz2.dat"), joke), JokeFile::Result::Ok);
-    ASSERT_EQ(joke.lineCount, 2);
+    ASSERT_EQ(joke.LineCount, 2);
     EXPECT_EQ(JokeFile::Line(joke, 0), QString::fromLatin1(full));
     EXPECT_EQ(JokeFile::Line(joke, 1), QStringLiteral("danach"));
     EXPECT_EQ(JokeFile::Line(joke, 2), QString()) << "past the text";
@@ -193,12 +193,12 @@ TEST(JokeFile, RecordOf50CharactersWithoutZeroIsExactlyThose50)
 TEST(JokeFile, ZeroBytesStayInTheText)
 {
     JokeFileFixture f;
-    f.put(QStringLiteral("witz2.dat"), editorFile({"Hallo"}));
+    f.Put(QStringLiteral("witz2.dat"), editorFile({"Hallo"}));
     JokeText joke;
     ASSERT_EQ(JokeFile::Read(QStringLiteral("witz2.dat"), joke), JokeFile::Result::Ok);
-    ASSERT_EQ(joke.text.size(), 450);
-    EXPECT_EQ(joke.text[5], QChar(0));
-    EXPECT_EQ(joke.text.mid(0, 5), QStringLiteral("Hallo"));
+    ASSERT_EQ(joke.Text.size(), 450);
+    EXPECT_EQ(joke.Text[5], QChar(0));
+    EXPECT_EQ(joke.Text.mid(0, 5), QStringLiteral("Hallo"));
 }
 
 TEST(JokeFile, UserJokeComesBeforeTheShippedOne)
@@ -206,7 +206,7 @@ TEST(JokeFile, UserJokeComesBeforeTheShippedOne)
     JokeFileFixture f;
     JokeText shipped;
     ASSERT_EQ(JokeFile::Read(QStringLiteral("witz1.dat"), shipped), JokeFile::Result::Ok);
-    f.put(QStringLiteral("WITZ1.DAT"), editorFile({"Mein eigener Witz"}));
+    f.Put(QStringLiteral("WITZ1.DAT"), editorFile({"Mein eigener Witz"}));
     JokeText own;
     ASSERT_EQ(JokeFile::Read(QStringLiteral("witz1.dat"), own), JokeFile::Result::Ok);
     EXPECT_EQ(JokeFile::Line(own, 0), QStringLiteral("Mein eigener Witz"));

@@ -12,10 +12,10 @@ TEST(RewardPreview, ShowsTheRewardTheArgumentsAskFor)
 {
     struct Row
     {
-        const char *name;
-        QStringList arguments;
-        std::optional<int> exitCode;
-        QString message;
+        const char *Name;
+        QStringList Arguments;
+        std::optional<int> ExitCode;
+        QString Message;
     };
     const Row rows[] = {
         {"no option: the program runs as usual", {QStringLiteral("pimo")}, std::nullopt, {}},
@@ -44,7 +44,7 @@ TEST(RewardPreview, ShowsTheRewardTheArgumentsAskFor)
          {}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
         FakeMessageBoxes boxes;
         // Whatever opens is closed again as soon as it is up.
@@ -54,12 +54,12 @@ TEST(RewardPreview, ShowsTheRewardTheArgumentsAskFor)
                 modal->close();
         });
         closer.start(20);
-        EXPECT_EQ(RewardPreview::Run(row.arguments), row.exitCode);
-        if (row.message.isEmpty()) {
-            EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(RewardPreview::Run(row.Arguments), row.ExitCode);
+        if (row.Message.isEmpty()) {
+            EXPECT_TRUE(boxes.TheShown.empty());
         } else {
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, row.message);
+            ASSERT_EQ(boxes.TheShown.size(), 1u);
+            EXPECT_EQ(boxes.TheShown[0].Text, row.Message);
         }
     }
 }

@@ -49,7 +49,7 @@ TEST(ShippedRewards, EveryListedPictureOpensInThePictureWindow)
         EXPECT_LE(window.height(), 480);
         EXPECT_TRUE(window.rect().contains(window.Control(1)->geometry()));
     }
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.TheShown.empty());
 }
 
 TEST(ShippedRewards, JokeBackgroundCoversTheDialogAndIsLightWhereTheTextGoes)
@@ -72,16 +72,16 @@ TEST(ShippedRewards, JokeBackgroundCoversTheDialogAndIsLightWhereTheTextGoes)
 TEST(ShippedRewards, EveryJokeInUseIsAnEditorFileOfReadableLines)
 {
     TestDirectories dirs;
-    const int count = settings::key::JokeCount.defaultValue;
+    const int count = settings::key::JokeCount.DefaultValue;
     for (int n = 1; n <= count; ++n) {
         SCOPED_TRACE(n);
         const QString name = JokeFile::FileName(n);
         EXPECT_EQ(QFileInfo(win::Paths::shippedDataDirectory() + QLatin1Char('/') + name).size(), 454);
         JokeText joke;
         ASSERT_EQ(JokeFile::Read(name, joke), JokeFile::Result::Ok);
-        ASSERT_EQ(joke.lineCount, 9);
+        ASSERT_EQ(joke.LineCount, 9);
         int filled = 0;
-        for (int i = 0; i < joke.lineCount; ++i) {
+        for (int i = 0; i < joke.LineCount; ++i) {
             const QString line = JokeFile::Line(joke, i);
             EXPECT_LE(line.size(), 34);
             for (const QChar c : line)

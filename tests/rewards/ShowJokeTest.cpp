@@ -24,16 +24,16 @@ JokeText jokeOf(const QStringList &lines)
     for (int i = 0; i < 9; ++i) {
         QString record = lines.value(i);
         record.resize(JokeFile::RecordSize, QChar(0));
-        joke.text += record;
+        joke.Text += record;
     }
-    joke.lineCount = 9;
+    joke.LineCount = 9;
     return joke;
 }
 
 struct JokeFixture
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
+    TestDirectories Dirs;
+    ScreenOverride Screen;
 
     JokeFixture()
     {
@@ -45,10 +45,10 @@ struct JokeFixture
                 picture.setPixelColor(x, y, kHiddenColumns);
             picture.setPixelColor(10, y, kFirstShownColumn);
         }
-        picture.save(dirs.data() + QStringLiteral("/joke.bmp"), "BMP");
+        picture.save(Dirs.Data() + QStringLiteral("/joke.bmp"), "BMP");
     }
 
-    void profile(const QByteArray &content) const { dirs.writeProfile(content); }
+    void Profile(const QByteArray &content) const { Dirs.WriteProfile(content); }
 };
 
 QImage paint(ShowJoke &dialog)
@@ -99,7 +99,7 @@ TEST(ShowJoke, Is600By365InTheMiddleOfTheScreen)
 {
     JokeFixture f;
     const JokeText joke = jokeOf({QStringLiteral("Hallo")});
-    ShowJoke dialog(&joke, joke.lineCount, nullptr);
+    ShowJoke dialog(&joke, joke.LineCount, nullptr);
     dialog.Create();
     EXPECT_EQ(dialog.size(), QSize(600, 365));
     EXPECT_EQ(dialog.pos(), QPoint(20, 57));
@@ -124,7 +124,7 @@ TEST(ShowJoke, LinesStartAt40By90OneUnderTheOther)
     JokeFixture f;
     // Three lines written by the editor, the middle one empty: six empty records draw nothing.
     const JokeText joke = jokeOf({QStringLiteral("WWWW"), QString(), QStringLiteral("WWWW")});
-    ShowJoke dialog(&joke, joke.lineCount, nullptr);
+    ShowJoke dialog(&joke, joke.LineCount, nullptr);
     const QImage pixels = paint(dialog);
     int left = 0;
     const QList<QPair<int, int>> bands = inkBands(pixels, &left);
@@ -149,12 +149,12 @@ TEST(ShowJoke, AsManyLinesAsItIsTold)
 TEST(ShowJoke, UnreadablePictureLeavesAPlainWhiteBackground)
 {
     JokeFixture f;
-    QFile damaged(f.dirs.data() + QStringLiteral("/joke.bmp"));
+    QFile damaged(f.Dirs.Data() + QStringLiteral("/joke.bmp"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("BM kaputt");
     damaged.close();
     const JokeText joke = jokeOf({QStringLiteral("WWWW")});
-    ShowJoke dialog(&joke, joke.lineCount, nullptr);
+    ShowJoke dialog(&joke, joke.LineCount, nullptr);
     const QImage pixels = paint(dialog);
     EXPECT_EQ(pixels.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(pixels.pixelColor(599, 364), QColor(Qt::white));
@@ -167,8 +167,8 @@ TEST(ShowJoke, DrawsInTheFaceChosenForJokes)
     const JokeText joke = jokeOf({QStringLiteral("Wal und Igel")});
     QList<QImage> drawn;
     for (const char *face : {"Liberation Serif", "Liberation Mono"}) {
-        f.profile(QByteArray("[Fonts]\r\nJokeFont=") + face + "\r\n");
-        ShowJoke dialog(&joke, joke.lineCount, nullptr);
+        f.Profile(QByteArray("[Fonts]\r\nJokeFont=") + face + "\r\n");
+        ShowJoke dialog(&joke, joke.LineCount, nullptr);
         drawn << paint(dialog);
     }
     EXPECT_NE(drawn[0], drawn[1]);

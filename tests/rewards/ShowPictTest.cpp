@@ -15,15 +15,15 @@
 
 namespace {
 
-constexpr auto pattern = &PictureFixture::pattern;
+constexpr auto pattern = &PictureFixture::Pattern;
 
 struct PictFixture : PictureFixture
 {
-    ScreenOverride screen;
+    ScreenOverride Screen;
 
-    void systemIni(const QByteArray &content) const
+    void SystemIni(const QByteArray &content) const
     {
-        QFile file(dirs.windows() + QStringLiteral("/system.ini"));
+        QFile file(Dirs.Windows() + QStringLiteral("/system.ini"));
         if (file.open(QIODevice::WriteOnly))
             file.write(content);
     }
@@ -47,10 +47,10 @@ TEST(ShowPict, SizeFollowsTheDisplayDescription)
 {
     struct Row
     {
-        const char *name;
-        const char *systemIni; // nullptr: no system.ini at all
-        QSize picture;
-        bool sizedToPicture;
+        const char *Name;
+        const char *SystemIni; // nullptr: no system.ini at all
+        QSize Picture;
+        bool SizedToPicture;
     };
     const Row rows[] = {
         {"no system.ini: square pixels", nullptr, {640, 480}, true},
@@ -59,25 +59,25 @@ TEST(ShowPict, SizeFollowsTheDisplayDescription)
         {"system.ini without the key", "[boot]\r\nshell=progman.exe\r\n", {640, 480}, false},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         PictFixture f;
-        if (row.systemIni)
-            f.systemIni(row.systemIni);
+        if (row.SystemIni)
+            f.SystemIni(row.SystemIni);
         ShowPict window(
-            f.save(QStringLiteral("bild.bmp"), pattern(row.picture.width(), row.picture.height())), nullptr);
+            f.Save(QStringLiteral("bild.bmp"), pattern(row.Picture.width(), row.Picture.height())), nullptr);
         window.Create();
-        const QSize expected = row.sizedToPicture ? row.picture : templateSize(window);
+        const QSize expected = row.SizedToPicture ? row.Picture : templateSize(window);
         EXPECT_EQ(window.size(), expected);
         EXPECT_EQ(window.pos(), QPoint((640 - expected.width()) / 2, (480 - expected.height()) / 2));
         EXPECT_TRUE(window.IsPictureLoaded());
-        EXPECT_TRUE(f.boxes.shown.empty());
+        EXPECT_TRUE(f.Boxes.TheShown.empty());
     }
 }
 
 TEST(ShowPict, NoTitleBarAndAnOkButton)
 {
     PictFixture f;
-    ShowPict window(f.save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
+    ShowPict window(f.Save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
     window.Create();
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window.windowTitle().isEmpty());
@@ -88,8 +88,8 @@ TEST(ShowPict, NoTitleBarAndAnOkButton)
 TEST(ShowPict, PictureTopLeftAndWindowColourRightAndBelow)
 {
     PictFixture f;
-    f.systemIni("[boot.description]\r\naspect=100,96,96\r\n");
-    ShowPict window(f.save(QStringLiteral("klein.bmp"), pattern(100, 50)), nullptr);
+    f.SystemIni("[boot.description]\r\naspect=100,96,96\r\n");
+    ShowPict window(f.Save(QStringLiteral("klein.bmp"), pattern(100, 50)), nullptr);
     window.Create();
     window.UpdateWindow();
     const QImage pixels = window.BackingImage();
@@ -105,8 +105,8 @@ TEST(ShowPict, PictureTopLeftAndWindowColourRightAndBelow)
 TEST(ShowPict, LargerPictureIsCutNotScaled)
 {
     PictFixture f;
-    f.systemIni("[boot.description]\r\naspect=100,96,96\r\n");
-    ShowPict window(f.save(QStringLiteral("gross.bmp"), pattern(900, 700)), nullptr);
+    f.SystemIni("[boot.description]\r\naspect=100,96,96\r\n");
+    ShowPict window(f.Save(QStringLiteral("gross.bmp"), pattern(900, 700)), nullptr);
     window.Create();
     window.UpdateWindow();
     const QSize size = templateSize(window);
@@ -119,7 +119,7 @@ TEST(ShowPict, TwoColourScreenDrawsThePictureInverted)
 {
     PictFixture f;
     ScreenOverride monochrome(640, 480, 2);
-    ShowPict window(f.save(QStringLiteral("klein.bmp"), pattern(300, 300)), nullptr);
+    ShowPict window(f.Save(QStringLiteral("klein.bmp"), pattern(300, 300)), nullptr);
     window.Create();
     window.UpdateWindow();
     EXPECT_EQ(window.BackingImage().pixelColor(10, 20), QColor(255 - 10, 255 - 20, 255 - 128));
@@ -132,7 +132,7 @@ TEST(ShowPict, NameIsUsedAsGiven)
     const QString withPath = elsewhere.path() + QStringLiteral("/anderswo.bmp");
     pattern(320, 240).save(withPath, "BMP");
     const QString longName = QStringLiteral("a").repeated(100) + QStringLiteral(".bmp");
-    f.save(longName, pattern(320, 240));
+    f.Save(longName, pattern(320, 240));
     for (const QString &name : {withPath, longName}) {
         SCOPED_TRACE(name.toStdString());
         ShowPict window(name, nullptr);
@@ -140,15 +140,15 @@ TEST(ShowPict, NameIsUsedAsGiven)
         EXPECT_TRUE(window.IsPictureLoaded());
         EXPECT_EQ(window.size(), QSize(320, 240));
     }
-    EXPECT_TRUE(f.boxes.shown.empty());
+    EXPECT_TRUE(f.Boxes.TheShown.empty());
 }
 
 TEST(ShowPict, UnreadablePictureSaysSoAndCloses)
 {
     struct Row
     {
-        const char *name;
-        QString fileName;
+        const char *Name;
+        QString FileName;
     };
     const Row rows[] = {
         {"empty name (no pictures listed)", QString()},   {"missing file", QStringLiteral("fehlt.bmp")},
@@ -156,28 +156,28 @@ TEST(ShowPict, UnreadablePictureSaysSoAndCloses)
         {"a directory", QStringLiteral("ordner.bmp")},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         PictFixture f;
-        f.save(QStringLiteral("kaputt.bmp"), pattern(64, 64));
-        QFile cut(f.dirs.dataFile(QStringLiteral("kaputt.bmp")));
+        f.Save(QStringLiteral("kaputt.bmp"), pattern(64, 64));
+        QFile cut(f.Dirs.DataFile(QStringLiteral("kaputt.bmp")));
         ASSERT_TRUE(cut.resize(100));
-        ASSERT_TRUE(f.dirs.writeDataFile(QStringLiteral("text.bmp"), "Das ist kein Bild."));
-        ASSERT_TRUE(QDir(f.dirs.data()).mkdir(QStringLiteral("ordner.bmp")));
+        ASSERT_TRUE(f.Dirs.WriteDataFile(QStringLiteral("text.bmp"), "Das ist kein Bild."));
+        ASSERT_TRUE(QDir(f.Dirs.Data()).mkdir(QStringLiteral("ordner.bmp")));
 
-        ShowPict window(row.fileName, nullptr);
+        ShowPict window(row.FileName, nullptr);
         EXPECT_EQ(runAlone(window), 2) << "closes itself at once";
         EXPECT_FALSE(window.IsPictureLoaded());
-        ASSERT_EQ(f.boxes.shown.size(), 1u);
-        EXPECT_EQ(f.boxes.shown[0].text, QString::fromUtf8("Kann Bitmap-Datei nicht öffnen"));
-        EXPECT_EQ(f.boxes.shown[0].caption, win::ApplicationName());
-        EXPECT_EQ(f.boxes.shown[0].type, win::MB_OK);
+        ASSERT_EQ(f.Boxes.TheShown.size(), 1u);
+        EXPECT_EQ(f.Boxes.TheShown[0].Text, QString::fromUtf8("Kann Bitmap-Datei nicht öffnen"));
+        EXPECT_EQ(f.Boxes.TheShown[0].Caption, win::ApplicationName());
+        EXPECT_EQ(f.Boxes.TheShown[0].Type, win::MB_OK);
     }
 }
 
 TEST(ShowPict, OkEndsItWithOne)
 {
     PictFixture f;
-    ShowPict window(f.save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
+    ShowPict window(f.Save(QStringLiteral("bild.bmp"), pattern(400, 400)), nullptr);
     QTimer::singleShot(0, &window, [&window] { window.ControlAs<QPushButton>(1)->click(); });
     EXPECT_EQ(runAlone(window), 1);
 }
@@ -188,7 +188,7 @@ TEST(ShowPict, PictureLargerThanTheScreenScrollsInsideIt)
 {
     PictFixture f;
     ScreenOverride screen(1024, 768);
-    ShowPict window(f.save(QStringLiteral("riesig.bmp"), pattern(4000, 3000)), nullptr);
+    ShowPict window(f.Save(QStringLiteral("riesig.bmp"), pattern(4000, 3000)), nullptr);
     window.Create();
     EXPECT_EQ(window.size(), QSize(1024, 768));
     EXPECT_EQ(window.pos(), QPoint(0, 0));

@@ -27,13 +27,13 @@ TEST(Inits, WithoutProfileEveryValueIsItsDefault)
     EXPECT_EQ(Profile::Read(key::PraiseCount), 0);
     EXPECT_EQ(Profile::Read(key::PictureCount), 0);
     EXPECT_EQ(Profile::Read(key::CustomRed, 15), 255);
-    EXPECT_FALSE(QFile::exists(dirs.profile())) << "reading never creates the file";
+    EXPECT_FALSE(QFile::exists(dirs.Profile())) << "reading never creates the file";
 }
 
 TEST(Inits, ReadsParameterSectionRegardlessOfCase)
 {
     TestDirectories dirs;
-    dirs.writeProfile("[parameter]\r\naufgaben=12\r\nWITZE=7\r\nhintergrund=bild.bmp\r\nsound=0\r\n"
+    dirs.WriteProfile("[parameter]\r\naufgaben=12\r\nWITZE=7\r\nhintergrund=bild.bmp\r\nsound=0\r\n"
                       "BELOHNUNGSART=3\r\n");
     const Inits inits(QStringLiteral("pimo.ini"));
     EXPECT_EQ(inits.GetExerciseCount(), 12);
@@ -48,9 +48,9 @@ TEST(Inits, SettersWriteThroughOneKeyEach)
 {
     struct Row
     {
-        const char *name;
-        std::function<void(Inits &)> set;
-        QByteArray expectedLine;
+        const char *Name;
+        std::function<void(Inits &)> Set;
+        QByteArray ExpectedLine;
     };
     const std::vector<Row> rows = {
         {"exercise count", [](Inits &i) { EXPECT_TRUE(i.SetExerciseCount(12)); }, "Aufgaben=12"},
@@ -65,13 +65,13 @@ TEST(Inits, SettersWriteThroughOneKeyEach)
         "; comment\r\n[Parameter]\r\nAufgaben=5\r\nWitze=20\r\nSound=1\r\n[Lobe]\r\nAnzahl=1\r\n"
         "Lob1=Prima\r\n";
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
-        dirs.writeProfile(before);
+        dirs.WriteProfile(before);
         Inits inits(QStringLiteral("pimo.ini"));
-        row.set(inits);
-        const QByteArray after = dirs.readProfile();
-        EXPECT_TRUE(after.contains(row.expectedLine + "\r\n")) << after.constData();
+        row.Set(inits);
+        const QByteArray after = dirs.ReadProfile();
+        EXPECT_TRUE(after.contains(row.ExpectedLine + "\r\n")) << after.constData();
         EXPECT_TRUE(after.startsWith("; comment\r\n[Parameter]\r\n"));
         EXPECT_TRUE(after.contains("[Lobe]\r\nAnzahl=1\r\nLob1=Prima\r\n"));
         const Inits reread(QStringLiteral("pimo.ini"));
@@ -93,21 +93,21 @@ TEST(Inits, BackgroundFileKeepsSeventyNineCharacters)
     }
     EXPECT_EQ(Inits(QStringLiteral("pimo.ini")).GetBackgroundFile(), exact);
 
-    dirs.writeProfile("[Parameter]\r\nHintergrund=" + QByteArray(100, 'x') + "\r\n");
+    dirs.WriteProfile("[Parameter]\r\nHintergrund=" + QByteArray(100, 'x') + "\r\n");
     EXPECT_EQ(Inits(QStringLiteral("pimo.ini")).GetBackgroundFile(), QString(79, QLatin1Char('x')));
 }
 
 TEST(Inits, FailedWriteKeepsValueInMemoryAndFileWhole)
 {
     TestDirectories dirs;
-    dirs.writeProfile("[Parameter]\r\nAufgaben=5\r\n");
+    dirs.WriteProfile("[Parameter]\r\nAufgaben=5\r\n");
     // A Windows directory that cannot hold files: its path runs through a regular file.
-    const QString blocked = dirs.windows() + QStringLiteral("/not-a-dir");
+    const QString blocked = dirs.Windows() + QStringLiteral("/not-a-dir");
     QFile(blocked).open(QIODevice::WriteOnly);
     Inits inits(blocked + QStringLiteral("/pimo.ini"));
     EXPECT_FALSE(inits.SetExerciseCount(9));
     EXPECT_EQ(inits.GetExerciseCount(), 9);
-    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=5\r\n"));
+    EXPECT_EQ(dirs.ReadProfile(), QByteArray("[Parameter]\r\nAufgaben=5\r\n"));
 }
 
 TEST(Profile, ColourTakesTheLowEightBitsOfEachComponent)
@@ -120,6 +120,6 @@ TEST(Profile, PraiseWrittenAsLob2IsFoundAsLob2InAnyCase)
 {
     TestDirectories dirs;
     ASSERT_TRUE(settings::Profile::Write(settings::key::Praise, 2, QStringLiteral("Super gemacht!")));
-    dirs.writeProfile(dirs.readProfile().replace("Lob2", "lob2"));
+    dirs.WriteProfile(dirs.ReadProfile().replace("Lob2", "lob2"));
     EXPECT_EQ(settings::Profile::Read(settings::key::Praise, 2, 40), QStringLiteral("Super gemacht!"));
 }

@@ -99,12 +99,12 @@ public:
 
     static constexpr bool Comparison = std::is_base_of_v<LearEqualDialog, Dialog>;
 
-    QString right() const
+    QString Right() const
     {
         return Comparison ? QString(this->Series().Current().Solution == 1 ? u'>' : u'<')
                           : QString::number(this->Series().Current().Solution);
     }
-    QString wrong() const
+    QString Wrong() const
     {
         // "=" is never right: the two sides of a comparison always differ.
         return Comparison ? QStringLiteral("=")
@@ -116,55 +116,55 @@ public:
 // What happens in one series, chosen by its number so that every kind meets every ending.
 struct Plan
 {
-    int rewardKind;  // 0 picture, 1 joke, 2 either, 3 none
-    bool solveThird; // the third exercise ends with "&Lösen": no reward
-    bool cancelAfterSecond;
+    int RewardKind;  // 0 picture, 1 joke, 2 either, 3 none
+    bool SolveThird; // the third exercise ends with "&Lösen": no reward
+    bool CancelAfterSecond;
 };
 
 struct Outcome
 {
-    QStringList dialogs; // the class names of the dialogs that opened over the series
-    qint16 rightCount;
-    bool stillShown;
+    QStringList Dialogs; // the class names of the dialogs that opened over the series
+    qint16 RightCount;
+    bool StillShown;
 };
 
 struct Soak : ::testing::Test
 {
-    TestDirectories dirs;
-    ScreenOverride screen;
-    FakeSoundSystem sounds;
-    FakeMessageBoxes boxes;
-    FakeHelpSystem help;
-    std::unique_ptr<pimoApp> app;
+    TestDirectories Dirs;
+    ScreenOverride Screen;
+    FakeSoundSystem Sounds;
+    FakeMessageBoxes Boxes;
+    FakeHelpSystem Help;
+    std::unique_ptr<pimoApp> App;
 
     Soak()
     {
-        dirs.writeProfile(
+        Dirs.WriteProfile(
             "[Parameter]\r\nAufgaben=4\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n"
             "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima gerechnet!\r\nLob3=Super!\r\n"
             "[Bilder]\r\nAnzahl=3\r\nBild1=rakete.bmp\r\nBild2=pokal.bmp\r\nBild3=katze.bmp\r\n");
-        app = std::make_unique<pimoApp>();
-        app->Start();
+        App = std::make_unique<pimoApp>();
+        App->Start();
     }
 
-    Outcome play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
+    Outcome Play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
-        EXPECT_TRUE(app->GetSettings()->SetRewardKind(qint16(plan.rewardKind)));
+        EXPECT_TRUE(App->GetSettings()->SetRewardKind(qint16(plan.RewardKind)));
         switch (kind.Series()) {
         case Exercise::Line::One:
-            return play<LearnDialog>(kind, limit, plan);
+            return Play<LearnDialog>(kind, limit, plan);
         case Exercise::Line::Comparison:
-            return play<LearEqualDialog>(kind, limit, plan);
+            return Play<LearEqualDialog>(kind, limit, plan);
         case Exercise::Line::Two:
-            return play<Learn2LDialog>(kind, limit, plan);
+            return Play<Learn2LDialog>(kind, limit, plan);
         }
         return {};
     }
 
-    template <class Series> Outcome play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
+    template <class Series> Outcome Play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
         Answering<Series> series(QStringLiteral("pimo.bmp"), kind.Title, limit, kExercises, kind.Generator,
-                                 app->GetSettings(), app->GetMainWindow());
+                                 App->GetSettings(), App->GetMainWindow());
         series.Create();
         series.show();
         series.UpdateWindow();
@@ -176,42 +176,42 @@ struct Soak : ::testing::Test
         const auto key = [&series](Qt::Key k) { QTest::keyClick(&series, k); };
 
         // Right at once, then taken back and typed again, which a right answer still allows.
-        type(series.right());
+        type(series.Right());
         key(Qt::Key_Return);
         key(Qt::Key_Backspace);
-        type(series.right());
+        type(series.Right());
         key(Qt::Key_Return);
 
         // Wrong, "&Nochmal" by its mnemonic, the answer removed and the right one typed.
-        type(series.wrong());
-        modals.thenKey(Qt::Key_N);
+        type(series.Wrong());
+        modals.ThenKey(Qt::Key_N);
         key(Qt::Key_Return);
         for (int i = 0; i < series.Series().Current().AnswerLength; ++i)
             key(Qt::Key_Backspace);
-        type(series.right());
+        type(series.Right());
         key(Qt::Key_Return);
-        if (plan.cancelAfterSecond) {
+        if (plan.CancelAfterSecond) {
             key(Qt::Key_Escape);
-            return {modals.seen, series.Series().RightCount(), series.isVisible()};
+            return {modals.Seen, series.Series().RightCount(), series.isVisible()};
         }
         key(Qt::Key_Return);
 
-        if (plan.solveThird) {
-            type(series.wrong());
-            modals.thenKey(Qt::Key_L);
+        if (plan.SolveThird) {
+            type(series.Wrong());
+            modals.ThenKey(Qt::Key_L);
             key(Qt::Key_Return);
-            type(series.right()); // ignored while the solution is shown
+            type(series.Right()); // ignored while the solution is shown
         } else {
-            type(series.right());
+            type(series.Right());
             key(Qt::Key_Return);
         }
         key(Qt::Key_Return);
 
-        type(series.right());
+        type(series.Right());
         key(Qt::Key_Return);
-        modals.thenKey(Qt::Key_Return); // the reward's OK
+        modals.ThenKey(Qt::Key_Return); // the reward's OK
         key(Qt::Key_Return);
-        return {modals.seen, series.Series().RightCount(), series.isVisible()};
+        return {modals.Seen, series.Series().RightCount(), series.isVisible()};
     }
 };
 
@@ -219,13 +219,13 @@ struct Soak : ::testing::Test
 // exercise and for "&Lösen" in the third, then the reward, which kind 2 draws.
 bool expectedDialogs(const Plan &plan, const QStringList &seen)
 {
-    const bool ended = !plan.cancelAfterSecond;
-    QStringList wrong(1 + (ended && plan.solveThird), QStringLiteral("NotCorrect"));
-    if (!ended || plan.solveThird || plan.rewardKind == 3)
+    const bool ended = !plan.CancelAfterSecond;
+    QStringList wrong(1 + (ended && plan.SolveThird), QStringLiteral("NotCorrect"));
+    if (!ended || plan.SolveThird || plan.RewardKind == 3)
         return seen == wrong;
     const QString picture = QStringLiteral("ShowPict");
     const QString joke = QStringLiteral("ShowJoke");
-    switch (plan.rewardKind) {
+    switch (plan.RewardKind) {
     case 0:
         return seen == wrong + QStringList{picture};
     case 1:
@@ -241,12 +241,12 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
 {
     struct Entry
     {
-        const ExerciseKind *kind;
-        qint16 limit;
+        const ExerciseKind *Kind;
+        qint16 Limit;
     };
     std::vector<Entry> kinds;
     for (const ExerciseKind &kind : ExerciseKinds::All()) {
-        ASSERT_TRUE(app->HandlesCommand(kind.Command)) << kind.Command;
+        ASSERT_TRUE(App->HandlesCommand(kind.Command)) << kind.Command;
         // The open kinds get limits from their smallest up to 99, in turn, as a child might type them.
         const qint16 smallest = GeneratorTable::SmallestLimit(kind.Generator);
         const qint16 typed = qint16(smallest + (kinds.size() * 13) % (100 - smallest));
@@ -261,13 +261,13 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
         const Entry &entry = kinds[number % kinds.size()];
         // The reward kind changes once per round of kinds, so that every kind meets every reward.
         const Plan plan{int(number / kinds.size()) % 4, number % 5 == 4, number % 9 == 8};
-        SCOPED_TRACE(testing::Message() << "series " << number << ", command " << entry.kind->Command);
-        sounds.played.clear();
-        const Outcome outcome = play(*entry.kind, entry.limit, plan);
-        EXPECT_FALSE(outcome.stillShown) << "the series ended";
-        EXPECT_EQ(outcome.rightCount, plan.cancelAfterSecond ? 2 : plan.solveThird ? 3 : 4);
-        EXPECT_TRUE(expectedDialogs(plan, outcome.dialogs)) << testing::PrintToString(outcome.dialogs);
-        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+        SCOPED_TRACE(testing::Message() << "series " << number << ", command " << entry.Kind->Command);
+        Sounds.Played.clear();
+        const Outcome outcome = Play(*entry.Kind, entry.Limit, plan);
+        EXPECT_FALSE(outcome.StillShown) << "the series ended";
+        EXPECT_EQ(outcome.RightCount, plan.CancelAfterSecond ? 2 : plan.SolveThird ? 3 : 4);
+        EXPECT_TRUE(expectedDialogs(plan, outcome.Dialogs)) << testing::PrintToString(outcome.Dialogs);
+        EXPECT_TRUE(Boxes.TheShown.empty()) << Boxes.TheShown.front().Text.toStdString();
 
         if (number == 0)
             residentAfterFirst = residentKb();

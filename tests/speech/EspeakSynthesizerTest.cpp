@@ -14,11 +14,11 @@ namespace {
 
 double rms(const Pcm &pcm)
 {
-    const auto *samples = reinterpret_cast<const qint16 *>(pcm.samples.constData());
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.Samples.constData());
     double sum = 0;
-    for (qsizetype i = 0; i < pcm.sampleCount(); ++i)
+    for (qsizetype i = 0; i < pcm.SampleCount(); ++i)
         sum += double(samples[i]) * samples[i];
-    return pcm.sampleCount() ? std::sqrt(sum / double(pcm.sampleCount())) / 32768.0 : 0.0;
+    return pcm.SampleCount() ? std::sqrt(sum / double(pcm.SampleCount())) / 32768.0 : 0.0;
 }
 
 } // namespace
@@ -28,9 +28,9 @@ TEST(EspeakSynthesizer, SaysAnExerciseInGerman)
     const std::optional<Pcm> pcm =
         EspeakSynthesizer::Synthesize(QStringLiteral("sieben plus fünf ist gleich?"));
     ASSERT_TRUE(pcm) << "libespeak-ng with the German voice (espeak-ng-data) is needed";
-    EXPECT_GT(pcm->sampleRate, 8000);
-    EXPECT_GT(pcm->seconds(), 0.5);
-    EXPECT_LT(pcm->seconds(), 8.0);
+    EXPECT_GT(pcm->SampleRate, 8000);
+    EXPECT_GT(pcm->Seconds(), 0.5);
+    EXPECT_LT(pcm->Seconds(), 8.0);
     EXPECT_GT(rms(*pcm), 0.01) << "not silence";
 }
 
@@ -41,7 +41,7 @@ TEST(EspeakSynthesizer, ReadsAngleBracketsAsPlainText)
     const std::optional<Pcm> pcm =
         EspeakSynthesizer::Synthesize(QStringLiteral("<break time=\"9s\"/> Toll!"));
     ASSERT_TRUE(pcm);
-    EXPECT_LT(pcm->seconds(), 8.0) << "a markup pause of nine seconds would have been obeyed";
+    EXPECT_LT(pcm->Seconds(), 8.0) << "a markup pause of nine seconds would have been obeyed";
     EXPECT_GT(rms(*pcm), 0.01);
 }
 
@@ -58,9 +58,9 @@ TEST(EspeakSynthesizer, StopsWhenCancelled)
 TEST(WaveFile, HeaderDescribesMonoSixteenBitPcm)
 {
     Pcm pcm;
-    pcm.sampleRate = 22050;
+    pcm.SampleRate = 22050;
     const qint16 samples[] = {0, 1000, -1000, 32767, -32768};
-    pcm.samples = QByteArray(reinterpret_cast<const char *>(samples), sizeof samples);
+    pcm.Samples = QByteArray(reinterpret_cast<const char *>(samples), sizeof samples);
     const QByteArray bytes = speech::WaveFile::Bytes(pcm);
     ASSERT_EQ(bytes.size(), 44 + 10);
     const auto le32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
@@ -84,12 +84,12 @@ TEST(WaveFile, HeaderDescribesMonoSixteenBitPcm)
 TEST(WaveFile, WriteReportsAPlaceThatCannotHoldTheFile)
 {
     TestDirectories dirs;
-    ASSERT_TRUE(dirs.writeDataFile(QStringLiteral("kein-verzeichnis"), "text"));
+    ASSERT_TRUE(dirs.WriteDataFile(QStringLiteral("kein-verzeichnis"), "text"));
     Pcm pcm;
-    pcm.sampleRate = 22050;
-    pcm.samples = QByteArray(200, '\1');
-    EXPECT_FALSE(speech::WaveFile::Write(dirs.dataFile(QStringLiteral("kein-verzeichnis/probe.wav")), pcm));
-    EXPECT_EQ(dirs.readDataFile(QStringLiteral("kein-verzeichnis")), "text");
-    EXPECT_TRUE(speech::WaveFile::Write(dirs.dataFile(QStringLiteral("probe.wav")), pcm));
-    EXPECT_EQ(dirs.readDataFile(QStringLiteral("probe.wav")).size(), 44 + 200);
+    pcm.SampleRate = 22050;
+    pcm.Samples = QByteArray(200, '\1');
+    EXPECT_FALSE(speech::WaveFile::Write(dirs.DataFile(QStringLiteral("kein-verzeichnis/probe.wav")), pcm));
+    EXPECT_EQ(dirs.ReadDataFile(QStringLiteral("kein-verzeichnis")), "text");
+    EXPECT_TRUE(speech::WaveFile::Write(dirs.DataFile(QStringLiteral("probe.wav")), pcm));
+    EXPECT_EQ(dirs.ReadDataFile(QStringLiteral("probe.wav")).size(), 44 + 200);
 }

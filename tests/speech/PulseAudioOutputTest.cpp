@@ -35,14 +35,14 @@ QByteArray bytesOf(const std::vector<std::int16_t> &samples)
 TEST(PulseAudioOutput, PlaysTheEnginesSamplesAsTheyWereMade)
 {
     const speech::Pcm pcm = spoken(QStringLiteral("drei plus vier ist gleich sieben"));
-    ASSERT_GT(pcm.sampleRate, 0);
+    ASSERT_GT(pcm.SampleRate, 0);
     SinkLog log;
     speech::PulseAudioOutput output(std::make_unique<RecordingSink>(log));
-    output.play(pcm);
+    output.Play(pcm);
     ASSERT_TRUE(log.WaitFor("drain"));
     const std::lock_guard<std::mutex> lock(log.Mutex);
-    EXPECT_EQ(log.Events.front(), "open " + std::to_string(pcm.sampleRate) + "/1");
-    EXPECT_TRUE(bytesOf(log.Written) == pcm.samples) << "the speech reaches the output changed";
+    EXPECT_EQ(log.Events.front(), "open " + std::to_string(pcm.SampleRate) + "/1");
+    EXPECT_TRUE(bytesOf(log.Written) == pcm.Samples) << "the speech reaches the output changed";
 }
 
 // A stop and the next text each cut what is being played; the caller returns while the output is stuck.
@@ -54,29 +54,29 @@ TEST(PulseAudioOutput, AStopOrTheNextTextCutsTheSpeech)
     SinkLog log;
     log.Held = true;
     speech::PulseAudioOutput output(std::make_unique<RecordingSink>(log));
-    output.play(longer);
+    output.Play(longer);
     ASSERT_TRUE(log.WaitFor("write"));
-    output.play(next);
+    output.Play(next);
     log.Release();
     ASSERT_TRUE(log.WaitFor("drain"));
     std::size_t writes = 0;
     {
         const std::lock_guard<std::mutex> lock(log.Mutex);
         EXPECT_EQ(log.Count("flush"), 1u) << "the rest of the older text is dropped";
-        ASSERT_GE(log.Written.size(), static_cast<std::size_t>(next.sampleCount()));
-        const std::vector<std::int16_t> tail(log.Written.end() - next.sampleCount(), log.Written.end());
-        EXPECT_TRUE(bytesOf(tail) == next.samples) << "the newer text is heard whole";
+        ASSERT_GE(log.Written.size(), static_cast<std::size_t>(next.SampleCount()));
+        const std::vector<std::int16_t> tail(log.Written.end() - next.SampleCount(), log.Written.end());
+        EXPECT_TRUE(bytesOf(tail) == next.Samples) << "the newer text is heard whole";
         log.Held = true;
         writes = log.Count("write");
     }
-    output.play(longer);
+    output.Play(longer);
     ASSERT_TRUE(log.WaitFor("write", writes + 1));
-    output.stop();
+    output.Stop();
     log.Release();
     ASSERT_TRUE(log.WaitFor("flush", 2)) << "a stop cuts the speech";
     const std::lock_guard<std::mutex> lock(log.Mutex);
     EXPECT_EQ(log.Count("drain"), 1u) << "nothing plays after a stop";
-    EXPECT_LT(log.Written.size(), static_cast<std::size_t>(longer.sampleCount() + next.sampleCount()));
+    EXPECT_LT(log.Written.size(), static_cast<std::size_t>(longer.SampleCount() + next.SampleCount()));
 }
 
 TEST(PulseAudioOutput, WithoutASoundServerThereIsNoDeviceAndNothingIsHeard)
@@ -84,10 +84,10 @@ TEST(PulseAudioOutput, WithoutASoundServerThereIsNoDeviceAndNothingIsHeard)
     qputenv("PULSE_SERVER", "unix:/nonexistent/pimo-test/native");
     {
         speech::PulseAudioOutput output;
-        EXPECT_FALSE(output.hasDevice());
-        output.play(spoken(QStringLiteral("Toll gerechnet!")));
-        output.stop();
-        output.play(spoken(QStringLiteral("Nochmal?")));
+        EXPECT_FALSE(output.HasDevice());
+        output.Play(spoken(QStringLiteral("Toll gerechnet!")));
+        output.Stop();
+        output.Play(spoken(QStringLiteral("Nochmal?")));
     }
     qunsetenv("PULSE_SERVER");
 }

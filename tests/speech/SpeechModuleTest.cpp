@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libespeak-ng is not linked into the program but loaded with the speech module when it first speaks; this checks that the module of the build loads and speaks, also off the GUI thread.
+// libespeak-ng is not linked into the program but loaded with the speech module when it first speaks; this
+// checks that the module of the build loads and speaks, also off the GUI thread.
 #include "speech/SpeechModule.h"
 #include "speech/AudioOutput.h"
 #include "speech/SpeechEngine.h"
@@ -15,12 +16,12 @@ TEST(SpeechModule, LoadsOnceAndSpeaksFromAnyThread)
     first.join();
     speech::SpeechEngine *engine = speech::SpeechModule::Engine();
     ASSERT_NE(engine, nullptr);
-    const std::optional<speech::Pcm> pcm = engine->synthesize(QStringLiteral("drei plus vier"), {});
+    const std::optional<speech::Pcm> pcm = engine->Synthesize(QStringLiteral("drei plus vier"), {});
     ASSERT_TRUE(pcm.has_value());
-    EXPECT_GT(pcm->seconds(), 0.3);
+    EXPECT_GT(pcm->Seconds(), 0.3);
 
-    const std::unique_ptr<speech::AudioOutput> output(engine->createOutput());
+    const std::unique_ptr<speech::AudioOutput> output(engine->CreateOutput());
     ASSERT_NE(output, nullptr);
-    output->play(*pcm);
-    output->stop();
+    output->Play(*pcm);
+    output->Stop();
 }

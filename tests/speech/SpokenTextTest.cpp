@@ -9,8 +9,8 @@ TEST(SpokenText, NumbersAsWords)
 {
     struct Row
     {
-        int value;
-        const char *words;
+        int Value;
+        const char *Words;
     };
     const Row rows[] = {
         {0, "null"},
@@ -36,8 +36,8 @@ TEST(SpokenText, NumbersAsWords)
         {-3, "minus drei"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.value);
-        EXPECT_EQ(SpokenText::Number(row.value), QString::fromUtf8(row.words));
+        SCOPED_TRACE(row.Value);
+        EXPECT_EQ(SpokenText::Number(row.Value), QString::fromUtf8(row.Words));
     }
 }
 
@@ -46,10 +46,10 @@ TEST(SpokenText, ExercisesAsAChildSaysThem)
 {
     struct Row
     {
-        const char *name;
-        const char *firstLine;
-        const char *line;
-        const char *spoken;
+        const char *Name;
+        const char *FirstLine;
+        const char *Line;
+        const char *Spoken;
     };
     const Row rows[] = {
         {"addition", "", "7 + 5 = ", "sieben plus fünf ist gleich?"},
@@ -75,9 +75,9 @@ TEST(SpokenText, ExercisesAsAChildSaysThem)
          "Was passt: zwölf plus vierzig ... fünfundsiebzig minus neun?"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(SpokenText::Exercise(QString::fromUtf8(row.firstLine), QString::fromUtf8(row.line)),
-                  QString::fromUtf8(row.spoken));
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(SpokenText::Exercise(QString::fromUtf8(row.FirstLine), QString::fromUtf8(row.Line)),
+                  QString::fromUtf8(row.Spoken));
     }
 }
 
@@ -85,8 +85,8 @@ TEST(SpokenText, SolutionsAsStatements)
 {
     struct Row
     {
-        const char *solved;
-        const char *spoken;
+        const char *Solved;
+        const char *Spoken;
     };
     const Row rows[] = {
         {"7 + 5 = 12", "sieben plus fünf ist gleich zwölf"},
@@ -98,8 +98,8 @@ TEST(SpokenText, SolutionsAsStatements)
         {"63 : 9 = 7", "dreiundsechzig geteilt durch neun ist gleich sieben"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.solved);
-        EXPECT_EQ(SpokenText::Solution(QString::fromUtf8(row.solved)), QString::fromUtf8(row.spoken));
+        SCOPED_TRACE(row.Solved);
+        EXPECT_EQ(SpokenText::Solution(QString::fromUtf8(row.Solved)), QString::fromUtf8(row.Spoken));
     }
 }
 
@@ -109,8 +109,8 @@ TEST(SpokenText, TextsReadAsTheSeriesReadsThem)
 {
     struct Row
     {
-        const char *text;
-        const char *spoken;
+        const char *Text;
+        const char *Spoken;
     };
     const Row rows[] = {
         {"9 \u00B7 7 = ?", "neun mal sieben ist gleich?"},
@@ -124,7 +124,7 @@ TEST(SpokenText, TextsReadAsTheSeriesReadsThem)
         {"MAXI-Klasse, 3 Kinder", "MAXI-Klasse, 3 Kinder"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(SpokenText::Line(QString::fromUtf8(row.text)), QString::fromUtf8(row.spoken));
+        SCOPED_TRACE(row.Text);
+        EXPECT_EQ(SpokenText::Line(QString::fromUtf8(row.Text)), QString::fromUtf8(row.Spoken));
     }
 }

@@ -3,10 +3,10 @@
 
 #include <QFileInfo>
 
-QStringList FakeSoundSystem::names() const
+QStringList FakeSoundSystem::Names() const
 {
     QStringList result;
-    for (const QString &path : played)
+    for (const QString &path : Played)
         result.append(QFileInfo(path).fileName());
     return result;
 }

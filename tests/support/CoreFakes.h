@@ -17,24 +17,24 @@ public:
     ~FakeSoundSystem() override { install(nullptr); }
     void play(const QString &path) override
     {
-        played.append(path);
-        if (onPlay)
-            onPlay(path);
+        Played.append(path);
+        if (OnPlay)
+            OnPlay(path);
     }
     // The file names played, without their directories.
-    QStringList names() const;
+    QStringList Names() const;
 
-    QStringList played;
+    QStringList Played;
     // Lets a test look at the program at the moment a sound starts.
-    std::function<void(const QString &)> onPlay;
+    std::function<void(const QString &)> OnPlay;
 };
 
 class FakeClock : public win::Clock
 {
 public:
-    explicit FakeClock(const QDateTime &time) : time(time) { install(this); }
+    explicit FakeClock(const QDateTime &time) : Time(time) { install(this); }
     ~FakeClock() override { install(nullptr); }
-    QDateTime now() const override { return time; }
+    QDateTime now() const override { return Time; }
 
-    QDateTime time;
+    QDateTime Time;
 };

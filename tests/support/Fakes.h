@@ -19,21 +19,21 @@ class FakeMessageBoxes : public win::MessageBoxes
 public:
     struct Shown
     {
-        QString text;
-        QString caption;
-        unsigned type;
+        QString Text;
+        QString Caption;
+        unsigned Type;
     };
 
     FakeMessageBoxes() { install(this); }
     ~FakeMessageBoxes() override { install(nullptr); }
     int show(QWidget *, const QString &text, const QString &caption, unsigned type) override
     {
-        shown.push_back({text, caption, type});
-        return answer;
+        TheShown.push_back({text, caption, type});
+        return Answer;
     }
 
-    std::vector<Shown> shown;
-    int answer = win::IDOK;
+    std::vector<Shown> TheShown;
+    int Answer = win::IDOK;
 };
 
 class FakeHelpSystem : public win::HelpSystem
@@ -41,21 +41,21 @@ class FakeHelpSystem : public win::HelpSystem
 public:
     struct Call
     {
-        QString file;
-        unsigned command;
-        unsigned long data;
+        QString File;
+        unsigned Command;
+        unsigned long Data;
     };
 
     FakeHelpSystem() { install(this); }
     ~FakeHelpSystem() override { install(nullptr); }
     bool help(QWidget *, const QString &file, unsigned command, unsigned long data) override
     {
-        calls.push_back({file, command, data});
-        return result;
+        Calls.push_back({file, command, data});
+        return Result;
     }
 
-    std::vector<Call> calls;
-    bool result = true;
+    std::vector<Call> Calls;
+    bool Result = true;
 };
 
 class FakeProgramStarter : public win::ProgramStarter
@@ -63,27 +63,27 @@ class FakeProgramStarter : public win::ProgramStarter
 public:
     struct Started
     {
-        QString program;
-        QStringList arguments;
+        QString Program;
+        QStringList Arguments;
     };
 
     FakeProgramStarter() { install(this); }
     ~FakeProgramStarter() override { install(nullptr); }
     bool startDetached(const QString &program, const QStringList &arguments) override
     {
-        started.push_back({program, arguments});
-        return starts;
+        TheStarted.push_back({program, arguments});
+        return Starts;
     }
     bool openDocument(const QString &path) override
     {
-        documents.append(path);
-        return hasViewer;
+        Documents.append(path);
+        return HasViewer;
     }
 
-    std::vector<Started> started;
-    QStringList documents;
-    bool starts = true;
-    bool hasViewer = true;
+    std::vector<Started> TheStarted;
+    QStringList Documents;
+    bool Starts = true;
+    bool HasViewer = true;
 };
 
 class FakeVoice : public speech::Voice
@@ -91,11 +91,11 @@ class FakeVoice : public speech::Voice
 public:
     FakeVoice() { install(this); }
     ~FakeVoice() override { install(nullptr); }
-    void say(const QString &text) override { said.append(text); }
-    void stop() override { ++stops; }
-    bool hasSpeaker() override { return speaker; }
+    void Say(const QString &text) override { Said.append(text); }
+    void Stop() override { ++Stops; }
+    bool HasSpeaker() override { return Speaker; }
 
-    QStringList said;
-    int stops = 0;
-    bool speaker = true;
+    QStringList Said;
+    int Stops = 0;
+    bool Speaker = true;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/PictureFixture.h"
 
-QImage PictureFixture::pattern(int width, int height)
+QImage PictureFixture::Pattern(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -10,8 +10,8 @@ QImage PictureFixture::pattern(int width, int height)
     return image;
 }
 
-QString PictureFixture::save(const QString &name, const QImage &image) const
+QString PictureFixture::Save(const QString &name, const QImage &image) const
 {
-    image.save(dirs.dataFile(name), "BMP");
+    image.save(Dirs.DataFile(name), "BMP");
     return name;
 }

@@ -9,12 +9,12 @@
 // Pictures in a user data directory of the test's own, and the message boxes that report the unreadable.
 struct PictureFixture
 {
-    TestDirectories dirs;
-    FakeMessageBoxes boxes;
+    TestDirectories Dirs;
+    FakeMessageBoxes Boxes;
 
     // A picture whose every pixel tells where it came from: red is x and green is y, both modulo 256, on
     // blue 128.
-    static QImage pattern(int width, int height);
+    static QImage Pattern(int width, int height);
     // Saves the image as a bitmap file of that name in the data directory and returns the name.
-    QString save(const QString &name, const QImage &image) const;
+    QString Save(const QString &name, const QImage &image) const;
 };

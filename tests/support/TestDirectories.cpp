@@ -6,8 +6,8 @@
 
 TestDirectories::TestDirectories()
 {
-    qputenv("PIMO_WINDIR", windows_.path().toLocal8Bit());
-    qputenv("PIMO_DATADIR", data_.path().toLocal8Bit());
+    qputenv("PIMO_WINDIR", TheWindows.path().toLocal8Bit());
+    qputenv("PIMO_DATADIR", TheData.path().toLocal8Bit());
 }
 
 TestDirectories::~TestDirectories()
@@ -32,30 +32,30 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-void TestDirectories::writeProfile(const QByteArray &content) const
+void TestDirectories::WriteProfile(const QByteArray &content) const
 {
-    writeFile(profile(), content);
+    writeFile(Profile(), content);
 }
 
-QByteArray TestDirectories::readProfile() const
+QByteArray TestDirectories::ReadProfile() const
 {
-    return readFile(profile());
+    return readFile(Profile());
 }
 
-std::optional<QString> TestDirectories::profileKey(const QString &section, const QString &key) const
+std::optional<QString> TestDirectories::ProfileKey(const QString &section, const QString &key) const
 {
     const QString missing = QStringLiteral("\x01missing");
     QString value;
-    win::GetPrivateProfileString(section, key, missing, value, 200, profile());
+    win::GetPrivateProfileString(section, key, missing, value, 200, Profile());
     return value == missing ? std::nullopt : std::optional<QString>(value);
 }
 
-bool TestDirectories::writeDataFile(const QString &name, const QByteArray &bytes) const
+bool TestDirectories::WriteDataFile(const QString &name, const QByteArray &bytes) const
 {
-    return writeFile(dataFile(name), bytes);
+    return writeFile(DataFile(name), bytes);
 }
 
-QByteArray TestDirectories::readDataFile(const QString &name) const
+QByteArray TestDirectories::ReadDataFile(const QString &name) const
 {
-    return readFile(dataFile(name));
+    return readFile(DataFile(name));
 }

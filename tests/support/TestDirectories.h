@@ -13,23 +13,23 @@ public:
     TestDirectories();
     ~TestDirectories();
 
-    QString windows() const { return windows_.path(); }
-    QString data() const { return data_.path(); }
-    QString profile() const { return windows() + QStringLiteral("/pimo.ini"); }
+    QString Windows() const { return TheWindows.path(); }
+    QString Data() const { return TheData.path(); }
+    QString Profile() const { return Windows() + QStringLiteral("/pimo.ini"); }
     // Writes the profile as given (bytes, CRLF and all).
-    void writeProfile(const QByteArray &content) const;
-    QByteArray readProfile() const;
+    void WriteProfile(const QByteArray &content) const;
+    QByteArray ReadProfile() const;
     // A key of the profile as the file has it; nullopt when the file has no such key.
-    std::optional<QString> profileKey(const QString &section, const QString &key) const;
+    std::optional<QString> ProfileKey(const QString &section, const QString &key) const;
 
     // A file of the user data directory.
-    QString dataFile(const QString &name) const { return data() + QLatin1Char('/') + name; }
+    QString DataFile(const QString &name) const { return Data() + QLatin1Char('/') + name; }
     // Writes the bytes as given into that file; false when it cannot be written.
-    [[nodiscard]] bool writeDataFile(const QString &name, const QByteArray &bytes) const;
+    [[nodiscard]] bool WriteDataFile(const QString &name, const QByteArray &bytes) const;
     // The bytes of that file; empty when it cannot be read.
-    QByteArray readDataFile(const QString &name) const;
+    QByteArray ReadDataFile(const QString &name) const;
 
 private:
-    QTemporaryDir windows_;
-    QTemporaryDir data_;
+    QTemporaryDir TheWindows;
+    QTemporaryDir TheData;
 };

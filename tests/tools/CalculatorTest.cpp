@@ -7,15 +7,15 @@ namespace {
 
 struct Row
 {
-    const char *name;
-    const char16_t *keys; // as typed; "<" stands for Backspace
-    const char16_t *display;
-    const char16_t *expression = nullptr; // not checked when null
+    const char *Name;
+    const char16_t *Keys; // as typed; "<" stands for Backspace
+    const char16_t *Display;
+    const char16_t *Expression = nullptr; // not checked when null
 };
 
 void PrintTo(const Row &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 Calculator typed(const QString &keys)
@@ -23,13 +23,13 @@ Calculator typed(const QString &keys)
     Calculator calculator;
     for (const QChar c : keys) {
         if (c == u'<') {
-            calculator.press(Calculator::Key::Back);
+            calculator.Press(Calculator::Key::Back);
             continue;
         }
-        const std::optional<Calculator::Key> key = Calculator::keyFor(c);
+        const std::optional<Calculator::Key> key = Calculator::KeyFor(c);
         EXPECT_TRUE(key.has_value()) << "no key for " << QString(c).toStdString();
         if (key)
-            calculator.press(*key);
+            calculator.Press(*key);
     }
     return calculator;
 }
@@ -43,10 +43,10 @@ class CalculatorKeys : public ::testing::TestWithParam<Row>
 TEST_P(CalculatorKeys, ShowWhatAPocketCalculatorShows)
 {
     const Row &row = GetParam();
-    const Calculator calculator = typed(QString::fromUtf16(row.keys));
-    EXPECT_EQ(calculator.display().toStdString(), QString::fromUtf16(row.display).toStdString());
-    if (row.expression) {
-        EXPECT_EQ(calculator.expression().toStdString(), QString::fromUtf16(row.expression).toStdString());
+    const Calculator calculator = typed(QString::fromUtf16(row.Keys));
+    EXPECT_EQ(calculator.Display().toStdString(), QString::fromUtf16(row.Display).toStdString());
+    if (row.Expression) {
+        EXPECT_EQ(calculator.Expression().toStdString(), QString::fromUtf16(row.Expression).toStdString());
     }
 }
 
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"backspace_removes_a_digit", u"98<", u"9"}, Row{"backspace_to_zero", u"9<", u"0"},
         Row{"backspace_over_comma", u"0,5<<", u"0"}, Row{"backspace_keeps_a_result", u"3+4=<", u"7"},
         Row{"clear_forgets_the_operation", u"3+c2=", u"2"}),
-    [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.Name); });
 
 TEST(Calculator, OtherCharactersAreNoKeys)
 {
     for (const char16_t c : {u'a', u' ', u'%', u'#'})
-        EXPECT_FALSE(Calculator::keyFor(QChar(c)).has_value()) << char(c);
+        EXPECT_FALSE(Calculator::KeyFor(QChar(c)).has_value()) << char(c);
 }

@@ -48,38 +48,38 @@ Worksheet sheet(Shape shape, int count, bool key = true)
 {
     Worksheet s{QStringLiteral("Übungsblatt"), true, key, QStringLiteral("Arial"), {}, {}};
     for (int i = 0; i < count; ++i)
-        s.items.push_back(item(shape, i));
+        s.Items.push_back(item(shape, i));
     return s;
 }
 
 QString expected(const WorksheetItem &it, int number, bool key)
 {
-    const QString q = SheetTypography::Typeset(it.question);
+    const QString q = SheetTypography::Typeset(it.Question);
     QString text = QStringLiteral("%1. ").arg(number);
-    switch (it.shape) {
+    switch (it.TheShape) {
     case Shape::Line:
-        return text + q + (key ? QStringLiteral(" ") + it.solution : QString());
+        return text + q + (key ? QStringLiteral(" ") + it.Solution : QString());
     case Shape::TwoLines:
-        return text + SheetTypography::Typeset(it.firstLine) + QStringLiteral(" / ") + q +
-               (key ? QStringLiteral(" ") + it.solution : QString());
+        return text + SheetTypography::Typeset(it.FirstLine) + QStringLiteral(" / ") + q +
+               (key ? QStringLiteral(" ") + it.Solution : QString());
     case Shape::Comparison:
-        return text + q + QStringLiteral(" ") + (key ? it.solution : QStringLiteral("○")) +
-               QStringLiteral(" ") + SheetTypography::Typeset(it.right);
+        return text + q + QStringLiteral(" ") + (key ? it.Solution : QStringLiteral("○")) +
+               QStringLiteral(" ") + SheetTypography::Typeset(it.Right);
     }
     return {};
 }
 
 struct SheetRow
 {
-    const char *name;
-    Shape shape;
-    int count;
-    int exercisePages;
+    const char *Name;
+    Shape TheShape;
+    int Count;
+    int ExercisePages;
 };
 
 void PrintTo(const SheetRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 class SheetTest : public testing::TestWithParam<SheetRow>
@@ -89,24 +89,24 @@ class SheetTest : public testing::TestWithParam<SheetRow>
 TEST_P(SheetTest, EveryExerciseOnceInOrderAndTheKeyWithTheSameNumbers)
 {
     const SheetRow &row = GetParam();
-    const Worksheet s = sheet(row.shape, row.count);
+    const Worksheet s = sheet(row.TheShape, row.Count);
     const std::optional<QByteArray> pdf = WorksheetPdf::Render(s);
     ASSERT_TRUE(pdf);
     const QStringList pages = PdfPages(*pdf);
-    ASSERT_EQ(pages.size(), 2 * row.exercisePages);
+    ASSERT_EQ(pages.size(), 2 * row.ExercisePages);
 
-    const QStringList sheetPart = PdfExercises(pages.mid(0, row.exercisePages));
-    const QStringList keyPart = PdfExercises(pages.mid(row.exercisePages));
-    ASSERT_EQ(sheetPart.size(), row.count);
-    ASSERT_EQ(keyPart.size(), row.count);
-    for (int i = 0; i < row.count; ++i) {
-        EXPECT_EQ(sheetPart[i], expected(s.items[std::size_t(i)], i + 1, false));
-        EXPECT_EQ(keyPart[i], expected(s.items[std::size_t(i)], i + 1, true));
+    const QStringList sheetPart = PdfExercises(pages.mid(0, row.ExercisePages));
+    const QStringList keyPart = PdfExercises(pages.mid(row.ExercisePages));
+    ASSERT_EQ(sheetPart.size(), row.Count);
+    ASSERT_EQ(keyPart.size(), row.Count);
+    for (int i = 0; i < row.Count; ++i) {
+        EXPECT_EQ(sheetPart[i], expected(s.Items[std::size_t(i)], i + 1, false));
+        EXPECT_EQ(keyPart[i], expected(s.Items[std::size_t(i)], i + 1, true));
     }
     for (int p = 0; p < pages.size(); ++p) {
         EXPECT_TRUE(pages[p].contains(QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages.size())));
-        EXPECT_EQ(pages[p].contains(QStringLiteral("Name:")), p < row.exercisePages) << "page " << p + 1;
-        EXPECT_EQ(pages[p].startsWith(QStringLiteral("Lösungen: Übungsblatt")), p >= row.exercisePages);
+        EXPECT_EQ(pages[p].contains(QStringLiteral("Name:")), p < row.ExercisePages) << "page " << p + 1;
+        EXPECT_EQ(pages[p].startsWith(QStringLiteral("Lösungen: Übungsblatt")), p >= row.ExercisePages);
     }
 }
 
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SheetTest,
                                          SheetRow{"two_lines_of_twenty_fit_one_page", Shape::TwoLines, 20, 1},
                                          SheetRow{"two_lines_never_split_over_pages", Shape::TwoLines, 45, 3},
                                          SheetRow{"comparisons_with_their_slot", Shape::Comparison, 20, 1}),
-                         [](const testing::TestParamInfo<SheetRow> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SheetRow> &info) { return info.param.Name; });
 
 TEST(WorksheetPdf, WithoutKeyOnlyTheExercisePages)
 {
@@ -132,7 +132,7 @@ TEST(WorksheetPdf, WithoutKeyOnlyTheExercisePages)
 TEST(WorksheetPdf, WithoutNameLineNoNameOrDate)
 {
     Worksheet s = sheet(Shape::Line, 5);
-    s.nameAndDateLine = false;
+    s.NameAndDateLine = false;
     const std::optional<QByteArray> pdf = WorksheetPdf::Render(s);
     ASSERT_TRUE(pdf);
     const QString text = PdfPages(*pdf).join(QString());
@@ -144,8 +144,8 @@ TEST(WorksheetPdf, WithoutNameLineNoNameOrDate)
 TEST(WorksheetPdf, LongTextsStayOnThePaper)
 {
     Worksheet s = sheet(Shape::TwoLines, 4);
-    s.fontFamily = QStringLiteral("Liberation Mono");
-    s.items[1].firstLine = QStringLiteral("sei a=12345 und b=67890 und c=13579 und d=24680");
+    s.FontFamily = QStringLiteral("Liberation Mono");
+    s.Items[1].FirstLine = QStringLiteral("sei a=12345 und b=67890 und c=13579 und d=24680");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lang.pdf"));
     ASSERT_FALSE(WorksheetPdf::Write(s, path));
@@ -171,8 +171,8 @@ TEST(WorksheetPdf, PrintsInTheExerciseFontOrLiberationSans)
 {
     const struct
     {
-        const char *face;
-        const char *embedded;
+        const char *Face;
+        const char *Embedded;
     } rows[] = {
         {"Liberation Serif", "LiberationSerif"},
         {"Arial", "LiberationSans"},
@@ -180,7 +180,7 @@ TEST(WorksheetPdf, PrintsInTheExerciseFontOrLiberationSans)
     };
     for (const auto &row : rows) {
         Worksheet s = sheet(Shape::Line, 3);
-        s.fontFamily = QString::fromUtf8(row.face);
+        s.FontFamily = QString::fromUtf8(row.Face);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
         ASSERT_FALSE(WorksheetPdf::Write(s, path));
@@ -193,7 +193,7 @@ TEST(WorksheetPdf, PrintsInTheExerciseFontOrLiberationSans)
         for (const QString &line : lines.mid(2))
             names.append(line.section(u' ', 0, 0).section(u'+', -1).section(u'-', 0, 0));
         names.removeDuplicates();
-        EXPECT_EQ(names, QStringList{QString::fromLatin1(row.embedded)}) << row.face;
+        EXPECT_EQ(names, QStringList{QString::fromLatin1(row.Embedded)}) << row.Face;
     }
 }
 
@@ -201,8 +201,8 @@ TEST(WorksheetTypography, PrintTypography)
 {
     const struct
     {
-        const char *text;
-        const char *printed;
+        const char *Text;
+        const char *Printed;
     } rows[] = {
         {"7 + 5 = ", "7 + 5 ="},
         {"3+2+1 = ", "3 + 2 + 1 ="},
@@ -214,20 +214,20 @@ TEST(WorksheetTypography, PrintTypography)
         {"12+40", "12 + 40"},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(SheetTypography::Typeset(QString::fromUtf8(row.text)), QString::fromUtf8(row.printed))
-            << row.text;
+        EXPECT_EQ(SheetTypography::Typeset(QString::fromUtf8(row.Text)), QString::fromUtf8(row.Printed))
+            << row.Text;
 }
 
 class WriteTest : public testing::Test
 {
 protected:
-    QTemporaryDir dir;
-    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir Dir;
+    QString Path(const char *name) const { return Dir.filePath(QString::fromUtf8(name)); }
 };
 
 TEST_F(WriteTest, WritesAWholePdf)
 {
-    const QString target = path("blatt.pdf");
+    const QString target = Path("blatt.pdf");
     ASSERT_FALSE(WorksheetPdf::Write(sheet(Shape::Line, 3), target));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -239,7 +239,7 @@ TEST_F(WriteTest, WritesAWholePdf)
 // A pipe in the way would block the writer or be replaced by the document: neither, a message instead.
 TEST_F(WriteTest, RefusesAPipeInTheWay)
 {
-    const QString fifo = path("blatt.pdf");
+    const QString fifo = Path("blatt.pdf");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const std::optional<QString> failure = WorksheetPdf::Write(sheet(Shape::Line, 3), fifo);
     ASSERT_TRUE(failure);
@@ -250,7 +250,7 @@ TEST_F(WriteTest, RefusesAPipeInTheWay)
 // A folder that cannot be made (a file has its name) stands for any place the document cannot go.
 TEST_F(WriteTest, AnUnwritablePlaceSaysSoAndLeavesNothing)
 {
-    const QString blocker = path("ordner");
+    const QString blocker = Path("ordner");
     {
         QFile file(blocker);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -260,7 +260,7 @@ TEST_F(WriteTest, AnUnwritablePlaceSaysSoAndLeavesNothing)
     const std::optional<QString> failure = WorksheetPdf::Write(sheet(Shape::Line, 3), target);
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->contains(QStringLiteral("nicht unter")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("ordner")});
 }
 

@@ -19,40 +19,40 @@ int integerDigits(double value)
 
 } // namespace
 
-void Calculator::press(Key key)
+void Calculator::Press(Key key)
 {
     switch (key) {
     case Key::Comma:
-        comma();
+        Comma();
         break;
     case Key::Plus:
-        operation(Op::Plus);
+        Operation(Op::Plus);
         break;
     case Key::Minus:
-        operation(Op::Minus);
+        Operation(Op::Minus);
         break;
     case Key::Times:
-        operation(Op::Times);
+        Operation(Op::Times);
         break;
     case Key::Divide:
-        operation(Op::Divide);
+        Operation(Op::Divide);
         break;
     case Key::Equals:
-        equals();
+        Equals();
         break;
     case Key::Clear:
-        clear();
+        Clear();
         break;
     case Key::Back:
-        back();
+        Back();
         break;
     default:
-        digit(int(key) - int(Key::Digit0));
+        Digit(int(key) - int(Key::Digit0));
         break;
     }
 }
 
-std::optional<Calculator::Key> Calculator::keyFor(QChar c)
+std::optional<Calculator::Key> Calculator::KeyFor(QChar c)
 {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return Key(int(Key::Digit0) + (c.unicode() - '0'));
@@ -82,143 +82,144 @@ std::optional<Calculator::Key> Calculator::keyFor(QChar c)
     }
 }
 
-void Calculator::digit(int d)
+void Calculator::Digit(int d)
 {
-    if (error_)
-        clear();
+    if (Error)
+        Clear();
     // A digit after "=" begins a new calculation.
-    if (pending_ == Op::None && entry_.isEmpty())
-        expression_.clear();
-    if (entry_ == QStringLiteral("0"))
-        entry_.clear();
+    if (Pending == Op::None && Entry.isEmpty())
+        TheExpression.clear();
+    if (Entry == QStringLiteral("0"))
+        Entry.clear();
     int digits = 0;
-    for (const QChar c : std::as_const(entry_))
+    for (const QChar c : std::as_const(Entry))
         digits += c.isDigit() ? 1 : 0;
     if (digits < MaxDigits)
-        entry_ += QChar(u'0' + d);
+        Entry += QChar(u'0' + d);
 }
 
-void Calculator::comma()
+void Calculator::Comma()
 {
-    if (error_)
-        clear();
-    if (pending_ == Op::None && entry_.isEmpty())
-        expression_.clear();
-    if (entry_.contains(QLatin1Char(',')))
+    if (Error)
+        Clear();
+    if (Pending == Op::None && Entry.isEmpty())
+        TheExpression.clear();
+    if (Entry.contains(QLatin1Char(',')))
         return;
-    if (entry_.isEmpty())
-        entry_ = QStringLiteral("0");
-    entry_ += QLatin1Char(',');
+    if (Entry.isEmpty())
+        Entry = QStringLiteral("0");
+    Entry += QLatin1Char(',');
 }
 
-void Calculator::operation(Op op)
+void Calculator::Operation(Op op)
 {
-    if (error_)
+    if (Error)
         return;
-    if (!entry_.isEmpty()) {
-        if (pending_ != Op::None) {
-            if (!apply())
+    if (!Entry.isEmpty()) {
+        if (Pending != Op::None) {
+            if (!Apply())
                 return;
         } else {
-            shown_ = entryValue();
-            entry_.clear();
+            Shown = EntryValue();
+            Entry.clear();
         }
     }
     // Without a second number the new operation replaces the pending one.
-    left_ = shown_;
-    pending_ = op;
-    expression_ = format(left_) + QLatin1Char(' ') + symbol(op);
+    Left = Shown;
+    Pending = op;
+    TheExpression = Format(Left) + QLatin1Char(' ') + Symbol(op);
 }
 
-void Calculator::equals()
+void Calculator::Equals()
 {
-    if (error_)
+    if (Error)
         return;
-    if (pending_ == Op::None) {
-        if (!entry_.isEmpty()) {
-            shown_ = entryValue();
-            entry_.clear();
+    if (Pending == Op::None) {
+        if (!Entry.isEmpty()) {
+            Shown = EntryValue();
+            Entry.clear();
         }
-        expression_ = format(shown_) + QStringLiteral(" =");
+        TheExpression = Format(Shown) + QStringLiteral(" =");
         return;
     }
-    if (entry_.isEmpty()) {
-        pending_ = Op::None;
-        expression_ = format(shown_) + QStringLiteral(" =");
+    if (Entry.isEmpty()) {
+        Pending = Op::None;
+        TheExpression = Format(Shown) + QStringLiteral(" =");
         return;
     }
-    const QString calculation = expression_ + QLatin1Char(' ') + format(entryValue()) + QStringLiteral(" =");
-    if (apply())
-        expression_ = calculation;
+    const QString calculation =
+        TheExpression + QLatin1Char(' ') + Format(EntryValue()) + QStringLiteral(" =");
+    if (Apply())
+        TheExpression = calculation;
 }
 
-bool Calculator::apply()
+bool Calculator::Apply()
 {
-    const double right = entryValue();
+    const double right = EntryValue();
     std::optional<double> result;
-    switch (pending_) {
+    switch (Pending) {
     case Op::Plus:
-        result = rounded(left_ + right);
+        result = Rounded(Left + right);
         break;
     case Op::Minus:
-        result = rounded(left_ - right);
+        result = Rounded(Left - right);
         break;
     case Op::Times:
-        result = rounded(left_ * right);
+        result = Rounded(Left * right);
         break;
     case Op::Divide:
         if (right != 0)
-            result = rounded(left_ / right);
+            result = Rounded(Left / right);
         break;
     case Op::None:
         result = right;
         break;
     }
-    entry_.clear();
-    pending_ = Op::None;
+    Entry.clear();
+    Pending = Op::None;
     if (!result) {
-        error_ = true;
-        expression_.clear();
+        Error = true;
+        TheExpression.clear();
         return false;
     }
-    shown_ = *result;
+    Shown = *result;
     return true;
 }
 
-void Calculator::back()
+void Calculator::Back()
 {
-    if (error_) {
-        clear();
+    if (Error) {
+        Clear();
         return;
     }
-    entry_.chop(1);
-    if (entry_ == QStringLiteral("0"))
-        entry_.clear();
+    Entry.chop(1);
+    if (Entry == QStringLiteral("0"))
+        Entry.clear();
 }
 
-void Calculator::clear()
+void Calculator::Clear()
 {
     *this = Calculator();
 }
 
-double Calculator::entryValue() const
+double Calculator::EntryValue() const
 {
-    return QString(entry_).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return QString(Entry).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-QString Calculator::display() const
+QString Calculator::Display() const
 {
-    if (error_)
+    if (Error)
         return QStringLiteral("Fehler");
-    return entry_.isEmpty() ? format(shown_) : entry_;
+    return Entry.isEmpty() ? Format(Shown) : Entry;
 }
 
-QString Calculator::expression() const
+QString Calculator::Expression() const
 {
-    return expression_;
+    return TheExpression;
 }
 
-QString Calculator::symbol(Op op)
+QString Calculator::Symbol(Op op)
 {
     switch (op) {
     case Op::Plus:
@@ -235,7 +236,7 @@ QString Calculator::symbol(Op op)
     return {};
 }
 
-std::optional<double> Calculator::rounded(double value)
+std::optional<double> Calculator::Rounded(double value)
 {
     if (!std::isfinite(value) || integerDigits(value) > MaxDigits)
         return std::nullopt;
@@ -245,7 +246,7 @@ std::optional<double> Calculator::rounded(double value)
     return result == 0 ? 0.0 : result;
 }
 
-QString Calculator::format(double value)
+QString Calculator::Format(double value)
 {
     const int decimals = std::max(0, MaxDigits - integerDigits(value));
     QString text = QString::number(std::fabs(value), 'f', decimals);

@@ -35,40 +35,40 @@ public:
 
     static constexpr int MaxDigits = 10;
 
-    void press(Key key);
+    void Press(Key key);
     // The key a typed character stands for: digits, "," or "." for the comma, "+", "-" or "−",
     // "*", "x" or "×", "/", ":" or "÷", "=", "c" for clear. None for any other character.
-    static std::optional<Key> keyFor(QChar c);
+    static std::optional<Key> KeyFor(QChar c);
 
     // What the display shows: the number being typed or the last result, or "Fehler".
-    QString display() const;
+    QString Display() const;
     // The calculation so far, above the display: "12 +" while the second number is typed, "12 + 7 ="
     // after the result.
-    QString expression() const;
-    bool hasError() const { return error_; }
+    QString Expression() const;
+    bool HasError() const { return Error; }
 
     // A number as the display writes it: German comma, a real minus sign, no trailing zeros.
-    static QString format(double value);
+    static QString Format(double value);
 
 private:
     enum class Op { None, Plus, Minus, Times, Divide };
 
-    void digit(int d);
-    void comma();
-    void operation(Op op);
-    void equals();
-    void back();
-    void clear();
+    void Digit(int d);
+    void Comma();
+    void Operation(Op op);
+    void Equals();
+    void Back();
+    void Clear();
     // Works the pending operation on the number shown; false when that gives an error.
-    bool apply();
-    double entryValue() const;
-    static QString symbol(Op op);
-    static std::optional<double> rounded(double value);
+    bool Apply();
+    double EntryValue() const;
+    static QString Symbol(Op op);
+    static std::optional<double> Rounded(double value);
 
-    QString entry_;    // the digits typed, with "," for the comma; empty when none are typed
-    double shown_ = 0; // the value on the display when no number is being typed
-    double left_ = 0;  // the first operand of the pending operation
-    Op pending_ = Op::None;
-    QString expression_;
-    bool error_ = false;
+    QString Entry;    // the digits typed, with "," for the comma; empty when none are typed
+    double Shown = 0; // the value on the display when no number is being typed
+    double Left = 0;  // the first operand of the pending operation
+    Op Pending = Op::None;
+    QString TheExpression;
+    bool Error = false;
 };

@@ -11,13 +11,13 @@ namespace {
 
 struct KeyButton
 {
-    const char *text;
-    Calculator::Key key;
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-    const char *colour;
+    const char *Text;
+    Calculator::Key Key;
+    int Row;
+    int Column;
+    int RowSpan;
+    int ColumnSpan;
+    const char *Colour;
 };
 
 using K = Calculator::Key;
@@ -40,23 +40,23 @@ const KeyButton kButtons[] = {
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent)
-    : QWidget(parent), expression_(new QLabel), display_(new QLabel)
+    : QWidget(parent), Expression(new QLabel), Display(new QLabel)
 {
     setWindowTitle(QStringLiteral("Taschenrechner"));
 
     QFont small = font();
     small.setPointSize(14);
-    expression_->setFont(small);
-    expression_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    expression_->setStyleSheet(QStringLiteral("color: #555555;"));
+    Expression->setFont(small);
+    Expression->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Expression->setStyleSheet(QStringLiteral("color: #555555;"));
 
     QFont big = font();
     big.setPointSize(30);
     big.setBold(true);
-    display_->setFont(big);
-    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display_->setMinimumHeight(64);
-    display_->setStyleSheet(QStringLiteral(
+    Display->setFont(big);
+    Display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Display->setMinimumHeight(64);
+    Display->setStyleSheet(QStringLiteral(
         "QLabel { background: #eef6e8; border: 2px solid #7a8a70; border-radius: 6px; padding: 4px 10px; }"));
 
     QFont keyFont = font();
@@ -65,35 +65,36 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     auto *keys = new QGridLayout;
     keys->setSpacing(6);
     for (const KeyButton &b : kButtons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.text));
+        auto *button = new QPushButton(QString::fromUtf8(b.Text));
         button->setFont(keyFont);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumSize(64 * b.columnSpan, 56 * b.rowSpan);
+        button->setMinimumSize(64 * b.ColumnSpan, 56 * b.RowSpan);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; border: 1px solid #888888; "
                            "border-radius: 8px; } QPushButton:pressed { background: #cccccc; }")
-                .arg(QLatin1String(b.colour)));
-        const Calculator::Key key = b.key;
-        connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
-        keys->addWidget(button, b.row, b.column, b.rowSpan, b.columnSpan);
+                .arg(QLatin1String(b.Colour)));
+        const Calculator::Key key = b.Key;
+        connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
+        keys->addWidget(button, b.Row, b.Column, b.RowSpan, b.ColumnSpan);
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(expression_);
-    layout->addWidget(display_);
+    layout->addWidget(Expression);
+    layout->addWidget(Display);
     layout->addSpacing(6);
     layout->addLayout(keys, 1);
     setFocusPolicy(Qt::StrongFocus);
-    press(K::Clear);
+    Press(K::Clear);
 }
 
-void CalculatorWindow::press(Calculator::Key key)
+void CalculatorWindow::Press(Calculator::Key key)
 {
-    calculator_.press(key);
-    display_->setText(calculator_.display());
-    expression_->setText(calculator_.expression().isEmpty() ? QStringLiteral(" ") : calculator_.expression());
+    TheCalculator.Press(key);
+    Display->setText(TheCalculator.Display());
+    Expression->setText(TheCalculator.Expression().isEmpty() ? QStringLiteral(" ")
+                                                             : TheCalculator.Expression());
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)
@@ -101,22 +102,22 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        press(K::Equals);
+        Press(K::Equals);
         return;
     case Qt::Key_Backspace:
-        press(K::Back);
+        Press(K::Back);
         return;
     case Qt::Key_Escape:
     case Qt::Key_Delete:
-        press(K::Clear);
+        Press(K::Clear);
         return;
     default:
         break;
     }
     const QString text = event->text();
     if (text.size() == 1) {
-        if (const std::optional<Calculator::Key> key = Calculator::keyFor(text[0])) {
-            press(*key);
+        if (const std::optional<Calculator::Key> key = Calculator::KeyFor(text[0])) {
+            Press(*key);
             return;
         }
     }

@@ -20,9 +20,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void press(Calculator::Key key);
+    void Press(Calculator::Key key);
 
-    Calculator calculator_;
-    QLabel *expression_;
-    QLabel *display_;
+    Calculator TheCalculator;
+    QLabel *Expression;
+    QLabel *Display;
 };

@@ -71,8 +71,8 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     auto *model = new QStandardItemModel(Kind);
     QString menu;
     for (const WorksheetKinds::Entry &entry : WorksheetKinds::All()) {
-        if (entry.menu != menu) {
-            menu = entry.menu;
+        if (entry.Menu != menu) {
+            menu = entry.Menu;
             auto *heading = new QStandardItem(menu);
             heading->setFlags(Qt::NoItemFlags);
             QFont bold = heading->font();
@@ -80,9 +80,9 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
             heading->setFont(bold);
             model->appendRow(heading);
         }
-        auto *item = new QStandardItem(QStringLiteral("    ") + entry.text);
-        item->setData(entry.kind->ShortName(), KindComboBox::KindRole);
-        item->setData(entry.menu, KindComboBox::MenuRole);
+        auto *item = new QStandardItem(QStringLiteral("    ") + entry.Text);
+        item->setData(entry.Kind->ShortName(), KindComboBox::KindRole);
+        item->setData(entry.Menu, KindComboBox::MenuRole);
         model->appendRow(item);
     }
     Kind->setModel(model);
@@ -102,7 +102,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     // A sheet for the class, or one for a child made of what it missed.
     Child->addItem(QStringLiteral("(für alle: Aufgaben der Aufgabenart)"));
     for (const ChildProfile &child : ChildProfiles::All())
-        Child->addItem(child.name, child.id);
+        Child->addItem(child.Name, child.Id);
     NameAndDate->setChecked(true);
     AnswerKey->setChecked(true);
 
@@ -149,14 +149,14 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
 WorksheetRequest WorksheetDialog::Request() const
 {
     WorksheetRequest request;
-    request.kind = kindAt(Kind, Kind->currentIndex());
-    request.limit = qint16(Limit->value());
-    request.count = Count->value();
-    request.seed = Seed;
-    request.title = Title->text().trimmed();
-    request.nameAndDateLine = NameAndDate->isChecked();
-    request.answerKey = AnswerKey->isChecked();
-    request.fontFamily = settings::Profile::Read(settings::key::ExerciseFont);
+    request.Kind = kindAt(Kind, Kind->currentIndex());
+    request.Limit = qint16(Limit->value());
+    request.Count = Count->value();
+    request.Seed = Seed;
+    request.Title = Title->text().trimmed();
+    request.NameAndDateLine = NameAndDate->isChecked();
+    request.AnswerKey = AnswerKey->isChecked();
+    request.FontFamily = settings::Profile::Read(settings::key::ExerciseFont);
     return request;
 }
 
@@ -208,8 +208,8 @@ std::optional<Worksheet> WorksheetDialog::Sheet()
         const QString id = Child->currentData().toString();
         QList<std::pair<QString, QString>> exercises;
         for (const MissedExercises::Entry &entry : MissedExercises::ForChild(
-                 store, RecordFilter::childId(id), id, request.count, FactFluency::SureSeconds()))
-            exercises.append({entry.text, entry.solution});
+                 store, RecordFilter::ChildId(id), id, request.Count, FactFluency::SureSeconds()))
+            exercises.append({entry.Text, entry.Solution});
         if (exercises.isEmpty()) {
             win::MessageBox(this,
                             QStringLiteral("%1 hat noch keine Aufgabe falsch gelöst und keine Grundaufgabe, "
@@ -218,9 +218,9 @@ std::optional<Worksheet> WorksheetDialog::Sheet()
                                 .arg(name));
             return std::nullopt;
         }
-        Worksheet sheet = WorksheetBuilder::ForChild(name, exercises, request.fontFamily, request.answerKey);
-        if (!request.title.isEmpty())
-            sheet.title = request.title;
+        Worksheet sheet = WorksheetBuilder::ForChild(name, exercises, request.FontFamily, request.AnswerKey);
+        if (!request.Title.isEmpty())
+            sheet.Title = request.Title;
         return sheet;
     }
     if (const std::optional<QString> problem = WorksheetBuilder::Check(request)) {
@@ -248,12 +248,12 @@ bool WorksheetDialog::PrintOn(QPrinter &printer)
     const std::optional<Worksheet> sheet = Sheet();
     if (!sheet)
         return false;
-    printer.setDocName(sheet->title);
+    printer.setDocName(sheet->Title);
     if (!WorksheetLayout(*sheet).Paint(printer)) {
         win::MessageBox(this, QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
         return false;
     }
-    Done(QStringLiteral("Gedruckt: %1").arg(sheet->title));
+    Done(QStringLiteral("Gedruckt: %1").arg(sheet->Title));
     return true;
 }
 
@@ -277,7 +277,7 @@ void WorksheetDialog::Preview()
     printer.setPageLayout(WorksheetLayout::PageLayout());
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Vorschau: %1").arg(sheet->title));
+    preview.setWindowTitle(QStringLiteral("Vorschau: %1").arg(sheet->Title));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter *device) {
         (void)WorksheetLayout(*sheet).Paint(*device); // a preview that cannot be drawn stays empty
     });

@@ -31,28 +31,28 @@ public:
 
     // Starts reading the child's record through the teachers' login in a thread of its own and returns at
     // once: the page says "Wird geladen..." meanwhile, and why on failure; loaded tells how it went.
-    void load();
-    bool loading() const { return task_.running(); }
+    void Load();
+    bool Loading() const { return Task.Running(); }
     // The page on paper: the most missed, every series with its exercises, then the fact grids.
-    PaperReport paper() const;
+    PaperReport Paper() const;
 
 Q_SIGNALS:
-    void loaded(bool ok);
+    void Loaded(bool ok);
 
 private:
-    void showSeries(int row);
-    void showRead(const SchoolResult &result, const ChildReport &report, const FactTable::Facts &facts);
+    void ShowSeries(int row);
+    void ShowRead(const SchoolResult &result, const ChildReport &report, const FactTable::Facts &facts);
 
-    QString class_;
-    QString childId_;
-    KindTexts kindTexts_;
-    ChildReport report_;
-    QLabel *status_;
-    ReportTable *series_;
-    ReportTable *exercises_;
-    ReportTable *missed_;
-    FactOverviewPage *facts_;
-    QPushButton *print_ = nullptr;
-    QPushButton *pdf_ = nullptr;
-    SchoolTask task_;
+    QString Class;
+    QString ChildId;
+    KindTexts TheKindTexts;
+    ChildReport Report;
+    QLabel *Status;
+    ReportTable *Series;
+    ReportTable *Exercises;
+    ReportTable *Missed;
+    FactOverviewPage *Facts;
+    QPushButton *Print = nullptr;
+    QPushButton *Pdf = nullptr;
+    SchoolTask Task;
 };

@@ -36,15 +36,15 @@ PaperReport ClassPaper::Overview(const ClassReport &report, const QString &schoo
                                  const KindTexts &texts, const QDate &today)
 {
     PaperReport paper(QStringLiteral("Klasse %1").arg(shown), day(today));
-    const QStringList kinds = report.kinds(schoolClass, texts);
+    const QStringList kinds = report.Kinds(schoolClass, texts);
     QStringList headers{QStringLiteral("Klasse"), QStringLiteral("Kind")};
     for (const QString &kind : kinds)
-        headers << texts.text(kind);
+        headers << texts.Text(kind);
     QList<QStringList> rows;
-    for (const ClassReport::ChildRow &row : report.childRows(schoolClass)) {
-        QStringList line{row.schoolClass, row.child};
+    for (const ClassReport::ChildRow &row : report.ChildRows(schoolClass)) {
+        QStringList line{row.SchoolClass, row.Child};
         for (const QString &kind : kinds) {
-            const ClassReport::ChildKind figures = row.kinds.value(kind);
+            const ClassReport::ChildKind figures = row.Kinds.value(kind);
             line << (ClassReport::IsWeak(figures) ? QStringLiteral("▼ ") : QString()) +
                         ClassReport::Cell(figures);
         }
@@ -58,9 +58,9 @@ PaperReport ClassPaper::Overview(const ClassReport &report, const QString &schoo
     paper.AddTable(columns(headers, {0.8, 1.6}, 2), rows);
 
     rows.clear();
-    for (const ClassReport::HardExercise &hard : report.hardest(schoolClass))
+    for (const ClassReport::HardExercise &hard : report.Hardest(schoolClass))
         rows.append(
-            {ExerciseStatement::Of(hard.text), QString::number(hard.posed), QString::number(hard.missed)});
+            {ExerciseStatement::Of(hard.Text), QString::number(hard.Posed), QString::number(hard.Missed)});
     paper.AddHeading(QStringLiteral("Schwierigste Aufgaben"));
     paper.AddTable(columns({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
                             QStringLiteral("Nicht beim ersten Mal richtig")},
@@ -68,13 +68,13 @@ PaperReport ClassPaper::Overview(const ClassReport &report, const QString &schoo
                    rows);
 
     rows.clear();
-    for (const SchoolPlans::PlanProgress &entry : report.plans(schoolClass)) {
-        for (const SchoolPlans::ChildProgress &child : entry.children) {
+    for (const SchoolPlans::PlanProgress &entry : report.Plans(schoolClass)) {
+        for (const SchoolPlans::ChildProgress &child : entry.Children) {
             QStringList items;
-            for (qsizetype i = 0; i < entry.plan.items.size(); ++i)
-                items << ClassReport::ItemText(entry.plan.items[i], child.played.value(i), texts);
-            rows.append({entry.plan.title, entry.plan.schoolClass, child.child,
-                         WorkPlan::StatusName(ClassReport::StatusOf(entry.plan, child.played)),
+            for (qsizetype i = 0; i < entry.Plan.Items.size(); ++i)
+                items << ClassReport::ItemText(entry.Plan.Items[i], child.Played.value(i), texts);
+            rows.append({entry.Plan.Title, entry.Plan.SchoolClass, child.Child,
+                         WorkPlan::StatusName(ClassReport::StatusOf(entry.Plan, child.Played)),
                          items.join(QStringLiteral("; "))});
         }
     }
@@ -88,11 +88,11 @@ PaperReport ClassPaper::Overview(const ClassReport &report, const QString &schoo
 
     rows.clear();
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const ClassReport::Computer &computer : report.computers(schoolClass))
-        rows.append({computer.name, computer.schoolClass,
-                     (UploadAge::Silent(computer.lastUpload, now) ? QStringLiteral("! ") : QString()) +
-                         UploadAge::Words(computer.lastUpload, now),
-                     QString::number(computer.rows)});
+    for (const ClassReport::Computer &computer : report.Computers(schoolClass))
+        rows.append({computer.Name, computer.SchoolClass,
+                     (UploadAge::Silent(computer.LastUpload, now) ? QStringLiteral("! ") : QString()) +
+                         UploadAge::Words(computer.LastUpload, now),
+                     QString::number(computer.Rows)});
     paper.AddHeading(QStringLiteral("Computer"));
     paper.AddTable(columns({QStringLiteral("Computer"), QStringLiteral("Klasse"),
                             QStringLiteral("Zuletzt hochgeladen"), QStringLiteral("Gesendete Ergebnisse")},
@@ -106,23 +106,23 @@ PaperReport ClassPaper::Child(const ChildReport &report, const FactOverview &fac
 {
     PaperReport paper(name, day(today));
     QList<QStringList> rows;
-    for (const ChildReport::Missed &missed : report.mostMissed())
-        rows.append({ExerciseStatement::Of(missed.text), QString::number(missed.posed),
-                     QString::number(missed.missed)});
+    for (const ChildReport::Missed &missed : report.MostMissedList())
+        rows.append({ExerciseStatement::Of(missed.Text), QString::number(missed.Posed),
+                     QString::number(missed.TheMissed)});
     paper.AddHeading(QStringLiteral("Am häufigsten falsch"));
     paper.AddTable(columns({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
                             QStringLiteral("Nicht beim ersten Mal richtig")},
                            {3, 1, 2}, 1),
                    rows);
-    for (const SeriesRecord &series : report.series()) {
+    for (const SeriesRecord &series : report.Series()) {
         paper.AddHeading(QStringLiteral("%1 – %2 – %3")
-                             .arg(ClassReport::Date(series.startedAt), texts.text(series.kind),
+                             .arg(ClassReport::Date(series.StartedAt), texts.Text(series.Kind),
                                   ChildReport::Result(series)));
         rows.clear();
-        for (const ExerciseRecord &exercise : series.exercises)
-            rows.append({QString::number(exercise.seq), ExerciseStatement::Posed(exercise.text),
-                         ChildReport::Typed(exercise), exercise.solution,
-                         outcome::germanName(exercise.outcome)});
+        for (const ExerciseRecord &exercise : series.Exercises)
+            rows.append({QString::number(exercise.Seq), ExerciseStatement::Posed(exercise.Text),
+                         ChildReport::Typed(exercise), exercise.Solution,
+                         outcome::germanName(exercise.Outcome)});
         paper.AddTable(
             columns({QStringLiteral("Nr."), QStringLiteral("Aufgabe"), QStringLiteral("Eingegeben"),
                      QStringLiteral("Lösung"), QStringLiteral("Wie")},

@@ -68,203 +68,203 @@ QTableWidgetItem *number(qint64 value)
 } // namespace
 
 ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), helpUsed_(std::move(helpUsed)), kindTexts_(WorksheetKinds::MenuNames()),
-      classes_(new QComboBox), status_(new QLabel),
-      cancel_(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel))),
-      retry_(new QPushButton(QStringLiteral("&Erneut versuchen"))), csv_(nullptr), print_(nullptr),
-      pdf_(nullptr), changePlan_(new QPushButton(QStringLiteral("Ände&rn..."))),
-      deletePlan_(new QPushButton(QStringLiteral("&Löschen..."))),
-      children_(new ReportTable(QStringLiteral("children"), {})),
-      hardest_(
+    : QDialog(parent), HelpUsed(std::move(helpUsed)), TheKindTexts(WorksheetKinds::MenuNames()),
+      Classes(new QComboBox), Status(new QLabel),
+      Cancel(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel))),
+      Retry(new QPushButton(QStringLiteral("&Erneut versuchen"))), TheCsv(nullptr), Print(nullptr),
+      Pdf(nullptr), TheChangePlan(new QPushButton(QStringLiteral("Ände&rn..."))),
+      TheDeletePlan(new QPushButton(QStringLiteral("&Löschen..."))),
+      Children(new ReportTable(QStringLiteral("children"), {})),
+      Hardest(
           new ReportTable(QStringLiteral("hardest"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
                                                       QStringLiteral("Nicht beim ersten Mal richtig")})),
-      computers_(new ReportTable(QStringLiteral("computers"),
-                                 {QStringLiteral("Computer"), QStringLiteral("Klasse"),
-                                  QStringLiteral("Anmeldung"), QStringLiteral("Zuletzt hochgeladen"),
-                                  QStringLiteral("Gesendete Ergebnisse"), QStringLiteral("Nicht gezählt")})),
-      plans_(
+      Computers(new ReportTable(QStringLiteral("computers"),
+                                {QStringLiteral("Computer"), QStringLiteral("Klasse"),
+                                 QStringLiteral("Anmeldung"), QStringLiteral("Zuletzt hochgeladen"),
+                                 QStringLiteral("Gesendete Ergebnisse"), QStringLiteral("Nicht gezählt")})),
+      Plans(
           new ReportTable(QStringLiteral("plans"),
                           {QStringLiteral("Plan"), QStringLiteral("Klasse"), QStringLiteral("Tage"),
                            QStringLiteral("Kind"), QStringLiteral("Stand"), QStringLiteral("Im Einzelnen")})),
-      sureSeconds_(FactFluency::SureSeconds()), facts_(new FactOverviewPage)
+      SureSeconds(FactFluency::SureSeconds()), TheFacts(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
     // Measuring every cell of a whole school would cost more than reading it; the headers say how wide.
-    children_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    children_->horizontalHeader()->setDefaultSectionSize(110);
-    children_->setSortingEnabled(true);
-    children_->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste: die Seite des Kindes"));
-    connect(children_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openChild(row); });
-    children_->installEventFilter(this);
+    Children->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Children->horizontalHeader()->setDefaultSectionSize(110);
+    Children->setSortingEnabled(true);
+    Children->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste: die Seite des Kindes"));
+    connect(Children, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenChild(row); });
+    Children->installEventFilter(this);
     // As large as a school's table wants, but never beyond a small screen.
     resize(QSize(860, 560).boundedTo(screen()->availableGeometry().size() - QSize(20, 40)));
     auto *layout = new QVBoxLayout(this);
 
     auto *choice = new QHBoxLayout;
     auto *label = new QLabel(QStringLiteral("&Klasse:"));
-    label->setBuddy(classes_);
+    label->setBuddy(Classes);
     choice->addWidget(label);
-    choice->addWidget(classes_, 1);
+    choice->addWidget(Classes, 1);
     layout->addLayout(choice);
-    connect(classes_, &QComboBox::currentIndexChanged, this, &ClassView::showClass);
+    connect(Classes, &QComboBox::currentIndexChanged, this, &ClassView::ShowClass);
 
     auto *statusLine = new QHBoxLayout;
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setWordWrap(true);
-    statusLine->addWidget(status_, 1);
-    retry_->setObjectName(QStringLiteral("retry"));
-    retry_->hide();
-    connect(retry_, &QPushButton::clicked, this, &ClassView::load);
-    statusLine->addWidget(retry_);
-    cancel_->hide();
-    connect(cancel_, &QPushButton::clicked, this, &ClassView::cancelLoad);
-    statusLine->addWidget(cancel_);
-    connect(&loader_, &ClassReportLoader::loaded, this, &ClassView::loaded);
+    Status->setObjectName(QStringLiteral("status"));
+    Status->setWordWrap(true);
+    statusLine->addWidget(Status, 1);
+    Retry->setObjectName(QStringLiteral("retry"));
+    Retry->hide();
+    connect(Retry, &QPushButton::clicked, this, &ClassView::Load);
+    statusLine->addWidget(Retry);
+    Cancel->hide();
+    connect(Cancel, &QPushButton::clicked, this, &ClassView::CancelLoad);
+    statusLine->addWidget(Cancel);
+    connect(&Loader, &ClassReportLoader::Loaded, this, &ClassView::Loaded);
     layout->addLayout(statusLine);
 
     auto *tabs = new QTabWidget;
-    tabs->addTab(children_, QStringLiteral("Kinder: beim ersten Mal richtig"));
-    tabs->addTab(hardest_, QStringLiteral("Schwierigste Aufgaben"));
-    tabs->addTab(computers_, QStringLiteral("Computer"));
+    tabs->addTab(Children, QStringLiteral("Kinder: beim ersten Mal richtig"));
+    tabs->addTab(Hardest, QStringLiteral("Schwierigste Aufgaben"));
+    tabs->addTab(Computers, QStringLiteral("Computer"));
     auto *plansPage = new QWidget;
     auto *plansLayout = new QVBoxLayout(plansPage);
     plansLayout->setContentsMargins(0, 0, 0, 0);
-    plansLayout->addWidget(plans_, 1);
+    plansLayout->addWidget(Plans, 1);
     auto *newPlan = new QPushButton(QStringLiteral("&Neuer Plan..."));
     newPlan->setObjectName(QStringLiteral("newPlan"));
     connect(newPlan, &QPushButton::clicked, this, [this] {
-        PlanEditor editor(this, report_.classes(), kindTexts_);
+        PlanEditor editor(this, Report.Classes(), TheKindTexts);
         if (editor.exec() == QDialog::Accepted)
-            load(); // the new plan with the children's state
+            Load(); // the new plan with the children's state
     });
-    changePlan_->setObjectName(QStringLiteral("changePlan"));
-    deletePlan_->setObjectName(QStringLiteral("deletePlan"));
-    for (QPushButton *button : {changePlan_, deletePlan_})
+    TheChangePlan->setObjectName(QStringLiteral("changePlan"));
+    TheDeletePlan->setObjectName(QStringLiteral("deletePlan"));
+    for (QPushButton *button : {TheChangePlan, TheDeletePlan})
         button->setEnabled(false);
-    connect(changePlan_, &QPushButton::clicked, this, [this] { changePlan(plans_->currentRow()); });
-    connect(deletePlan_, &QPushButton::clicked, this, [this] { deletePlan(plans_->currentRow()); });
-    connect(plans_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        const bool chosen = planOf(row).has_value() && !planTask_.running();
-        changePlan_->setEnabled(chosen);
-        deletePlan_->setEnabled(chosen);
+    connect(TheChangePlan, &QPushButton::clicked, this, [this] { ChangePlan(Plans->currentRow()); });
+    connect(TheDeletePlan, &QPushButton::clicked, this, [this] { DeletePlan(Plans->currentRow()); });
+    connect(Plans, &QTableWidget::currentCellChanged, this, [this](int row) {
+        const bool chosen = PlanOf(row).has_value() && !PlanTask.Running();
+        TheChangePlan->setEnabled(chosen);
+        TheDeletePlan->setEnabled(chosen);
     });
-    connect(plans_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { changePlan(row); });
+    connect(Plans, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChangePlan(row); });
     auto *planButtons = new ButtonFlow;
     planButtons->addWidget(newPlan);
-    planButtons->addWidget(changePlan_);
-    planButtons->addWidget(deletePlan_);
+    planButtons->addWidget(TheChangePlan);
+    planButtons->addWidget(TheDeletePlan);
     plansLayout->addLayout(planButtons);
     tabs->addTab(plansPage, QStringLiteral("Arbeits&pläne"));
-    tabs->addTab(facts_, QStringLiteral("Auf einen &Blick"));
-    connect(facts_, &FactOverviewPage::FactChosen, this, &ClassView::showNotSure);
+    tabs->addTab(TheFacts, QStringLiteral("Auf einen &Blick"));
+    connect(TheFacts, &FactOverviewPage::FactChosen, this, &ClassView::ShowNotSure);
     layout->addWidget(tabs, 1);
 
     // A row of buttons that goes on in a second row on a narrow screen rather than cutting "Hilfe".
-    csv_ = new QPushButton(QStringLiteral("Als &CSV speichern..."));
-    print_ = new QPushButton(QStringLiteral("&Drucken..."));
-    pdf_ = new QPushButton(QStringLiteral("Als PD&F speichern..."));
+    TheCsv = new QPushButton(QStringLiteral("Als &CSV speichern..."));
+    Print = new QPushButton(QStringLiteral("&Drucken..."));
+    Pdf = new QPushButton(QStringLiteral("Als PD&F speichern..."));
     auto *buttons = new ButtonFlow;
-    for (QPushButton *button : {csv_, print_, pdf_}) {
+    for (QPushButton *button : {TheCsv, Print, Pdf}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
         buttons->addWidget(button);
     }
-    buttons->addWidget(CloseAndHelpButtons(this, HelpContext, helpUsed_));
-    connect(csv_, &QPushButton::clicked, this, &ClassView::saveCsv);
-    connect(print_, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, paper()); });
-    connect(pdf_, &QPushButton::clicked, this,
-            [this] { ClassPaper::AskPdf(this, paper(), QDate::currentDate()); });
+    buttons->addWidget(CloseAndHelpButtons(this, HelpContext, HelpUsed));
+    connect(TheCsv, &QPushButton::clicked, this, &ClassView::SaveCsv);
+    connect(Print, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, Paper()); });
+    connect(Pdf, &QPushButton::clicked, this,
+            [this] { ClassPaper::AskPdf(this, Paper(), QDate::currentDate()); });
     layout->addLayout(buttons);
 }
 
-void ClassView::load()
+void ClassView::Load()
 {
-    for (QPushButton *button : {csv_, print_, pdf_})
+    for (QPushButton *button : {TheCsv, Print, Pdf})
         button->setEnabled(false);
-    retry_->hide();
+    Retry->hide();
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty()) {
-        loaded({}, {},
+        Loaded({}, {},
                QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
                               "Datenbank in pimo.ini)."));
         return;
     }
-    status_->setText(QStringLiteral("Wird geladen..."));
-    cancel_->show();
-    cancel_->setFocus();
-    loader_.start(setting, StatementSeconds, sureSeconds_);
+    Status->setText(QStringLiteral("Wird geladen..."));
+    Cancel->show();
+    Cancel->setFocus();
+    Loader.Start(setting, StatementSeconds, SureSeconds);
 }
 
-void ClassView::cancelLoad()
+void ClassView::CancelLoad()
 {
-    loader_.cancel();
-    cancel_->hide();
-    retry_->show();
-    status_->setText(QStringLiteral("Das Laden wurde abgebrochen."));
-    Q_EMIT loadFinished(false);
+    Loader.Cancel();
+    Cancel->hide();
+    Retry->show();
+    Status->setText(QStringLiteral("Das Laden wurde abgebrochen."));
+    Q_EMIT LoadFinished(false);
 }
 
-void ClassView::loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem)
+void ClassView::Loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem)
 {
-    cancel_->hide();
+    Cancel->hide();
     const bool ok = problem.isEmpty();
-    report_ = ok ? report : ClassReport();
-    classFacts_ = ok ? facts : ClassFacts();
+    Report = ok ? report : ClassReport();
+    TheClassFacts = ok ? facts : ClassFacts();
     // Nothing to save or print until figures are shown; after a failure the teacher may try again.
-    for (QPushButton *button : {csv_, print_, pdf_})
+    for (QPushButton *button : {TheCsv, Print, Pdf})
         button->setEnabled(ok);
-    retry_->setVisible(!ok);
-    status_->setText(ok ? QStringLiteral("Stand: %1").arg(ClassReport::Date(QDateTime::currentDateTime()))
-                        : problem);
-    const QString shown = classes_->currentData().toString();
+    Retry->setVisible(!ok);
+    Status->setText(ok ? QStringLiteral("Stand: %1").arg(ClassReport::Date(QDateTime::currentDateTime()))
+                       : problem);
+    const QString shown = Classes->currentData().toString();
     {
-        const QSignalBlocker quiet(classes_);
-        classes_->clear();
-        classes_->addItem(QStringLiteral("Alle Klassen"), QString());
-        for (const QString &schoolClass : report_.classes())
-            classes_->addItem(schoolClass.isEmpty() ? QStringLiteral("(ohne Klasse)") : schoolClass,
-                              schoolClass);
-        classes_->setCurrentIndex(std::max(0, classes_->findData(shown)));
+        const QSignalBlocker quiet(Classes);
+        Classes->clear();
+        Classes->addItem(QStringLiteral("Alle Klassen"), QString());
+        for (const QString &schoolClass : Report.Classes())
+            Classes->addItem(schoolClass.isEmpty() ? QStringLiteral("(ohne Klasse)") : schoolClass,
+                             schoolClass);
+        Classes->setCurrentIndex(std::max(0, Classes->findData(shown)));
     }
-    showClass();
-    Q_EMIT loadFinished(ok);
+    ShowClass();
+    Q_EMIT LoadFinished(ok);
 }
 
-void ClassView::showClass()
+void ClassView::ShowClass()
 {
-    const QString schoolClass = classes_->currentData().toString();
-    fillChildren(schoolClass);
-    fillHardest(report_.hardest(schoolClass));
-    fillComputers(report_.computers(schoolClass));
-    fillPlans(report_.plans(schoolClass));
-    facts_->Show(classFacts_.overview(chosenClass()), false);
+    const QString schoolClass = Classes->currentData().toString();
+    FillChildren(schoolClass);
+    FillHardest(Report.Hardest(schoolClass));
+    FillComputers(Report.Computers(schoolClass));
+    FillPlans(Report.Plans(schoolClass));
+    TheFacts->Show(TheClassFacts.Overview(ChosenClass()), false);
 }
 
-QString ClassView::chosenClass() const
+QString ClassView::ChosenClass() const
 {
-    return classes_->currentIndex() <= 0 ? QString() : classes_->currentData().toString();
+    return Classes->currentIndex() <= 0 ? QString() : Classes->currentData().toString();
 }
 
-void ClassView::showNotSure(const Fact &fact)
+void ClassView::ShowNotSure(const Fact &fact)
 {
     // Asked in a thread of its own: a slow or hung server never stops the window. A new cell asked for
     // replaces the question before.
-    const QString before = factTask_.running() ? QString() : status_->text();
-    status_->setText(QStringLiteral("Wird nachgesehen: %1 ...").arg(fact.Text()));
+    const QString before = FactTask.Running() ? QString() : Status->text();
+    Status->setText(QStringLiteral("Wird nachgesehen: %1 ...").arg(fact.Text()));
     const auto children = std::make_shared<QList<ClassFacts::Child>>();
-    disconnect(&factTask_, &SchoolTask::done, this, nullptr);
-    connect(&factTask_, &SchoolTask::done, this, [this, fact, children, before](const SchoolResult &result) {
+    disconnect(&FactTask, &SchoolTask::Done, this, nullptr);
+    connect(&FactTask, &SchoolTask::Done, this, [this, fact, children, before](const SchoolResult &result) {
         if (!before.isEmpty())
-            status_->setText(before);
+            Status->setText(before);
         QString text;
-        if (!result.ok()) {
-            text = result.message();
+        if (!result.Ok()) {
+            text = result.Message();
         } else if (children->isEmpty()) {
             text = QStringLiteral("%1 ist für alle Kinder sicher.").arg(fact.Text());
         } else {
             QStringList lines;
             for (const ClassFacts::Child &child : std::as_const(*children))
-                lines << QStringLiteral("%1: %2").arg(child.name, FactFluency::Name(child.state));
+                lines << QStringLiteral("%1: %2").arg(child.Name, FactFluency::Name(child.State));
             text = QStringLiteral("%1 ist noch nicht sicher für %2:\n\n%3")
                        .arg(fact.Text(),
                             german::Count(children->size(), QStringLiteral("Kind"), QStringLiteral("Kinder")),
@@ -272,152 +272,152 @@ void ClassView::showNotSure(const Fact &fact)
         }
         win::MessageBox(this, text, QStringLiteral("Klasse: %1").arg(fact.Text()), win::MB_ICONASTERISK);
     });
-    factTask_.start(SchoolConnection::ConfiguredForTeachers(), StatementSeconds,
-                    [schoolClass = chosenClass(), fact, sure = sureSeconds_, children](QSqlDatabase &db) {
-                        return ClassFacts::notSure(db, schoolClass, fact, sure, *children);
-                    });
+    FactTask.Start(SchoolConnection::ConfiguredForTeachers(), StatementSeconds,
+                   [schoolClass = ChosenClass(), fact, sure = SureSeconds, children](QSqlDatabase &db) {
+                       return ClassFacts::NotSure(db, schoolClass, fact, sure, *children);
+                   });
 }
 
-std::optional<WorkPlan> ClassView::planOf(int row) const
+std::optional<WorkPlan> ClassView::PlanOf(int row) const
 {
-    const QTableWidgetItem *first = plans_->item(row, 0);
+    const QTableWidgetItem *first = Plans->item(row, 0);
     if (!first)
         return std::nullopt;
     const QString id = first->data(PlanRole).toString();
-    for (const SchoolPlans::PlanProgress &entry : report_.plans(QString()))
-        if (entry.plan.id == id)
-            return entry.plan;
+    for (const SchoolPlans::PlanProgress &entry : Report.Plans(QString()))
+        if (entry.Plan.Id == id)
+            return entry.Plan;
     return std::nullopt;
 }
 
-void ClassView::changePlan(int row)
+void ClassView::ChangePlan(int row)
 {
-    const std::optional<WorkPlan> plan = planOf(row);
-    if (!plan || planTask_.running())
+    const std::optional<WorkPlan> plan = PlanOf(row);
+    if (!plan || PlanTask.Running())
         return;
-    PlanEditor editor(this, report_.classes(), kindTexts_, *plan);
+    PlanEditor editor(this, Report.Classes(), TheKindTexts, *plan);
     if (editor.exec() == QDialog::Accepted)
-        load();
+        Load();
 }
 
-void ClassView::deletePlan(int row)
+void ClassView::DeletePlan(int row)
 {
-    const std::optional<WorkPlan> plan = planOf(row);
-    if (!plan || planTask_.running())
+    const std::optional<WorkPlan> plan = PlanOf(row);
+    if (!plan || PlanTask.Running())
         return;
-    const QString name = QStringLiteral("„%1“ (%2)").arg(plan->title, plan->schoolClass);
+    const QString name = QStringLiteral("„%1“ (%2)").arg(plan->Title, plan->SchoolClass);
     if (win::MessageBox(this,
                         QStringLiteral("Den Plan %1 löschen? Die Computer der Klasse zeigen ihn nach dem "
                                        "nächsten Hochladen nicht mehr; was die Kinder geübt haben, bleibt.")
                             .arg(name),
                         QStringLiteral("Plan löschen"), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
         return;
-    for (QPushButton *button : {changePlan_, deletePlan_})
+    for (QPushButton *button : {TheChangePlan, TheDeletePlan})
         button->setEnabled(false);
-    status_->setText(QStringLiteral("Der Plan %1 wird gelöscht...").arg(name));
-    disconnect(&planTask_, &SchoolTask::done, this, nullptr);
-    connect(&planTask_, &SchoolTask::done, this, [this](const SchoolResult &result) {
-        if (!result.ok()) {
-            status_->setText(result.message());
-            win::MessageBox(this, result.message(), QStringLiteral("Plan löschen"), win::MB_ICONEXCLAMATION);
+    Status->setText(QStringLiteral("Der Plan %1 wird gelöscht...").arg(name));
+    disconnect(&PlanTask, &SchoolTask::Done, this, nullptr);
+    connect(&PlanTask, &SchoolTask::Done, this, [this](const SchoolResult &result) {
+        if (!result.Ok()) {
+            Status->setText(result.Message());
+            win::MessageBox(this, result.Message(), QStringLiteral("Plan löschen"), win::MB_ICONEXCLAMATION);
         }
-        load(); // the plans as the server now has them
+        Load(); // the plans as the server now has them
     });
-    planTask_.start(SchoolConnection::ConfiguredForTeachers(), StatementSeconds,
-                    [id = plan->id](QSqlDatabase &db) { return SchoolPlans::Delete(db, id); });
+    PlanTask.Start(SchoolConnection::ConfiguredForTeachers(), StatementSeconds,
+                   [id = plan->Id](QSqlDatabase &db) { return SchoolPlans::Delete(db, id); });
 }
 
-void ClassView::fillChildren(const QString &schoolClass)
+void ClassView::FillChildren(const QString &schoolClass)
 {
     // One line per child, one column per kind the selection has practised, in menu order.
-    const QStringList kinds = report_.kinds(schoolClass, kindTexts_);
+    const QStringList kinds = Report.Kinds(schoolClass, TheKindTexts);
     QStringList headers{QStringLiteral("Klasse"), QStringLiteral("Kind")};
     for (const QString &kind : kinds)
-        headers << kindTexts_.text(kind);
-    children_->setSortingEnabled(false);
-    children_->clear();
-    children_->setColumnCount(int(headers.size()));
-    children_->setHorizontalHeaderLabels(headers);
-    const QList<ClassReport::ChildRow> rows = report_.childRows(schoolClass);
-    children_->setRowCount(int(rows.size()));
+        headers << TheKindTexts.Text(kind);
+    Children->setSortingEnabled(false);
+    Children->clear();
+    Children->setColumnCount(int(headers.size()));
+    Children->setHorizontalHeaderLabels(headers);
+    const QList<ClassReport::ChildRow> rows = Report.ChildRows(schoolClass);
+    Children->setRowCount(int(rows.size()));
     for (int line = 0; line < rows.size(); ++line) {
         const ClassReport::ChildRow &row = rows[line];
-        auto *name = new SortedItem(row.child, row.child.toLower());
-        name->setData(ClassRole, row.schoolClass);
-        name->setData(ChildRole, row.childId);
-        children_->setItem(line, 0, new SortedItem(row.schoolClass, row.schoolClass));
-        children_->setItem(line, 1, name);
+        auto *name = new SortedItem(row.Child, row.Child.toLower());
+        name->setData(ClassRole, row.SchoolClass);
+        name->setData(ChildRole, row.ChildId);
+        Children->setItem(line, 0, new SortedItem(row.SchoolClass, row.SchoolClass));
+        Children->setItem(line, 1, name);
         for (int k = 0; k < kinds.size(); ++k) {
-            const ClassReport::ChildKind figures = row.kinds.value(kinds[k]);
+            const ClassReport::ChildKind figures = row.Kinds.value(kinds[k]);
             const bool weak = ClassReport::IsWeak(figures);
             // Not practised sorts below every share.
             auto *item =
                 new SortedItem((weak ? kWeakSign : QString()) + ClassReport::Cell(figures),
-                               figures.exercises ? 1.0 * figures.firstTry / figures.exercises : -1.0);
+                               figures.Exercises ? 1.0 * figures.FirstTry / figures.Exercises : -1.0);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (figures.exercises)
+            if (figures.Exercises)
                 item->setToolTip(QStringLiteral("%1 von %2 beim ersten Mal richtig")
-                                     .arg(figures.firstTry)
-                                     .arg(german::Count(figures.exercises, QStringLiteral("Aufgabe"),
+                                     .arg(figures.FirstTry)
+                                     .arg(german::Count(figures.Exercises, QStringLiteral("Aufgabe"),
                                                         QStringLiteral("Aufgaben"))));
             if (weak)
                 item->setBackground(kMarked);
-            children_->setItem(line, 2 + k, item);
+            Children->setItem(line, 2 + k, item);
         }
     }
-    children_->setSortingEnabled(true);
-    children_->resizeColumnToContents(0);
-    children_->resizeColumnToContents(1);
-    for (int column = 2; column < children_->columnCount(); ++column)
-        children_->setColumnWidth(
-            column, std::min(children_->fontMetrics().horizontalAdvance(headers[column]) + 24,
-                             children_->fontMetrics().horizontalAdvance(headers[column].left(18)) + 60));
+    Children->setSortingEnabled(true);
+    Children->resizeColumnToContents(0);
+    Children->resizeColumnToContents(1);
+    for (int column = 2; column < Children->columnCount(); ++column)
+        Children->setColumnWidth(
+            column, std::min(Children->fontMetrics().horizontalAdvance(headers[column]) + 24,
+                             Children->fontMetrics().horizontalAdvance(headers[column].left(18)) + 60));
 }
 
-void ClassView::fillHardest(const QList<ClassReport::HardExercise> &rows)
+void ClassView::FillHardest(const QList<ClassReport::HardExercise> &rows)
 {
-    hardest_->setRowCount(0);
+    Hardest->setRowCount(0);
     for (const ClassReport::HardExercise &row : rows) {
-        const int line = hardest_->rowCount();
-        hardest_->insertRow(line);
-        hardest_->put(line, 0, ExerciseStatement::Of(row.text));
-        hardest_->setItem(line, 1, number(row.posed));
-        hardest_->setItem(line, 2, number(row.missed));
+        const int line = Hardest->rowCount();
+        Hardest->insertRow(line);
+        Hardest->Put(line, 0, ExerciseStatement::Of(row.Text));
+        Hardest->setItem(line, 1, number(row.Posed));
+        Hardest->setItem(line, 2, number(row.Missed));
     }
 }
 
-void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
+void ClassView::FillComputers(const QList<ClassReport::Computer> &rows)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    computers_->setRowCount(0);
+    Computers->setRowCount(0);
     for (const ClassReport::Computer &row : rows) {
-        const int line = computers_->rowCount();
-        const bool silent = UploadAge::Silent(row.lastUpload, now);
-        computers_->insertRow(line);
-        computers_->put(line, 0, row.name);
-        computers_->put(line, 1, row.schoolClass);
-        computers_->put(line, 2, row.login);
+        const int line = Computers->rowCount();
+        const bool silent = UploadAge::Silent(row.LastUpload, now);
+        Computers->insertRow(line);
+        Computers->Put(line, 0, row.Name);
+        Computers->Put(line, 1, row.SchoolClass);
+        Computers->Put(line, 2, row.Login);
         auto *age =
-            new QTableWidgetItem((silent ? kSilentSign : QString()) + UploadAge::Words(row.lastUpload, now));
-        age->setToolTip(ClassReport::Date(row.lastUpload));
+            new QTableWidgetItem((silent ? kSilentSign : QString()) + UploadAge::Words(row.LastUpload, now));
+        age->setToolTip(ClassReport::Date(row.LastUpload));
         if (silent)
             age->setBackground(kMarked);
-        computers_->setItem(line, 3, age);
-        computers_->setItem(line, 4, number(row.rows));
+        Computers->setItem(line, 3, age);
+        Computers->setItem(line, 4, number(row.Rows));
         // Marked, so that the teacher sees them at once; never part of the children's shares.
-        QTableWidgetItem *left = number(row.markedRows + row.refusedRows);
+        QTableWidgetItem *left = number(row.MarkedRows + row.RefusedRows);
         QStringList why;
         const auto rows = [](qint64 count) {
             return german::Count(count, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
         };
-        if (row.markedRows)
+        if (row.MarkedRows)
             why << QStringLiteral("%1 unter diesem Namen %2 von einer anderen Anmeldung oder %3 unplausibel.")
-                       .arg(rows(row.markedRows),
-                            german::Noun(row.markedRows, QStringLiteral("kam"), QStringLiteral("kamen")),
-                            german::Noun(row.markedRows, QStringLiteral("war"), QStringLiteral("waren")));
-        if (row.refusedRows)
+                       .arg(rows(row.MarkedRows),
+                            german::Noun(row.MarkedRows, QStringLiteral("kam"), QStringLiteral("kamen")),
+                            german::Noun(row.MarkedRows, QStringLiteral("war"), QStringLiteral("waren")));
+        if (row.RefusedRows)
             why << QStringLiteral("%1 konnte der Computer nicht hochladen (zuletzt: %2).")
-                       .arg(rows(row.refusedRows), row.lastRefusal);
+                       .arg(rows(row.RefusedRows), row.LastRefusal);
         if (!why.isEmpty()) {
             QFont bold = left->font();
             bold.setBold(true);
@@ -425,90 +425,90 @@ void ClassView::fillComputers(const QList<ClassReport::Computer> &rows)
             left->setToolTip(why.join(QLatin1Char('\n')));
             left->setBackground(QColor(255, 236, 179));
         }
-        computers_->setItem(line, 5, left);
+        Computers->setItem(line, 5, left);
     }
 }
 
-void ClassView::fillPlans(const QList<SchoolPlans::PlanProgress> &plans)
+void ClassView::FillPlans(const QList<SchoolPlans::PlanProgress> &plans)
 {
-    plans_->setRowCount(0);
+    Plans->setRowCount(0);
     for (const SchoolPlans::PlanProgress &entry : plans) {
         const QString days =
-            QStringLiteral("%1 – %2").arg(entry.plan.from.toString(QStringLiteral("dd.MM.yyyy")),
-                                          entry.plan.until.toString(QStringLiteral("dd.MM.yyyy")));
+            QStringLiteral("%1 – %2").arg(entry.Plan.From.toString(QStringLiteral("dd.MM.yyyy")),
+                                          entry.Plan.Until.toString(QStringLiteral("dd.MM.yyyy")));
         // A plan of a class without children yet has a line too, so that it can be changed or deleted.
-        if (entry.children.isEmpty()) {
-            const int line = plans_->rowCount();
-            plans_->insertRow(line);
-            plans_->put(line, 0, entry.plan.title);
-            plans_->item(line, 0)->setData(PlanRole, entry.plan.id);
-            plans_->put(line, 1, entry.plan.schoolClass);
-            plans_->put(line, 2, days);
-            plans_->put(line, 3, QStringLiteral("(noch kein Kind)"));
+        if (entry.Children.isEmpty()) {
+            const int line = Plans->rowCount();
+            Plans->insertRow(line);
+            Plans->Put(line, 0, entry.Plan.Title);
+            Plans->item(line, 0)->setData(PlanRole, entry.Plan.Id);
+            Plans->Put(line, 1, entry.Plan.SchoolClass);
+            Plans->Put(line, 2, days);
+            Plans->Put(line, 3, QStringLiteral("(noch kein Kind)"));
         }
-        for (const SchoolPlans::ChildProgress &child : entry.children) {
-            const int line = plans_->rowCount();
-            plans_->insertRow(line);
-            plans_->put(line, 0, entry.plan.title);
-            plans_->item(line, 0)->setData(PlanRole, entry.plan.id);
-            plans_->put(line, 1, entry.plan.schoolClass);
-            plans_->put(line, 2, days);
-            plans_->put(line, 3, child.child);
-            const WorkPlan::Status status = ClassReport::StatusOf(entry.plan, child.played);
+        for (const SchoolPlans::ChildProgress &child : entry.Children) {
+            const int line = Plans->rowCount();
+            Plans->insertRow(line);
+            Plans->Put(line, 0, entry.Plan.Title);
+            Plans->item(line, 0)->setData(PlanRole, entry.Plan.Id);
+            Plans->Put(line, 1, entry.Plan.SchoolClass);
+            Plans->Put(line, 2, days);
+            Plans->Put(line, 3, child.Child);
+            const WorkPlan::Status status = ClassReport::StatusOf(entry.Plan, child.Played);
             // Not begun stands out like a weak share, by a sign as well as by colour.
             const bool notYet = status == WorkPlan::Status::NotYet;
-            plans_->put(line, 4, (notYet ? kWeakSign : QString()) + WorkPlan::StatusName(status));
+            Plans->Put(line, 4, (notYet ? kWeakSign : QString()) + WorkPlan::StatusName(status));
             if (notYet)
-                plans_->item(line, 4)->setBackground(kMarked);
+                Plans->item(line, 4)->setBackground(kMarked);
             QStringList items;
-            for (qsizetype i = 0; i < entry.plan.items.size(); ++i)
-                items << ClassReport::ItemText(entry.plan.items[i], child.played.value(i), kindTexts_);
-            plans_->put(line, 5, items.join(QStringLiteral("; ")));
+            for (qsizetype i = 0; i < entry.Plan.Items.size(); ++i)
+                items << ClassReport::ItemText(entry.Plan.Items[i], child.Played.value(i), TheKindTexts);
+            Plans->Put(line, 5, items.join(QStringLiteral("; ")));
         }
     }
 }
 
-void ClassView::openChild(int row)
+void ClassView::OpenChild(int row)
 {
-    const QTableWidgetItem *name = children_->item(row, 1);
+    const QTableWidgetItem *name = Children->item(row, 1);
     if (!name)
         return;
     ChildPage page(this, name->data(ClassRole).toString(), name->data(ChildRole).toString(), name->text(),
-                   kindTexts_, helpUsed_);
-    page.load(); // the page says itself that it loads, and what went wrong
+                   TheKindTexts, HelpUsed);
+    page.Load(); // the page says itself that it loads, and what went wrong
     page.exec();
 }
 
 bool ClassView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == children_ && event->type() == QEvent::KeyPress) {
+    if (watched == Children && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && children_->currentRow() >= 0) {
-            openChild(children_->currentRow());
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Children->currentRow() >= 0) {
+            OpenChild(Children->currentRow());
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void ClassView::saveCsv()
+void ClassView::SaveCsv()
 {
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Klasse als Tabelle speichern"),
                                      QStringLiteral("klasse.csv"), QStringLiteral("CSV-Tabelle (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const win::WriteFailure problem = csv().Save(path))
+    if (const win::WriteFailure problem = Csv().Save(path))
         QMessageBox::warning(this, windowTitle(), *problem);
 }
 
-PaperReport ClassView::paper() const
+PaperReport ClassView::Paper() const
 {
-    return ClassPaper::Overview(report_, classes_->currentData().toString(), classes_->currentText(),
-                                kindTexts_, QDate::currentDate());
+    return ClassPaper::Overview(Report, Classes->currentData().toString(), Classes->currentText(),
+                                TheKindTexts, QDate::currentDate());
 }
 
-CsvTable ClassView::csv() const
+CsvTable ClassView::Csv() const
 {
-    return report_.csv(classes_->currentData().toString(), kindTexts_);
+    return Report.Csv(Classes->currentData().toString(), TheKindTexts);
 }

@@ -45,64 +45,64 @@ public:
     // returns at once: the window says "Wird geladen..." and can stop waiting. loadFinished tells how it
     // went; on failure the view says why in one sentence, offers "Erneut versuchen" and keeps export
     // disabled.
-    void load();
-    bool loading() const { return loader_.loading(); }
+    void Load();
+    bool Loading() const { return Loader.Loading(); }
     // The overview of the class shown, as "Als CSV speichern..." and pimo --export-class write it.
-    CsvTable csv() const;
+    CsvTable Csv() const;
     // The overview of the class shown on paper, as "Drucken..." and "Als PDF speichern..." lay it out.
-    PaperReport paper() const;
-    FactOverviewPage *Facts() const { return facts_; }
+    PaperReport Paper() const;
+    FactOverviewPage *Facts() const { return TheFacts; }
     // Opens the page of the child in that line of the overview.
-    void openChild(int row);
+    void OpenChild(int row);
     // "Ändern..." and "Löschen..." of the plan in that line of the plans' tab.
-    void changePlan(int row);
-    void deletePlan(int row);
+    void ChangePlan(int row);
+    void DeletePlan(int row);
     // Whether the server is being asked which children are not sure of a fact.
-    bool askingFact() const { return factTask_.running(); }
+    bool AskingFact() const { return FactTask.Running(); }
 
 Q_SIGNALS:
     // Whether the figures could be read (false also when the teacher stopped waiting).
-    void loadFinished(bool ok);
+    void LoadFinished(bool ok);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem);
-    void cancelLoad();
-    void showClass();
-    void fillChildren(const QString &schoolClass);
-    void fillHardest(const QList<ClassReport::HardExercise> &rows);
-    void fillComputers(const QList<ClassReport::Computer> &rows);
-    void fillPlans(const QList<SchoolPlans::PlanProgress> &plans);
-    void saveCsv();
+    void Loaded(const ClassReport &report, const ClassFacts &facts, const QString &problem);
+    void CancelLoad();
+    void ShowClass();
+    void FillChildren(const QString &schoolClass);
+    void FillHardest(const QList<ClassReport::HardExercise> &rows);
+    void FillComputers(const QList<ClassReport::Computer> &rows);
+    void FillPlans(const QList<SchoolPlans::PlanProgress> &plans);
+    void SaveCsv();
     // The class chosen: null for all.
-    QString chosenClass() const;
-    void showNotSure(const Fact &fact);
+    QString ChosenClass() const;
+    void ShowNotSure(const Fact &fact);
     // The plan of a line of the plans' tab; none when the line has none.
-    std::optional<WorkPlan> planOf(int row) const;
+    std::optional<WorkPlan> PlanOf(int row) const;
 
-    std::function<void(bool)> helpUsed_;
-    KindTexts kindTexts_;
-    ClassReport report_;
-    ClassFacts classFacts_;
-    ClassReportLoader loader_;
+    std::function<void(bool)> HelpUsed;
+    KindTexts TheKindTexts;
+    ClassReport Report;
+    ClassFacts TheClassFacts;
+    ClassReportLoader Loader;
     // The teacher's other questions and changes, each in a thread of its own as the loading is.
-    SchoolTask factTask_;
-    SchoolTask planTask_;
-    QComboBox *classes_;
-    QLabel *status_;
-    QPushButton *cancel_;
-    QPushButton *retry_;
-    QPushButton *csv_;
-    QPushButton *print_;
-    QPushButton *pdf_;
-    QPushButton *changePlan_;
-    QPushButton *deletePlan_;
-    ReportTable *children_;
-    ReportTable *hardest_;
-    ReportTable *computers_;
-    ReportTable *plans_;
-    double sureSeconds_;
-    FactOverviewPage *facts_;
+    SchoolTask FactTask;
+    SchoolTask PlanTask;
+    QComboBox *Classes;
+    QLabel *Status;
+    QPushButton *Cancel;
+    QPushButton *Retry;
+    QPushButton *TheCsv;
+    QPushButton *Print;
+    QPushButton *Pdf;
+    QPushButton *TheChangePlan;
+    QPushButton *TheDeletePlan;
+    ReportTable *Children;
+    ReportTable *Hardest;
+    ReportTable *Computers;
+    ReportTable *Plans;
+    double SureSeconds;
+    FactOverviewPage *TheFacts;
 };

@@ -37,75 +37,74 @@ constexpr int kDefaultDays = 6;
 } // namespace
 
 PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTexts &kindTexts)
-    : QDialog(parent), class_(new QComboBox), title_(new QLineEdit),
-      from_(new QDateEdit(QDate::currentDate())),
-      until_(new QDateEdit(QDate::currentDate().addDays(kDefaultDays))), kind_(new QComboBox),
-      limit_(new QSpinBox), series_(new QSpinBox), items_(new QListWidget),
-      send_(new QPushButton(QStringLiteral("Plan &senden"))), kindTexts_(kindTexts)
+    : QDialog(parent), Class(new QComboBox), Title(new QLineEdit), From(new QDateEdit(QDate::currentDate())),
+      Until(new QDateEdit(QDate::currentDate().addDays(kDefaultDays))), Kind(new QComboBox),
+      Limit(new QSpinBox), Series(new QSpinBox), Items(new QListWidget),
+      TheSend(new QPushButton(QStringLiteral("Plan &senden"))), TheKindTexts(kindTexts)
 {
     setWindowTitle(QStringLiteral("Neuer Arbeitsplan"));
-    class_->setEditable(true);
-    class_->addItems(classes);
-    class_->setObjectName(QStringLiteral("class"));
-    title_->setObjectName(QStringLiteral("title"));
-    title_->setMaxLength(80);
-    title_->setPlaceholderText(QStringLiteral("z. B. Woche 3"));
-    for (QDateEdit *date : {from_, until_}) {
+    Class->setEditable(true);
+    Class->addItems(classes);
+    Class->setObjectName(QStringLiteral("class"));
+    Title->setObjectName(QStringLiteral("title"));
+    Title->setMaxLength(80);
+    Title->setPlaceholderText(QStringLiteral("z. B. Woche 3"));
+    for (QDateEdit *date : {From, Until}) {
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     }
-    from_->setObjectName(QStringLiteral("from"));
-    until_->setObjectName(QStringLiteral("until"));
+    From->setObjectName(QStringLiteral("from"));
+    Until->setObjectName(QStringLiteral("until"));
     for (const auto &[shortName, text] : WorksheetKinds::MenuNames())
-        kind_->addItem(text, shortName);
-    kind_->setObjectName(QStringLiteral("kind"));
+        Kind->addItem(text, shortName);
+    Kind->setObjectName(QStringLiteral("kind"));
     // The kinds' names are long; the field may be narrower than the longest on a small screen.
-    kind_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    kind_->setMinimumContentsLength(16);
-    limit_->setRange(0, TypedLimit::Largest);
-    limit_->setSpecialValueText(QStringLiteral("wie im Menü"));
-    limit_->setObjectName(QStringLiteral("limit"));
-    series_->setRange(1, 50);
-    series_->setObjectName(QStringLiteral("series"));
+    Kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Kind->setMinimumContentsLength(16);
+    Limit->setRange(0, TypedLimit::Largest);
+    Limit->setSpecialValueText(QStringLiteral("wie im Menü"));
+    Limit->setObjectName(QStringLiteral("limit"));
+    Series->setRange(1, 50);
+    Series->setObjectName(QStringLiteral("series"));
     const auto suffix = [this](int count) {
-        series_->setSuffix(QLatin1Char(' ') +
-                           german::Noun(count, QStringLiteral("Reihe"), QStringLiteral("Reihen")));
+        Series->setSuffix(QLatin1Char(' ') +
+                          german::Noun(count, QStringLiteral("Reihe"), QStringLiteral("Reihen")));
     };
-    suffix(series_->value());
-    connect(series_, &QSpinBox::valueChanged, this, suffix);
-    items_->setObjectName(QStringLiteral("items"));
+    suffix(Series->value());
+    connect(Series, &QSpinBox::valueChanged, this, suffix);
+    Items->setObjectName(QStringLiteral("items"));
 
     auto *fields = new QWidget;
     auto *form = new QFormLayout(fields);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(QStringLiteral("&Klasse:"), class_);
-    form->addRow(QStringLiteral("&Name:"), title_);
-    form->addRow(QStringLiteral("&Von:"), from_);
-    form->addRow(QStringLiteral("&Bis:"), until_);
-    form->addRow(QStringLiteral("&Eintrag:"), kind_);
+    form->addRow(QStringLiteral("&Klasse:"), Class);
+    form->addRow(QStringLiteral("&Name:"), Title);
+    form->addRow(QStringLiteral("&Von:"), From);
+    form->addRow(QStringLiteral("&Bis:"), Until);
+    form->addRow(QStringLiteral("&Eintrag:"), Kind);
     auto *item = new QHBoxLayout;
-    item->addWidget(limit_);
-    item->addWidget(series_);
+    item->addWidget(Limit);
+    item->addWidget(Series);
     auto *add = new QPushButton(QStringLiteral("&Hinzufügen"));
     item->addWidget(add, 1);
     form->addRow(QString(), item);
-    form->addRow(QStringLiteral("Einträge:"), items_);
+    form->addRow(QStringLiteral("Einträge:"), Items);
     auto *remove = new QPushButton(QStringLiteral("Eintrag ent&fernen"));
     form->addRow(QString(), remove);
     win::LevelLabels(*form);
     connect(add, &QPushButton::clicked, this, [this] {
-        const QString kind = kind_->currentData().toString();
+        const QString kind = Kind->currentData().toString();
         const ExerciseKind *known = ExerciseKinds::ByName(kind);
-        const int limit = known && known->AsksLimit() ? limit_->value() : 0;
+        const int limit = known && known->AsksLimit() ? Limit->value() : 0;
         if (known && limit > 0) {
             if (const std::optional<QString> problem = TypedLimit::Problem(*known, qint16(limit))) {
                 win::MessageBox(this, *problem);
                 return;
             }
         }
-        addItem({kind, limit, series_->value()});
+        AddItem({kind, limit, Series->value()});
     });
-    connect(remove, &QPushButton::clicked, this, [this] { delete items_->currentItem(); });
+    connect(remove, &QPushButton::clicked, this, [this] { delete Items->currentItem(); });
     // On a small screen at a large zoom the fields scroll, the buttons stay in sight.
     auto *scroll = new QScrollArea;
     scroll->setWidget(fields);
@@ -113,12 +112,12 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
     scroll->setFrameShape(QFrame::NoFrame);
 
     auto *cancel = new QPushButton(QStringLiteral("Abbrechen"));
-    send_->setDefault(true);
-    connect(send_, &QPushButton::clicked, this, &PlanEditor::Send);
+    TheSend->setDefault(true);
+    connect(TheSend, &QPushButton::clicked, this, &PlanEditor::Send);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&task_, &SchoolTask::done, this, &PlanEditor::sent);
+    connect(&Task, &SchoolTask::Done, this, &PlanEditor::Sent);
     auto *buttons = new ButtonFlow;
-    buttons->addWidget(send_);
+    buttons->addWidget(TheSend);
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
@@ -137,41 +136,41 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
                        const WorkPlan &plan)
     : PlanEditor(parent, classes, kindTexts)
 {
-    setWindowTitle(QStringLiteral("Arbeitsplan „%1“ ändern").arg(plan.title));
-    planId_ = plan.id;
-    class_->setCurrentText(plan.schoolClass);
-    title_->setText(plan.title);
-    from_->setDate(plan.from);
-    until_->setDate(plan.until);
-    for (const WorkPlan::Item &item : plan.items)
-        addItem(item);
+    setWindowTitle(QStringLiteral("Arbeitsplan „%1“ ändern").arg(plan.Title));
+    PlanId = plan.Id;
+    Class->setCurrentText(plan.SchoolClass);
+    Title->setText(plan.Title);
+    From->setDate(plan.From);
+    Until->setDate(plan.Until);
+    for (const WorkPlan::Item &item : plan.Items)
+        AddItem(item);
 }
 
-void PlanEditor::addItem(const WorkPlan::Item &item)
+void PlanEditor::AddItem(const WorkPlan::Item &item)
 {
-    const QString text = item.limit > 0
-                             ? QStringLiteral("%1 (%2)").arg(kindTexts_.text(item.kind)).arg(item.limit)
-                             : kindTexts_.text(item.kind);
+    const QString text = item.Limit > 0
+                             ? QStringLiteral("%1 (%2)").arg(TheKindTexts.Text(item.Kind)).arg(item.Limit)
+                             : TheKindTexts.Text(item.Kind);
     auto *entry = new QListWidgetItem(
         QStringLiteral("%1: %2").arg(
-            german::Count(item.series, QStringLiteral("Reihe"), QStringLiteral("Reihen")), text),
-        items_);
-    entry->setData(KindRole, item.kind);
-    entry->setData(LimitRole, item.limit);
-    entry->setData(SeriesRole, item.series);
+            german::Count(item.Series, QStringLiteral("Reihe"), QStringLiteral("Reihen")), text),
+        Items);
+    entry->setData(KindRole, item.Kind);
+    entry->setData(LimitRole, item.Limit);
+    entry->setData(SeriesRole, item.Series);
 }
 
 WorkPlan PlanEditor::Plan() const
 {
     WorkPlan plan;
-    plan.id = planId_;
-    plan.schoolClass = class_->currentText().trimmed();
-    plan.title = title_->text().simplified();
-    plan.from = from_->date();
-    plan.until = until_->date();
-    for (int row = 0; row < items_->count(); ++row) {
-        const QListWidgetItem *entry = items_->item(row);
-        plan.items.append({entry->data(KindRole).toString(), entry->data(LimitRole).toInt(),
+    plan.Id = PlanId;
+    plan.SchoolClass = Class->currentText().trimmed();
+    plan.Title = Title->text().simplified();
+    plan.From = From->date();
+    plan.Until = Until->date();
+    for (int row = 0; row < Items->count(); ++row) {
+        const QListWidgetItem *entry = Items->item(row);
+        plan.Items.append({entry->data(KindRole).toString(), entry->data(LimitRole).toInt(),
                            entry->data(SeriesRole).toInt()});
     }
     return plan;
@@ -181,34 +180,34 @@ void PlanEditor::Send()
 {
     WorkPlan plan = Plan();
     QString problem;
-    if (plan.schoolClass.isEmpty())
+    if (plan.SchoolClass.isEmpty())
         problem = QStringLiteral("Für welche Klasse ist der Plan?");
-    else if (plan.title.isEmpty())
+    else if (plan.Title.isEmpty())
         problem = QStringLiteral("Der Plan braucht einen Namen, z. B. „Woche 3“.");
-    else if (plan.until < plan.from)
+    else if (plan.Until < plan.From)
         problem = QStringLiteral("Der letzte Tag liegt vor dem ersten.");
-    else if (plan.items.isEmpty())
+    else if (plan.Items.isEmpty())
         problem = QStringLiteral("Der Plan hat noch keinen Eintrag: Aufgabenart und Reihen wählen, dann "
                                  "„Hinzufügen“.");
     if (!problem.isEmpty()) {
         win::MessageBox(this, problem);
         return;
     }
-    send_->setEnabled(false);
-    send_->setText(QStringLiteral("Wird gesendet..."));
-    task_.start(SchoolConnection::ConfiguredForTeachers(), ClassView::StatementSeconds,
-                [plan](QSqlDatabase &db) mutable {
-                    return plan.id.isEmpty() ? SchoolPlans::Add(db, plan) : SchoolPlans::Change(db, plan);
-                });
+    TheSend->setEnabled(false);
+    TheSend->setText(QStringLiteral("Wird gesendet..."));
+    Task.Start(SchoolConnection::ConfiguredForTeachers(), ClassView::StatementSeconds,
+               [plan](QSqlDatabase &db) mutable {
+                   return plan.Id.isEmpty() ? SchoolPlans::Add(db, plan) : SchoolPlans::Change(db, plan);
+               });
 }
 
-void PlanEditor::sent(const SchoolResult &result)
+void PlanEditor::Sent(const SchoolResult &result)
 {
-    send_->setEnabled(true);
-    send_->setText(QStringLiteral("Plan &senden"));
-    if (result.ok()) {
+    TheSend->setEnabled(true);
+    TheSend->setText(QStringLiteral("Plan &senden"));
+    if (result.Ok()) {
         accept();
         return;
     }
-    win::MessageBox(this, result.message());
+    win::MessageBox(this, result.Message());
 }

@@ -32,22 +32,22 @@ public:
     // Sends the plan in a thread of its own and returns at once; the window closes once the server has it.
     // What is missing or what went wrong it says in one sentence, and stays open.
     void Send();
-    bool Sending() const { return task_.running(); }
+    bool Sending() const { return Task.Running(); }
 
 private:
-    void addItem(const WorkPlan::Item &item);
-    void sent(const SchoolResult &result);
+    void AddItem(const WorkPlan::Item &item);
+    void Sent(const SchoolResult &result);
 
-    QComboBox *class_;
-    QLineEdit *title_;
-    QDateEdit *from_;
-    QDateEdit *until_;
-    QComboBox *kind_;
-    QSpinBox *limit_;
-    QSpinBox *series_;
-    QListWidget *items_;
-    QPushButton *send_;
-    KindTexts kindTexts_;
-    QString planId_;
-    SchoolTask task_;
+    QComboBox *Class;
+    QLineEdit *Title;
+    QDateEdit *From;
+    QDateEdit *Until;
+    QComboBox *Kind;
+    QSpinBox *Limit;
+    QSpinBox *Series;
+    QListWidget *Items;
+    QPushButton *TheSend;
+    KindTexts TheKindTexts;
+    QString PlanId;
+    SchoolTask Task;
 };

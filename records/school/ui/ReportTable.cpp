@@ -15,7 +15,7 @@ ReportTable::ReportTable(const QString &objectName, const QStringList &headers)
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
-void ReportTable::put(int row, int column, const QString &text)
+void ReportTable::Put(int row, int column, const QString &text)
 {
     setItem(row, column, new QTableWidgetItem(text));
 }

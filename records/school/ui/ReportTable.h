@@ -13,5 +13,5 @@ public:
     ReportTable(const QString &objectName, const QStringList &headers);
 
     // A cell's text, made for that cell.
-    void put(int row, int column, const QString &text);
+    void Put(int row, int column, const QString &text);
 };

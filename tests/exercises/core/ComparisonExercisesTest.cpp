@@ -12,24 +12,24 @@ using Range = GeneratorDraws::Range;
 
 struct ComparisonRow
 {
-    const char *name;
-    qint16 generator;
-    qint16 limit;
+    const char *Name;
+    qint16 Generator;
+    qint16 Limit;
     // The line as drawn; the captures are the operands, the left side's first.
-    const char *pattern;
+    const char *Pattern;
     // The values of the left and the right side from the operands.
-    std::function<std::pair<int, int>(const std::vector<int> &)> sides;
+    std::function<std::pair<int, int>(const std::vector<int> &)> Sides;
     // Every value of each range, in steps of step, is drawn, and no other.
-    std::vector<Range> operands;
-    int step;
+    std::vector<Range> Operands;
+    int Step;
     // What else the kind never poses, when it is more than two equal sides.
-    const char *rule = nullptr;
-    std::function<bool(const std::vector<int> &)> holds = nullptr;
+    const char *Rule = nullptr;
+    std::function<bool(const std::vector<int> &)> Holds = nullptr;
 };
 
 void PrintTo(const ComparisonRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 std::pair<int, int> numbers(const std::vector<int> &v)
@@ -85,24 +85,24 @@ struct ComparisonGenerators : ::testing::TestWithParam<ComparisonRow>, Generator
 TEST_P(ComparisonGenerators, PoseTwoDifferentSidesInTheirRanges)
 {
     const ComparisonRow &row = GetParam();
-    const QRegularExpression pattern(QString::fromLatin1(row.pattern));
-    std::vector<std::set<int>> drawn(row.operands.size());
-    everyDraw(row.generator, row.limit, [&](const Exercise &exercise) {
+    const QRegularExpression pattern(QString::fromLatin1(row.Pattern));
+    std::vector<std::set<int>> drawn(row.Operands.size());
+    EveryDraw(row.Generator, row.Limit, [&](const Exercise &exercise) {
         const std::string line = exercise.DisplayText.toStdString();
         const QRegularExpressionMatch match = pattern.match(exercise.DisplayText);
         ASSERT_TRUE(match.hasMatch()) << line;
-        const std::vector<int> operands = numbers(match);
-        ASSERT_EQ(operands.size(), row.operands.size()) << line;
+        const std::vector<int> operands = Numbers(match);
+        ASSERT_EQ(operands.size(), row.Operands.size()) << line;
         for (size_t i = 0; i < operands.size(); ++i) {
-            EXPECT_GE(operands[i], row.operands[i].low) << line;
-            EXPECT_LE(operands[i], row.operands[i].high) << line;
-            EXPECT_EQ(operands[i] % row.step, 0) << line;
+            EXPECT_GE(operands[i], row.Operands[i].Low) << line;
+            EXPECT_LE(operands[i], row.Operands[i].High) << line;
+            EXPECT_EQ(operands[i] % row.Step, 0) << line;
             drawn[i].insert(operands[i]);
         }
-        const auto [left, right] = row.sides(operands);
+        const auto [left, right] = row.Sides(operands);
         ASSERT_NE(left, right) << line;
-        if (row.holds) {
-            ASSERT_TRUE(row.holds(operands)) << row.rule << ": " << line;
+        if (row.Holds) {
+            ASSERT_TRUE(row.Holds(operands)) << row.Rule << ": " << line;
         }
         EXPECT_EQ(exercise.Solution, left > right ? 1 : 0) << line;
 
@@ -112,14 +112,14 @@ TEST_P(ComparisonGenerators, PoseTwoDifferentSidesInTheirRanges)
         EXPECT_EQ(exercise.AnswerLength, 1);
         EXPECT_EQ(exercise.Kind, Exercise::Line::Comparison);
     });
-    for (size_t i = 0; i < row.operands.size(); ++i) {
-        for (int value = row.operands[i].low; value <= row.operands[i].high; value += row.step)
+    for (size_t i = 0; i < row.Operands.size(); ++i) {
+        for (int value = row.Operands[i].Low; value <= row.Operands[i].High; value += row.Step)
             EXPECT_TRUE(drawn[i].count(value)) << "operand " << i + 1 << " never " << value;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ComparisonGenerators, ::testing::ValuesIn(comparisonRows),
-                         GeneratorDraws::nameOf<ComparisonRow>);
+                         GeneratorDraws::NameOf<ComparisonRow>);
 
 TEST(ComparisonGeneratorLimits, NoDrawThatCanDifferPosesNothingInsteadOfHanging)
 {
@@ -129,9 +129,9 @@ TEST(ComparisonGeneratorLimits, NoDrawThatCanDifferPosesNothingInsteadOfHanging)
         {"SumWithDifference", 24, 2}, {"NoGeneratorAbove", 33, 100},
     };
     for (const GeneratorDraws::AtLimit &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         Draw draw(1);
-        const Exercise exercise = GeneratorTable::Make(row.generator, row.limit, draw);
+        const Exercise exercise = GeneratorTable::Make(row.Generator, row.Limit, draw);
         EXPECT_TRUE(exercise.DisplayText.isEmpty());
         EXPECT_TRUE(exercise.SolvedText.isEmpty());
         EXPECT_EQ(exercise.AnswerLength, 0) << "no symbol can be entered";

@@ -24,11 +24,11 @@ TEST(Draw, ScalesEveryValueBelowItsBound)
 {
     struct Row
     {
-        const char *name;
-        qint16 n;
-        int low;
-        int high;
-        bool atLeast1;
+        const char *Name;
+        qint16 N;
+        int Low;
+        int High;
+        bool AtLeast1;
     };
     const Row rows[] = {
         {"Zero", 0, 0, 0, false},          {"One", 1, 0, 0, false},
@@ -36,17 +36,17 @@ TEST(Draw, ScalesEveryValueBelowItsBound)
         {"AtLeast1OfTen", 10, 1, 9, true}, {"AtLeast1OfZero", 0, 1, 1, true},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         Draw draw(7);
         QList<int> seen;
         for (int i = 0; i < 2000; ++i) {
-            const int value = row.atLeast1 ? draw.AtLeast1(row.n) : draw(row.n);
-            ASSERT_GE(value, row.low);
-            ASSERT_LE(value, row.high);
+            const int value = row.AtLeast1 ? draw.AtLeast1(row.N) : draw(row.N);
+            ASSERT_GE(value, row.Low);
+            ASSERT_LE(value, row.High);
             if (!seen.contains(value))
                 seen.append(value);
         }
-        EXPECT_EQ(seen.size(), row.high - row.low + 1) << "every value is drawn";
+        EXPECT_EQ(seen.size(), row.High - row.Low + 1) << "every value is drawn";
     }
 }
 

@@ -38,9 +38,9 @@ TEST(ExerciseKinds, NamesOthersRelyOn)
     // Worksheets, the learning record and the command line store these names: they never change.
     struct Row
     {
-        const char *name;
-        int command;
-        Exercise::Line series;
+        const char *Name;
+        int Command;
+        Exercise::Line Series;
     };
     const Row rows[] = {
         {"plus-6", 5034, Exercise::Line::One},
@@ -59,10 +59,10 @@ TEST(ExerciseKinds, NamesOthersRelyOn)
         {"times-or-divide", 5039, Exercise::Line::One},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        const ExerciseKind *kind = ExerciseKinds::ByName(QString::fromLatin1(row.name));
+        SCOPED_TRACE(row.Name);
+        const ExerciseKind *kind = ExerciseKinds::ByName(QString::fromLatin1(row.Name));
         ASSERT_NE(kind, nullptr);
-        EXPECT_EQ(kind->Command, row.command);
-        EXPECT_EQ(kind->Series(), row.series);
+        EXPECT_EQ(kind->Command, row.Command);
+        EXPECT_EQ(kind->Series(), row.Series);
     }
 }

@@ -14,10 +14,10 @@ TEST(Exercise, LinesAsText)
     const Exercise compare = Exercise::Comparing(QStringLiteral("12+40"), QStringLiteral("30+25"), false);
     struct Row
     {
-        const char *name;
-        const Exercise &exercise;
-        const char *typed;
-        const char *shown;
+        const char *Name;
+        const Exercise &TheExercise;
+        const char *Typed;
+        const char *Shown;
     };
     const Row rows[] = {
         {"NothingTypedIsOpen", one, "", "7 + 5 = ?"},
@@ -29,8 +29,8 @@ TEST(Exercise, LinesAsText)
         {"AComparisonShowsTheSymbolTyped", compare, ">", "12+40 > 30+25"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(row.exercise.ShownLine(QString::fromLatin1(row.typed)), QString::fromLatin1(row.shown))
-            << row.name;
+        EXPECT_EQ(row.TheExercise.ShownLine(QString::fromLatin1(row.Typed)), QString::fromLatin1(row.Shown))
+            << row.Name;
 
     EXPECT_EQ(one.SolvedLine(), QStringLiteral("7 + 5 = 12"));
     EXPECT_EQ(two.SolvedLine(), QStringLiteral("dann a + b = 19"));

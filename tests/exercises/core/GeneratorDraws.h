@@ -15,21 +15,21 @@ struct GeneratorDraws
     // The values from low to high, both included.
     struct Range
     {
-        int low;
-        int high;
+        int Low;
+        int High;
     };
 
     // A generator at a limit; the limit tests name the cases where nothing can be posed.
     struct AtLimit
     {
-        const char *name;
-        qint16 generator;
-        qint16 limit;
+        const char *Name;
+        qint16 Generator;
+        qint16 Limit;
     };
 
     // Has the generator pose 4000 exercises from each of three seeds and calls check with each one; stops
     // at the first fatal failure.
-    template <class Check> static void everyDraw(qint16 generator, qint16 limit, const Check &check)
+    template <class Check> static void EveryDraw(qint16 generator, qint16 limit, const Check &check)
     {
         for (const quint32 seed : {1u, 4711u, 65535u}) {
             Draw draw(seed);
@@ -41,12 +41,12 @@ struct GeneratorDraws
         }
     }
     // The name of a test's row, as the name of its case.
-    template <class Row> static std::string nameOf(const ::testing::TestParamInfo<Row> &info)
+    template <class Row> static std::string NameOf(const ::testing::TestParamInfo<Row> &info)
     {
-        return info.param.name;
+        return info.param.Name;
     }
     // The numbers the match captured, in their order.
-    static std::vector<int> numbers(const QRegularExpressionMatch &match)
+    static std::vector<int> Numbers(const QRegularExpressionMatch &match)
     {
         std::vector<int> captured;
         for (int i = 1; i <= match.lastCapturedIndex(); ++i)

@@ -14,26 +14,26 @@ using Range = GeneratorDraws::Range;
 
 struct GeneratorRow
 {
-    const char *name;
-    qint16 generator;
-    qint16 limit;
+    const char *Name;
+    qint16 Generator;
+    qint16 Limit;
     // The whole exercise text; the captures are the operands.
-    const char *pattern;
+    const char *Pattern;
     // The number the text asks for, from its operands.
-    std::function<int(const std::vector<int> &)> value;
-    std::vector<Range> operands;
+    std::function<int(const std::vector<int> &)> Value;
+    std::vector<Range> Operands;
     // Every solution of this range, in steps of step, is posed, and no other.
-    Range solutions;
-    int step;
+    Range Solutions;
+    int Step;
     // Operands are multiples of this.
-    int operandStep = 1;
+    int OperandStep = 1;
     // The rarest sums of three numbers below 99 come too seldom to wait for them all.
-    bool everySolution = true;
+    bool EverySolution = true;
 };
 
 void PrintTo(const GeneratorRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 const char *const plus = R"(^(\d+) \+ (\d+) = $)";
@@ -70,40 +70,40 @@ int previous(const std::vector<int> &v)
 std::vector<GeneratorRow> rows()
 {
     std::vector<GeneratorRow> r;
-    for (const qint16 L :
+    for (const qint16 l :
          {qint16(6), qint16(10), qint16(21), qint16(3), qint16(99)}) // 6, 10; preset, smallest, largest typed
-        r.push_back({"Plus", 2, L, plus, sum, {{1, L - 2}, {1, L - 2}}, {2, L - 1}, 1});
-    for (const qint16 L : {qint16(10), qint16(20), qint16(1), qint16(2), qint16(99)})
-        r.push_back({"Successor", 3, L, successor, next, {{1, qMax(1, L - 2)}}, {2, qMax(2, L - 1)}, 1});
-    for (const qint16 L : {qint16(10), qint16(20), qint16(4), qint16(99)})
+        r.push_back({"Plus", 2, l, plus, sum, {{1, l - 2}, {1, l - 2}}, {2, l - 1}, 1});
+    for (const qint16 l : {qint16(10), qint16(20), qint16(1), qint16(2), qint16(99)})
+        r.push_back({"Successor", 3, l, successor, next, {{1, qMax(1, l - 2)}}, {2, qMax(2, l - 1)}, 1});
+    for (const qint16 l : {qint16(10), qint16(20), qint16(4), qint16(99)})
         r.push_back({"LongPlus",
                      4,
-                     L,
+                     l,
                      longPlus,
                      sum,
-                     {{1, L - 3}, {1, L - 3}, {1, L - 3}},
-                     {3, L - 1},
+                     {{1, l - 3}, {1, l - 3}, {1, l - 3}},
+                     {3, l - 1},
                      1,
                      1,
-                     L < 99});
+                     l < 99});
     r.push_back({"PlusBetween10And20", 5, 0, plus, sum, {{1, 18}, {1, 19}}, {11, 19}, 1});
     r.push_back({"PlusMultiplesOf10", 6, 10, plus, sum, {{10, 980}, {10, 990}}, {20, 990}, 10, 10});
-    for (const qint16 L : {qint16(6), qint16(10), qint16(3), qint16(99)})
-        r.push_back({"Minus", 8, L, minus, difference, {{2, L - 1}, {1, L - 2}}, {1, L - 2}, 1});
-    for (const qint16 L : {qint16(10), qint16(20), qint16(1), qint16(99)})
+    for (const qint16 l : {qint16(6), qint16(10), qint16(3), qint16(99)})
+        r.push_back({"Minus", 8, l, minus, difference, {{2, l - 1}, {1, l - 2}}, {1, l - 2}, 1});
+    for (const qint16 l : {qint16(10), qint16(20), qint16(1), qint16(99)})
         r.push_back(
-            {"Predecessor", 9, L, predecessor, previous, {{1, qMax(1, L - 2)}}, {0, qMax(0, L - 3)}, 1});
-    for (const qint16 L : {qint16(10), qint16(20), qint16(6), qint16(99)})
+            {"Predecessor", 9, l, predecessor, previous, {{1, qMax(1, l - 2)}}, {0, qMax(0, l - 3)}, 1});
+    for (const qint16 l : {qint16(10), qint16(20), qint16(6), qint16(99)})
         r.push_back({"LongMinus",
                      10,
-                     L,
+                     l,
                      longMinus,
                      difference,
-                     {{3, L - 3}, {1, L - 5}, {1, L - 5}},
-                     {1, L - 5},
+                     {{3, l - 3}, {1, l - 5}, {1, l - 5}},
+                     {1, l - 5},
                      1,
                      1,
-                     L < 99});
+                     l < 99});
     r.push_back({"MinusBetween10And20", 11, 100, minus, difference, {{11, 19}, {1, 9}}, {10, 18}, 1});
     r.push_back(
         {"MinusMultiplesOf10", 12, 100, minus, difference, {{20, 990}, {10, 980}}, {10, 980}, 10, 10});
@@ -128,7 +128,7 @@ std::vector<GeneratorRow> rows()
 
 std::string rowName(const ::testing::TestParamInfo<GeneratorRow> &info)
 {
-    return std::string(info.param.name) + "Limit" + std::to_string(info.param.limit);
+    return std::string(info.param.Name) + "Limit" + std::to_string(info.param.Limit);
 }
 
 struct Generators : ::testing::TestWithParam<GeneratorRow>, GeneratorDraws
@@ -140,31 +140,31 @@ struct Generators : ::testing::TestWithParam<GeneratorRow>, GeneratorDraws
 TEST_P(Generators, PoseOnlyWhatTheirKindAllows)
 {
     const GeneratorRow &row = GetParam();
-    const QRegularExpression pattern(QString::fromLatin1(row.pattern));
+    const QRegularExpression pattern(QString::fromLatin1(row.Pattern));
     std::set<int> posed;
-    everyDraw(row.generator, row.limit, [&](const Exercise &exercise) {
+    EveryDraw(row.Generator, row.Limit, [&](const Exercise &exercise) {
         const std::string text = exercise.DisplayText.toStdString();
         const QRegularExpressionMatch match = pattern.match(exercise.DisplayText);
         ASSERT_TRUE(match.hasMatch()) << "text \"" << text << "\"";
-        const std::vector<int> operands = numbers(match);
-        ASSERT_EQ(operands.size(), row.operands.size());
+        const std::vector<int> operands = Numbers(match);
+        ASSERT_EQ(operands.size(), row.Operands.size());
         for (size_t i = 0; i < operands.size(); ++i) {
-            EXPECT_GE(operands[i], row.operands[i].low) << text;
-            EXPECT_LE(operands[i], row.operands[i].high) << text;
-            EXPECT_EQ(operands[i] % row.operandStep, 0) << text;
+            EXPECT_GE(operands[i], row.Operands[i].Low) << text;
+            EXPECT_LE(operands[i], row.Operands[i].High) << text;
+            EXPECT_EQ(operands[i] % row.OperandStep, 0) << text;
         }
         const int solution = exercise.Solution;
-        ASSERT_EQ(solution, row.value(operands)) << text;
-        ASSERT_GE(solution, row.solutions.low) << text;
-        ASSERT_LE(solution, row.solutions.high) << text;
-        ASSERT_EQ((solution - row.solutions.low) % row.step, 0) << text;
+        ASSERT_EQ(solution, row.Value(operands)) << text;
+        ASSERT_GE(solution, row.Solutions.Low) << text;
+        ASSERT_LE(solution, row.Solutions.High) << text;
+        ASSERT_EQ((solution - row.Solutions.Low) % row.Step, 0) << text;
         posed.insert(solution);
 
         EXPECT_EQ(exercise.SolvedText, exercise.DisplayText + QString::number(solution));
         EXPECT_EQ(exercise.AnswerLength, QString::number(solution).size());
         EXPECT_EQ(exercise.Kind, Exercise::Line::One);
     });
-    for (int value = row.solutions.low; row.everySolution && value <= row.solutions.high; value += row.step)
+    for (int value = row.Solutions.Low; row.EverySolution && value <= row.Solutions.High; value += row.Step)
         EXPECT_TRUE(posed.count(value)) << "solution " << value << " never posed";
 }
 

@@ -18,22 +18,22 @@ const QRegularExpression divisionPattern(QStringLiteral("^(\\d+) : (\\d+) = $"))
 
 struct Row
 {
-    const char *name;
-    qint16 generator;
-    qint16 limit;
+    const char *Name;
+    qint16 Generator;
+    qint16 Limit;
     // The row or divisor: the limit for a single one, else 2 to 9.
-    int lowRow;
-    int highRow;
+    int LowRow;
+    int HighRow;
     // Shares of times exercises among all, in percent.
-    int lowTimesShare;
-    int highTimesShare;
+    int LowTimesShare;
+    int HighTimesShare;
     // A single row goes through all ten factors before any comes again.
-    bool roundsOfTen;
+    bool RoundsOfTen;
 };
 
 void PrintTo(const Row &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 class TablesTest : public testing::TestWithParam<Row>
@@ -48,7 +48,7 @@ TEST_P(TablesTest, PosesWhatItsKindPromises)
     std::map<int, int> rows;
     std::set<int> round;
     for (int i = 0; i < kDraws; ++i) {
-        const Exercise exercise = GeneratorTable::Make(row.generator, row.limit, draw);
+        const Exercise exercise = GeneratorTable::Make(row.Generator, row.Limit, draw);
         SCOPED_TRACE(exercise.DisplayText.toStdString());
         ASSERT_TRUE(exercise.IsPosed());
         ASSERT_EQ(exercise.Kind, Exercise::Line::One);
@@ -71,21 +71,21 @@ TEST_P(TablesTest, PosesWhatItsKindPromises)
         }
         ASSERT_GE(factor, 1);
         ASSERT_LE(factor, 10);
-        ASSERT_GE(tableRow, row.lowRow);
-        ASSERT_LE(tableRow, row.highRow);
+        ASSERT_GE(tableRow, row.LowRow);
+        ASSERT_LE(tableRow, row.HighRow);
         ASSERT_EQ(exercise.Answer(), QString::number(exercise.Solution));
         ASSERT_TRUE(exercise.IsAnsweredBy(exercise.Answer()));
         ++rows[tableRow];
-        if (row.roundsOfTen) {
+        if (row.RoundsOfTen) {
             ASSERT_TRUE(round.insert(factor).second) << "factor " << factor << " twice in one round";
             if (round.size() == 10)
                 round.clear();
         }
     }
-    EXPECT_EQ(int(rows.size()), row.highRow - row.lowRow + 1) << "every row comes";
+    EXPECT_EQ(int(rows.size()), row.HighRow - row.LowRow + 1) << "every row comes";
     const int share = times * 100 / kDraws;
-    EXPECT_GE(share, row.lowTimesShare);
-    EXPECT_LE(share, row.highTimesShare);
+    EXPECT_GE(share, row.LowTimesShare);
+    EXPECT_LE(share, row.HighTimesShare);
 }
 
 const Row rows[] = {
@@ -101,7 +101,7 @@ const Row rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Generators, TablesTest, testing::ValuesIn(rows),
                          [](const testing::TestParamInfo<Row> &info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST(Tables, ARowStartsANewRoundForEverySeries)

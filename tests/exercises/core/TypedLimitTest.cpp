@@ -49,10 +49,10 @@ TEST(TypedLimit, TheWordsForALimitOutside)
     const qint16 smallest = GeneratorTable::SmallestLimit(plus->Generator);
     struct Row
     {
-        const char *name;
-        const ExerciseKind &kind;
-        qint16 limit;
-        QString words;
+        const char *Name;
+        const ExerciseKind &Kind;
+        qint16 Limit;
+        QString Words;
     };
     const Row rows[] = {
         {"BelowTheSmallest", *plus, qint16(smallest - 1),
@@ -64,7 +64,7 @@ TEST(TypedLimit, TheWordsForALimitOutside)
          QString::fromUtf8(row->RangeMessage)},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(TypedLimit::Problem(r.kind, r.limit), std::optional<QString>(r.words)) << r.name;
+        EXPECT_EQ(TypedLimit::Problem(r.Kind, r.Limit), std::optional<QString>(r.Words)) << r.Name;
 }
 
 } // namespace

@@ -12,23 +12,23 @@ using Range = GeneratorDraws::Range;
 
 struct UnknownsRow
 {
-    const char *name;
-    qint16 generator;
+    const char *Name;
+    qint16 Generator;
     // The first line; its captures are the numbers it states.
-    const char *firstLine;
+    const char *FirstLine;
     // The second line; its captures come after those of the first.
-    const char *secondLine;
+    const char *SecondLine;
     // x (the value of a) and y from the numbers stated.
-    std::function<std::pair<int, int>(const std::vector<int> &)> unknowns;
-    std::function<int(int x, int y)> solution;
-    Range x;
+    std::function<std::pair<int, int>(const std::vector<int> &)> Unknowns;
+    std::function<int(int x, int y)> Solution;
+    Range X;
     // Adding: y from 1 to 98 and x + y below the limit. Subtracting: y from 1 to x − 1.
-    bool sum;
+    bool Sum;
 };
 
 void PrintTo(const UnknownsRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 std::pair<int, int> stated(const std::vector<int> &v)
@@ -80,25 +80,25 @@ struct UnknownsGenerators : ::testing::TestWithParam<UnknownsRow>, GeneratorDraw
 TEST_P(UnknownsGenerators, PoseTheirTextsWithinTheLimit)
 {
     const UnknownsRow &row = GetParam();
-    const QRegularExpression first(QString::fromLatin1(row.firstLine));
-    const QRegularExpression second(QString::fromLatin1(row.secondLine));
+    const QRegularExpression first(QString::fromLatin1(row.FirstLine));
+    const QRegularExpression second(QString::fromLatin1(row.SecondLine));
     std::set<int> xs;
     std::set<int> ys;
-    everyDraw(row.generator, 100, [&](const Exercise &exercise) {
+    EveryDraw(row.Generator, 100, [&](const Exercise &exercise) {
         const std::string lines =
             (exercise.FirstLineText + QStringLiteral(" / ") + exercise.DisplayText).toStdString();
         const QRegularExpressionMatch firstMatch = first.match(exercise.FirstLineText);
         const QRegularExpressionMatch secondMatch = second.match(exercise.DisplayText);
         ASSERT_TRUE(firstMatch.hasMatch()) << lines;
         ASSERT_TRUE(secondMatch.hasMatch()) << lines;
-        std::vector<int> stated = numbers(firstMatch);
-        for (const int number : numbers(secondMatch))
+        std::vector<int> stated = Numbers(firstMatch);
+        for (const int number : Numbers(secondMatch))
             stated.push_back(number);
-        const auto [x, y] = row.unknowns(stated);
-        ASSERT_GE(x, row.x.low) << lines;
-        ASSERT_LE(x, row.x.high) << lines;
+        const auto [x, y] = row.Unknowns(stated);
+        ASSERT_GE(x, row.X.Low) << lines;
+        ASSERT_LE(x, row.X.High) << lines;
         ASSERT_GE(y, 1) << lines;
-        if (row.sum) {
+        if (row.Sum) {
             ASSERT_LE(x + y, 99) << lines;
         } else {
             ASSERT_LT(y, x) << lines << ": a is always greater than b";
@@ -106,19 +106,19 @@ TEST_P(UnknownsGenerators, PoseTheirTextsWithinTheLimit)
         xs.insert(x);
         ys.insert(y);
 
-        ASSERT_EQ(exercise.Solution, row.solution(x, y)) << lines;
+        ASSERT_EQ(exercise.Solution, row.Solution(x, y)) << lines;
         EXPECT_EQ(exercise.Kind, Exercise::Line::Two);
         EXPECT_EQ(exercise.SolvedText, exercise.DisplayText + QString::number(exercise.Solution));
         EXPECT_EQ(exercise.AnswerLength, QString::number(exercise.Solution).size());
     });
-    for (int x = row.x.low; x <= row.x.high; ++x)
+    for (int x = row.X.Low; x <= row.X.High; ++x)
         EXPECT_TRUE(xs.count(x)) << "a never " << x;
-    for (int y = 1; y <= (row.sum ? 98 : row.x.high - 1); ++y)
+    for (int y = 1; y <= (row.Sum ? 98 : row.X.High - 1); ++y)
         EXPECT_TRUE(ys.count(y)) << "never " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, UnknownsGenerators, ::testing::ValuesIn(unknownsRows),
-                         GeneratorDraws::nameOf<UnknownsRow>);
+                         GeneratorDraws::NameOf<UnknownsRow>);
 
 TEST(UnknownsGeneratorLimits, NoDrawThatPassesPosesNothingInsteadOfHanging)
 {
@@ -130,9 +130,9 @@ TEST(UnknownsGeneratorLimits, NoDrawThatPassesPosesNothingInsteadOfHanging)
         {"NoGeneratorBelow", 14, 100},
     };
     for (const GeneratorDraws::AtLimit &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         Draw draw(1);
-        const Exercise exercise = GeneratorTable::Make(row.generator, row.limit, draw);
+        const Exercise exercise = GeneratorTable::Make(row.Generator, row.Limit, draw);
         EXPECT_TRUE(exercise.FirstLineText.isEmpty());
         EXPECT_TRUE(exercise.DisplayText.isEmpty());
         EXPECT_EQ(exercise.AnswerLength, 0);

@@ -22,12 +22,12 @@ class ButtonDialog : public win::TDialog
 {
 public:
     explicit ButtonDialog(const QString &text = QStringLiteral("&Nochmal"))
-        : TDialog(nullptr, dialogTemplate(text)), button(new IconButton(this, 1, 7779)),
-          other(new IconButton(this, 2, 7780))
+        : TDialog(nullptr, DialogTemplate(text)), Button(new IconButton(this, 1, 7779)),
+          Other(new IconButton(this, 2, 7780))
     {
     }
 
-    static win::DialogTemplate dialogTemplate(const QString &text)
+    static win::DialogTemplate DialogTemplate(const QString &text)
     {
         win::DialogTemplate t = templates::dialog(77, QRect(20, 20, 234, 106), QStringLiteral("Knöpfe"));
         t.controls.append(
@@ -37,8 +37,8 @@ public:
         return t;
     }
 
-    IconButton *button;
-    IconButton *other;
+    IconButton *Button;
+    IconButton *Other;
 };
 
 QImage icon7779()
@@ -91,17 +91,17 @@ bool isDark(QColor c)
 
 struct EdgePixel
 {
-    const char *name;
-    std::function<QPoint(int r, int b)> at; // r and b are the exclusive right and bottom
-    QColor colour;
+    const char *Name;
+    std::function<QPoint(int r, int b)> At; // r and b are the exclusive right and bottom
+    QColor Colour;
 };
 
 void expectEdges(const QImage &picture, const std::vector<EdgePixel> &pixels)
 {
     for (const EdgePixel &pixel : pixels) {
-        SCOPED_TRACE(pixel.name);
-        const QPoint p = pixel.at(picture.width(), picture.height());
-        EXPECT_EQ(picture.pixelColor(p), pixel.colour) << "at " << p.x() << "," << p.y();
+        SCOPED_TRACE(pixel.Name);
+        const QPoint p = pixel.At(picture.width(), picture.height());
+        EXPECT_EQ(picture.pixelColor(p), pixel.Colour) << "at " << p.x() << "," << p.y();
     }
 }
 
@@ -153,16 +153,16 @@ const std::vector<EdgePixel> flatEdge = {
 TEST(IconButton, TakesTheControlsPlaceAndText)
 {
     ButtonDialog dialog;
-    EXPECT_EQ(dialog.Control(1), dialog.button);
-    EXPECT_EQ(dialog.button->geometry(), dialog.MapDialogRect(QRect(38, 64, 63, 31)));
-    EXPECT_EQ(dialog.button->text(), QStringLiteral("&Nochmal"));
-    EXPECT_EQ(dialog.button->Render().size(), dialog.button->size());
+    EXPECT_EQ(dialog.Control(1), dialog.Button);
+    EXPECT_EQ(dialog.Button->geometry(), dialog.MapDialogRect(QRect(38, 64, 63, 31)));
+    EXPECT_EQ(dialog.Button->text(), QStringLiteral("&Nochmal"));
+    EXPECT_EQ(dialog.Button->Render().size(), dialog.Button->size());
 }
 
 TEST(IconButton, ReleasedButtonIsRaised)
 {
     ButtonDialog dialog;
-    const QImage picture = dialog.button->Render();
+    const QImage picture = dialog.Button->Render();
     std::vector<EdgePixel> pixels = outerFrame;
     pixels.insert(pixels.end(), raisedEdge.begin(), raisedEdge.end());
     expectEdges(picture, pixels);
@@ -172,10 +172,10 @@ TEST(IconButton, ReleasedButtonIsRaised)
 TEST(IconButton, HeldDownTheEdgeIsFlatAndTheIconStays)
 {
     ButtonDialog dialog;
-    dialog.button->Render();
-    const QPoint centre = dialog.button->rect().center();
-    QTest::mousePress(dialog.button, Qt::LeftButton, {}, centre);
-    const QImage held = dialog.button->Render();
+    dialog.Button->Render();
+    const QPoint centre = dialog.Button->rect().center();
+    QTest::mousePress(dialog.Button, Qt::LeftButton, {}, centre);
+    const QImage held = dialog.Button->Render();
     {
         SCOPED_TRACE("held");
         std::vector<EdgePixel> pixels = outerFrame;
@@ -183,24 +183,24 @@ TEST(IconButton, HeldDownTheEdgeIsFlatAndTheIconStays)
         expectEdges(held, pixels);
         EXPECT_EQ(iconPlace(held, icon7779()), QPoint(8, (held.height() - 32) / 2));
     }
-    QTest::mouseRelease(dialog.button, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(dialog.Button, Qt::LeftButton, {}, centre);
     {
         SCOPED_TRACE("released");
-        expectEdges(dialog.button->Render(), raisedEdge);
+        expectEdges(dialog.Button->Render(), raisedEdge);
     }
 }
 
 TEST(IconButton, FocusedTextIsRedElseBlack)
 {
     ButtonDialog dialog;
-    dialog.button->EvSetFocus();
-    const QImage focused = dialog.button->Render();
+    dialog.Button->EvSetFocus();
+    const QImage focused = dialog.Button->Render();
     expectEdges(focused, outerFrame);
     EXPECT_FALSE(inkBox(focused, isRed).isEmpty()) << "red text";
     EXPECT_TRUE(inkBox(focused, isDark).isEmpty()) << "no black text";
 
-    dialog.button->EvKillFocus();
-    const QImage unfocused = dialog.button->Render();
+    dialog.Button->EvKillFocus();
+    const QImage unfocused = dialog.Button->Render();
     expectEdges(unfocused, outerFrame);
     EXPECT_TRUE(inkBox(unfocused, isRed).isEmpty());
     EXPECT_FALSE(inkBox(unfocused, isDark).isEmpty());
@@ -212,21 +212,21 @@ TEST(IconButton, RealFocusChangesTheTextColour)
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.button->setFocus();
-    EXPECT_FALSE(inkBox(dialog.button->Render(), isRed).isEmpty());
-    dialog.other->setFocus();
-    EXPECT_TRUE(inkBox(dialog.button->Render(), isRed).isEmpty());
-    EXPECT_FALSE(inkBox(dialog.other->Render(), isRed).isEmpty());
+    dialog.Button->setFocus();
+    EXPECT_FALSE(inkBox(dialog.Button->Render(), isRed).isEmpty());
+    dialog.Other->setFocus();
+    EXPECT_TRUE(inkBox(dialog.Button->Render(), isRed).isEmpty());
+    EXPECT_FALSE(inkBox(dialog.Other->Render(), isRed).isEmpty());
 }
 
 TEST(IconButton, OnlyALeadingAmpersandIsLeftOut)
 {
     struct Row
     {
-        const char *name;
-        QString text;
-        QString drawnLike;
-        bool same;
+        const char *Name;
+        QString Text;
+        QString DrawnLike;
+        bool Same;
     };
     const Row rows[] = {
         {"mnemonic left out", QStringLiteral("&Nochmal"), QStringLiteral("Nochmal"), true},
@@ -234,10 +234,10 @@ TEST(IconButton, OnlyALeadingAmpersandIsLeftOut)
         {"only the first of two", QStringLiteral("&&OK"), QStringLiteral("&OK"), false},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        ButtonDialog withAmpersand(row.text);
-        ButtonDialog plain(row.drawnLike);
-        EXPECT_EQ(withAmpersand.button->Render() == plain.button->Render(), row.same);
+        SCOPED_TRACE(row.Name);
+        ButtonDialog withAmpersand(row.Text);
+        ButtonDialog plain(row.DrawnLike);
+        EXPECT_EQ(withAmpersand.Button->Render() == plain.Button->Render(), row.Same);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(IconButton, TextIsCentredRightOfTheIcon)
          {QStringLiteral("&Nochmal"), QStringLiteral("&OK"), QStringLiteral("&Nächste")}) {
         SCOPED_TRACE(text.toStdString());
         ButtonDialog dialog(text);
-        const QImage picture = dialog.button->Render();
+        const QImage picture = dialog.Button->Render();
         const QRect ink = inkBox(picture, isDark);
         ASSERT_FALSE(ink.isEmpty());
         const double middle = (ink.left() + ink.right() + 1) / 2.0;
@@ -265,7 +265,7 @@ TEST(IconButton, EveryTextKeepsThreePixelsToTheEdge)
           QStringLiteral("Abbruch"), QStringLiteral("&Nächste")}) {
         SCOPED_TRACE(text.toStdString());
         ButtonDialog dialog(text);
-        const QImage picture = dialog.button->Render();
+        const QImage picture = dialog.Button->Render();
         const QRect ink = inkBox(picture, isDark);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_GE(ink.left(), 41);
@@ -276,11 +276,11 @@ TEST(IconButton, EveryTextKeepsThreePixelsToTheEdge)
 TEST(IconButton, NewTextIsDrawnInFull)
 {
     ButtonDialog dialog(QStringLiteral("&OK"));
-    const QImage ok = dialog.button->Render();
+    const QImage ok = dialog.Button->Render();
     dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
-    EXPECT_EQ(dialog.button->Render(), ButtonDialog(QStringLiteral("&Nächste")).button->Render());
+    EXPECT_EQ(dialog.Button->Render(), ButtonDialog(QStringLiteral("&Nächste")).Button->Render());
     dialog.SetDlgItemText(1, QStringLiteral("&OK"));
-    EXPECT_EQ(dialog.button->Render(), ok) << "no trace of the longer text";
+    EXPECT_EQ(dialog.Button->Render(), ok) << "no trace of the longer text";
 }
 
 // After a focus change the next full redraw leaves face and icon alone, so a shorter text leaves the ends of
@@ -288,42 +288,42 @@ TEST(IconButton, NewTextIsDrawnInFull)
 TEST(IconButton, FullRedrawAfterAFocusChangeSkipsTheFace)
 {
     ButtonDialog dialog(QStringLiteral("&Nächste"));
-    dialog.button->Render();
-    const QImage ok = ButtonDialog(QStringLiteral("&OK")).button->Render();
+    dialog.Button->Render();
+    const QImage ok = ButtonDialog(QStringLiteral("&OK")).Button->Render();
 
-    dialog.button->EvKillFocus();
+    dialog.Button->EvKillFocus();
     dialog.SetDlgItemText(1, QStringLiteral("&OK"));
-    const QImage skipped = dialog.button->Render();
+    const QImage skipped = dialog.Button->Render();
     EXPECT_NE(skipped, ok);
     EXPECT_GT(inkBox(skipped, isDark).width(), inkBox(ok, isDark).width()) << "the ends of the old text stay";
     EXPECT_EQ(iconPlace(skipped, icon7779()), QPoint(8, (skipped.height() - 32) / 2));
     expectEdges(skipped, raisedEdge);
 
-    dialog.button->Invalidate();
-    EXPECT_EQ(dialog.button->Render(), ok) << "the skip lasts for one full redraw";
+    dialog.Button->Invalidate();
+    EXPECT_EQ(dialog.Button->Render(), ok) << "the skip lasts for one full redraw";
 
-    dialog.button->EvKillFocus();
+    dialog.Button->EvKillFocus();
     dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
-    dialog.button->Render();
-    dialog.button->EvKillFocus();
-    dialog.button->EvActivate();
+    dialog.Button->Render();
+    dialog.Button->EvKillFocus();
+    dialog.Button->EvActivate();
     dialog.SetDlgItemText(1, QStringLiteral("&OK"));
-    EXPECT_EQ(dialog.button->Render(), ok) << "activation lets the face be drawn again";
+    EXPECT_EQ(dialog.Button->Render(), ok) << "activation lets the face be drawn again";
 }
 
 TEST(IconButton, ClickGivesTheDialogTheControlsCommand)
 {
     struct Row
     {
-        const char *name;
-        int button;
-        int result;
+        const char *Name;
+        int Button;
+        int Result;
     };
     for (const Row &row : {Row{"control 1", 1, 1}, Row{"control 2", 2, 2}}) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         ButtonDialog dialog;
-        IconButton *button = row.button == 1 ? dialog.button : dialog.other;
+        IconButton *button = row.Button == 1 ? dialog.Button : dialog.Other;
         QTimer::singleShot(0, &dialog, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-        EXPECT_EQ(dialog.Execute(), row.result);
+        EXPECT_EQ(dialog.Execute(), row.Result);
     }
 }

@@ -28,30 +28,30 @@ namespace {
 struct ComparisonSeries : SeriesHarness<ComparisonProbe>
 {
     // " Zwei Zahlen kleiner 10" unless told otherwise.
-    void start(qint16 count = 5, qint16 generator = 21, qint16 limit = 10)
+    void StartWith(qint16 count = 5, qint16 generator = 21, qint16 limit = 10)
     {
-        SeriesHarness::start(generator, limit, count, 3328);
+        SeriesHarness::Start(generator, limit, count, 3328);
     }
-    QChar rightSymbol() const { return dialog->Series().Current().Solution == 1 ? u'>' : u'<'; }
-    QChar wrongSymbol() const { return dialog->Series().Current().Solution == 1 ? u'<' : u'>'; }
-    QChar slot() const { return dialog->SolvedText.back(); }
+    QChar RightSymbol() const { return Dialog->Series().Current().Solution == 1 ? u'>' : u'<'; }
+    QChar WrongSymbol() const { return Dialog->Series().Current().Solution == 1 ? u'<' : u'>'; }
+    QChar Slot() const { return Dialog->SolvedText.back(); }
     // The exercise line's band cut to the red of the line's text.
-    static QImage ink(const QImage &image)
+    static QImage Ink(const QImage &image)
     {
         const QImage band = image.copy(0, 130, image.width(), 40);
         return band.copy(
-            inkBounds(band, [](const QColor &c) { return c.red() > 0 && c.green() == 0 && c.blue() == 0; }));
+            InkBounds(band, [](const QColor &c) { return c.red() > 0 && c.green() == 0 && c.blue() == 0; }));
     }
     // R the right symbol, W the wrong one, B Backspace; anything else is typed as it stands.
-    void press(const char *keys)
+    void Press(const char *keys)
     {
         for (const char *k = keys; *k; ++k) {
             if (*k == 'B')
-                key(Qt::Key_Backspace);
+                Key(Qt::Key_Backspace);
             else if (*k == 'R' || *k == 'W')
-                type(QString(*k == 'R' ? rightSymbol() : wrongSymbol()));
+                Type(QString(*k == 'R' ? RightSymbol() : WrongSymbol()));
             else
-                type(QString(QChar::fromLatin1(*k)));
+                Type(QString(QChar::fromLatin1(*k)));
         }
     }
 };
@@ -62,11 +62,11 @@ TEST_F(ComparisonSeries, SymbolKeysFillTheSlotAndOkJudgesIt)
 {
     struct Row
     {
-        const char *name;
-        const char *keys;
+        const char *Name;
+        const char *Keys;
         // 'R', 'W', or the symbol itself.
-        char slot;
-        bool right;
+        char Slot;
+        bool Right;
     };
     const Row rows[] = {
         {"RightSymbolIsRight", "R", 'R', true},
@@ -81,86 +81,86 @@ TEST_F(ComparisonSeries, SymbolKeysFillTheSlotAndOkJudgesIt)
         {"OtherKeysChangeNothing", "9x0 +R", 'R', true},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        sounds.played.clear();
-        start();
-        const QString before = dialog->DisplayText;
-        press(row.keys);
-        const QChar slotShown = row.slot == 'R'   ? rightSymbol()
-                                : row.slot == 'W' ? wrongSymbol()
-                                                  : QChar::fromLatin1(row.slot);
-        EXPECT_EQ(slot(), slotShown);
+        SCOPED_TRACE(row.Name);
+        Sounds.Played.clear();
+        StartWith();
+        const QString before = Dialog->DisplayText;
+        Press(row.Keys);
+        const QChar slotShown = row.Slot == 'R'   ? RightSymbol()
+                                : row.Slot == 'W' ? WrongSymbol()
+                                                  : QChar::fromLatin1(row.Slot);
+        EXPECT_EQ(Slot(), slotShown);
         QString expectedLine = before;
-        expectedLine[dialog->SolvedText.size() - 1] = slotShown;
-        EXPECT_EQ(dialog->DisplayText, expectedLine) << "only the slot changes";
+        expectedLine[Dialog->SolvedText.size() - 1] = slotShown;
+        EXPECT_EQ(Dialog->DisplayText, expectedLine) << "only the slot changes";
 
-        ModalAnswerer modals(dialog.get());
-        modals.thenKey(Qt::Key_Return); // "&Nochmal"
-        enter();
-        EXPECT_EQ(dialog->Series().RightCount(), row.right ? 1 : 0);
-        EXPECT_EQ(okText(), row.right ? Next : QStringLiteral("OK"));
-        EXPECT_EQ(modals.seen, row.right ? QStringList() : QStringList{QStringLiteral("NotCorrect")});
-        EXPECT_EQ(sounds.names(), row.right ? QStringList() : QStringList{QStringLiteral("gemein.wav")});
-        EXPECT_EQ(slot(), slotShown) << "after \"&Nochmal\" the symbol stays in the slot";
+        ModalAnswerer modals(Dialog.get());
+        modals.ThenKey(Qt::Key_Return); // "&Nochmal"
+        Enter();
+        EXPECT_EQ(Dialog->Series().RightCount(), row.Right ? 1 : 0);
+        EXPECT_EQ(OkText(), row.Right ? Next : QStringLiteral("OK"));
+        EXPECT_EQ(modals.Seen, row.Right ? QStringList() : QStringList{QStringLiteral("NotCorrect")});
+        EXPECT_EQ(Sounds.Names(), row.Right ? QStringList() : QStringList{QStringLiteral("gemein.wav")});
+        EXPECT_EQ(Slot(), slotShown) << "after \"&Nochmal\" the symbol stays in the slot";
     }
 }
 
 TEST_F(ComparisonSeries, SolveShowsTheRightSymbolLocksTheKeysAndSurvivesARepaint)
 {
-    start();
-    press("=");
-    ModalAnswerer modals(dialog.get());
-    modals.thenKey(Qt::Key_Escape); // "&Lösen"
-    enter();
-    EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
-    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("tusch.wav")});
-    EXPECT_EQ(slot(), rightSymbol());
-    EXPECT_EQ(dialog->DisplayText[dialog->SolvedText.size() - 1], rightSymbol());
-    EXPECT_TRUE(dialog->Series().InputLocked());
-    EXPECT_EQ(okText(), Next);
+    StartWith();
+    Press("=");
+    ModalAnswerer modals(Dialog.get());
+    modals.ThenKey(Qt::Key_Escape); // "&Lösen"
+    Enter();
+    EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("NotCorrect")});
+    EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("tusch.wav")});
+    EXPECT_EQ(Slot(), RightSymbol());
+    EXPECT_EQ(Dialog->DisplayText[Dialog->SolvedText.size() - 1], RightSymbol());
+    EXPECT_TRUE(Dialog->Series().InputLocked());
+    EXPECT_EQ(OkText(), Next);
 
-    const QString line = dialog->DisplayText;
-    const QImage shown = dialog->BackingImage().copy();
-    press("<>=B");
-    EXPECT_EQ(dialog->DisplayText, line) << "keys do nothing while the solution is shown";
-    EXPECT_EQ(dialog->BackingImage(), shown);
+    const QString line = Dialog->DisplayText;
+    const QImage shown = Dialog->BackingImage().copy();
+    Press("<>=B");
+    EXPECT_EQ(Dialog->DisplayText, line) << "keys do nothing while the solution is shown";
+    EXPECT_EQ(Dialog->BackingImage(), shown);
     // A repaint centres the line anew on its width with the symbol in it, which may move it by a pixel.
-    EXPECT_EQ(ink(repainted()), ink(shown)) << "a repaint shows the same line with the right symbol";
-    EXPECT_EQ(dialog->DisplayText, line);
-    EXPECT_EQ(dialog->Series().RightCount(), 0);
+    EXPECT_EQ(Ink(Repainted()), Ink(shown)) << "a repaint shows the same line with the right symbol";
+    EXPECT_EQ(Dialog->DisplayText, line);
+    EXPECT_EQ(Dialog->Series().RightCount(), 0);
 }
 
 TEST_F(ComparisonSeries, AfterARightAnswerBackspaceStillWorksAndOkMovesOn)
 {
-    start();
-    press("R");
-    enter();
-    ASSERT_EQ(okText(), Next);
-    press("B");
-    EXPECT_EQ(slot(), u'?');
-    ModalAnswerer modals(dialog.get());
-    enter();
-    EXPECT_TRUE(modals.seen.isEmpty()) << "the answer is not judged again";
-    EXPECT_EQ(dialog->Series().Number(), 2);
-    EXPECT_EQ(dialog->Series().RightCount(), 1);
-    EXPECT_EQ(okText(), QStringLiteral("&OK"));
-    EXPECT_EQ(slot(), u'?');
-    EXPECT_EQ(dialog->Series().TypedCount(), 0);
-    EXPECT_TRUE(dialog->Series().Typed().isEmpty());
-    EXPECT_FALSE(dialog->Series().InputLocked());
+    StartWith();
+    Press("R");
+    Enter();
+    ASSERT_EQ(OkText(), Next);
+    Press("B");
+    EXPECT_EQ(Slot(), u'?');
+    ModalAnswerer modals(Dialog.get());
+    Enter();
+    EXPECT_TRUE(modals.Seen.isEmpty()) << "the answer is not judged again";
+    EXPECT_EQ(Dialog->Series().Number(), 2);
+    EXPECT_EQ(Dialog->Series().RightCount(), 1);
+    EXPECT_EQ(OkText(), QStringLiteral("&OK"));
+    EXPECT_EQ(Slot(), u'?');
+    EXPECT_EQ(Dialog->Series().TypedCount(), 0);
+    EXPECT_TRUE(Dialog->Series().Typed().isEmpty());
+    EXPECT_FALSE(Dialog->Series().InputLocked());
 }
 
 TEST_F(ComparisonSeries, NextExerciseErasesTheWholeOldLine)
 {
     // Long lines such as "98+97 ? 99+98"; each new line must look as a repaint from scratch shows it.
-    start(30, 23, 100);
+    StartWith(30, 23, 100);
     for (int exercise = 1; exercise < 30; ++exercise) {
         SCOPED_TRACE(exercise);
-        press(exercise % 3 ? "R" : "WBR");
-        enter();
-        enter();
-        const QImage shown = dialog->BackingImage().copy();
-        ASSERT_EQ(repainted(), shown) << dialog->DisplayText.toStdString();
+        Press(exercise % 3 ? "R" : "WBR");
+        Enter();
+        Enter();
+        const QImage shown = Dialog->BackingImage().copy();
+        ASSERT_EQ(Repainted(), shown) << Dialog->DisplayText.toStdString();
     }
 }
 
@@ -168,95 +168,95 @@ TEST_F(ComparisonSeries, RewardFollowsOnlyASeriesWithoutSolution)
 {
     struct Row
     {
-        const char *name;
+        const char *Name;
         // The first exercise is answered wrong; then "&Lösen", or "&Nochmal" and the right symbol.
-        bool solveFirst;
-        bool rewarded;
+        bool SolveFirst;
+        bool Rewarded;
     };
     const Row rows[] = {
         {"WrongTryThenRightStillCounts", false, true},
         {"SolvedExerciseIsNotCounted", true, false},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
-        sounds.played.clear();
-        start(2);
-        ModalAnswerer modals(dialog.get());
-        modals.thenKey(row.solveFirst ? Qt::Key_Escape : Qt::Key_Return);
-        press("W");
-        enter();
-        if (!row.solveFirst) {
-            press("BR");
-            enter();
+        SCOPED_TRACE(row.Name);
+        Profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
+        Sounds.Played.clear();
+        StartWith(2);
+        ModalAnswerer modals(Dialog.get());
+        modals.ThenKey(row.SolveFirst ? Qt::Key_Escape : Qt::Key_Return);
+        Press("W");
+        Enter();
+        if (!row.SolveFirst) {
+            Press("BR");
+            Enter();
         }
-        enter();
-        press("R");
-        enter();
-        modals.thenKey(Qt::Key_Return); // the picture's OK
-        enter();
-        EXPECT_FALSE(dialog->isVisible());
+        Enter();
+        Press("R");
+        Enter();
+        modals.ThenKey(Qt::Key_Return); // the picture's OK
+        Enter();
+        EXPECT_FALSE(Dialog->isVisible());
         QStringList seen{QStringLiteral("NotCorrect")};
-        QStringList played{row.solveFirst ? QStringLiteral("tusch.wav") : QStringLiteral("gemein.wav")};
-        if (row.rewarded) {
+        QStringList played{row.SolveFirst ? QStringLiteral("tusch.wav") : QStringLiteral("gemein.wav")};
+        if (row.Rewarded) {
             seen << QStringLiteral("ShowPict");
             played << QStringLiteral("beifall.wav");
         }
-        EXPECT_EQ(modals.seen, seen);
-        EXPECT_EQ(sounds.names(), played);
+        EXPECT_EQ(modals.Seen, seen);
+        EXPECT_EQ(Sounds.Names(), played);
     }
 }
 
 TEST_F(ComparisonSeries, PraiseStaysTheSameOverRepaints)
 {
-    profile(3, "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima!\r\nLob3=Super!\r\n");
-    start();
-    press("R");
-    enter();
-    EXPECT_FALSE(praiseKeptOverRepaints().isEmpty());
-    enter();
-    EXPECT_TRUE(praise().isEmpty()) << "the next exercise clears it";
+    Profile(3, "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima!\r\nLob3=Super!\r\n");
+    StartWith();
+    Press("R");
+    Enter();
+    EXPECT_FALSE(PraiseKeptOverRepaints().isEmpty());
+    Enter();
+    EXPECT_TRUE(Praise().isEmpty()) << "the next exercise clears it";
 }
 
 TEST_F(ComparisonSeries, LineIsCentredInTheExerciseColourAtItsPlace)
 {
-    profile(3, BlueExercises);
-    start(5, 23, 100);
-    const QImage &image = dialog->BackingImage();
-    const QRect line = inkBounds(image, isBlue);
+    Profile(3, BlueExercises);
+    StartWith(5, 23, 100);
+    const QImage &image = Dialog->BackingImage();
+    const QRect line = InkBounds(image, IsBlue);
     ASSERT_FALSE(line.isEmpty()) << "no line in the exercise colour";
     EXPECT_GE(line.top(), 130);
     EXPECT_LT(line.bottom(), 170);
     EXPECT_GT(line.bottom(), line.top() + 10);
     EXPECT_NEAR(line.left() + line.right(), image.width(), 12) << "centred on the whole line";
-    EXPECT_NEAR(dialog->AnswerLeft, line.left(), 4) << "the line begins where it was measured";
+    EXPECT_NEAR(Dialog->AnswerLeft, line.left(), 4) << "the line begins where it was measured";
 }
 
 TEST_F(ComparisonSeries, TemplateHasTheSymbolKeysHiddenAndTheTitleAsCaption)
 {
-    start();
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Zwei Zahlen kleiner 10"));
+    StartWith();
+    EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Zwei Zahlen kleiner 10"));
     for (const int id : {120, 123, 126, 10011}) {
         SCOPED_TRACE(id);
-        ASSERT_NE(dialog->Control(id), nullptr);
-        EXPECT_FALSE(dialog->Control(id)->isVisible());
+        ASSERT_NE(Dialog->Control(id), nullptr);
+        EXPECT_FALSE(Dialog->Control(id)->isVisible());
     }
-    EXPECT_EQ(dialog->GetDlgItemText(10011), QStringLiteral("&") + QChar(8));
+    EXPECT_EQ(Dialog->GetDlgItemText(10011), QStringLiteral("&") + QChar(8));
 }
 
 // A number pad sends what the keys send: the same line, the same judging.
 TEST_F(ComparisonSeries, InputFromANumberPadActsAsTheKeys)
 {
-    start();
-    dialog->Input(u'=');
-    EXPECT_EQ(slot(), u'=');
-    dialog->Input(QChar(8));
-    EXPECT_EQ(slot(), u'?');
-    dialog->Input(u'7'); // no answer to a comparison
-    EXPECT_EQ(slot(), u'?');
-    dialog->Input(rightSymbol());
-    EXPECT_EQ(slot(), rightSymbol());
-    dialog->Input(QChar(13));
-    EXPECT_EQ(okText(), Next);
-    EXPECT_EQ(dialog->Series().RightCount(), 1);
+    StartWith();
+    Dialog->Input(u'=');
+    EXPECT_EQ(Slot(), u'=');
+    Dialog->Input(QChar(8));
+    EXPECT_EQ(Slot(), u'?');
+    Dialog->Input(u'7'); // no answer to a comparison
+    EXPECT_EQ(Slot(), u'?');
+    Dialog->Input(RightSymbol());
+    EXPECT_EQ(Slot(), RightSymbol());
+    Dialog->Input(QChar(13));
+    EXPECT_EQ(OkText(), Next);
+    EXPECT_EQ(Dialog->Series().RightCount(), 1);
 }

@@ -28,18 +28,18 @@ public:
 struct SeriesFixture : SeriesHarness<NumbersProbe>
 {
     // Seeds the series' draw so that its next draw from n gives value.
-    void seedForDraw(qint16 n, qint16 value)
+    void SeedForDraw(qint16 n, qint16 value)
     {
         quint32 seed = 1;
         while (Draw(seed)(n) != value)
             ++seed;
-        dialog->SeriesDraw = Draw(seed);
+        Dialog->SeriesDraw = Draw(seed);
     }
     // Under the title of " Aufgaben < 10" unless told otherwise.
-    void start(qint16 generator, qint16 limit, qint16 count = 5, int title = 3315,
-               const QString &picture = QStringLiteral("pimo.bmp"))
+    void StartWith(qint16 generator, qint16 limit, qint16 count = 5, int title = 3315,
+                   const QString &picture = QStringLiteral("pimo.bmp"))
     {
-        SeriesHarness::start(generator, limit, count, title, picture);
+        SeriesHarness::Start(generator, limit, count, title, picture);
     }
 };
 
@@ -47,92 +47,92 @@ struct SeriesFixture : SeriesHarness<NumbersProbe>
 
 TEST_F(SeriesFixture, RightAnswerIsPraisedAndTheButtonMovesOn)
 {
-    profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=Super gemacht!\r\n");
-    start(2, 10);
-    EXPECT_EQ(answerPart(), QStringLiteral("?"));
-    type(right());
-    EXPECT_EQ(answerPart(), right());
-    ModalAnswerer modals(dialog.get());
-    enter();
-    EXPECT_TRUE(modals.seen.isEmpty());
-    EXPECT_EQ(praise(), QStringLiteral("Super gemacht!"));
-    EXPECT_EQ(okText(), Next);
-    EXPECT_EQ(dialog->Series().RightCount(), 1);
-    EXPECT_TRUE(sounds.played.isEmpty()) << "a right answer plays no sound";
+    Profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=Super gemacht!\r\n");
+    StartWith(2, 10);
+    EXPECT_EQ(AnswerPart(), QStringLiteral("?"));
+    Type(Right());
+    EXPECT_EQ(AnswerPart(), Right());
+    ModalAnswerer modals(Dialog.get());
+    Enter();
+    EXPECT_TRUE(modals.Seen.isEmpty());
+    EXPECT_EQ(Praise(), QStringLiteral("Super gemacht!"));
+    EXPECT_EQ(OkText(), Next);
+    EXPECT_EQ(Dialog->Series().RightCount(), 1);
+    EXPECT_TRUE(Sounds.Played.isEmpty()) << "a right answer plays no sound";
 
-    enter();
-    EXPECT_EQ(okText(), QStringLiteral("&OK"));
-    EXPECT_EQ(dialog->Series().Number(), 2);
-    EXPECT_TRUE(praise().isEmpty());
-    EXPECT_EQ(answerPart(), QStringLiteral("?"));
-    EXPECT_EQ(dialog->Series().TypedCount(), 0);
-    EXPECT_TRUE(dialog->Series().Typed().isEmpty());
+    Enter();
+    EXPECT_EQ(OkText(), QStringLiteral("&OK"));
+    EXPECT_EQ(Dialog->Series().Number(), 2);
+    EXPECT_TRUE(Praise().isEmpty());
+    EXPECT_EQ(AnswerPart(), QStringLiteral("?"));
+    EXPECT_EQ(Dialog->Series().TypedCount(), 0);
+    EXPECT_TRUE(Dialog->Series().Typed().isEmpty());
 }
 
 TEST_F(SeriesFixture, WrongAnswerAgainKeepsTheDigitsUntilBackspaceRemovesThem)
 {
-    start(5, 0); // two-digit sums
-    type(wrong());
-    ModalAnswerer modals(dialog.get());
-    modals.thenKey(Qt::Key_Return); // "&Nochmal"
-    enter();
-    EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
-    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("gemein.wav")});
-    EXPECT_EQ(okText(), QStringLiteral("OK"));
-    EXPECT_EQ(answerPart(), QStringLiteral("00"));
+    StartWith(5, 0); // two-digit sums
+    Type(Wrong());
+    ModalAnswerer modals(Dialog.get());
+    modals.ThenKey(Qt::Key_Return); // "&Nochmal"
+    Enter();
+    EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("NotCorrect")});
+    EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("gemein.wav")});
+    EXPECT_EQ(OkText(), QStringLiteral("OK"));
+    EXPECT_EQ(AnswerPart(), QStringLiteral("00"));
 
-    key(Qt::Key_Backspace);
-    EXPECT_EQ(answerPart(), QStringLiteral("0?"));
-    key(Qt::Key_Backspace);
-    EXPECT_EQ(answerPart(), QStringLiteral("??"));
-    key(Qt::Key_Backspace);
-    EXPECT_EQ(answerPart(), QStringLiteral("??")) << "Backspace with nothing typed changes nothing";
-    EXPECT_EQ(dialog->Series().TypedCount(), 0);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(AnswerPart(), QStringLiteral("0?"));
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(AnswerPart(), QStringLiteral("??"));
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(AnswerPart(), QStringLiteral("??")) << "Backspace with nothing typed changes nothing";
+    EXPECT_EQ(Dialog->Series().TypedCount(), 0);
 
-    type(right());
-    enter();
-    EXPECT_EQ(okText(), Next);
-    EXPECT_EQ(dialog->Series().RightCount(), 1) << "right at the second try still counts";
+    Type(Right());
+    Enter();
+    EXPECT_EQ(OkText(), Next);
+    EXPECT_EQ(Dialog->Series().RightCount(), 1) << "right at the second try still counts";
 }
 
 TEST_F(SeriesFixture, SolveShowsTheSolutionAndLocksTheKeys)
 {
-    start(2, 10, 1);
-    type(wrong());
-    ModalAnswerer modals(dialog.get());
-    modals.thenKey(Qt::Key_Escape); // Escape is "&Lösen"
-    enter();
-    EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
-    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("tusch.wav")});
-    EXPECT_EQ(dialog->DisplayText, dialog->SolvedText);
-    EXPECT_EQ(okText(), Next);
-    EXPECT_TRUE(dialog->Series().InputLocked());
+    StartWith(2, 10, 1);
+    Type(Wrong());
+    ModalAnswerer modals(Dialog.get());
+    modals.ThenKey(Qt::Key_Escape); // Escape is "&Lösen"
+    Enter();
+    EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("NotCorrect")});
+    EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("tusch.wav")});
+    EXPECT_EQ(Dialog->DisplayText, Dialog->SolvedText);
+    EXPECT_EQ(OkText(), Next);
+    EXPECT_TRUE(Dialog->Series().InputLocked());
 
-    key(Qt::Key_Backspace);
-    type(QStringLiteral("7"));
-    EXPECT_EQ(dialog->DisplayText, dialog->SolvedText) << "keys are ignored while the solution is shown";
-    EXPECT_EQ(dialog->Series().Typed(), wrong());
+    Key(Qt::Key_Backspace);
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(Dialog->DisplayText, Dialog->SolvedText) << "keys are ignored while the solution is shown";
+    EXPECT_EQ(Dialog->Series().Typed(), Wrong());
 
     // The series ends with this exercise, but without a reward even though one is configured.
-    ASSERT_TRUE(settings->SetRewardKind(0));
-    enter();
-    EXPECT_EQ(modals.seen, QStringList{QStringLiteral("NotCorrect")});
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), 2);
-    EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("tusch.wav")});
+    ASSERT_TRUE(Settings->SetRewardKind(0));
+    Enter();
+    EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("NotCorrect")});
+    EXPECT_FALSE(Dialog->isVisible());
+    EXPECT_EQ(Dialog->result(), 2);
+    EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("tusch.wav")});
 }
 
 TEST_F(SeriesFixture, AnswersAreCheckedAsTyped)
 {
     struct Row
     {
-        const char *name;
-        qint16 generator;
-        qint16 limit;
+        const char *Name;
+        qint16 Generator;
+        qint16 Limit;
         // Digits typed: the solution, or these.
-        const char *typed;
-        bool right;
-        const char *lineEnd;
+        const char *Typed;
+        bool Right;
+        const char *LineEnd;
     };
     const Row rows[] = {
         {"EmptyAnswerIsZeroAndRightForAPredecessorOfOne", 9, 1, "", true, "?"},
@@ -141,68 +141,68 @@ TEST_F(SeriesFixture, AnswersAreCheckedAsTyped)
         {"ExtraDigitsAreIgnored", 2, 10, nullptr, true, nullptr},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        start(row.generator, row.limit);
-        type(row.typed ? QString::fromLatin1(row.typed) : right() + QStringLiteral("1"));
-        if (row.lineEnd)
-            EXPECT_TRUE(dialog->DisplayText.endsWith(QString::fromLatin1(row.lineEnd)))
-                << dialog->DisplayText.toStdString();
+        SCOPED_TRACE(row.Name);
+        StartWith(row.Generator, row.Limit);
+        Type(row.Typed ? QString::fromLatin1(row.Typed) : Right() + QStringLiteral("1"));
+        if (row.LineEnd)
+            EXPECT_TRUE(Dialog->DisplayText.endsWith(QString::fromLatin1(row.LineEnd)))
+                << Dialog->DisplayText.toStdString();
         else
-            EXPECT_EQ(answerPart(), right());
-        ModalAnswerer modals(dialog.get());
-        modals.thenKey(Qt::Key_Return);
-        enter();
-        EXPECT_EQ(modals.seen.isEmpty(), row.right);
-        EXPECT_EQ(dialog->Series().RightCount(), row.right ? 1 : 0);
-        EXPECT_EQ(okText() == Next, row.right);
+            EXPECT_EQ(AnswerPart(), Right());
+        ModalAnswerer modals(Dialog.get());
+        modals.ThenKey(Qt::Key_Return);
+        Enter();
+        EXPECT_EQ(modals.Seen.isEmpty(), row.Right);
+        EXPECT_EQ(Dialog->Series().RightCount(), row.Right ? 1 : 0);
+        EXPECT_EQ(OkText() == Next, row.Right);
     }
 }
 
 TEST_F(SeriesFixture, AfterARightAnswerTheNextPressMovesOnWithoutChecking)
 {
-    start(2, 10);
-    type(right());
-    enter();
-    key(Qt::Key_Backspace);
-    EXPECT_EQ(answerPart(), QStringLiteral("?"));
-    type(wrong());
-    ModalAnswerer modals(dialog.get());
-    enter();
-    EXPECT_TRUE(modals.seen.isEmpty());
-    EXPECT_EQ(dialog->Series().Number(), 2);
-    EXPECT_EQ(dialog->Series().RightCount(), 1);
+    StartWith(2, 10);
+    Type(Right());
+    Enter();
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(AnswerPart(), QStringLiteral("?"));
+    Type(Wrong());
+    ModalAnswerer modals(Dialog.get());
+    Enter();
+    EXPECT_TRUE(modals.Seen.isEmpty());
+    EXPECT_EQ(Dialog->Series().Number(), 2);
+    EXPECT_EQ(Dialog->Series().RightCount(), 1);
 }
 
 TEST_F(SeriesFixture, TheLastExerciseNeedsOneMorePressBeforeTheReward)
 {
-    profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
-    start(8, 10, 2);
-    ModalAnswerer modals(dialog.get());
-    modals.thenKey(Qt::Key_Return);
+    Profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
+    StartWith(8, 10, 2);
+    ModalAnswerer modals(Dialog.get());
+    modals.ThenKey(Qt::Key_Return);
     for (int exercise = 1; exercise <= 2; ++exercise) {
-        type(right());
-        enter();
-        EXPECT_EQ(okText(), Next);
+        Type(Right());
+        Enter();
+        EXPECT_EQ(OkText(), Next);
         if (exercise < 2)
-            enter();
+            Enter();
     }
-    EXPECT_EQ(dialog->Series().Number(), 2);
-    EXPECT_TRUE(modals.seen.isEmpty());
-    EXPECT_TRUE(dialog->isVisible());
-    enter();
-    EXPECT_EQ(modals.seen, QStringList{QStringLiteral("ShowPict")});
-    EXPECT_EQ(modals.baseVisible, QList<bool>{true}) << "the reward shows over the series";
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Dialog->Series().Number(), 2);
+    EXPECT_TRUE(modals.Seen.isEmpty());
+    EXPECT_TRUE(Dialog->isVisible());
+    Enter();
+    EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("ShowPict")});
+    EXPECT_EQ(modals.BaseVisible, QList<bool>{true}) << "the reward shows over the series";
+    EXPECT_FALSE(Dialog->isVisible());
 }
 
 TEST_F(SeriesFixture, ASeriesOfNoExercisesPosesOneAndRewardsOnlyItsRightAnswer)
 {
     struct Row
     {
-        const char *name;
-        qint16 count;
-        bool solve;
-        bool rewarded;
+        const char *Name;
+        qint16 Count;
+        bool Solve;
+        bool Rewarded;
     };
     const Row rows[] = {
         {"CountZeroAnsweredRight", 0, false, true},
@@ -210,21 +210,21 @@ TEST_F(SeriesFixture, ASeriesOfNoExercisesPosesOneAndRewardsOnlyItsRightAnswer)
         {"CountOneSolved", 1, true, false},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
-        start(2, 10, row.count);
-        ModalAnswerer modals(dialog.get());
-        if (row.solve) {
-            type(wrong());
-            modals.thenKey(Qt::Key_Escape);
+        SCOPED_TRACE(row.Name);
+        Profile(0, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
+        StartWith(2, 10, row.Count);
+        ModalAnswerer modals(Dialog.get());
+        if (row.Solve) {
+            Type(Wrong());
+            modals.ThenKey(Qt::Key_Escape);
         } else {
-            type(right());
+            Type(Right());
         }
-        modals.thenKey(Qt::Key_Return);
-        enter();
-        enter();
-        EXPECT_FALSE(dialog->isVisible()) << "the series ends after its first exercise";
-        EXPECT_EQ(modals.seen.contains(QStringLiteral("ShowPict")), row.rewarded);
+        modals.ThenKey(Qt::Key_Return);
+        Enter();
+        Enter();
+        EXPECT_FALSE(Dialog->isVisible()) << "the series ends after its first exercise";
+        EXPECT_EQ(modals.Seen.contains(QStringLiteral("ShowPict")), row.Rewarded);
     }
 }
 
@@ -232,12 +232,12 @@ TEST_F(SeriesFixture, RewardFollowsTheRewardKind)
 {
     struct Row
     {
-        const char *name;
-        int kind;
+        const char *Name;
+        int Kind;
         // For kind 2: the value the draw at the end of the series gives.
-        int draw;
-        const char *dialogClass;
-        const char *sound;
+        int TheDraw;
+        const char *DialogClass;
+        const char *Sound;
     };
     const Row rows[] = {
         {"Kind0IsAPicture", 0, -1, "ShowPict", "beifall.wav"},
@@ -249,22 +249,22 @@ TEST_F(SeriesFixture, RewardFollowsTheRewardKind)
     };
     ASSERT_TRUE(JokeFile::Write(JokeFile::FileName(1), {QStringLiteral("Fritzchen fragt den Lehrer ...")}));
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        profile(row.kind, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
-        sounds.played.clear();
-        start(2, 10, 1);
-        type(right());
-        enter();
-        if (row.draw >= 0)
-            seedForDraw(2, qint16(row.draw));
-        ModalAnswerer modals(dialog.get());
-        modals.thenKey(Qt::Key_Return);
-        enter();
-        EXPECT_EQ(modals.seen,
-                  row.dialogClass ? QStringList{QString::fromLatin1(row.dialogClass)} : QStringList());
-        EXPECT_EQ(sounds.names(), row.sound ? QStringList{QString::fromLatin1(row.sound)} : QStringList());
-        EXPECT_FALSE(dialog->isVisible());
-        EXPECT_TRUE(boxes.shown.empty());
+        SCOPED_TRACE(row.Name);
+        Profile(row.Kind, "[Bilder]\r\nAnzahl=1\r\nBild1=schueler.bmp\r\n");
+        Sounds.Played.clear();
+        StartWith(2, 10, 1);
+        Type(Right());
+        Enter();
+        if (row.TheDraw >= 0)
+            SeedForDraw(2, qint16(row.TheDraw));
+        ModalAnswerer modals(Dialog.get());
+        modals.ThenKey(Qt::Key_Return);
+        Enter();
+        EXPECT_EQ(modals.Seen,
+                  row.DialogClass ? QStringList{QString::fromLatin1(row.DialogClass)} : QStringList());
+        EXPECT_EQ(Sounds.Names(), row.Sound ? QStringList{QString::fromLatin1(row.Sound)} : QStringList());
+        EXPECT_FALSE(Dialog->isVisible());
+        EXPECT_TRUE(Boxes.TheShown.empty());
     }
 }
 
@@ -272,9 +272,9 @@ TEST_F(SeriesFixture, JokeFilesThatCannotBeShown)
 {
     struct Row
     {
-        const char *name;
-        QByteArray content; // empty: no file
-        const char *message;
+        const char *Name;
+        QByteArray Content; // empty: no file
+        const char *Message;
     };
     // Joke 25 of 40: beyond the jokes that come with the program.
     const Row rows[] = {
@@ -282,67 +282,67 @@ TEST_F(SeriesFixture, JokeFilesThatCannotBeShown)
         {"OnlyAHeaderIsSilent", QByteArray("RLS\0", 4), nullptr},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        if (!row.content.isEmpty()) {
-            ASSERT_TRUE(dirs.writeDataFile(QStringLiteral("witz25.dat"), row.content));
+        SCOPED_TRACE(row.Name);
+        if (!row.Content.isEmpty()) {
+            ASSERT_TRUE(Dirs.WriteDataFile(QStringLiteral("witz25.dat"), row.Content));
         }
-        profile(1, {}, 1, 40);
-        boxes.shown.clear();
-        sounds.played.clear();
-        start(2, 10, 1);
-        type(right());
-        enter();
-        seedForDraw(40, 24);
-        ModalAnswerer modals(dialog.get());
-        enter();
-        EXPECT_TRUE(modals.seen.isEmpty()) << "no joke dialog";
-        EXPECT_EQ(sounds.names(), QStringList{QStringLiteral("nananana.wav")});
-        if (row.message) {
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(row.message));
-            EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Pimo für Windows V1.75"));
+        Profile(1, {}, 1, 40);
+        Boxes.TheShown.clear();
+        Sounds.Played.clear();
+        StartWith(2, 10, 1);
+        Type(Right());
+        Enter();
+        SeedForDraw(40, 24);
+        ModalAnswerer modals(Dialog.get());
+        Enter();
+        EXPECT_TRUE(modals.Seen.isEmpty()) << "no joke dialog";
+        EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("nananana.wav")});
+        if (row.Message) {
+            ASSERT_EQ(Boxes.TheShown.size(), 1u);
+            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromUtf8(row.Message));
+            EXPECT_EQ(Boxes.TheShown[0].Caption, QStringLiteral("Pimo für Windows V1.75"));
         } else {
-            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_TRUE(Boxes.TheShown.empty());
         }
-        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(Dialog->isVisible());
     }
 }
 
 TEST_F(SeriesFixture, CancelEndsAtOnceWithoutRewardOrSound)
 {
-    profile(0);
-    start(2, 10, 1);
-    type(right());
-    enter();
-    ModalAnswerer modals(dialog.get());
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), 2);
-    EXPECT_TRUE(modals.seen.isEmpty());
-    EXPECT_TRUE(sounds.played.isEmpty());
+    Profile(0);
+    StartWith(2, 10, 1);
+    Type(Right());
+    Enter();
+    ModalAnswerer modals(Dialog.get());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Dialog->isVisible());
+    EXPECT_EQ(Dialog->result(), 2);
+    EXPECT_TRUE(modals.Seen.isEmpty());
+    EXPECT_TRUE(Sounds.Played.isEmpty());
 }
 
 TEST_F(SeriesFixture, SoundOffSilencesTheSeries)
 {
-    profile(0, {}, 0);
-    start(2, 10, 1);
-    type(wrong());
-    ModalAnswerer modals(dialog.get());
-    modals.thenKey(Qt::Key_Return).thenKey(Qt::Key_Escape);
-    enter();
-    enter();
-    EXPECT_EQ(modals.seen, QStringList({QStringLiteral("NotCorrect"), QStringLiteral("NotCorrect")}));
-    EXPECT_EQ(dialog->DisplayText, dialog->SolvedText);
-    EXPECT_TRUE(sounds.played.isEmpty());
+    Profile(0, {}, 0);
+    StartWith(2, 10, 1);
+    Type(Wrong());
+    ModalAnswerer modals(Dialog.get());
+    modals.ThenKey(Qt::Key_Return).ThenKey(Qt::Key_Escape);
+    Enter();
+    Enter();
+    EXPECT_EQ(modals.Seen, QStringList({QStringLiteral("NotCorrect"), QStringLiteral("NotCorrect")}));
+    EXPECT_EQ(Dialog->DisplayText, Dialog->SolvedText);
+    EXPECT_TRUE(Sounds.Played.isEmpty());
 }
 
 TEST_F(SeriesFixture, PraiseComesFromTheListAndStaysOnRepaint)
 {
     struct Row
     {
-        const char *name;
-        QByteArray lobe;
-        QStringList allowed;
+        const char *Name;
+        QByteArray Lobe;
+        QStringList Allowed;
     };
     const QString long45 = QStringLiteral("Das hast du ganz wunderbar gerechnet, bravo!!");
     ASSERT_EQ(long45.size(), 45);
@@ -355,26 +355,26 @@ TEST_F(SeriesFixture, PraiseComesFromTheListAndStaysOnRepaint)
         {"CutTo39Characters", "Anzahl=1\r\nLob1=" + long45.toLatin1() + "\r\n", {long45.left(39)}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        profile(3, "[Lobe]\r\n" + row.lobe);
-        start(2, 10);
-        type(right());
-        enter();
-        const QString shown = praiseKeptOverRepaints();
-        EXPECT_TRUE(row.allowed.contains(shown)) << shown.toStdString();
+        SCOPED_TRACE(row.Name);
+        Profile(3, "[Lobe]\r\n" + row.Lobe);
+        StartWith(2, 10);
+        Type(Right());
+        Enter();
+        const QString shown = PraiseKeptOverRepaints();
+        EXPECT_TRUE(row.Allowed.contains(shown)) << shown.toStdString();
     }
 }
 
 TEST_F(SeriesFixture, EveryPraiseOfTheListIsChosen)
 {
-    profile(3, "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima!\r\nLob3=Super!\r\n");
-    start(2, 10, 100);
+    Profile(3, "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima!\r\nLob3=Super!\r\n");
+    StartWith(2, 10, 100);
     QSet<QString> shown;
     for (int exercise = 0; exercise < 60; ++exercise) {
-        type(right());
-        enter();
-        shown.insert(praise());
-        enter();
+        Type(Right());
+        Enter();
+        shown.insert(Praise());
+        Enter();
     }
     EXPECT_EQ(shown,
               QSet<QString>({QStringLiteral("Toll!"), QStringLiteral("Prima!"), QStringLiteral("Super!")}));
@@ -384,9 +384,9 @@ TEST_F(SeriesFixture, TitleNamesTheKindAndATypedLimit)
 {
     struct Row
     {
-        int title;
-        qint16 limit;
-        const char *caption;
+        int Title;
+        qint16 Limit;
+        const char *Caption;
     };
     const Row rows[] = {
         {3316, 7, "Plusaufgaben bis  7"},      {3302, 12, "Minusaufgaben bis 12"},
@@ -394,37 +394,37 @@ TEST_F(SeriesFixture, TitleNamesTheKindAndATypedLimit)
         {3325, 0, "Plus zwischen 10 und 20"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.caption);
-        start(2, row.limit < 3 ? qint16(10) : row.limit, 5, row.title);
-        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(row.caption));
+        SCOPED_TRACE(row.Caption);
+        StartWith(2, row.Limit < 3 ? qint16(10) : row.Limit, 5, row.Title);
+        EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8(row.Caption));
     }
 }
 
 TEST_F(SeriesFixture, ExerciseLineStandsAtItsPlaceInTheExerciseColour)
 {
-    profile(3, BlueExercises);
-    start(5, 0);
-    const QRect line = inkBounds(dialog->BackingImage(), isBlue);
+    Profile(3, BlueExercises);
+    StartWith(5, 0);
+    const QRect line = InkBounds(Dialog->BackingImage(), IsBlue);
     ASSERT_FALSE(line.isEmpty()) << "no line in the exercise colour";
-    EXPECT_GE(line.top(), dialog->LineTop);
-    EXPECT_LT(line.bottom(), dialog->LineTop + 40);
+    EXPECT_GE(line.top(), Dialog->LineTop);
+    EXPECT_LT(line.bottom(), Dialog->LineTop + 40);
     EXPECT_GT(line.bottom(), line.top() + 10);
 }
 
 TEST_F(SeriesFixture, TypingAndRemovingADigitRestoresTheLineExactly)
 {
     // The board behind the line is black, so blacking out a digit leaves no trace.
-    start(5, 0);
+    StartWith(5, 0);
     // Only the answer part changes, and within it there is nothing but the red of the digits on black, before
     // and after: with any other colour behind the line, the blacked-out part would show.
-    const QImage before = dialog->BackingImage().copy();
-    const QFontMetrics metrics(dialog->ExerciseLineFont.font());
-    const QRect answer(dialog->AnswerLeft, dialog->LineTop, metrics.horizontalAdvance(QStringLiteral("??")),
+    const QImage before = Dialog->BackingImage().copy();
+    const QFontMetrics metrics(Dialog->ExerciseLineFont.font());
+    const QRect answer(Dialog->AnswerLeft, Dialog->LineTop, metrics.horizontalAdvance(QStringLiteral("??")),
                        metrics.height());
-    type(QStringLiteral("1"));
-    EXPECT_NE(dialog->BackingImage(), before);
-    key(Qt::Key_Backspace);
-    const QImage &after = dialog->BackingImage();
+    Type(QStringLiteral("1"));
+    EXPECT_NE(Dialog->BackingImage(), before);
+    Key(Qt::Key_Backspace);
+    const QImage &after = Dialog->BackingImage();
     int changed = 0;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
@@ -442,21 +442,21 @@ TEST_F(SeriesFixture, TypingAndRemovingADigitRestoresTheLineExactly)
 
 TEST_F(SeriesFixture, NextExerciseErasesTheFinishedOne)
 {
-    start(6, 10); // long lines such as "480 + 350 = "
-    type(right());
-    enter();
-    enter();
+    StartWith(6, 10); // long lines such as "480 + 350 = "
+    Type(Right());
+    Enter();
+    Enter();
     // Drawn from scratch, the new exercise looks exactly as the dialog now shows it.
-    const QImage shown = dialog->BackingImage().copy();
-    EXPECT_EQ(repainted(), shown);
+    const QImage shown = Dialog->BackingImage().copy();
+    EXPECT_EQ(Repainted(), shown);
 }
 
 // A child reads smooth letters: the edges of the exercise line and of the praise carry the shades between
 // their colour and the board's black.
 TEST_F(SeriesFixture, ExerciseLineAndPraiseAreDrawnSmooth)
 {
-    profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=Richtig gerechnet\r\n");
-    start(2, 10);
+    Profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=Richtig gerechnet\r\n");
+    StartWith(2, 10);
     const auto shades = [](const QImage &image, const QRect &area, auto channel) {
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -466,24 +466,24 @@ TEST_F(SeriesFixture, ExerciseLineAndPraiseAreDrawnSmooth)
             }
         return count;
     };
-    const QImage &board = dialog->BackingImage();
-    const QRect line(0, dialog->LineTop, board.width(), 40);
+    const QImage &board = Dialog->BackingImage();
+    const QRect line(0, Dialog->LineTop, board.width(), 40);
     EXPECT_GT(
         shades(board, line, [](const QColor &c) { return c.green() == 0 && c.blue() == 0 ? c.red() : 0; }),
         20);
-    type(right());
-    enter();
-    const QImage label = dialog->Control(PraiseControl)->grab().toImage();
+    Type(Right());
+    Enter();
+    const QImage label = Dialog->Control(PraiseControl)->grab().toImage();
     EXPECT_GT(shades(label, label.rect(), [](const QColor &c) { return c.green(); }), 20);
 }
 
 TEST_F(SeriesFixture, PraiseIsLightGreenOnBlack)
 {
-    profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=WWWWWWWW\r\n");
-    start(2, 10);
-    type(right());
-    enter();
-    const QImage label = dialog->Control(PraiseControl)->grab().toImage();
+    Profile(3, "[Lobe]\r\nAnzahl=1\r\nLob1=WWWWWWWW\r\n");
+    StartWith(2, 10);
+    Type(Right());
+    Enter();
+    const QImage label = Dialog->Control(PraiseControl)->grab().toImage();
     int green = 0;
     for (int y = 0; y < label.height(); ++y)
         for (int x = 0; x < label.width(); ++x) {
@@ -498,11 +498,11 @@ TEST_F(SeriesFixture, PictureProblems)
 {
     struct Row
     {
-        const char *name;
-        int colours;
-        const char *picture;
-        QColor board;
-        const char *message;
+        const char *Name;
+        int Colours;
+        const char *Picture;
+        QColor Board;
+        const char *Message;
     };
     const Row rows[] = {
         {"BoardIsBlack", -1, "pimo.bmp", Qt::black, nullptr},
@@ -510,17 +510,17 @@ TEST_F(SeriesFixture, PictureProblems)
         {"MissingPictureIsReported", -1, "fehlt.bmp", QColor(), "Kann Bitmap-Datei nicht öffnen"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        ScreenOverride colours(640, 480, row.colours);
-        boxes.shown.clear();
-        start(2, 10, 5, 3315, QString::fromLatin1(row.picture));
-        const QColor expected = row.board.isValid() ? row.board : dialog->palette().color(QPalette::Base);
-        EXPECT_EQ(dialog->BackingImage().pixelColor(40, 120), expected);
-        if (row.message) {
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(row.message));
+        SCOPED_TRACE(row.Name);
+        ScreenOverride colours(640, 480, row.Colours);
+        Boxes.TheShown.clear();
+        StartWith(2, 10, 5, 3315, QString::fromLatin1(row.Picture));
+        const QColor expected = row.Board.isValid() ? row.Board : Dialog->palette().color(QPalette::Base);
+        EXPECT_EQ(Dialog->BackingImage().pixelColor(40, 120), expected);
+        if (row.Message) {
+            ASSERT_EQ(Boxes.TheShown.size(), 1u);
+            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromUtf8(row.Message));
         } else {
-            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_TRUE(Boxes.TheShown.empty());
         }
     }
 }
@@ -529,10 +529,10 @@ TEST_F(SeriesFixture, DialogsMadeInTheSameSecondPoseTheSameFirstExercise)
 {
     if (qEnvironmentVariableIsSet("PIMO_SEED"))
         GTEST_SKIP() << "PIMO_SEED fixes every seed";
-    start(6, 10);
-    const QString first = dialog->Series().Current().DisplayText;
-    start(6, 10);
-    EXPECT_EQ(dialog->Series().Current().DisplayText, first);
+    StartWith(6, 10);
+    const QString first = Dialog->Series().Current().DisplayText;
+    StartWith(6, 10);
+    EXPECT_EQ(Dialog->Series().Current().DisplayText, first);
 }
 
 TEST_F(SeriesFixture, GeneratorsOfTheOtherSeriesPoseNothingHere)
@@ -540,35 +540,35 @@ TEST_F(SeriesFixture, GeneratorsOfTheOtherSeriesPoseNothingHere)
     // Their exercises need a first line or a comparison slot, which this series does not draw.
     for (const qint16 generator : {qint16(15), qint16(21), qint16(7)}) {
         SCOPED_TRACE(generator);
-        start(generator, 100);
-        EXPECT_TRUE(dialog->Series().Current().DisplayText.isEmpty());
-        EXPECT_EQ(dialog->Series().Current().AnswerLength, 0);
-        EXPECT_FALSE(dialog->GenerateOnSetup);
+        StartWith(generator, 100);
+        EXPECT_TRUE(Dialog->Series().Current().DisplayText.isEmpty());
+        EXPECT_EQ(Dialog->Series().Current().AnswerLength, 0);
+        EXPECT_FALSE(Dialog->GenerateOnSetup);
     }
 }
 
 // A number pad sends what the keys send; observers of the series hear each step.
 TEST_F(SeriesFixture, InputFromANumberPadActsAsTheKeysAndObserversHearIt)
 {
-    start(5, 0, 2); // two-digit sums
+    StartWith(5, 0, 2); // two-digit sums
     QStringList heard;
-    QObject::connect(&dialog->Series(), &ExerciseSeries::Answered,
+    QObject::connect(&Dialog->Series(), &ExerciseSeries::Answered,
                      [&](const QString &answer, ExerciseSeries::Verdict) { heard << answer; });
-    QObject::connect(&dialog->Series(), &ExerciseSeries::Posed,
+    QObject::connect(&Dialog->Series(), &ExerciseSeries::Posed,
                      [&](const Exercise &exercise) { heard << exercise.DisplayText; });
-    const QString answer = right();
-    dialog->Input(u'9');
-    dialog->Input(QChar(8));
-    EXPECT_EQ(answerPart(), QStringLiteral("??"));
-    dialog->Input(u'x'); // no key of this series
+    const QString answer = Right();
+    Dialog->Input(u'9');
+    Dialog->Input(QChar(8));
+    EXPECT_EQ(AnswerPart(), QStringLiteral("??"));
+    Dialog->Input(u'x'); // no key of this series
     for (const QChar digit : answer)
-        dialog->Input(digit);
-    EXPECT_EQ(answerPart(), answer);
-    dialog->Input(QChar(13));
-    EXPECT_EQ(okText(), Next);
-    dialog->Input(QChar(13));
-    EXPECT_EQ(dialog->Series().Number(), 2);
+        Dialog->Input(digit);
+    EXPECT_EQ(AnswerPart(), answer);
+    Dialog->Input(QChar(13));
+    EXPECT_EQ(OkText(), Next);
+    Dialog->Input(QChar(13));
+    EXPECT_EQ(Dialog->Series().Number(), 2);
     ASSERT_EQ(heard.size(), 2);
     EXPECT_EQ(heard[0], answer);
-    EXPECT_EQ(heard[1], dialog->Series().Current().DisplayText);
+    EXPECT_EQ(heard[1], Dialog->Series().Current().DisplayText);
 }

@@ -26,9 +26,9 @@ TEST(LimitPad, KeysTypeIntoTheLimitAsTheKeyboardDoes)
     const QChar erase(NumberPad::Backspace);
     struct Row
     {
-        const char *name;
-        QString keys;
-        qint16 limit;
+        const char *Name;
+        QString Keys;
+        qint16 Limit;
     };
     const Row rows[] = {
         {"OK alone confirms the preset", QString(), 21},
@@ -39,17 +39,17 @@ TEST(LimitPad, KeysTypeIntoTheLimitAsTheKeyboardDoes)
         {"erase takes the preset away", QString(erase), 0},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         qint16 limit = 21;
         qint16 flag = 1;
         EqualDialog query(nullptr, limit, flag);
         const LimitPad *pad = new LimitPad(query, EqualDialog::LimitField);
         actions::run(query, [&](win::TDialog &) {
-            for (const QChar key : row.keys)
+            for (const QChar key : row.Keys)
                 press(*pad, key);
             press(*pad, QChar(NumberPad::Enter));
         });
-        EXPECT_EQ(limit, row.limit);
+        EXPECT_EQ(limit, row.Limit);
         EXPECT_EQ(flag, 1);
     }
 }

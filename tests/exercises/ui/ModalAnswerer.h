@@ -17,45 +17,45 @@ public:
     using Action = std::function<void(QWidget *dialog)>;
 
     // Dialogs other than base: base is the window the test drives itself.
-    explicit ModalAnswerer(QWidget *base = nullptr) : base_(base)
+    explicit ModalAnswerer(QWidget *base = nullptr) : Base(base)
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(5);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start(5);
     }
 
-    ModalAnswerer &then(Action action)
+    ModalAnswerer &Then(Action action)
     {
-        actions_.push_back(std::move(action));
+        Actions.push_back(std::move(action));
         return *this;
     }
-    ModalAnswerer &thenKey(Qt::Key key)
+    ModalAnswerer &ThenKey(Qt::Key key)
     {
-        return then([key](QWidget *dialog) { QTest::keyClick(dialog, key); });
+        return Then([key](QWidget *dialog) { QTest::keyClick(dialog, key); });
     }
 
     // The class names of the dialogs seen, in order.
-    QStringList seen;
+    QStringList Seen;
     // Whether the base window was still on the screen when each of them opened.
-    QList<bool> baseVisible;
+    QList<bool> BaseVisible;
 
 private:
-    void poll()
+    void Poll()
     {
         QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == base_ || !dialog->isVisible())
+        if (!dialog || dialog == Base || !dialog->isVisible())
             return;
-        seen << QString::fromLatin1(dialog->metaObject()->className());
-        baseVisible << (base_ && base_->isVisible());
-        if (actions_.empty()) {
+        Seen << QString::fromLatin1(dialog->metaObject()->className());
+        BaseVisible << (Base && Base->isVisible());
+        if (Actions.empty()) {
             dialog->close();
             return;
         }
-        const Action action = std::move(actions_.front());
-        actions_.pop_front();
+        const Action action = std::move(Actions.front());
+        Actions.pop_front();
         action(dialog);
     }
 
-    QPointer<QWidget> base_;
-    std::deque<Action> actions_;
-    QTimer timer_;
+    QPointer<QWidget> Base;
+    std::deque<Action> Actions;
+    QTimer Timer;
 };

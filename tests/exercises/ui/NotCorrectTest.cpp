@@ -54,9 +54,9 @@ TEST(NotCorrect, ResultsByKeyAndButton)
 {
     struct Row
     {
-        const char *name;
-        std::function<void(NotCorrect &)> act;
-        int result;
+        const char *Name;
+        std::function<void(NotCorrect &)> Act;
+        int Result;
     };
     const std::vector<Row> rows = {
         {"Enter is Nochmal", [](NotCorrect &d) { QTest::keyClick(&d, Qt::Key_Return); }, 1},
@@ -75,11 +75,11 @@ TEST(NotCorrect, ResultsByKeyAndButton)
         {"click Lösen", [](NotCorrect &d) { QTest::mouseClick(button(d, 2), Qt::LeftButton); }, 2},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         FakeSoundSystem sounds;
         NotCorrect dialog(nullptr);
-        EXPECT_EQ(runWith(dialog, row.act), row.result);
-        EXPECT_TRUE(sounds.played.isEmpty()) << "the series plays the sound, not the dialog";
+        EXPECT_EQ(runWith(dialog, row.Act), row.Result);
+        EXPECT_TRUE(sounds.Played.isEmpty()) << "the series plays the sound, not the dialog";
     }
 }
 

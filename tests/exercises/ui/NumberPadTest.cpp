@@ -33,10 +33,10 @@ TEST(NumberPad, KeysOfBothKinds)
 {
     struct Row
     {
-        const char *name;
-        NumberPad::Keys keys;
-        QString sent;
-        QStringList names;
+        const char *Name;
+        NumberPad::Keys Keys;
+        QString Sent;
+        QStringList Names;
     };
     const Row rows[] = {
         {"digits",
@@ -49,15 +49,15 @@ TEST(NumberPad, KeysOfBothKinds)
          {"<", "=", ">", "Löschen", "OK"}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        NumberPad pad(row.keys);
+        SCOPED_TRACE(row.Name);
+        NumberPad pad(row.Keys);
         pad.show();
-        ASSERT_EQ(pad.Buttons().size(), row.sent.size());
-        for (int i = 0; i < row.sent.size(); ++i) {
-            const QChar key = row.sent[i];
+        ASSERT_EQ(pad.Buttons().size(), row.Sent.size());
+        for (int i = 0; i < row.Sent.size(); ++i) {
+            const QChar key = row.Sent[i];
             PadButton *button = keyOf(pad, key);
             ASSERT_NE(button, nullptr) << int(key.unicode());
-            EXPECT_EQ(button->accessibleName(), row.names[i]);
+            EXPECT_EQ(button->accessibleName(), row.Names[i]);
             EXPECT_GE(button->width(), 48);
             EXPECT_GE(button->height(), 48);
             EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);

@@ -10,10 +10,10 @@ TEST(PanelPlace, BesideBelowOrNowhere)
     using Where = PanelPlace::Where;
     struct Row
     {
-        const char *name;
-        QSize screen;
-        Where where;
-        int belowHeight = 112;
+        const char *Name;
+        QSize Screen;
+        Where TheWhere;
+        int BelowHeight = 112;
     };
     const Row rows[] = {
         {"640 x 480", {640, 480}, Where::Below},
@@ -27,10 +27,10 @@ TEST(PanelPlace, BesideBelowOrNowhere)
         {"1920 x 1080", {1920, 1080}, Where::Beside},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(PanelPlace::For(row.screen, {534, 321}, {2, 22}, {188, 321}, {534, 88}), row.where);
-        if (row.where == Where::Below) {
-            EXPECT_EQ(PanelPlace::BelowHeight(row.screen, {534, 321}, {2, 22}, 112), row.belowHeight);
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(PanelPlace::For(row.Screen, {534, 321}, {2, 22}, {188, 321}, {534, 88}), row.TheWhere);
+        if (row.TheWhere == Where::Below) {
+            EXPECT_EQ(PanelPlace::BelowHeight(row.Screen, {534, 321}, {2, 22}, 112), row.BelowHeight);
         }
     }
 }

@@ -43,10 +43,10 @@ TEST(RowChooser, KeysChooseAndEscapeDoesNot)
 {
     struct Row
     {
-        const char *name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        int chosen;
+        const char *Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Chosen;
     };
     const Row rows[] = {
         {"1", Qt::Key_1, Qt::NoModifier, 1},
@@ -58,13 +58,13 @@ TEST(RowChooser, KeysChooseAndEscapeDoesNot)
         {"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         RowChooser chooser(nullptr, QStringLiteral("Durch welche Zahl?"));
         chooser.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
-        QTest::keyClick(&chooser, row.key, row.modifiers);
-        EXPECT_EQ(chooser.Chosen(), row.chosen);
-        EXPECT_EQ(chooser.result(), row.chosen ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_EQ(chooser.isVisible(), row.key != Qt::Key_Escape && !row.chosen);
+        QTest::keyClick(&chooser, row.Key, row.Modifiers);
+        EXPECT_EQ(chooser.Chosen(), row.Chosen);
+        EXPECT_EQ(chooser.result(), row.Chosen ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(chooser.isVisible(), row.Key != Qt::Key_Escape && !row.Chosen);
     }
 }

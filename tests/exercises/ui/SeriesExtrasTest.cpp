@@ -30,62 +30,62 @@ constexpr qint16 kTwoUnknowns = 15;
 struct Series
 {
     Series(const QByteArray &profile, qint16 generator, QSize screenSize = {1024, 768})
-        : screen(screenSize.width(), screenSize.height()),
-          line(generator == kCompare10     ? Exercise::Line::Comparison
+        : Screen(screenSize.width(), screenSize.height()),
+          Line(generator == kCompare10     ? Exercise::Line::Comparison
                : generator == kTwoUnknowns ? Exercise::Line::Two
                                            : Exercise::Line::One),
-          series({generator, 10, 3, 1, line}, draw),
-          dialog(nullptr, generator == kCompare10 ? res::IDD_COMPARISON : res::IDD_SERIES)
+          TheSeries({generator, 10, 3, 1, Line}, TheDraw),
+          Dialog(nullptr, generator == kCompare10 ? res::IDD_COMPARISON : res::IDD_SERIES)
     {
-        dirs.writeProfile(profile);
-        extras = new SeriesExtras(
-            dialog, series, line, [this](QChar key) { press(key); }, kLineTop);
-        series.Begin();
+        Dirs.WriteProfile(profile);
+        Extras = new SeriesExtras(
+            Dialog, TheSeries, Line, [this](QChar key) { Press(key); }, kLineTop);
+        TheSeries.Begin();
         // The panel is filled once the dialog has been painted.
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        Dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
         QTest::qWait(10);
     }
 
-    void press(QChar key)
+    void Press(QChar key)
     {
         if (key == QChar(NumberPad::Enter)) {
-            if (series.AwaitsNext()) {
-                series.Next();
-                dialog.SetDlgItemText(1, QStringLiteral("&OK"));
-                dialog.SetDlgItemText(res::IDC_PRAISE, QString());
-            } else if (series.Check() == ExerciseSeries::Verdict::Right) {
-                dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
-                dialog.SetDlgItemText(res::IDC_PRAISE, QStringLiteral("Super!"));
+            if (TheSeries.AwaitsNext()) {
+                TheSeries.Next();
+                Dialog.SetDlgItemText(1, QStringLiteral("&OK"));
+                Dialog.SetDlgItemText(res::IDC_PRAISE, QString());
+            } else if (TheSeries.Check() == ExerciseSeries::Verdict::Right) {
+                Dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
+                Dialog.SetDlgItemText(res::IDC_PRAISE, QStringLiteral("Super!"));
             }
         } else if (key == QChar(NumberPad::Backspace)) {
-            series.Erase();
+            TheSeries.Erase();
         } else {
-            series.Type(key);
+            TheSeries.Type(key);
         }
     }
-    void click(QChar key)
+    void Click(QChar key)
     {
-        for (PadButton *button : extras->Pad()->Buttons())
+        for (PadButton *button : Extras->Pad()->Buttons())
             if (button->Key() == key)
                 QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    void clickAnswer()
+    void ClickAnswer()
     {
-        for (const QChar key : series.Current().Answer())
-            click(key);
-        click(QChar(NumberPad::Enter));
+        for (const QChar key : TheSeries.Current().Answer())
+            Click(key);
+        Click(QChar(NumberPad::Enter));
     }
 
-    ScreenOverride screen;
-    TestDirectories dirs;
-    FakeVoice voice;
-    Draw draw{1};
-    Exercise::Line line;
-    ExerciseSeries series;
-    win::TDialog dialog;
-    SeriesExtras *extras;
+    ScreenOverride Screen;
+    TestDirectories Dirs;
+    FakeVoice Voice;
+    Draw TheDraw{1};
+    Exercise::Line Line;
+    ExerciseSeries TheSeries;
+    win::TDialog Dialog;
+    SeriesExtras *Extras;
 };
 
 QSize templateSize(int id)
@@ -100,9 +100,9 @@ TEST(SeriesExtras, SwitchesDecideWhatThePanelHolds)
 {
     struct Row
     {
-        const char *profile;
-        bool pad;
-        bool progress;
+        const char *Profile;
+        bool Pad;
+        bool Progress;
     };
     const Row rows[] = {
         {"", true, true},
@@ -112,22 +112,22 @@ TEST(SeriesExtras, SwitchesDecideWhatThePanelHolds)
     };
     const QSize plain = templateSize(res::IDD_SERIES);
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.profile);
-        Series s(row.profile, kPlus10);
-        EXPECT_EQ(s.extras->Pad() != nullptr, row.pad);
-        EXPECT_EQ(s.extras->Progress() != nullptr, row.progress);
-        s.dialog.repaint();
-        s.dialog.repaint();
+        SCOPED_TRACE(row.Profile);
+        Series s(row.Profile, kPlus10);
+        EXPECT_EQ(s.Extras->Pad() != nullptr, row.Pad);
+        EXPECT_EQ(s.Extras->Progress() != nullptr, row.Progress);
+        s.Dialog.repaint();
+        s.Dialog.repaint();
         QTest::qWait(10);
-        EXPECT_EQ(s.dialog.findChildren<SeriesProgress *>().size(), row.progress ? 1 : 0)
+        EXPECT_EQ(s.Dialog.findChildren<SeriesProgress *>().size(), row.Progress ? 1 : 0)
             << "the panel is filled once, however often the board is painted";
-        EXPECT_EQ(s.dialog.ClientSize(), plain) << "the template's area is as it was";
-        if (row.pad || row.progress) {
-            EXPECT_GT(s.dialog.width(), plain.width());
-            EXPECT_EQ(s.dialog.height(), plain.height()) << "the panel fits beside the board";
-            EXPECT_LE(s.dialog.width(), 1024 - 20) << "fits a 1024 x 768 screen with its frame";
+        EXPECT_EQ(s.Dialog.ClientSize(), plain) << "the template's area is as it was";
+        if (row.Pad || row.Progress) {
+            EXPECT_GT(s.Dialog.width(), plain.width());
+            EXPECT_EQ(s.Dialog.height(), plain.height()) << "the panel fits beside the board";
+            EXPECT_LE(s.Dialog.width(), 1024 - 20) << "fits a 1024 x 768 screen with its frame";
         } else {
-            EXPECT_EQ(s.dialog.size(), plain) << "without extras the dialog is exactly as before";
+            EXPECT_EQ(s.Dialog.size(), plain) << "without extras the dialog is exactly as before";
         }
     }
 }
@@ -136,118 +136,118 @@ TEST(SeriesExtras, SwitchesDecideWhatThePanelHolds)
 TEST(SeriesExtras, PadAnswersAndProgressFollows)
 {
     Series s("", kPlus10);
-    ASSERT_NE(s.extras->Pad(), nullptr);
-    SeriesProgress &progress = *s.extras->Progress();
+    ASSERT_NE(s.Extras->Pad(), nullptr);
+    SeriesProgress &progress = *s.Extras->Progress();
     EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe 1 von 3"));
     EXPECT_TRUE(progress.Stars().isEmpty());
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(number);
         EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(number));
-        s.clickAnswer();
-        EXPECT_EQ(s.series.GetState(), ExerciseSeries::State::AnsweredRight);
+        s.ClickAnswer();
+        EXPECT_EQ(s.TheSeries.GetState(), ExerciseSeries::State::AnsweredRight);
         EXPECT_EQ(progress.Stars().size(), number);
-        EXPECT_EQ(s.extras->Pad()->OkKey()->text(), QStringLiteral("Nächste"));
+        EXPECT_EQ(s.Extras->Pad()->OkKey()->text(), QStringLiteral("Nächste"));
         EXPECT_EQ(progress.Text(), number < 3 ? QStringLiteral("Aufgabe %1 von 3").arg(number)
                                               : QStringLiteral("3 von 3 beim ersten Mal richtig"))
             << "the last exercise's line stays until Nächste";
-        s.click(QChar(NumberPad::Enter));
+        s.Click(QChar(NumberPad::Enter));
     }
-    EXPECT_EQ(s.series.GetState(), ExerciseSeries::State::Ended);
-    EXPECT_TRUE(s.series.EarnedReward());
+    EXPECT_EQ(s.TheSeries.GetState(), ExerciseSeries::State::Ended);
+    EXPECT_TRUE(s.TheSeries.EarnedReward());
 }
 
 TEST(SeriesExtras, ComparisonGetsItsSymbols)
 {
     Series s("", kCompare10);
-    ASSERT_NE(s.extras->Pad(), nullptr);
-    EXPECT_EQ(s.extras->Pad()->Buttons().size(), 5);
-    const Exercise posed = s.series.Current();
-    EXPECT_EQ(s.extras->LineText()->text(), posed.LeftSide + QStringLiteral(" ? ") + posed.RightSide);
-    s.click(QChar(u'='));
-    EXPECT_EQ(s.extras->LineText()->text(), posed.LeftSide + QStringLiteral(" = ") + posed.RightSide);
-    s.click(QChar(NumberPad::Backspace));
-    s.clickAnswer();
-    EXPECT_EQ(s.series.RightCount(), 1);
+    ASSERT_NE(s.Extras->Pad(), nullptr);
+    EXPECT_EQ(s.Extras->Pad()->Buttons().size(), 5);
+    const Exercise posed = s.TheSeries.Current();
+    EXPECT_EQ(s.Extras->LineText()->Text(), posed.LeftSide + QStringLiteral(" ? ") + posed.RightSide);
+    s.Click(QChar(u'='));
+    EXPECT_EQ(s.Extras->LineText()->Text(), posed.LeftSide + QStringLiteral(" = ") + posed.RightSide);
+    s.Click(QChar(NumberPad::Backspace));
+    s.ClickAnswer();
+    EXPECT_EQ(s.TheSeries.RightCount(), 1);
 }
 
 // The board's line as a screen reader reads it, kept up to date as the child types.
 TEST(SeriesExtras, LineTextFollowsTheTyping)
 {
     Series s("", kPlus10);
-    const Exercise posed = s.series.Current();
-    ExerciseLineText &line = *s.extras->LineText();
-    EXPECT_EQ(line.text(), posed.DisplayText + QStringLiteral("?"));
+    const Exercise posed = s.TheSeries.Current();
+    ExerciseLineText &line = *s.Extras->LineText();
+    EXPECT_EQ(line.Text(), posed.DisplayText + QStringLiteral("?"));
     EXPECT_EQ(line.geometry().bottom() + 1, kLineTop + 40) << "it lies over the line";
     const QString answer = posed.Answer();
-    s.click(answer[0]);
-    EXPECT_EQ(line.text(),
+    s.Click(answer[0]);
+    EXPECT_EQ(line.Text(),
               posed.DisplayText + answer.left(1) + (answer.size() > 1 ? QStringLiteral("?") : QString()));
-    s.click(QChar(NumberPad::Backspace));
-    EXPECT_EQ(line.text(), posed.DisplayText + QStringLiteral("?"));
+    s.Click(QChar(NumberPad::Backspace));
+    EXPECT_EQ(line.Text(), posed.DisplayText + QStringLiteral("?"));
 }
 
 // The unknowns read both lines, and a shown solution reads as the solved line.
 TEST(SeriesExtras, LineTextOfUnknownsAndOfTheSolution)
 {
     Series s("[Extras]\r\nZiffernfeld=0\r\n", kTwoUnknowns);
-    const Exercise posed = s.series.Current();
+    const Exercise posed = s.TheSeries.Current();
     ASSERT_EQ(posed.Kind, Exercise::Line::Two);
     const QString first = posed.FirstLineText.trimmed() + QStringLiteral(", ");
-    EXPECT_EQ(s.extras->LineText()->text(), first + posed.DisplayText + QStringLiteral("?"));
-    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-    ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
-    s.series.ShowSolution();
+    EXPECT_EQ(s.Extras->LineText()->Text(), first + posed.DisplayText + QStringLiteral("?"));
+    s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
+    s.TheSeries.ShowSolution();
     QCoreApplication::processEvents();
-    EXPECT_EQ(s.extras->LineText()->text(), first + posed.DisplayText + posed.Answer());
+    EXPECT_EQ(s.Extras->LineText()->Text(), first + posed.DisplayText + posed.Answer());
 }
 
 TEST(SeriesExtras, ReadsAloudOnlyWhenSwitchedOn)
 {
     {
         Series s("", kPlus10);
-        s.clickAnswer();
+        s.ClickAnswer();
         QTest::qWait(150);
-        EXPECT_TRUE(s.voice.said.isEmpty()) << "Vorlesen is off by default";
+        EXPECT_TRUE(s.Voice.Said.isEmpty()) << "Vorlesen is off by default";
     }
     Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
     QTest::qWait(150);
-    const Exercise first = s.series.Current();
-    ASSERT_EQ(s.voice.said.size(), 1);
-    EXPECT_EQ(s.voice.said[0], speech::SpokenText::Exercise(QString(), first.DisplayText));
-    s.clickAnswer();
+    const Exercise first = s.TheSeries.Current();
+    ASSERT_EQ(s.Voice.Said.size(), 1);
+    EXPECT_EQ(s.Voice.Said[0], speech::SpokenText::Exercise(QString(), first.DisplayText));
+    s.ClickAnswer();
     QTest::qWait(150);
-    ASSERT_EQ(s.voice.said.size(), 2);
-    EXPECT_EQ(s.voice.said[1], QStringLiteral("Super!")) << "the praise shown";
-    s.click(QChar(NumberPad::Enter));
+    ASSERT_EQ(s.Voice.Said.size(), 2);
+    EXPECT_EQ(s.Voice.Said[1], QStringLiteral("Super!")) << "the praise shown";
+    s.Click(QChar(NumberPad::Enter));
     QTest::qWait(150);
-    ASSERT_EQ(s.voice.said.size(), 3);
-    EXPECT_EQ(s.voice.said[2], speech::SpokenText::Exercise(QString(), s.series.Current().DisplayText));
+    ASSERT_EQ(s.Voice.Said.size(), 3);
+    EXPECT_EQ(s.Voice.Said[2], speech::SpokenText::Exercise(QString(), s.TheSeries.Current().DisplayText));
 }
 
 TEST(SeriesExtras, ReadsTheWrongAnswerQuestionAndTheSolution)
 {
     Series s("[Extras]\r\nVorlesen=1\r\nZiffernfeld=0\r\n", kPlus10);
-    const Exercise posed = s.series.Current();
-    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-    EXPECT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
+    const Exercise posed = s.TheSeries.Current();
+    s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    EXPECT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
     QTest::qWait(150);
-    EXPECT_EQ(s.voice.said.last(), QStringLiteral("Oh! Nochmal oder Lösen?"));
-    s.series.ShowSolution();
+    EXPECT_EQ(s.Voice.Said.last(), QStringLiteral("Oh! Nochmal oder Lösen?"));
+    s.TheSeries.ShowSolution();
     QTest::qWait(150);
-    EXPECT_EQ(s.voice.said.last(), speech::SpokenText::Solution(posed.DisplayText + posed.Answer()));
-    EXPECT_EQ(s.extras->LineText()->text(), posed.DisplayText + posed.Answer());
-    s.dialog.done(2);
-    EXPECT_GE(s.voice.stops, 1) << "closing the dialog silences the voice";
+    EXPECT_EQ(s.Voice.Said.last(), speech::SpokenText::Solution(posed.DisplayText + posed.Answer()));
+    EXPECT_EQ(s.Extras->LineText()->Text(), posed.DisplayText + posed.Answer());
+    s.Dialog.done(2);
+    EXPECT_GE(s.Voice.Stops, 1) << "closing the dialog silences the voice";
 }
 
 TEST(SeriesExtras, LineIsALabelToAssistiveTechnology)
 {
     Series s("", kPlus10);
-    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(s.extras->LineText());
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(s.Extras->LineText());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->role(), QAccessible::StaticText);
-    EXPECT_EQ(line->text(QAccessible::Name), s.series.Current().DisplayText + QStringLiteral("?"));
-    EXPECT_FALSE(s.extras->LineText()->autoFillBackground()) << "it must not cover the board";
+    EXPECT_EQ(line->text(QAccessible::Name), s.TheSeries.Current().DisplayText + QStringLiteral("?"));
+    EXPECT_FALSE(s.Extras->LineText()->autoFillBackground()) << "it must not cover the board";
 }
 
 // Beside the board where both fit, below it on a small screen, and on a screen too small even for that
@@ -257,10 +257,10 @@ TEST(SeriesExtras, PanelPlacePerScreenSize)
     using Where = PanelPlace::Where;
     struct Row
     {
-        const char *name;
-        QSize screen;
-        qint16 generator;
-        Where where;
+        const char *Name;
+        QSize Screen;
+        qint16 Generator;
+        Where TheWhere;
     };
     const Row rows[] = {
         {"640 x 480", {640, 480}, kPlus10, Where::Below},
@@ -272,25 +272,25 @@ TEST(SeriesExtras, PanelPlacePerScreenSize)
     };
     const QSize frame(2, 22);
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Series s("[Extras]\r\nVorlesen=1\r\n", row.generator, row.screen);
-        EXPECT_EQ(s.extras->Place(), row.where);
-        EXPECT_EQ(s.extras->LineText()->text().isEmpty(), false);
-        if (row.where == Where::None) {
-            EXPECT_EQ(s.extras->Pad(), nullptr);
-            EXPECT_EQ(s.dialog.size(), templateSize(s.line == Exercise::Line::Comparison ? res::IDD_COMPARISON
+        SCOPED_TRACE(row.Name);
+        Series s("[Extras]\r\nVorlesen=1\r\n", row.Generator, row.Screen);
+        EXPECT_EQ(s.Extras->Place(), row.TheWhere);
+        EXPECT_EQ(s.Extras->LineText()->Text().isEmpty(), false);
+        if (row.TheWhere == Where::None) {
+            EXPECT_EQ(s.Extras->Pad(), nullptr);
+            EXPECT_EQ(s.Dialog.size(), templateSize(s.Line == Exercise::Line::Comparison ? res::IDD_COMPARISON
                                                                                          : res::IDD_SERIES));
             continue;
         }
-        ASSERT_NE(s.extras->Pad(), nullptr);
-        ASSERT_NE(s.extras->Progress(), nullptr);
-        EXPECT_LE(s.dialog.width() + frame.width(), row.screen.width());
-        EXPECT_LE(s.dialog.height() + frame.height(), row.screen.height());
-        const QRect inside(QPoint(0, 0), s.dialog.size());
-        const QRect board(QPoint(0, 0), s.dialog.ClientSize());
-        for (PadButton *key : s.dialog.findChildren<PadButton *>()) {
+        ASSERT_NE(s.Extras->Pad(), nullptr);
+        ASSERT_NE(s.Extras->Progress(), nullptr);
+        EXPECT_LE(s.Dialog.width() + frame.width(), row.Screen.width());
+        EXPECT_LE(s.Dialog.height() + frame.height(), row.Screen.height());
+        const QRect inside(QPoint(0, 0), s.Dialog.size());
+        const QRect board(QPoint(0, 0), s.Dialog.ClientSize());
+        for (PadButton *key : s.Dialog.findChildren<PadButton *>()) {
             SCOPED_TRACE(key->accessibleName().toStdString());
-            const QRect place(key->mapTo(&s.dialog, QPoint(0, 0)), key->size());
+            const QRect place(key->mapTo(&s.Dialog, QPoint(0, 0)), key->size());
             EXPECT_GE(key->width(), 36);
             EXPECT_GE(key->height(), 36);
             EXPECT_TRUE(inside.contains(place)) << "on the dialog";
@@ -306,10 +306,10 @@ TEST(SeriesExtras, StarsTellFirstTriesFromRetriesAndTheEndSaysHowItWent)
     enum Plan { Right, Retry, Solved };
     struct Row
     {
-        const char *name;
-        std::vector<Plan> plans;
-        QList<QColor> stars;
-        const char *end;
+        const char *Name;
+        std::vector<Plan> Plans;
+        QList<QColor> Stars;
+        const char *End;
     };
     const QColor gold = SeriesProgress::Gold;
     const QColor silver = SeriesProgress::Silver;
@@ -320,37 +320,37 @@ TEST(SeriesExtras, StarsTellFirstTriesFromRetriesAndTheEndSaysHowItWent)
         {"all solved", {Solved, Solved, Solved}, {}, "0 von 3 beim ersten Mal richtig"},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         Series s("[Extras]\r\nZiffernfeld=0\r\n", kPlus10);
-        SeriesProgress &progress = *s.extras->Progress();
-        for (size_t i = 0; i < row.plans.size(); ++i) {
-            const Exercise posed = s.series.Current();
-            if (row.plans[i] != Right) {
-                s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-                ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
-                if (row.plans[i] == Solved) {
-                    s.series.ShowSolution();
+        SeriesProgress &progress = *s.Extras->Progress();
+        for (size_t i = 0; i < row.Plans.size(); ++i) {
+            const Exercise posed = s.TheSeries.Current();
+            if (row.Plans[i] != Right) {
+                s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+                ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
+                if (row.Plans[i] == Solved) {
+                    s.TheSeries.ShowSolution();
                 } else {
-                    s.series.TryAgain();
-                    s.series.Erase();
+                    s.TheSeries.TryAgain();
+                    s.TheSeries.Erase();
                 }
             }
-            if (row.plans[i] != Solved) {
+            if (row.Plans[i] != Solved) {
                 for (const QChar key : posed.Answer())
-                    s.series.Type(key);
-                ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Right);
+                    s.TheSeries.Type(key);
+                ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Right);
             }
             QCoreApplication::processEvents();
-            if (i + 1 < row.plans.size()) {
+            if (i + 1 < row.Plans.size()) {
                 EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(i + 1));
-                s.series.Next();
+                s.TheSeries.Next();
             }
         }
-        EXPECT_EQ(progress.Stars(), row.stars);
-        EXPECT_EQ(progress.Text(), QString::fromUtf8(row.end));
-        s.series.Next();
+        EXPECT_EQ(progress.Stars(), row.Stars);
+        EXPECT_EQ(progress.Text(), QString::fromUtf8(row.End));
+        s.TheSeries.Next();
         QCoreApplication::processEvents();
-        EXPECT_EQ(progress.Text(), QString::fromUtf8(row.end)) << "it stays while the reward is shown";
+        EXPECT_EQ(progress.Text(), QString::fromUtf8(row.End)) << "it stays while the reward is shown";
     }
 }
 
@@ -359,7 +359,7 @@ TEST(SeriesExtras, StarsTellFirstTriesFromRetriesAndTheEndSaysHowItWent)
 TEST(SeriesExtras, ReadAloudKeyAndF3SayTheExerciseAgain)
 {
     Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
-    PadButton *again = s.extras->ReadAloudKey();
+    PadButton *again = s.Extras->ReadAloudKey();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->accessibleName(), QStringLiteral("Vorlesen"));
     EXPECT_FALSE(again->icon().isNull());
@@ -367,31 +367,31 @@ TEST(SeriesExtras, ReadAloudKeyAndF3SayTheExerciseAgain)
     EXPECT_GE(again->height(), 48);
     EXPECT_EQ(again->focusPolicy(), Qt::NoFocus);
     QTest::qWait(150);
-    const Exercise posed = s.series.Current();
+    const Exercise posed = s.TheSeries.Current();
     const QString question = speech::SpokenText::Exercise(QString(), posed.DisplayText);
-    s.voice.said.clear();
+    s.Voice.Said.clear();
     QTest::mouseClick(again, Qt::LeftButton);
     QTest::qWait(10);
-    EXPECT_EQ(s.voice.said, QStringList{question});
-    s.dialog.activateWindow();
-    QTest::keyClick(&s.dialog, Qt::Key_F3);
+    EXPECT_EQ(s.Voice.Said, QStringList{question});
+    s.Dialog.activateWindow();
+    QTest::keyClick(&s.Dialog, Qt::Key_F3);
     QTest::qWait(10);
-    EXPECT_EQ(s.voice.said, QStringList({question, question}));
-    s.series.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-    ASSERT_EQ(s.series.Check(), ExerciseSeries::Verdict::Wrong);
-    s.series.ShowSolution();
+    EXPECT_EQ(s.Voice.Said, QStringList({question, question}));
+    s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
+    s.TheSeries.ShowSolution();
     QTest::qWait(150);
-    s.voice.said.clear();
-    QTest::keyClick(&s.dialog, Qt::Key_F3);
+    s.Voice.Said.clear();
+    QTest::keyClick(&s.Dialog, Qt::Key_F3);
     QTest::qWait(10);
-    EXPECT_EQ(s.voice.said, QStringList{speech::SpokenText::Solution(posed.DisplayText + posed.Answer())});
+    EXPECT_EQ(s.Voice.Said, QStringList{speech::SpokenText::Solution(posed.DisplayText + posed.Answer())});
 }
 
 TEST(SeriesExtras, NoReadAloudKeyWithoutReadingAloud)
 {
     Series s("", kPlus10);
-    EXPECT_EQ(s.extras->ReadAloudKey(), nullptr);
-    QTest::keyClick(&s.dialog, Qt::Key_F3);
+    EXPECT_EQ(s.Extras->ReadAloudKey(), nullptr);
+    QTest::keyClick(&s.Dialog, Qt::Key_F3);
     QTest::qWait(150);
-    EXPECT_TRUE(s.voice.said.isEmpty());
+    EXPECT_TRUE(s.Voice.Said.isEmpty());
 }

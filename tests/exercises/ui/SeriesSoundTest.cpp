@@ -10,9 +10,9 @@ TEST(SeriesSound, PlaysTheShippedSoundsOnlyWhileSoundIsOn)
 {
     struct Row
     {
-        const char *name;
-        QByteArray sound;
-        bool plays;
+        const char *Name;
+        QByteArray Sound;
+        bool Plays;
     };
     const Row rows[] = {
         {"sound on", "1", true},
@@ -21,13 +21,13 @@ TEST(SeriesSound, PlaysTheShippedSoundsOnlyWhileSoundIsOn)
     };
     for (const Row &row : rows) {
         for (const char *file : {"tusch.wav", "gemein.wav", "nananana.wav", "beifall.wav"}) {
-            SCOPED_TRACE(std::string(row.name) + ", " + file);
+            SCOPED_TRACE(std::string(row.Name) + ", " + file);
             TestDirectories dirs;
-            dirs.writeProfile("[Parameter]\r\nSound=" + row.sound + "\r\n");
+            dirs.WriteProfile("[Parameter]\r\nSound=" + row.Sound + "\r\n");
             const Inits settings(QStringLiteral("pimo.ini"));
             FakeSoundSystem sounds;
             SeriesSound::Play(&settings, QString::fromLatin1(file));
-            EXPECT_EQ(sounds.names(), row.plays ? QStringList{QString::fromLatin1(file)} : QStringList{});
+            EXPECT_EQ(sounds.Names(), row.Plays ? QStringList{QString::fromLatin1(file)} : QStringList{});
         }
     }
 }
@@ -39,5 +39,5 @@ TEST(SeriesSound, MissingFileIsSilentWithoutADefaultSound)
     ASSERT_NE(settings.GetSoundOn(), 0);
     FakeSoundSystem sounds;
     SeriesSound::Play(&settings, QStringLiteral("fehlt.wav"));
-    EXPECT_TRUE(sounds.played.isEmpty());
+    EXPECT_TRUE(sounds.Played.isEmpty());
 }

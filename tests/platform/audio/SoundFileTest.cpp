@@ -51,8 +51,8 @@ TEST(SoundFile, WhatIsNoSoundDecodesToNothing)
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Row
     {
-        const char *name;
-        std::string path;
+        const char *Name;
+        std::string Path;
     };
     const Row rows[] = {
         {"missing", dir.filePath(QStringLiteral("missing.wav")).toStdString()},
@@ -64,7 +64,7 @@ TEST(SoundFile, WhatIsNoSoundDecodesToNothing)
         {"a header cut short", write("short.wav", header.left(20))},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_TRUE(win::SoundFile::Decode(row.path).Empty());
+        SCOPED_TRACE(row.Name);
+        EXPECT_TRUE(win::SoundFile::Decode(row.Path).Empty());
     }
 }

@@ -49,13 +49,13 @@ TEST(CodePageTest, OemBytesOfGermanLettersAreThoseOfCodePage850)
     // Joke files written elsewhere hold these bytes; another code page would show wrong letters.
     const struct
     {
-        const char *letter;
-        char byte;
+        const char *Letter;
+        char Byte;
     } table[] = {{"ä", '\x84'}, {"ö", '\x94'}, {"ü", '\x81'}, {"Ä", '\x8E'}, {"Ö", '\x99'},
                  {"Ü", '\x9A'}, {"ß", '\xE1'}, {"§", '\xF5'}, {"é", '\x82'}, {"µ", '\xE6'}};
     for (const auto &row : table) {
-        SCOPED_TRACE(row.letter);
-        EXPECT_EQ(win::AnsiToOem(QString::fromUtf8(row.letter)), QByteArray(1, row.byte));
+        SCOPED_TRACE(row.Letter);
+        EXPECT_EQ(win::AnsiToOem(QString::fromUtf8(row.Letter)), QByteArray(1, row.Byte));
     }
 }
 
@@ -101,10 +101,10 @@ TEST(CodePageTest, MissingCharactersBecomeVisibleQuestionMarks)
 {
     const struct
     {
-        const char *name;
-        QString text;
-        QByteArray ansi;
-        QByteArray oem;
+        const char *Name;
+        QString Text;
+        QByteArray Ansi;
+        QByteArray Oem;
     } table[] = {
         {"euro sign", QString::fromUtf8("5 €"), "5 \x80", "5 ?"},
         {"polish letters", QString::fromUtf8("Łóź"), "?\xF3?", "?\xA2?"},
@@ -114,10 +114,10 @@ TEST(CodePageTest, MissingCharactersBecomeVisibleQuestionMarks)
         {"lone surrogate at the end", QStringLiteral("a") + QChar(0xDC00), "a?", "a?"},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(win::ToAnsi(row.text), row.ansi);
-        EXPECT_EQ(win::AnsiToOem(row.text), row.oem);
-        EXPECT_FALSE(win::IsOemRepresentable(row.text));
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(win::ToAnsi(row.Text), row.Ansi);
+        EXPECT_EQ(win::AnsiToOem(row.Text), row.Oem);
+        EXPECT_FALSE(win::IsOemRepresentable(row.Text));
     }
 }
 

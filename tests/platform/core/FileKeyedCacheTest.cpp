@@ -11,10 +11,10 @@ namespace {
 // Decodes a file into its contents and counts how often it was asked to.
 struct CountingDecode
 {
-    int *calls;
+    int *Calls;
     QString operator()(const QString &path) const
     {
-        ++*calls;
+        ++*Calls;
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }

@@ -28,11 +28,11 @@ void touch(const QString &path, const QByteArray &content = "x")
 class ScopedVariable
 {
 public:
-    ScopedVariable(const char *name, const QByteArray &value) : name_(name) { qputenv(name, value); }
-    ~ScopedVariable() { qunsetenv(name_); }
+    ScopedVariable(const char *name, const QByteArray &value) : Name(name) { qputenv(name, value); }
+    ~ScopedVariable() { qunsetenv(Name); }
 
 private:
-    const char *name_;
+    const char *Name;
 };
 
 } // namespace
@@ -41,7 +41,7 @@ TEST(Paths, ProfileNamesWithoutDirectoryLiveInTheWindowsDirectory)
 {
     TestDirectories dirs;
     EXPECT_EQ(win::Paths::profilePath(QStringLiteral("pimo.ini")),
-              dirs.windows() + QStringLiteral("/pimo.ini"));
+              dirs.Windows() + QStringLiteral("/pimo.ini"));
     EXPECT_EQ(win::Paths::profilePath(QStringLiteral("/etc/other.ini")), QStringLiteral("/etc/other.ini"));
 }
 
@@ -50,9 +50,9 @@ TEST(Paths, DataFilesComeFromTheUserFirstThenFromWhatIsShipped)
     TestDirectories dirs;
     const QString shipped = win::Paths::findDataFile(QStringLiteral("schueler.bmp"));
     EXPECT_TRUE(shipped.startsWith(win::Paths::shippedDataDirectory())) << shipped.toStdString();
-    touch(dirs.data() + QStringLiteral("/Schueler.BMP"));
+    touch(dirs.Data() + QStringLiteral("/Schueler.BMP"));
     EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("schueler.bmp")),
-              dirs.data() + QStringLiteral("/Schueler.BMP"))
+              dirs.Data() + QStringLiteral("/Schueler.BMP"))
         << "the user's own copy wins, its name matched regardless of case";
     EXPECT_TRUE(win::Paths::findDataFile(QStringLiteral("gibtsnicht.bmp")).isEmpty());
     EXPECT_TRUE(win::Paths::findDataFile(QString()).isEmpty());
@@ -63,11 +63,11 @@ TEST(Paths, RelativeXdgHomesAreIgnored)
 {
     struct Row
     {
-        const char *name;
-        QByteArray configHome;
-        QByteArray dataHome;
-        QString windows;
-        QString data;
+        const char *TheName;
+        QByteArray ConfigHome;
+        QByteArray DataHome;
+        QString Windows;
+        QString Data;
     };
     const QString home = QDir::homePath();
     const Row rows[] = {
@@ -86,11 +86,11 @@ TEST(Paths, RelativeXdgHomesAreIgnored)
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     const QByteArray savedData = qgetenv("XDG_DATA_HOME");
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        qputenv("XDG_CONFIG_HOME", row.configHome);
-        qputenv("XDG_DATA_HOME", row.dataHome);
-        EXPECT_EQ(win::Paths::windowsDirectory(), row.windows);
-        EXPECT_EQ(win::Paths::userDataDirectory(), row.data);
+        SCOPED_TRACE(row.TheName);
+        qputenv("XDG_CONFIG_HOME", row.ConfigHome);
+        qputenv("XDG_DATA_HOME", row.DataHome);
+        EXPECT_EQ(win::Paths::windowsDirectory(), row.Windows);
+        EXPECT_EQ(win::Paths::userDataDirectory(), row.Data);
     }
     qputenv("XDG_CONFIG_HOME", savedConfig);
     qputenv("XDG_DATA_HOME", savedData);
@@ -111,11 +111,11 @@ TEST(Paths, SchoolDataComesBetweenTheUserAndTheShippedFiles)
     touch(second.path() + QStringLiteral("/pimo/witz1.dat"));
     touch(second.path() + QStringLiteral("/pimo/pokal.bmp"));
     touch(first.path() + QStringLiteral("/pimo/POKAL.bmp"));
-    touch(dirs.data() + QStringLiteral("/witz1.dat"));
+    touch(dirs.Data() + QStringLiteral("/witz1.dat"));
     EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("pokal.bmp")),
               first.path() + QStringLiteral("/pimo/POKAL.bmp"));
     EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("witz1.dat")),
-              dirs.data() + QStringLiteral("/witz1.dat"));
+              dirs.Data() + QStringLiteral("/witz1.dat"));
     EXPECT_TRUE(win::Paths::findDataFile(QStringLiteral("schueler.bmp"))
                     .startsWith(win::Paths::shippedDataDirectory()));
 }
@@ -128,11 +128,11 @@ TEST(Installer, FirstStartCopiesTheSchoolsProfileBeforeTheShippedOne)
                                     (empty.path() + QLatin1Char(':') + school.path()).toLocal8Bit());
     touch(school.path() + QStringLiteral("/pimo/pimo.ini"), "[Parameter]\r\nAufgaben=10\r\n");
     ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
-    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=10\r\n"));
+    EXPECT_EQ(dirs.ReadProfile(), QByteArray("[Parameter]\r\nAufgaben=10\r\n"));
 
     touch(school.path() + QStringLiteral("/pimo/pimo.ini"), "[Parameter]\r\nAufgaben=20\r\n");
     ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
-    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=10\r\n"))
+    EXPECT_EQ(dirs.ReadProfile(), QByteArray("[Parameter]\r\nAufgaben=10\r\n"))
         << "an existing file is never changed";
 }
 
@@ -140,13 +140,13 @@ TEST(Installer, FirstStartCopiesTheShippedProfileAndNeverOverwrites)
 {
     TestDirectories dirs;
     ASSERT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
-    const QByteArray installed = dirs.readProfile();
+    const QByteArray installed = dirs.ReadProfile();
     EXPECT_TRUE(installed.contains("[Parameter]\r\n"));
     EXPECT_TRUE(installed.contains("[Bilder]\r\n"));
 
-    dirs.writeProfile("[Parameter]\r\nAufgaben=9\r\n");
+    dirs.WriteProfile("[Parameter]\r\nAufgaben=9\r\n");
     EXPECT_TRUE(win::InstallDefaultProfile(QStringLiteral("pimo.ini")));
-    EXPECT_EQ(dirs.readProfile(), QByteArray("[Parameter]\r\nAufgaben=9\r\n"));
+    EXPECT_EQ(dirs.ReadProfile(), QByteArray("[Parameter]\r\nAufgaben=9\r\n"));
 }
 
 // A child on a fresh install is praised from the first right answer on: the shipped file brings praise
@@ -176,11 +176,11 @@ TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
 {
     struct Row
     {
-        const char *name;
-        const char *sound;
-        unsigned flags;
-        bool found;
-        QStringList played;
+        const char *TheName;
+        const char *TheSound;
+        unsigned Flags;
+        bool Found;
+        QStringList Played;
     };
     const Row rows[] = {
         {"shipped wave file", "hihoo.wav", win::SND_ASYNC, true, {QStringLiteral("hihoo.wav")}},
@@ -189,10 +189,10 @@ TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
         {"missing, no default", "fehlt.wav", win::SND_ASYNC | win::SND_NODEFAULT, false, {}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.TheName);
         TestDirectories dirs;
         FakeSoundSystem sounds;
-        EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.sound), row.flags), row.found);
-        EXPECT_EQ(sounds.names(), row.played);
+        EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.TheSound), row.Flags), row.Found);
+        EXPECT_EQ(sounds.Names(), row.Played);
     }
 }

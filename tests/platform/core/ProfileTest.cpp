@@ -23,32 +23,32 @@ class ProfileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_windir.isValid());
-        qputenv("PIMO_WINDIR", QFile::encodeName(m_windir.path()));
+        ASSERT_TRUE(Windir.isValid());
+        qputenv("PIMO_WINDIR", QFile::encodeName(Windir.path()));
     }
     void TearDown() override { qunsetenv("PIMO_WINDIR"); }
 
-    QString path(const QString &name = iniName) const { return m_windir.filePath(name); }
+    QString Path(const QString &name = iniName) const { return Windir.filePath(name); }
 
-    void store(const QByteArray &bytes, const QString &name = iniName) const
+    void Store(const QByteArray &bytes, const QString &name = iniName) const
     {
-        QFile file(path(name));
+        QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QByteArray contents(const QString &name = iniName) const
+    QByteArray Contents(const QString &name = iniName) const
     {
-        QFile file(path(name));
+        QFile file(Path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QStringList entries() const
+    QStringList Entries() const
     {
-        return QDir(m_windir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        return QDir(Windir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 
-    static QString read(const QString &section, const QString &key, int size = 1 << 24,
+    static QString Read(const QString &section, const QString &key, int size = 1 << 24,
                         const QString &file = iniName)
     {
         QString out = QStringLiteral("garbage that must be replaced");
@@ -57,13 +57,13 @@ protected:
         return out;
     }
 
-    static bool write(const QString &section, const QString &key, const QString &value,
+    static bool Write(const QString &section, const QString &key, const QString &value,
                       const QString &file = iniName)
     {
         return win::WritePrivateProfileString(section, key, value, file);
     }
 
-    QTemporaryDir m_windir;
+    QTemporaryDir Windir;
 };
 
 // A byte string with embedded NULs.
@@ -91,23 +91,23 @@ QList<QByteArray> linesOf(const QByteArray &file)
 // Table rows are named by their name, in test names and in failure messages.
 template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case> &info)
 {
-    return info.param.name;
+    return info.param.Name;
 }
 
 // ---------------------------------------------------------------------------------------------------------
 
 struct ReadCase
 {
-    const char *name;
-    std::optional<QByteArray> file; // nullopt: no file at all
-    const char *section;
-    const char *key;
-    std::optional<QString> expected; // nullopt: the reader's default
+    const char *Name;
+    std::optional<QByteArray> File; // nullopt: no file at all
+    const char *Section;
+    const char *Key;
+    std::optional<QString> Expected; // nullopt: the reader's default
 };
 
 void PrintTo(const ReadCase &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase>
@@ -117,12 +117,12 @@ class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface
 TEST_P(ProfileReadTest, FindsValueOrGivesDefault)
 {
     const ReadCase &row = GetParam();
-    if (row.file)
-        store(*row.file);
-    const QString section = QString::fromUtf8(row.section);
-    const QString key = QString::fromUtf8(row.key);
-    EXPECT_EQ(read(section, key), row.expected.value_or(absent));
-    if (!row.expected) {
+    if (row.File)
+        Store(*row.File);
+    const QString section = QString::fromUtf8(row.Section);
+    const QString key = QString::fromUtf8(row.Key);
+    EXPECT_EQ(Read(section, key), row.Expected.value_or(absent));
+    if (!row.Expected) {
         EXPECT_EQ(win::GetPrivateProfileInt(section, key, 77, iniName), 77);
     }
 }
@@ -178,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct IntCase
 {
-    const char *name;
-    const char *value;
-    int expected;
+    const char *Name;
+    const char *Value;
+    int Expected;
 };
 
 void PrintTo(const IntCase &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<IntCase>
@@ -194,9 +194,9 @@ class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<
 
 TEST_P(ProfileIntTest, ReadsLeadingDecimalNumberAs16Bit)
 {
-    store(QByteArray("[A]\r\nk=") + GetParam().value + "\r\n");
+    Store(QByteArray("[A]\r\nk=") + GetParam().Value + "\r\n");
     EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("A"), QStringLiteral("k"), 77, iniName),
-              GetParam().expected);
+              GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,10 +228,10 @@ TEST_F(ProfileTest, TextReadCopiesAtMostSizeMinusOneCharacters)
     const QString longName(79, QLatin1Char('x'));
     const struct
     {
-        const char *name;
-        QString stored;
-        int size;
-        QString expected;
+        const char *Name;
+        QString Stored;
+        int Size;
+        QString Expected;
     } table[] = {
         {"fits", QStringLiteral("abcdef"), 7, QStringLiteral("abcdef")},
         {"cut by one", QStringLiteral("abcdef"), 6, QStringLiteral("abcde")},
@@ -243,29 +243,29 @@ TEST_F(ProfileTest, TextReadCopiesAtMostSizeMinusOneCharacters)
         {"umlauts count as one", QString::fromUtf8("äöüß"), 4, QString::fromUtf8("äöü")},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(row.name);
-        ASSERT_TRUE(write(QStringLiteral("A"), QStringLiteral("k"), row.stored));
-        EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("k"), row.size), row.expected);
+        SCOPED_TRACE(row.Name);
+        ASSERT_TRUE(Write(QStringLiteral("A"), QStringLiteral("k"), row.Stored));
+        EXPECT_EQ(Read(QStringLiteral("A"), QStringLiteral("k"), row.Size), row.Expected);
     }
-    EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("missing"), 4), absent.left(3));
+    EXPECT_EQ(Read(QStringLiteral("A"), QStringLiteral("missing"), 4), absent.left(3));
 }
 
 // ---------------------------------------------------------------------------------------------------------
 
 struct WriteCase
 {
-    const char *name;
-    std::optional<QByteArray> before; // nullopt: no file yet
-    const char *section;
-    const char *key;
-    const char *value;
-    QByteArray after;
-    const char *readBack; // what a read of the key gives afterwards
+    const char *Name;
+    std::optional<QByteArray> Before; // nullopt: no file yet
+    const char *Section;
+    const char *Key;
+    const char *Value;
+    QByteArray After;
+    const char *ReadBack; // what a read of the key gives afterwards
 };
 
 void PrintTo(const WriteCase &row, std::ostream *out)
 {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase>
@@ -276,13 +276,13 @@ class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterfac
 TEST_P(ProfileWriteTest, ChangesOneLineAndKeepsTheRest)
 {
     const WriteCase &row = GetParam();
-    if (row.before)
-        store(*row.before);
-    const QString section = QString::fromUtf8(row.section);
-    const QString key = QString::fromUtf8(row.key);
-    ASSERT_TRUE(write(section, key, QString::fromUtf8(row.value)));
-    EXPECT_EQ(contents(), row.after);
-    EXPECT_EQ(read(section, key), QString::fromUtf8(row.readBack));
+    if (row.Before)
+        Store(*row.Before);
+    const QString section = QString::fromUtf8(row.Section);
+    const QString key = QString::fromUtf8(row.Key);
+    ASSERT_TRUE(Write(section, key, QString::fromUtf8(row.Value)));
+    EXPECT_EQ(Contents(), row.After);
+    EXPECT_EQ(Read(section, key), QString::fromUtf8(row.ReadBack));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProfileTest, WriteThroughBareNameCreatesWindowsDirectory)
 {
-    const QString windir = path(QStringLiteral("not/yet/there"));
+    const QString windir = Path(QStringLiteral("not/yet/there"));
     qputenv("PIMO_WINDIR", QFile::encodeName(windir));
-    ASSERT_TRUE(write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
+    ASSERT_TRUE(Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
     QFile file(windir + QStringLiteral("/pimo.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[A]\r\nk=v\r\n"));
@@ -350,13 +350,13 @@ TEST_F(ProfileTest, WriteThroughBareNameCreatesWindowsDirectory)
 TEST_F(ProfileTest, WriteRefusesTextThatWouldNotReadBackAsOneKey)
 {
     const QByteArray before = "[A]\r\nk=1\r\n";
-    store(before);
+    Store(before);
     const struct
     {
-        const char *name;
-        QString section;
-        QString key;
-        QString value;
+        const char *Name;
+        QString Section;
+        QString Key;
+        QString Value;
     } table[] = {
         {"line feed in value", "A", "k", "x\n[B]"}, {"carriage return in value", "A", "k", "x\ry"},
         {"line feed in key", "A", "k\nj", "x"},     {"line feed in section", "A\nB", "k", "x"},
@@ -364,10 +364,10 @@ TEST_F(ProfileTest, WriteRefusesTextThatWouldNotReadBackAsOneKey)
         {"key read as comment", "A", " ;k", "x"},   {"bracket in section", "A]B", "k", "x"},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(row.name);
-        EXPECT_FALSE(write(row.section, row.key, row.value));
-        EXPECT_EQ(contents(), before);
-        EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("1"));
+        SCOPED_TRACE(row.Name);
+        EXPECT_FALSE(Write(row.Section, row.Key, row.Value));
+        EXPECT_EQ(Contents(), before);
+        EXPECT_EQ(Read(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("1"));
     }
 }
 
@@ -376,13 +376,13 @@ TEST_F(ProfileTest, WriteRefusesTextThatWouldNotReadBackAsOneKey)
 TEST_F(ProfileTest, EachReadSeesEveryEarlierWrite)
 {
     // Values of equal length written within the same clock tick: only the cache can tell them apart.
-    const QString fullPath = path();
+    const QString fullPath = Path();
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         const QString key = QStringLiteral("Lob%1").arg(i % 3);
         const QString value = QString::number(10 + i % 90);
-        ASSERT_TRUE(write(QStringLiteral("Lobe"), key, value, i % 2 ? fullPath : iniName));
-        EXPECT_EQ(read(QStringLiteral("lobe"), key.toLower(), 80, i % 2 ? iniName : fullPath), value);
+        ASSERT_TRUE(Write(QStringLiteral("Lobe"), key, value, i % 2 ? fullPath : iniName));
+        EXPECT_EQ(Read(QStringLiteral("lobe"), key.toLower(), 80, i % 2 ? iniName : fullPath), value);
         EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("LOBE"), key, 0, iniName), value.toInt());
     }
 }
@@ -391,22 +391,22 @@ TEST_F(ProfileTest, ChangesMadeOutsideAreSeen)
 {
     const QString section = QStringLiteral("A");
     const QString key = QStringLiteral("k");
-    ASSERT_TRUE(write(section, key, QStringLiteral("0")));
-    EXPECT_EQ(read(section, key), QStringLiteral("0"));
+    ASSERT_TRUE(Write(section, key, QStringLiteral("0")));
+    EXPECT_EQ(Read(section, key), QStringLiteral("0"));
     // Rewritten in place, same size and within the same time stamp tick as the last read.
     for (int i = 1; i <= 20; ++i) {
         SCOPED_TRACE(i);
-        store("[A]\r\nk=" + QByteArray::number(i % 10) + "\r\n");
-        EXPECT_EQ(read(section, key), QString::number(i % 10));
+        Store("[A]\r\nk=" + QByteArray::number(i % 10) + "\r\n");
+        EXPECT_EQ(Read(section, key), QString::number(i % 10));
     }
-    ASSERT_TRUE(QFile::remove(path()));
-    EXPECT_EQ(read(section, key), absent);
-    store("[A]\r\nk=new\r\n");
-    EXPECT_EQ(read(section, key), QStringLiteral("new"));
+    ASSERT_TRUE(QFile::remove(Path()));
+    EXPECT_EQ(Read(section, key), absent);
+    Store("[A]\r\nk=new\r\n");
+    EXPECT_EQ(Read(section, key), QStringLiteral("new"));
     // A write builds on what is on disk now, not on what was read before.
-    store("[A]\r\nk=new\r\nj=outside\r\n");
-    ASSERT_TRUE(write(section, QStringLiteral("i"), QStringLiteral("mine")));
-    EXPECT_EQ(contents(), QByteArray("[A]\r\nk=new\r\nj=outside\r\ni=mine\r\n"));
+    Store("[A]\r\nk=new\r\nj=outside\r\n");
+    ASSERT_TRUE(Write(section, QStringLiteral("i"), QStringLiteral("mine")));
+    EXPECT_EQ(Contents(), QByteArray("[A]\r\nk=new\r\nj=outside\r\ni=mine\r\n"));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -417,11 +417,11 @@ TEST_F(ProfileTest, VeryLongLinesWork)
     const QByteArray longKey(100'000, 'K');
     const QByteArray before =
         "[A]\r\nlong=" + longValue + "\r\n" + longKey + "=1\r\n" + QByteArray(500'000, '#') + "\r\n";
-    store(before);
-    EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("long")), QString::fromLatin1(longValue));
-    EXPECT_EQ(read(QStringLiteral("A"), QString::fromLatin1(longKey).toLower()), QStringLiteral("1"));
-    ASSERT_TRUE(write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
-    EXPECT_EQ(contents(), before + "k=v\r\n");
+    Store(before);
+    EXPECT_EQ(Read(QStringLiteral("A"), QStringLiteral("long")), QString::fromLatin1(longValue));
+    EXPECT_EQ(Read(QStringLiteral("A"), QString::fromLatin1(longKey).toLower()), QStringLiteral("1"));
+    ASSERT_TRUE(Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_EQ(Contents(), before + "k=v\r\n");
 }
 
 TEST_F(ProfileTest, HundredThousandKeys)
@@ -431,7 +431,7 @@ TEST_F(ProfileTest, HundredThousandKeys)
     for (int i = 0; i < count; ++i)
         file += "Key" + QByteArray::number(i) + '=' + QByteArray::number(i * 7) + "\r\n";
     file += "[Last]\r\nk=end\r\n";
-    store(file);
+    Store(file);
 
     for (const int i : {0, 1, 50'000, count - 1}) {
         SCOPED_TRACE(i);
@@ -439,20 +439,20 @@ TEST_F(ProfileTest, HundredThousandKeys)
             win::GetPrivateProfileInt(QStringLiteral("big"), QStringLiteral("key%1").arg(i), -1, iniName),
             qint16(i * 7));
     }
-    EXPECT_EQ(read(QStringLiteral("Big"), QStringLiteral("Key%1").arg(count)), absent);
-    EXPECT_EQ(read(QStringLiteral("Last"), QStringLiteral("k")), QStringLiteral("end"));
+    EXPECT_EQ(Read(QStringLiteral("Big"), QStringLiteral("Key%1").arg(count)), absent);
+    EXPECT_EQ(Read(QStringLiteral("Last"), QStringLiteral("k")), QStringLiteral("end"));
 
-    ASSERT_TRUE(write(QStringLiteral("Big"), QStringLiteral("Key50000"), QStringLiteral("changed")));
-    ASSERT_TRUE(write(QStringLiteral("Big"), QStringLiteral("New"), QStringLiteral("added")));
-    EXPECT_EQ(read(QStringLiteral("Big"), QStringLiteral("Key50000")), QStringLiteral("changed"));
-    EXPECT_EQ(read(QStringLiteral("Big"), QStringLiteral("New")), QStringLiteral("added"));
-    EXPECT_EQ(read(QStringLiteral("Big"), QStringLiteral("Key49999")), QString::number(49'999 * 7));
-    EXPECT_EQ(read(QStringLiteral("Other"), QStringLiteral("Key50000")), QStringLiteral("elsewhere"));
+    ASSERT_TRUE(Write(QStringLiteral("Big"), QStringLiteral("Key50000"), QStringLiteral("changed")));
+    ASSERT_TRUE(Write(QStringLiteral("Big"), QStringLiteral("New"), QStringLiteral("added")));
+    EXPECT_EQ(Read(QStringLiteral("Big"), QStringLiteral("Key50000")), QStringLiteral("changed"));
+    EXPECT_EQ(Read(QStringLiteral("Big"), QStringLiteral("New")), QStringLiteral("added"));
+    EXPECT_EQ(Read(QStringLiteral("Big"), QStringLiteral("Key49999")), QString::number(49'999 * 7));
+    EXPECT_EQ(Read(QStringLiteral("Other"), QStringLiteral("Key50000")), QStringLiteral("elsewhere"));
 
     QByteArray expected = file;
     expected.replace("\r\nKey50000=350000\r\n", "\r\nKey50000=changed\r\n");
     expected.replace("\r\n[Last]\r\n", "\r\nNew=added\r\n[Last]\r\n");
-    EXPECT_TRUE(contents() == expected);
+    EXPECT_TRUE(Contents() == expected);
 }
 
 // Whatever the bytes, reads and writes neither crash nor disturb lines they do not change.
@@ -465,12 +465,12 @@ TEST_F(ProfileTest, RandomBytesSurviveWrite)
         QByteArray file(1 + random.bounded(2000), Qt::Uninitialized);
         for (char &c : file)
             c = random.bounded(2) ? alphabet[random.bounded(alphabet.size())] : char(random.bounded(256));
-        store(file);
-        read(QStringLiteral("a"), QStringLiteral("k"));
-        ASSERT_TRUE(write(QStringLiteral("Fresh Section"), QStringLiteral("k"), QStringLiteral("v")));
-        EXPECT_EQ(read(QStringLiteral("fresh section"), QStringLiteral("K")), QStringLiteral("v"));
+        Store(file);
+        Read(QStringLiteral("a"), QStringLiteral("k"));
+        ASSERT_TRUE(Write(QStringLiteral("Fresh Section"), QStringLiteral("k"), QStringLiteral("v")));
+        EXPECT_EQ(Read(QStringLiteral("fresh section"), QStringLiteral("K")), QStringLiteral("v"));
 
-        const QByteArray after = contents();
+        const QByteArray after = Contents();
         EXPECT_TRUE(after.endsWith("\r\n[Fresh Section]\r\nk=v\r\n"));
         const QList<QByteArray> before = linesOf(file);
         const QList<QByteArray> kept = linesOf(after).mid(0, before.size());
@@ -487,68 +487,68 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
+        setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, SavedHandler);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
+    rlimit Saved{};
+    void (*SavedHandler)(int) = nullptr;
 };
 
 TEST_F(ProfileTest, FailedWriteLeavesFileAndReadsUnchanged)
 {
     const QByteArray before = "[A]\r\nk=old\r\n; " + QByteArray(200, 'x') + "\r\n";
-    store(before);
-    EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("old"));
+    Store(before);
+    EXPECT_EQ(Read(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("old"));
     {
         const FileSizeLimit limit(100);
-        EXPECT_FALSE(write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("failed")));
+        EXPECT_FALSE(Write(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("failed")));
     }
-    EXPECT_EQ(contents(), before);
-    EXPECT_EQ(entries(), QStringList{iniName}); // no temporary file left behind
-    EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("old"));
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Entries(), QStringList{iniName}); // no temporary file left behind
+    EXPECT_EQ(Read(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("old"));
     // The next write starts from the file on disk, without the failed value.
-    ASSERT_TRUE(write(QStringLiteral("A"), QStringLiteral("j"), QStringLiteral("later")));
-    EXPECT_EQ(contents(), "[A]\r\nk=old\r\n; " + QByteArray(200, 'x') + "\r\nj=later\r\n");
+    ASSERT_TRUE(Write(QStringLiteral("A"), QStringLiteral("j"), QStringLiteral("later")));
+    EXPECT_EQ(Contents(), "[A]\r\nk=old\r\n; " + QByteArray(200, 'x') + "\r\nj=later\r\n");
 }
 
 TEST_F(ProfileTest, FailedWriteCreatesNoFile)
 {
-    const QString blocker = path(QStringLiteral("plain-file"));
-    store("not a directory", QStringLiteral("plain-file"));
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("a-directory.ini"))));
-    const QStringList before = entries();
+    const QString blocker = Path(QStringLiteral("plain-file"));
+    Store("not a directory", QStringLiteral("plain-file"));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("a-directory.ini"))));
+    const QStringList before = Entries();
     const struct
     {
-        const char *name;
-        QString file;
+        const char *Name;
+        QString File;
     } table[] = {
         {"directory cannot be made", blocker + QStringLiteral("/sub/pimo.ini")},
-        {"file name is a directory", path(QStringLiteral("a-directory.ini"))},
-        {"file larger than the disk takes", path(QStringLiteral("new.ini"))},
+        {"file name is a directory", Path(QStringLiteral("a-directory.ini"))},
+        {"file larger than the disk takes", Path(QStringLiteral("new.ini"))},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.Name);
         bool written = true;
         {
             const FileSizeLimit limit(4);
             written =
-                write(QStringLiteral("Section"), QStringLiteral("key"), QStringLiteral("value"), row.file);
+                Write(QStringLiteral("Section"), QStringLiteral("key"), QStringLiteral("value"), row.File);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(entries(), before);
-        EXPECT_EQ(read(QStringLiteral("Section"), QStringLiteral("key"), 80, row.file), absent);
+        EXPECT_EQ(Entries(), before);
+        EXPECT_EQ(Read(QStringLiteral("Section"), QStringLiteral("key"), 80, row.File), absent);
     }
 }
 

@@ -24,11 +24,11 @@ namespace {
 // title each series shows.
 struct ExerciseRow
 {
-    const char *popup;
-    int command;
-    const char *itemText;
-    int title;
-    const char *titleText;
+    const char *Popup;
+    int Command;
+    const char *ItemText;
+    int Title;
+    const char *TitleText;
 };
 
 const ExerciseRow exercises[] = {
@@ -76,23 +76,23 @@ const ExerciseRow exercises[] = {
 // One entry of a popup as the main window shows it; a null text is a separator.
 struct ExpectedItem
 {
-    const char *text;
-    int id;
+    const char *Text;
+    int Id;
 };
 constexpr ExpectedItem separator{nullptr, 0};
 
 struct ExpectedPopup
 {
-    const char *text;
-    std::vector<ExpectedItem> items;
+    const char *Text;
+    std::vector<ExpectedItem> Items;
 };
 
 std::vector<ExpectedItem> exerciseItems(const char *popup)
 {
     std::vector<ExpectedItem> items;
     for (const ExerciseRow &row : exercises) {
-        if (QLatin1StringView(row.popup) == QLatin1StringView(popup))
-            items.push_back({row.itemText, row.command});
+        if (QLatin1StringView(row.Popup) == QLatin1StringView(popup))
+            items.push_back({row.ItemText, row.Command});
     }
     return items;
 }
@@ -178,21 +178,21 @@ TEST(ShippedResourceScript, MainMenuHasEveryPopupAndItem)
     ASSERT_EQ(menu->size(), qsizetype(expected.size()));
     for (size_t p = 0; p < expected.size(); ++p) {
         const MenuItem &popup = menu->at(qsizetype(p));
-        SCOPED_TRACE(expected[p].text);
+        SCOPED_TRACE(expected[p].Text);
         EXPECT_EQ(popup.kind, MenuItem::Kind::Popup);
-        EXPECT_EQ(popup.text, QString::fromUtf8(expected[p].text));
-        ASSERT_EQ(popup.items.size(), qsizetype(expected[p].items.size()));
-        for (size_t i = 0; i < expected[p].items.size(); ++i) {
-            const ExpectedItem &want = expected[p].items[i];
+        EXPECT_EQ(popup.text, QString::fromUtf8(expected[p].Text));
+        ASSERT_EQ(popup.items.size(), qsizetype(expected[p].Items.size()));
+        for (size_t i = 0; i < expected[p].Items.size(); ++i) {
+            const ExpectedItem &want = expected[p].Items[i];
             const MenuItem &item = popup.items.at(qsizetype(i));
             SCOPED_TRACE(testing::Message() << "item " << i);
-            if (!want.text) {
+            if (!want.Text) {
                 EXPECT_EQ(item.kind, MenuItem::Kind::Separator);
                 continue;
             }
             EXPECT_EQ(item.kind, MenuItem::Kind::Command);
-            EXPECT_EQ(item.text, QString::fromUtf8(want.text));
-            EXPECT_EQ(item.id, want.id);
+            EXPECT_EQ(item.text, QString::fromUtf8(want.Text));
+            EXPECT_EQ(item.id, want.Id);
             EXPECT_TRUE(item.options.set.isEmpty());
             EXPECT_TRUE(item.items.isEmpty());
         }
@@ -203,8 +203,8 @@ TEST(ShippedResourceScript, ExerciseTitlesAreExact)
 {
     const ResourceScript &script = ResourceScript::application();
     for (const ExerciseRow &row : exercises) {
-        SCOPED_TRACE(row.title);
-        EXPECT_EQ(script.string(row.title), QString::fromUtf8(row.titleText));
+        SCOPED_TRACE(row.Title);
+        EXPECT_EQ(script.string(row.Title), QString::fromUtf8(row.TitleText));
     }
     EXPECT_EQ(script.string(3400), QStringLiteral("&Nächste"));
     EXPECT_EQ(script.string(3316)->back(), u' ');
@@ -296,20 +296,20 @@ END
 
 struct ControlRow
 {
-    const char *name;
-    int index;
-    const char *keyword;
-    const char *className;
-    const char *text;
-    int id;
-    QRect rect;
-    std::vector<const char *> has;
-    std::vector<const char *> hasNot;
+    const char *Name;
+    int Index;
+    const char *Keyword;
+    const char *ClassName;
+    const char *Text;
+    int Id;
+    QRect Rect;
+    std::vector<const char *> Has;
+    std::vector<const char *> HasNot;
 };
 
 void PrintTo(const ControlRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 const ControlRow controlRows[] = {
@@ -476,22 +476,22 @@ TEST_P(DialogControlTest, Normalised)
     const ResourceScript script = parseInline(dialogScript);
     const DialogTemplate *dialog = script.dialog(3098);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_LT(row.index, dialog->controls.size());
-    const DialogControl &control = dialog->controls.at(row.index);
-    EXPECT_EQ(control.keyword, QLatin1StringView(row.keyword));
-    EXPECT_EQ(control.className, QLatin1StringView(row.className));
-    EXPECT_EQ(control.text, QString::fromUtf8(row.text));
-    EXPECT_EQ(control.id, row.id);
-    EXPECT_EQ(control.rect, row.rect);
-    for (const char *name : row.has)
+    ASSERT_LT(row.Index, dialog->controls.size());
+    const DialogControl &control = dialog->controls.at(row.Index);
+    EXPECT_EQ(control.keyword, QLatin1StringView(row.Keyword));
+    EXPECT_EQ(control.className, QLatin1StringView(row.ClassName));
+    EXPECT_EQ(control.text, QString::fromUtf8(row.Text));
+    EXPECT_EQ(control.id, row.Id);
+    EXPECT_EQ(control.rect, row.Rect);
+    for (const char *name : row.Has)
         EXPECT_TRUE(control.style.has(QLatin1StringView(name)))
             << name << " in " << control.style.set.join(u' ').toStdString();
-    for (const char *name : row.hasNot)
+    for (const char *name : row.HasNot)
         EXPECT_FALSE(control.style.has(QLatin1StringView(name))) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DialogControlTest, testing::ValuesIn(controlRows),
-                         [](const testing::TestParamInfo<ControlRow> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ControlRow> &info) { return info.param.Name; });
 
 // --- Syntax -------------------------------------------------------------------------------------
 
@@ -565,14 +565,14 @@ namespace {
 
 struct MalformedRow
 {
-    const char *name;
-    const char *script;
-    const char *what;
+    const char *Name;
+    const char *Script;
+    const char *What;
 };
 
 void PrintTo(const MalformedRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 const MalformedRow malformedRows[] = {
@@ -628,17 +628,17 @@ TEST_P(MalformedScriptTest, ReportsTheLine)
 {
     const MalformedRow &row = GetParam();
     try {
-        parseInline(row.script);
+        parseInline(row.Script);
         FAIL() << "no error";
     } catch (const ResourceScriptError &error) {
-        EXPECT_STREQ(error.what(), row.what);
-        const QByteArray prefix = QByteArray(row.what).split(':').at(1);
+        EXPECT_STREQ(error.what(), row.What);
+        const QByteArray prefix = QByteArray(row.What).split(':').at(1);
         EXPECT_EQ(error.line(), prefix.toInt());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedScriptTest, testing::ValuesIn(malformedRows),
-                         [](const testing::TestParamInfo<MalformedRow> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MalformedRow> &info) { return info.param.Name; });
 
 // --- LoadString ---------------------------------------------------------------------------------
 
@@ -646,15 +646,15 @@ namespace {
 
 struct LoadStringRow
 {
-    const char *name;
-    int id;
-    int size;
-    const char *text;
+    const char *Name;
+    int Id;
+    int Size;
+    const char *Text;
 };
 
 void PrintTo(const LoadStringRow &row, std::ostream *os)
 {
-    *os << row.name;
+    *os << row.Name;
 }
 
 const LoadStringRow loadStringRows[] = {
@@ -678,10 +678,10 @@ TEST_P(LoadStringTest, CopiesAtMostSizeMinusOne)
 {
     const LoadStringRow &row = GetParam();
     QString out = QStringLiteral("left over");
-    const int count = win::LoadString(row.id, out, row.size);
-    EXPECT_EQ(out, QString::fromUtf8(row.text));
+    const int count = win::LoadString(row.Id, out, row.Size);
+    EXPECT_EQ(out, QString::fromUtf8(row.Text));
     EXPECT_EQ(count, out.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadStringTest, testing::ValuesIn(loadStringRows),
-                         [](const testing::TestParamInfo<LoadStringRow> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<LoadStringRow> &info) { return info.param.Name; });

@@ -41,15 +41,15 @@ TEST(SoundModule, AModuleThatCannotBeLoadedLeavesTheProgramSilent)
     notAModule.close();
     struct Row
     {
-        const char *name;
-        QString file;
+        const char *Name;
+        QString File;
     };
     const Row rows[] = {{"missing", dir.filePath(QStringLiteral("pimo_audio.so"))},
                         {"damaged", notAModule.fileName()},
                         {"a directory", dir.path()}};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        win::SoundModule sounds(row.file);
+        SCOPED_TRACE(row.Name);
+        win::SoundModule sounds(row.File);
         sounds.play(shippedSound("hihoo.wav"));
         sounds.play(shippedSound("hihoo.wav"));
         EXPECT_FALSE(sounds.loaded());

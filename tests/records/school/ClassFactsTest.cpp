@@ -13,8 +13,8 @@ namespace {
 
 struct Answer
 {
-    bool firstTry;
-    double seconds;
+    bool FirstTry;
+    double Seconds;
 };
 
 // A child's id from its number.
@@ -47,8 +47,8 @@ QString seriesSql(int child, const QString &name, const QString &schoolClass, in
                    .arg(id)
                    .arg(seq)
                    .arg(recordfixture::at(day, series * 100 + seq).toString(Qt::ISODate), text,
-                        answer.firstTry ? QStringLiteral("first_try") : QStringLiteral("after_retry"))
-                   .arg(answer.seconds);
+                        answer.FirstTry ? QStringLiteral("first_try") : QStringLiteral("after_retry"))
+                   .arg(answer.Seconds);
     }
     return sql;
 }
@@ -59,19 +59,19 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<SchoolTestServer>();
-        ASSERT_TRUE(server->startWithLogins());
+        ASSERT_TRUE(server->StartWithLogins());
     }
     static void TearDownTestSuite() { server.reset(); }
 
-    static QString sql(const QString &statements) { return server->superuserSql(statements); }
+    static QString Sql(const QString &statements) { return server->SuperuserSql(statements); }
 
-    template <typename Work> static SchoolResult asTeacher(Work work)
+    template <typename Work> static SchoolResult AsTeacher(Work work)
     {
         SchoolConnection connection;
-        if (SchoolResult opened = connection.open(server->connectionString(QStringLiteral("meier")));
-            !opened.ok())
+        if (SchoolResult opened = connection.Open(server->ConnectionString(QStringLiteral("meier")));
+            !opened.Ok())
             return opened;
-        QSqlDatabase db = connection.database();
+        QSqlDatabase db = connection.Database();
         return work(db);
     }
 
@@ -115,14 +115,14 @@ TEST_F(ClassFactsTest, TheServerJudgesAFactAsTheProgramDoes)
             100 + i, QStringLiteral("K%1").arg(i), QStringLiteral("rule"), 50,
             {{QStringLiteral("3+2+1 = "), {false, 9}}, {QStringLiteral("dann a + 7 = "), {false, 9}}});
     }
-    ASSERT_EQ(sql(statements), QString());
+    ASSERT_EQ(Sql(statements), QString());
     for (const double bound : {3.0, 5.0}) {
         for (int i = 0; i < histories.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "history " << i << ", bound " << bound);
             FactHistory history;
             int minute = 0;
             for (const Answer &answer : histories[i])
-                history.Post({recordfixture::at(0, ++minute), answer.firstTry, answer.seconds});
+                history.Post({recordfixture::at(0, ++minute), answer.FirstTry, answer.Seconds});
             const QString expected = [&] {
                 switch (FactFluency::StateOf(history, bound)) {
                 case State::Sure:
@@ -138,14 +138,14 @@ TEST_F(ClassFactsTest, TheServerJudgesAFactAsTheProgramDoes)
             }();
             EXPECT_EQ(
                 server
-                    ->superuserValue(QStringLiteral("SELECT pimo.fact_state(f, %1) FROM pimo.child_facts f "
+                    ->SuperuserValue(QStringLiteral("SELECT pimo.fact_state(f, %1) FROM pimo.child_facts f "
                                                     "WHERE child_id = '%2'")
                                          .arg(bound)
                                          .arg(childId(100 + i)))
                     .toString(),
                 expected);
             EXPECT_EQ(server
-                          ->superuserValue(
+                          ->SuperuserValue(
                               QStringLiteral("SELECT posed FROM pimo.child_facts WHERE child_id = '%1'")
                                   .arg(childId(100 + i)))
                           .toInt(),
@@ -153,7 +153,7 @@ TEST_F(ClassFactsTest, TheServerJudgesAFactAsTheProgramDoes)
         }
     }
     EXPECT_EQ(server
-                  ->superuserValue(
+                  ->SuperuserValue(
                       QStringLiteral("SELECT count(*) FROM pimo.child_facts WHERE operation <> 'times'"))
                   .toInt(),
               0)
@@ -164,7 +164,7 @@ TEST_F(ClassFactsTest, TheClassGridShowsTheShareSureAndWhoIsNotSure)
 {
     const Answer quick{true, 1};
     ASSERT_EQ(
-        sql(seriesSql(1, QStringLiteral("Anna"), QStringLiteral("2a"), 1,
+        Sql(seriesSql(1, QStringLiteral("Anna"), QStringLiteral("2a"), 1,
                       {{QStringLiteral("3 + 4 = "), quick},
                        {QStringLiteral("3 + 4 = "), quick},
                        {QStringLiteral("56 : 8 = "), quick},
@@ -177,55 +177,55 @@ TEST_F(ClassFactsTest, TheClassGridShowsTheShareSureAndWhoIsNotSure)
                       {{QStringLiteral("3 + 4 = "), quick}, {QStringLiteral("3 + 4 = "), quick}})),
         QString());
     ClassFacts facts;
-    const SchoolResult loaded = asTeacher([&](QSqlDatabase &db) { return facts.load(db, 3); });
-    ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
+    const SchoolResult loaded = AsTeacher([&](QSqlDatabase &db) { return facts.Load(db, 3); });
+    ASSERT_TRUE(loaded.Ok()) << loaded.Message().toStdString();
 
-    const FactOverview class2a = facts.overview(QStringLiteral("2a"));
-    ASSERT_FALSE(class2a.grids.isEmpty());
-    const FactOverview::Grid &plus = class2a.grids.front();
-    EXPECT_EQ(plus.At(3, 4).sure, 1);
-    EXPECT_EQ(plus.At(3, 4).children, 3);
-    EXPECT_EQ(plus.At(3, 4).description, QStringLiteral("3 + 4: bei 1 von 3 Kindern sicher"));
+    const FactOverview class2a = facts.Overview(QStringLiteral("2a"));
+    ASSERT_FALSE(class2a.Grids.isEmpty());
+    const FactOverview::Grid &plus = class2a.Grids.front();
+    EXPECT_EQ(plus.At(3, 4).Sure, 1);
+    EXPECT_EQ(plus.At(3, 4).Children, 3);
+    EXPECT_EQ(plus.At(3, 4).Description, QStringLiteral("3 + 4: bei 1 von 3 Kindern sicher"));
     // Ben's 17 + 2 opens the second plus grid; Geteilt has Anna's 56 : 8.
-    EXPECT_EQ(class2a.grids.size(), 5);
-    EXPECT_EQ(class2a.grids.back().At(6, 7).sure, 1);
+    EXPECT_EQ(class2a.Grids.size(), 5);
+    EXPECT_EQ(class2a.Grids.back().At(6, 7).Sure, 1);
 
-    const FactOverview school = facts.overview(QString());
-    EXPECT_EQ(school.grids.front().At(3, 4).sure, 2);
-    EXPECT_GE(school.grids.front().At(3, 4).children, 4);
+    const FactOverview school = facts.Overview(QString());
+    EXPECT_EQ(school.Grids.front().At(3, 4).Sure, 2);
+    EXPECT_GE(school.Grids.front().At(3, 4).Children, 4);
 
     QList<ClassFacts::Child> children;
-    const SchoolResult listed = asTeacher([&](QSqlDatabase &db) {
-        return ClassFacts::notSure(db, QStringLiteral("2a"), {Op::Plus, 3, 4}, 3, children);
+    const SchoolResult listed = AsTeacher([&](QSqlDatabase &db) {
+        return ClassFacts::NotSure(db, QStringLiteral("2a"), {Op::Plus, 3, 4}, 3, children);
     });
-    ASSERT_TRUE(listed.ok()) << listed.message().toStdString();
+    ASSERT_TRUE(listed.Ok()) << listed.Message().toStdString();
     ASSERT_EQ(children.size(), 2);
-    EXPECT_EQ(children[0].name, QStringLiteral("Ben"));
-    EXPECT_EQ(children[0].state, State::Practising);
-    EXPECT_EQ(children[1].name, QStringLiteral("Cara"));
-    EXPECT_EQ(children[1].state, State::New);
+    EXPECT_EQ(children[0].Name, QStringLiteral("Ben"));
+    EXPECT_EQ(children[0].State, State::Practising);
+    EXPECT_EQ(children[1].Name, QStringLiteral("Cara"));
+    EXPECT_EQ(children[1].State, State::New);
 
     // A child's own grids from the server's rows, judged by the same rule.
     FactTable::Facts ben;
-    ASSERT_TRUE(asTeacher([&](QSqlDatabase &db) { return ClassFacts::ofChild(db, childId(2), ben); }).ok());
+    ASSERT_TRUE(AsTeacher([&](QSqlDatabase &db) { return ClassFacts::OfChild(db, childId(2), ben); }).Ok());
     EXPECT_EQ(ben.size(), 2);
     EXPECT_EQ(FactFluency::StateOf(ben.value({Op::Plus, 3, 4}), 3), State::Practising);
     EXPECT_EQ(FactFluency::StateOf(ben.value({Op::Plus, 17, 2}), 3), State::Right);
-    EXPECT_DOUBLE_EQ(ben.value({Op::Plus, 3, 4}).last->seconds, 2);
-    EXPECT_EQ(ben.value({Op::Plus, 17, 2}).last->at, recordfixture::at(0, 102));
-    EXPECT_EQ(FactOverview::OfChild(ben, 3).grids.size(), 5);
+    EXPECT_DOUBLE_EQ(ben.value({Op::Plus, 3, 4}).Last->Seconds, 2);
+    EXPECT_EQ(ben.value({Op::Plus, 17, 2}).Last->At, recordfixture::at(0, 102));
+    EXPECT_EQ(FactOverview::OfChild(ben, 3).Grids.size(), 5);
 
     // An exercise deleted by the administrator no longer counts.
     ASSERT_EQ(
-        sql(QStringLiteral("DELETE FROM pimo.exercise e USING pimo.series s WHERE s.id = e.series_id AND "
+        Sql(QStringLiteral("DELETE FROM pimo.exercise e USING pimo.series s WHERE s.id = e.series_id AND "
                            "s.child_id = '%1' AND e.text = '3 + 4 = '")
                 .arg(childId(2))),
         QString());
-    ASSERT_TRUE(asTeacher([&](QSqlDatabase &db) {
-                    return ClassFacts::notSure(db, QStringLiteral("2a"), {Op::Plus, 3, 4}, 3, children);
-                }).ok());
+    ASSERT_TRUE(AsTeacher([&](QSqlDatabase &db) {
+                    return ClassFacts::NotSure(db, QStringLiteral("2a"), {Op::Plus, 3, 4}, 3, children);
+                }).Ok());
     ASSERT_EQ(children.size(), 2);
-    EXPECT_EQ(children[0].state, State::New);
+    EXPECT_EQ(children[0].State, State::New);
 }
 
 } // namespace

@@ -45,8 +45,8 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<SchoolTestServer>();
-        ASSERT_TRUE(server->startWithLogins(QString::fromUtf8(TwoClasses)));
-        ASSERT_EQ(server->superuserSql(QStringLiteral("CREATE ROLE niemand LOGIN PASSWORD 'geheim'")),
+        ASSERT_TRUE(server->StartWithLogins(QString::fromUtf8(TwoClasses)));
+        ASSERT_EQ(server->SuperuserSql(QStringLiteral("CREATE ROLE niemand LOGIN PASSWORD 'geheim'")),
                   QString());
     }
     static void TearDownTestSuite() { server.reset(); }

@@ -7,10 +7,10 @@ namespace {
 
 struct StatementCase
 {
-    const char *name;
-    const char *shown;
-    const char *statement;
-    const char *posed;
+    const char *Name;
+    const char *TheShown;
+    const char *Statement;
+    const char *Posed;
 };
 
 class ExerciseStatementTest : public ::testing::TestWithParam<StatementCase>
@@ -20,8 +20,8 @@ class ExerciseStatementTest : public ::testing::TestWithParam<StatementCase>
 TEST_P(ExerciseStatementTest, ReadsAsATeacherWritesIt)
 {
     const StatementCase &c = GetParam();
-    EXPECT_EQ(ExerciseStatement::Of(QString::fromUtf8(c.shown)), QString::fromUtf8(c.statement));
-    EXPECT_EQ(ExerciseStatement::Posed(QString::fromUtf8(c.shown)), QString::fromUtf8(c.posed));
+    EXPECT_EQ(ExerciseStatement::Of(QString::fromUtf8(c.TheShown)), QString::fromUtf8(c.Statement));
+    EXPECT_EQ(ExerciseStatement::Posed(QString::fromUtf8(c.TheShown)), QString::fromUtf8(c.Posed));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A text no version of ours wrote stays as it is rather than getting a wrong sign.
         StatementCase{"UnknownComparison", "x ? 3", "x ? 3", "x ? 3"},
         StatementCase{"EqualSides", "2+2 ? 4", "2+2 ? 4", "2+2 ? 4"}),
-    [](const ::testing::TestParamInfo<StatementCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StatementCase> &info) { return info.param.Name; });
 
 } // namespace

@@ -22,12 +22,12 @@ class PlansFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.startWithLogins());
-        ASSERT_TRUE(server.addLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
+        ASSERT_TRUE(Server.StartWithLogins());
+        ASSERT_TRUE(Server.AddLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
     }
 
     // A plan of this week for the class, added through the teacher's login.
-    WorkPlan add(const QString &schoolClass, const QString &title)
+    WorkPlan Add(const QString &schoolClass, const QString &title)
     {
         WorkPlan plan{{},
                       schoolClass,
@@ -36,59 +36,59 @@ protected:
                       QDate::currentDate().addDays(5),
                       {{QStringLiteral("times-row"), 7, 2}, {QStringLiteral("long-plus-20"), 0, 1}}};
         SchoolConnection connection;
-        EXPECT_TRUE(connection.open(server.connectionString(QStringLiteral("meier"))).ok());
-        QSqlDatabase db = connection.database();
+        EXPECT_TRUE(connection.Open(Server.ConnectionString(QStringLiteral("meier"))).Ok());
+        QSqlDatabase db = connection.Database();
         const SchoolResult added = SchoolPlans::Add(db, plan);
-        EXPECT_TRUE(added.ok()) << added.forLog().toStdString();
+        EXPECT_TRUE(added.Ok()) << added.ForLog().toStdString();
         return plan;
     }
 
-    SchoolUploadConfig config(const QString &login, const QString &schoolClass) const
+    SchoolUploadConfig Config(const QString &login, const QString &schoolClass) const
     {
-        return {server.connectionString(login), dirs.dataFile(QStringLiteral("pimo.sqlite")),
-                QStringLiteral("pc-") + login, schoolClass, dirs.dataFile(QStringLiteral("plaene.json"))};
+        return {Server.ConnectionString(login), Dirs.DataFile(QStringLiteral("pimo.sqlite")),
+                QStringLiteral("pc-") + login, schoolClass, Dirs.DataFile(QStringLiteral("plaene.json"))};
     }
 
     // One pass of the upload thread; the problem it stopped at.
-    QString pass(const QString &login, const QString &schoolClass)
+    QString Pass(const QString &login, const QString &schoolClass)
     {
-        SchoolUploadWorker worker(config(login, schoolClass));
+        SchoolUploadWorker worker(Config(login, schoolClass));
         QString problem = QStringLiteral("no pass");
-        QObject::connect(&worker, &SchoolUploadWorker::passDone,
+        QObject::connect(&worker, &SchoolUploadWorker::PassDone,
                          [&](int, const QString &said) { problem = said; });
-        worker.upload();
+        worker.Upload();
         return problem;
     }
 
     // A statement as a login runs it; the server's SQLSTATE when it is refused, empty when it ran.
-    QString as(const QString &login, const QString &sql)
+    QString As(const QString &login, const QString &sql)
     {
         SchoolConnection connection;
-        if (!connection.open(server.connectionString(login)).ok())
+        if (!connection.Open(Server.ConnectionString(login)).Ok())
             return QStringLiteral("no connection");
-        QSqlQuery query(connection.database());
+        QSqlQuery query(connection.Database());
         return query.exec(sql) ? QString() : query.lastError().nativeErrorCode();
     }
 
-    static QString anna() { return QStringLiteral("00000000-0000-4000-8000-00000000000a"); }
+    static QString Anna() { return QStringLiteral("00000000-0000-4000-8000-00000000000a"); }
 
     // Anna plays one series of the times table of 7 from the menu, and one of 6 that is not the plan's.
-    [[nodiscard]] static bool playSevenAndSix(RecordStore &store)
+    [[nodiscard]] static bool PlaySevenAndSix(RecordStore &store)
     {
         using recordfixture::Posed;
         SeriesRecord seven =
-            recordfixture::series(anna(), QStringLiteral("Anna"), QStringLiteral("times-row"),
+            recordfixture::series(Anna(), QStringLiteral("Anna"), QStringLiteral("times-row"),
                                   QDateTime::currentDateTimeUtc().addSecs(-120),
                                   {Posed{"3 X 7 = ", 21, ExerciseOutcome::FirstTry, {"21"}}});
-        seven.limit = 7;
+        seven.Limit = 7;
         SeriesRecord six = seven;
-        six.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        six.limit = 6;
-        for (ExerciseRecord &exercise : six.exercises)
-            exercise.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        six.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        six.Limit = 6;
+        for (ExerciseRecord &exercise : six.Exercises)
+            exercise.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         return store.Save(seven) && store.Save(six);
     }
 
-    TestDirectories dirs;
-    SchoolTestServer server;
+    TestDirectories Dirs;
+    SchoolTestServer Server;
 };

@@ -8,16 +8,16 @@ namespace {
 
 struct SettingCase
 {
-    const char *name;
-    const char *setting;
+    const char *Name;
+    const char *Setting;
     // What the connection string must hold; empty when the setting is refused.
-    const char *contains;
-    const char *refusal;
+    const char *Contains;
+    const char *Refusal;
 };
 
 void PrintTo(const SettingCase &c, std::ostream *os)
 {
-    *os << c.setting;
+    *os << c.Setting;
 }
 
 class ConnectionStringTest : public ::testing::TestWithParam<SettingCase>
@@ -28,15 +28,15 @@ TEST_P(ConnectionStringTest, ReadsTheSettingAsLibpqDoes)
 {
     const SettingCase &c = GetParam();
     QString conninfo;
-    const SchoolResult result = SchoolConnection::ConnectionString(QString::fromUtf8(c.setting), conninfo);
-    if (*c.refusal) {
-        EXPECT_TRUE(result.message().contains(QString::fromUtf8(c.refusal)))
-            << result.message().toStdString();
+    const SchoolResult result = SchoolConnection::ConnectionString(QString::fromUtf8(c.Setting), conninfo);
+    if (*c.Refusal) {
+        EXPECT_TRUE(result.Message().contains(QString::fromUtf8(c.Refusal)))
+            << result.Message().toStdString();
         EXPECT_TRUE(conninfo.isEmpty());
         return;
     }
-    ASSERT_TRUE(result.ok()) << result.message().toStdString();
-    EXPECT_TRUE(conninfo.contains(QString::fromUtf8(c.contains))) << conninfo.toStdString();
+    ASSERT_TRUE(result.Ok()) << result.Message().toStdString();
+    EXPECT_TRUE(conninfo.contains(QString::fromUtf8(c.Contains))) << conninfo.toStdString();
     EXPECT_TRUE(conninfo.startsWith(QLatin1String("connect_timeout=2 "))) << conninfo.toStdString();
 }
 
@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"KeyPassword", "service=pimo sslpassword=geheim", "", "Passwort"},
         SettingCase{"UnknownKey", "host=db colour=red", "", "nicht lesbar"},
         SettingCase{"Empty", "  ", "", "keine Schul-Datenbank"}),
-    [](const ::testing::TestParamInfo<SettingCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SettingCase> &info) { return info.param.Name; });
 
 TEST(SchoolConnectionTest, EnvironmentOverridesTheProfile)
 {
     TestDirectories dirs;
-    dirs.writeProfile("[Schule]\r\nDatenbank=aus-der-ini\r\n");
+    dirs.WriteProfile("[Schule]\r\nDatenbank=aus-der-ini\r\n");
     qunsetenv("PIMO_DATABASE");
     EXPECT_EQ(SchoolConnection::Configured(), QStringLiteral("aus-der-ini"));
     EXPECT_EQ(SchoolConnection::ConfiguredForTeachers(), QStringLiteral("aus-der-ini"));
@@ -76,9 +76,9 @@ TEST(SchoolConnectionTest, NoServerIsAMessage)
     QTemporaryDir empty;
     SchoolConnection connection;
     const SchoolResult result =
-        connection.open(QStringLiteral("host=%1 dbname=pimo user=niemand").arg(empty.path()));
-    EXPECT_TRUE(result.message().startsWith(QLatin1String("Die Schul-Datenbank ist nicht erreichbar")))
-        << result.message().toStdString();
+        connection.Open(QStringLiteral("host=%1 dbname=pimo user=niemand").arg(empty.path()));
+    EXPECT_TRUE(result.Message().startsWith(QLatin1String("Die Schul-Datenbank ist nicht erreichbar")))
+        << result.Message().toStdString();
 }
 
 } // namespace

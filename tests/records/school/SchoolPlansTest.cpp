@@ -15,28 +15,28 @@ class SchoolPlansTest : public PlansFixture
 
 TEST_F(SchoolPlansTest, TeacherAddsPupilsReadOnlyTheirClassesAndChangeNothing)
 {
-    const WorkPlan week = add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
-    add(QStringLiteral("2b"), QStringLiteral("Woche 3 (2b)"));
-    ASSERT_FALSE(week.id.isEmpty());
+    const WorkPlan week = Add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
+    Add(QStringLiteral("2b"), QStringLiteral("Woche 3 (2b)"));
+    ASSERT_FALSE(week.Id.isEmpty());
     EXPECT_EQ(
-        server.superuserValue(QStringLiteral("SELECT created_by FROM pimo.plans WHERE title = 'Woche 3'")),
+        Server.SuperuserValue(QStringLiteral("SELECT created_by FROM pimo.plans WHERE title = 'Woche 3'")),
         QStringLiteral("meier"));
 
     // raum1 is a computer of 2a, raum2 one of 2b: each gets its class's plan, and only that.
-    ASSERT_EQ(pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
-    ASSERT_EQ(pass(QStringLiteral("raum2"), QStringLiteral("2b")), QString());
-    EXPECT_EQ(as(QStringLiteral("raum1"), QStringLiteral("SELECT 1")), QString());
+    ASSERT_EQ(Pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
+    ASSERT_EQ(Pass(QStringLiteral("raum2"), QStringLiteral("2b")), QString());
+    EXPECT_EQ(As(QStringLiteral("raum1"), QStringLiteral("SELECT 1")), QString());
     SchoolConnection pupil;
-    ASSERT_TRUE(pupil.open(server.connectionString(QStringLiteral("raum1"))).ok());
-    QSqlQuery seen(pupil.database());
+    ASSERT_TRUE(pupil.Open(Server.ConnectionString(QStringLiteral("raum1"))).Ok());
+    QSqlQuery seen(pupil.Database());
     ASSERT_TRUE(seen.exec(QStringLiteral("SELECT title FROM pimo.plans ORDER BY title")));
     QStringList titles;
     while (seen.next())
         titles << seen.value(0).toString();
     EXPECT_EQ(titles, QStringList{QStringLiteral("Woche 3")}) << "another class's plan stays hidden";
     QList<WorkPlan> asked;
-    QSqlDatabase db = pupil.database();
-    ASSERT_TRUE(SchoolPlans::Fetch(db, QStringLiteral("2b"), QDate::currentDate(), asked).ok());
+    QSqlDatabase db = pupil.Database();
+    ASSERT_TRUE(SchoolPlans::Fetch(db, QStringLiteral("2b"), QDate::currentDate(), asked).Ok());
     EXPECT_TRUE(asked.isEmpty()) << "asking for another class shows nothing either";
 
     // A pupils' login changes nothing of them.
@@ -45,60 +45,60 @@ TEST_F(SchoolPlansTest, TeacherAddsPupilsReadOnlyTheirClassesAndChangeNothing)
               "INSERT INTO pimo.plans (class, title, valid_until) VALUES ('2a', 'Ferien', current_date)"),
           QStringLiteral("UPDATE pimo.plans SET title = 'Ferien'"),
           QStringLiteral("DELETE FROM pimo.plan_items"), QStringLiteral("DELETE FROM pimo.plans")})
-        EXPECT_EQ(as(QStringLiteral("raum1"), sql), QStringLiteral("42501")) << sql.toStdString();
-    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.plan_items")).toInt(), 4);
+        EXPECT_EQ(As(QStringLiteral("raum1"), sql), QStringLiteral("42501")) << sql.toStdString();
+    EXPECT_EQ(Server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.plan_items")).toInt(), 4);
     // Nor does a teacher write a plan under another's name.
     EXPECT_EQ(
-        as(QStringLiteral("meier"), QStringLiteral("INSERT INTO pimo.plans (class, title, valid_until, "
+        As(QStringLiteral("meier"), QStringLiteral("INSERT INTO pimo.plans (class, title, valid_until, "
                                                    "created_by) VALUES ('2a', 'x', current_date, 'raum1')")),
         QStringLiteral("42501"));
     EXPECT_EQ(
-        as(QStringLiteral("meier"), QStringLiteral("DELETE FROM pimo.plans WHERE title = 'Woche 3 (2b)'")),
+        As(QStringLiteral("meier"), QStringLiteral("DELETE FROM pimo.plans WHERE title = 'Woche 3 (2b)'")),
         QString());
 }
 
 TEST_F(SchoolPlansTest, APlanReachesTheComputerStaysOfflineAndItsProgressComesBack)
 {
-    add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
-    ASSERT_EQ(pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString())
+    Add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
+    ASSERT_EQ(Pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString())
         << "no record yet: plans all the same";
-    const QString file = dirs.dataFile(QStringLiteral("plaene.json"));
+    const QString file = Dirs.DataFile(QStringLiteral("plaene.json"));
     QList<WorkPlan> kept = WorkPlans::Load(file);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(kept[0].title, QStringLiteral("Woche 3"));
-    ASSERT_EQ(kept[0].items.size(), 2);
-    EXPECT_EQ(kept[0].items[0].kind, QStringLiteral("times-row"));
-    EXPECT_EQ(kept[0].items[0].limit, 7);
-    EXPECT_EQ(kept[0].items[0].series, 2);
+    EXPECT_EQ(kept[0].Title, QStringLiteral("Woche 3"));
+    ASSERT_EQ(kept[0].Items.size(), 2);
+    EXPECT_EQ(kept[0].Items[0].Kind, QStringLiteral("times-row"));
+    EXPECT_EQ(kept[0].Items[0].Limit, 7);
+    EXPECT_EQ(kept[0].Items[0].Series, 2);
 
     {
-        RecordStore store(dirs.dataFile(QStringLiteral("pimo.sqlite")));
-        ASSERT_TRUE(playSevenAndSix(store));
-        const QList<int> played = WorkPlans::Played(store, RecordFilter::childId(anna()), kept[0]);
+        RecordStore store(Dirs.DataFile(QStringLiteral("pimo.sqlite")));
+        ASSERT_TRUE(PlaySevenAndSix(store));
+        const QList<int> played = WorkPlans::Played(store, RecordFilter::ChildId(Anna()), kept[0]);
         EXPECT_EQ(played, (QList<int>{1, 0}));
-        EXPECT_EQ(WorkPlans::Progress(kept[0].items[0], played[0], QStringLiteral("Einmaleins mit 7")),
+        EXPECT_EQ(WorkPlans::Progress(kept[0].Items[0], played[0], QStringLiteral("Einmaleins mit 7")),
                   QStringLiteral("1 von 2 Reihen Einmaleins mit 7"));
     }
-    ASSERT_EQ(pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
+    ASSERT_EQ(Pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
 
     // The server stops: the plan stays on the computer.
-    ASSERT_TRUE(server.stop());
-    EXPECT_NE(pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
+    ASSERT_TRUE(Server.Stop());
+    EXPECT_NE(Pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
     kept = WorkPlans::Load(file);
     ASSERT_EQ(kept.size(), 1) << "a failed fetch keeps what was fetched before";
-    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(Server.Start());
 
     // The class view's figures: Anna has begun the plan.
     SchoolConnection teacher;
-    ASSERT_TRUE(teacher.open(server.connectionString(QStringLiteral("meier"))).ok());
-    QSqlDatabase db = teacher.database();
+    ASSERT_TRUE(teacher.Open(Server.ConnectionString(QStringLiteral("meier"))).Ok());
+    QSqlDatabase db = teacher.Database();
     QList<SchoolPlans::PlanProgress> progress;
     const SchoolResult read = SchoolPlans::Progress(db, progress);
-    ASSERT_TRUE(read.ok()) << read.forLog().toStdString();
+    ASSERT_TRUE(read.Ok()) << read.ForLog().toStdString();
     ASSERT_EQ(progress.size(), 1);
-    ASSERT_EQ(progress[0].children.size(), 1);
-    EXPECT_EQ(progress[0].children[0].child, QStringLiteral("Anna"));
-    EXPECT_EQ(progress[0].children[0].played, (QList<int>{1, 0}));
+    ASSERT_EQ(progress[0].Children.size(), 1);
+    EXPECT_EQ(progress[0].Children[0].Child, QStringLiteral("Anna"));
+    EXPECT_EQ(progress[0].Children[0].Played, (QList<int>{1, 0}));
 }
 
 TEST(WorkPlansTest, StatusAndAFileNotOursIsNoPlan)
@@ -118,7 +118,7 @@ TEST(WorkPlansTest, StatusAndAFileNotOursIsNoPlan)
                                  {{QStringLiteral("plus-10"), 0, 2}}}};
     const QList<WorkPlan> back = WorkPlans::FromJson(WorkPlans::ToJson(plans));
     ASSERT_EQ(back.size(), 1);
-    EXPECT_EQ(back[0].until, QDate(2027, 1, 8));
+    EXPECT_EQ(back[0].Until, QDate(2027, 1, 8));
     EXPECT_EQ(WorkPlans::Current(back, QDate(2027, 1, 9)).size(), 0);
     EXPECT_EQ(WorkPlans::Current(back, QDate(2027, 1, 8)).size(), 1);
 }

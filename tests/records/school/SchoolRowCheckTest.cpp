@@ -51,10 +51,10 @@ QString Later(int hours)
 
 struct Edge
 {
-    const char *name;
-    bool series; // else an exercise
-    std::function<void(QVariantList &)> change;
-    bool accepted;
+    const char *Name;
+    bool TheSeries; // else an exercise
+    std::function<void(QVariantList &)> Change;
+    bool Accepted;
 };
 
 // The server's figures (school schema 4), each just inside and just beyond, as the computer checks them
@@ -118,10 +118,10 @@ TEST(SchoolRowCheckTest, SameBoundsAsTheServer)
         {"NotANumberOfSeconds", false, [](QVariantList &r) { r[9] = qQNaN(); }, false},
     };
     for (const Edge &edge : edges) {
-        QVariantList row = edge.series ? Series() : Exercise();
-        edge.change(row);
-        const QString reason = edge.series ? SchoolRowCheck::Series(row) : SchoolRowCheck::Exercise(row);
-        EXPECT_EQ(reason.isEmpty(), edge.accepted) << edge.name << ": " << reason.toStdString();
+        QVariantList row = edge.TheSeries ? Series() : Exercise();
+        edge.Change(row);
+        const QString reason = edge.TheSeries ? SchoolRowCheck::Series(row) : SchoolRowCheck::Exercise(row);
+        EXPECT_EQ(reason.isEmpty(), edge.Accepted) << edge.Name << ": " << reason.toStdString();
     }
 }
 

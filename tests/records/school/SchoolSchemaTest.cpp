@@ -22,53 +22,53 @@ protected:
     static void SetUpTestSuite()
     {
         server = std::make_unique<PgTestServer>();
-        ASSERT_TRUE(server->start());
-        ASSERT_TRUE(server->addLogin(QStringLiteral("verwalter"), QStringLiteral("CREATEROLE")));
+        ASSERT_TRUE(server->Start());
+        ASSERT_TRUE(server->AddLogin(QStringLiteral("verwalter"), QStringLiteral("CREATEROLE")));
     }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override
     {
-        database = QStringLiteral("schule%1").arg(++databases);
-        ASSERT_EQ(server->superuserSql(QStringLiteral("CREATE DATABASE %1 OWNER verwalter").arg(database),
+        Database = QStringLiteral("schule%1").arg(++databases);
+        ASSERT_EQ(server->SuperuserSql(QStringLiteral("CREATE DATABASE %1 OWNER verwalter").arg(Database),
                                        QStringLiteral("postgres")),
                   QString());
     }
 
-    QString setting(const QString &login) const { return server->connectionString(login, database); }
+    QString Setting(const QString &login) const { return server->ConnectionString(login, Database); }
 
     // A login of this test's own in a group role; empty when it could not be made.
-    QString login(const char *name, const char *group) const
+    QString Login(const char *name, const char *group) const
     {
-        const QString login = database + QLatin1Char('_') + QLatin1String(name);
-        return server->addLogin(login, QStringLiteral("IN ROLE %1").arg(QLatin1String(group))) ? login
+        const QString login = Database + QLatin1Char('_') + QLatin1String(name);
+        return server->AddLogin(login, QStringLiteral("IN ROLE %1").arg(QLatin1String(group))) ? login
                                                                                                : QString();
     }
 
-    SchoolResult migrate(int &from) const
+    SchoolResult Migrate(int &from) const
     {
         SchoolConnection connection;
-        if (SchoolResult opened = connection.open(setting(QStringLiteral("verwalter")), 0); !opened.ok())
+        if (SchoolResult opened = connection.Open(Setting(QStringLiteral("verwalter")), 0); !opened.Ok())
             return opened;
-        QSqlDatabase db = connection.database();
+        QSqlDatabase db = connection.Database();
         return SchoolSchema::Migrate(db, from);
     }
 
-    void migrate() const
+    void Migrate() const
     {
         int from = -1;
-        const SchoolResult result = migrate(from);
-        ASSERT_TRUE(result.ok()) << result.message().toStdString();
+        const SchoolResult result = Migrate(from);
+        ASSERT_TRUE(result.Ok()) << result.Message().toStdString();
     }
 
     // Runs one statement as that login; the server's error text, empty when it succeeded. rows: how many
     // rows a query returned.
-    QString as(const QString &login, const QString &sql, int *rows = nullptr, QString *code = nullptr) const
+    QString As(const QString &login, const QString &sql, int *rows = nullptr, QString *code = nullptr) const
     {
         SchoolConnection connection;
-        if (SchoolResult opened = connection.open(setting(login)); !opened.ok())
-            return opened.message();
-        QSqlQuery query(connection.database());
+        if (SchoolResult opened = connection.Open(Setting(login)); !opened.Ok())
+            return opened.Message();
+        QSqlQuery query(connection.Database());
         if (!query.exec(sql)) {
             if (code)
                 *code = query.lastError().nativeErrorCode();
@@ -84,7 +84,7 @@ protected:
 
     static inline std::unique_ptr<PgTestServer> server;
     static inline int databases = 0;
-    QString database;
+    QString Database;
 };
 
 // A computer's upload claims its name first, as Pimo does.
@@ -107,12 +107,12 @@ const QString Exercise = QStringLiteral(
 TEST_F(SchoolSchemaTest, SecondRunFindsTheSchemaAndChangesNothing)
 {
     int from = -1;
-    ASSERT_TRUE(migrate(from).ok());
+    ASSERT_TRUE(Migrate(from).Ok());
     EXPECT_EQ(from, 0);
-    ASSERT_TRUE(migrate(from).ok());
+    ASSERT_TRUE(Migrate(from).Ok());
     EXPECT_EQ(from, SchoolSchema::Version);
     int rows = 0;
-    EXPECT_EQ(as(QStringLiteral("verwalter"), QStringLiteral("SELECT * FROM pimo.schema_version"), &rows),
+    EXPECT_EQ(As(QStringLiteral("verwalter"), QStringLiteral("SELECT * FROM pimo.schema_version"), &rows),
               QString());
     EXPECT_EQ(rows, SchoolSchema::Version);
 }
@@ -124,72 +124,72 @@ TEST_F(SchoolSchemaTest, ConcurrentSetUpsBothSucceed)
     int froms[2] = {-1, -1};
     QThread *threads[2];
     for (int i = 0; i < 2; ++i) {
-        threads[i] = QThread::create([&, i] { results[i] = migrate(froms[i]); });
+        threads[i] = QThread::create([&, i] { results[i] = Migrate(froms[i]); });
         threads[i]->start();
     }
     for (QThread *thread : threads) {
         thread->wait();
         delete thread;
     }
-    EXPECT_TRUE(results[0].ok()) << results[0].message().toStdString();
-    EXPECT_TRUE(results[1].ok()) << results[1].message().toStdString();
+    EXPECT_TRUE(results[0].Ok()) << results[0].Message().toStdString();
+    EXPECT_TRUE(results[1].Ok()) << results[1].Message().toStdString();
     EXPECT_EQ(froms[0] + froms[1], SchoolSchema::Version);
 }
 
 TEST_F(SchoolSchemaTest, PupilsInsertOnceAndReadOnlyTheChildrenList)
 {
-    migrate();
-    const QString pupil = login("raum12", SchoolSchema::PupilsRole);
-    const QString teacher = login("meier", SchoolSchema::TeachersRole);
+    Migrate();
+    const QString pupil = Login("raum12", SchoolSchema::PupilsRole);
+    const QString teacher = Login("meier", SchoolSchema::TeachersRole);
     ASSERT_FALSE(pupil.isEmpty() || teacher.isEmpty());
 
     for (int upload = 0; upload < 2; ++upload) {
         for (const QString &insert : {Child, Series, Exercise})
-            EXPECT_EQ(as(pupil, insert), QString()) << "upload " << upload;
+            EXPECT_EQ(As(pupil, insert), QString()) << "upload " << upload;
     }
     int rows = 0;
-    EXPECT_EQ(as(pupil, QStringLiteral("SELECT id, name, class FROM pimo.children"), &rows), QString());
+    EXPECT_EQ(As(pupil, QStringLiteral("SELECT id, name, class FROM pimo.children"), &rows), QString());
     EXPECT_EQ(rows, 1);
     for (const char *table : {"series", "exercise", "computers"})
-        EXPECT_NE(as(pupil, QStringLiteral("SELECT * FROM pimo.%1").arg(QLatin1String(table))), QString())
+        EXPECT_NE(As(pupil, QStringLiteral("SELECT * FROM pimo.%1").arg(QLatin1String(table))), QString())
             << table;
-    EXPECT_NE(as(pupil, QStringLiteral("DELETE FROM pimo.series")), QString());
-    EXPECT_NE(as(pupil, QStringLiteral("UPDATE pimo.exercise SET outcome = 'first_try'")), QString());
+    EXPECT_NE(As(pupil, QStringLiteral("DELETE FROM pimo.series")), QString());
+    EXPECT_NE(As(pupil, QStringLiteral("UPDATE pimo.exercise SET outcome = 'first_try'")), QString());
 
     for (const char *table : {"series", "exercise", "children"}) {
-        EXPECT_EQ(as(teacher, QStringLiteral("SELECT * FROM pimo.%1").arg(QLatin1String(table)), &rows),
+        EXPECT_EQ(As(teacher, QStringLiteral("SELECT * FROM pimo.%1").arg(QLatin1String(table)), &rows),
                   QString());
         EXPECT_EQ(rows, 1) << table;
     }
-    EXPECT_NE(as(teacher, Child.left(Child.indexOf(QLatin1String(" ON CONFLICT")))), QString());
+    EXPECT_NE(As(teacher, Child.left(Child.indexOf(QLatin1String(" ON CONFLICT")))), QString());
 }
 
 // Should someone grant pupils more by hand, row-level security still shows them no one's results and
 // keeps them from writing under another login.
 TEST_F(SchoolSchemaTest, RowLevelSecurityHoldsAgainstAWiderGrant)
 {
-    migrate();
-    const QString pupil = login("raum3", SchoolSchema::PupilsRole);
-    const QString other = login("raum4", SchoolSchema::PupilsRole);
+    Migrate();
+    const QString pupil = Login("raum3", SchoolSchema::PupilsRole);
+    const QString other = Login("raum4", SchoolSchema::PupilsRole);
     ASSERT_FALSE(pupil.isEmpty() || other.isEmpty());
     for (const QString &insert : {Child, Series, Exercise})
-        ASSERT_EQ(as(other, insert), QString());
+        ASSERT_EQ(As(other, insert), QString());
     ASSERT_EQ(
-        server->superuserSql(
-            QStringLiteral("GRANT SELECT, INSERT ON pimo.series, pimo.exercise TO pimo_schueler"), database),
+        server->SuperuserSql(
+            QStringLiteral("GRANT SELECT, INSERT ON pimo.series, pimo.exercise TO pimo_schueler"), Database),
         QString());
 
     int rows = -1;
-    EXPECT_EQ(as(pupil, QStringLiteral("SELECT * FROM pimo.series"), &rows), QString());
+    EXPECT_EQ(As(pupil, QStringLiteral("SELECT * FROM pimo.series"), &rows), QString());
     EXPECT_EQ(rows, 0);
-    EXPECT_EQ(as(pupil, QStringLiteral("SELECT * FROM pimo.exercise"), &rows), QString());
+    EXPECT_EQ(As(pupil, QStringLiteral("SELECT * FROM pimo.exercise"), &rows), QString());
     EXPECT_EQ(rows, 0);
     QString forged = Series;
     forged.replace(QLatin1String("22222222-2222-4222-8222-222222222222"),
                    QLatin1String("44444444-4444-4444-8444-444444444444"));
     forged.replace(QLatin1String("reward)"), QLatin1String("reward, uploaded_by)"));
     forged.replace(QLatin1String("'pokal.bmp')"), QStringLiteral("'pokal.bmp', '%1')").arg(other));
-    EXPECT_NE(as(pupil, forged), QString());
+    EXPECT_NE(As(pupil, forged), QString());
 }
 
 TEST_F(SchoolSchemaTest, WrongSchemaVersionIsToldInGerman)
@@ -197,48 +197,48 @@ TEST_F(SchoolSchemaTest, WrongSchemaVersionIsToldInGerman)
     const QString admin = QStringLiteral("verwalter");
     {
         SchoolConnection connection;
-        ASSERT_TRUE(connection.open(setting(admin)).ok());
-        QSqlDatabase db = connection.database();
+        ASSERT_TRUE(connection.Open(Setting(admin)).Ok());
+        QSqlDatabase db = connection.Database();
         const SchoolResult missing = SchoolSchema::Check(db);
-        EXPECT_TRUE(missing.message().contains(QLatin1String("noch nicht eingerichtet")))
-            << missing.message().toStdString();
+        EXPECT_TRUE(missing.Message().contains(QLatin1String("noch nicht eingerichtet")))
+            << missing.Message().toStdString();
     }
-    migrate();
-    ASSERT_EQ(as(admin, QStringLiteral("INSERT INTO pimo.schema_version (version) VALUES (%1)")
+    Migrate();
+    ASSERT_EQ(As(admin, QStringLiteral("INSERT INTO pimo.schema_version (version) VALUES (%1)")
                             .arg(SchoolSchema::Version + 1)),
               QString());
     SchoolConnection connection;
-    ASSERT_TRUE(connection.open(setting(admin)).ok());
-    QSqlDatabase db = connection.database();
+    ASSERT_TRUE(connection.Open(Setting(admin)).Ok());
+    QSqlDatabase db = connection.Database();
     const SchoolResult newer = SchoolSchema::Check(db);
-    EXPECT_TRUE(newer.message().contains(QStringLiteral("Schema-Version %1").arg(SchoolSchema::Version + 1)))
-        << newer.message().toStdString();
+    EXPECT_TRUE(newer.Message().contains(QStringLiteral("Schema-Version %1").arg(SchoolSchema::Version + 1)))
+        << newer.Message().toStdString();
     int from = -1;
-    const SchoolResult refused = migrate(from);
-    EXPECT_EQ(refused.message(), newer.message());
+    const SchoolResult refused = Migrate(from);
+    EXPECT_EQ(refused.Message(), newer.Message());
 }
 
 TEST_F(SchoolSchemaTest, OwnerWithoutRightToCreateRolesIsTold)
 {
-    ASSERT_TRUE(server->addLogin(database + QStringLiteral("_eigner"), QString()));
+    ASSERT_TRUE(server->AddLogin(Database + QStringLiteral("_eigner"), QString()));
     // Roles are the cluster's: a database of an earlier test may have made them already. Rename them away.
     const QString rename =
         QStringLiteral("DO $$ BEGIN IF EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') THEN "
                        "ALTER ROLE %1 RENAME TO %1_%2; END IF; END $$");
     for (const char *role : {SchoolSchema::PupilsRole, SchoolSchema::TeachersRole})
-        ASSERT_EQ(server->superuserSql(rename.arg(QLatin1String(role), database), database), QString());
+        ASSERT_EQ(server->SuperuserSql(rename.arg(QLatin1String(role), Database), Database), QString());
     ASSERT_EQ(
-        server->superuserSql(QStringLiteral("ALTER DATABASE %1 OWNER TO %1_eigner").arg(database), database),
+        server->SuperuserSql(QStringLiteral("ALTER DATABASE %1 OWNER TO %1_eigner").arg(Database), Database),
         QString());
 
     SchoolConnection connection;
-    ASSERT_TRUE(connection.open(setting(database + QStringLiteral("_eigner")), 0).ok());
-    QSqlDatabase db = connection.database();
+    ASSERT_TRUE(connection.Open(Setting(Database + QStringLiteral("_eigner")), 0).Ok());
+    QSqlDatabase db = connection.Database();
     int from = -1;
     const SchoolResult refused = SchoolSchema::Migrate(db, from);
-    EXPECT_TRUE(refused.message().contains(QLatin1String("CREATEROLE"))) << refused.message().toStdString();
+    EXPECT_TRUE(refused.Message().contains(QLatin1String("CREATEROLE"))) << refused.Message().toStdString();
     int rows = -1;
-    EXPECT_EQ(as(QStringLiteral("verwalter"),
+    EXPECT_EQ(As(QStringLiteral("verwalter"),
                  QStringLiteral("SELECT FROM pg_namespace WHERE nspname = 'pimo'"), &rows),
               QString());
     EXPECT_EQ(rows, 0) << "a failed set-up leaves nothing behind";
@@ -274,25 +274,25 @@ QString ExerciseRows(int series, int rows, const char *seq = "1", const char *an
 
 struct Probe
 {
-    const char *name;
-    QString sql;      // run as the pupils' login of pc-2b, after it claimed its computer
-    const char *code; // the server's refusal
+    const char *Name;
+    QString Sql;      // run as the pupils' login of pc-2b, after it claimed its computer
+    const char *Code; // the server's refusal
 };
 
 // What a child with a terminal tried with the pupils' login of its computer (pc-2b in class 2b): each is
 // refused, and Anna of class 2a, on pc-2a of another login, keeps her figures.
 TEST_F(SchoolSchemaTest, ForgedRowsOfAPupilsLoginAreRefused)
 {
-    migrate();
-    const QString anna = login("anna", SchoolSchema::PupilsRole);
-    const QString probe = login("probe", SchoolSchema::PupilsRole);
+    Migrate();
+    const QString anna = Login("anna", SchoolSchema::PupilsRole);
+    const QString probe = Login("probe", SchoolSchema::PupilsRole);
     ASSERT_FALSE(anna.isEmpty() || probe.isEmpty());
-    ASSERT_EQ(as(anna, QStringLiteral("SELECT pimo.mark_upload('pc-2a', '2a'); "
+    ASSERT_EQ(As(anna, QStringLiteral("SELECT pimo.mark_upload('pc-2a', '2a'); "
                                       "INSERT INTO pimo.children (id, name, class, computer) VALUES "
                                       "('11111111-1111-4111-8111-000000000001', 'Anna', '2a', 'pc-2a'); ") +
                            SeriesRow(1, 1, "2a", "pc-2a") + QLatin1Char(';') + ExerciseRows(1, 5)),
               QString());
-    ASSERT_EQ(as(probe, QStringLiteral("SELECT pimo.mark_upload('pc-2b', '2b'); ") +
+    ASSERT_EQ(As(probe, QStringLiteral("SELECT pimo.mark_upload('pc-2b', '2b'); ") +
                             SeriesRow(2, 0, "2b", "pc-2b", "100", "0")),
               QString());
 
@@ -327,11 +327,11 @@ TEST_F(SchoolSchemaTest, ForgedRowsOfAPupilsLoginAreRefused)
     };
     for (const Probe &p : probes) {
         QString code;
-        EXPECT_NE(as(probe, p.sql, nullptr, &code), QString()) << p.name;
-        EXPECT_EQ(code.toStdString(), p.code) << p.name;
+        EXPECT_NE(As(probe, p.Sql, nullptr, &code), QString()) << p.Name;
+        EXPECT_EQ(code.toStdString(), p.Code) << p.Name;
     }
     const auto value = [this](const char *sql) {
-        return server->superuserValue(QString::fromUtf8(sql), database).toString().toStdString();
+        return server->SuperuserValue(QString::fromUtf8(sql), Database).toString().toStdString();
     };
     EXPECT_EQ(
         value("SELECT exercises || ' ' || first_try FROM pimo.child_kind_totals WHERE child_name = 'Anna' "
@@ -347,49 +347,49 @@ TEST_F(SchoolSchemaTest, ForgedRowsOfAPupilsLoginAreRefused)
 // A second login may not upload under a name the first has claimed, until the administrator assigns it.
 TEST_F(SchoolSchemaTest, ComputerNameBelongsToItsFirstLoginOrToTheAssignedOne)
 {
-    migrate();
-    const QString first = login("erster", SchoolSchema::PupilsRole);
-    const QString second = login("zweiter", SchoolSchema::PupilsRole);
+    Migrate();
+    const QString first = Login("erster", SchoolSchema::PupilsRole);
+    const QString second = Login("zweiter", SchoolSchema::PupilsRole);
     ASSERT_FALSE(first.isEmpty() || second.isEmpty());
     const QString claim = QStringLiteral("SELECT pimo.mark_upload('pc-1', '3a')");
-    ASSERT_EQ(as(first, claim), QString());
+    ASSERT_EQ(As(first, claim), QString());
     QString code;
-    const QString refused = as(second, claim, nullptr, &code);
+    const QString refused = As(second, claim, nullptr, &code);
     EXPECT_EQ(code, QStringLiteral("PM002"));
     EXPECT_TRUE(refused.contains(QStringLiteral("gehört der Anmeldung %1").arg(first)))
         << refused.toStdString();
 
-    ASSERT_EQ(as(QStringLiteral("verwalter"),
+    ASSERT_EQ(As(QStringLiteral("verwalter"),
                  QStringLiteral("SELECT pimo.assign_computer('pc-1', '%1')").arg(second)),
               QString());
-    EXPECT_NE(as(first, claim), QString());
-    EXPECT_EQ(as(second, QStringLiteral("SELECT pimo.mark_upload('pc-1', '4b')")), QString())
+    EXPECT_NE(As(first, claim), QString());
+    EXPECT_EQ(As(second, QStringLiteral("SELECT pimo.mark_upload('pc-1', '4b')")), QString())
         << "the class of its first upload after the assignment";
     EXPECT_EQ(
         server
-            ->superuserValue(QStringLiteral("SELECT class FROM pimo.computers WHERE name = 'pc-1'"), database)
+            ->SuperuserValue(QStringLiteral("SELECT class FROM pimo.computers WHERE name = 'pc-1'"), Database)
             .toString(),
         QStringLiteral("4b"));
     EXPECT_NE(
-        as(QStringLiteral("verwalter"), QStringLiteral("SELECT pimo.assign_computer('pc-1', 'verwalter')")),
+        As(QStringLiteral("verwalter"), QStringLiteral("SELECT pimo.assign_computer('pc-1', 'verwalter')")),
         QString())
         << "only to a pupils' login";
 }
 
 struct Bound
 {
-    const char *name;
-    QString sql;
-    bool accepted;
+    const char *Name;
+    QString Sql;
+    bool Accepted;
 };
 
 // The figures the server holds a pupils' login to, each just inside and just beyond.
 TEST_F(SchoolSchemaTest, PlausibleValuesOnlyWithinTheDocumentedBounds)
 {
-    migrate();
-    const QString pupil = login("grenzen", SchoolSchema::PupilsRole);
+    Migrate();
+    const QString pupil = Login("grenzen", SchoolSchema::PupilsRole);
     ASSERT_FALSE(pupil.isEmpty());
-    ASSERT_EQ(as(pupil, QStringLiteral("SELECT pimo.mark_upload('pc-g', 'g'); ") +
+    ASSERT_EQ(As(pupil, QStringLiteral("SELECT pimo.mark_upload('pc-g', 'g'); ") +
                             SeriesRow(1, 0, "g", "pc-g", "100", "0")),
               QString());
     const QString name200(200, QLatin1Char('n'));
@@ -422,23 +422,23 @@ TEST_F(SchoolSchemaTest, PlausibleValuesOnlyWithinTheDocumentedBounds)
         {"NinetyExercisesInOneStatement", ExerciseRows(1, 90), true},
     };
     for (const Bound &bound : bounds)
-        EXPECT_EQ(as(pupil, bound.sql).isEmpty(), bound.accepted) << bound.name;
+        EXPECT_EQ(As(pupil, bound.Sql).isEmpty(), bound.Accepted) << bound.Name;
 
     // 500 rows a statement, and as many a minute as the administrator allows.
     QString five = QStringLiteral("INSERT INTO pimo.children (id, name, class, computer) SELECT "
                                   "md5('k' || i)::uuid, 'Kind', 'g', 'pc-g' FROM generate_series(1, %1) i");
-    EXPECT_EQ(as(pupil, five.arg(500)), QString());
+    EXPECT_EQ(As(pupil, five.arg(500)), QString());
     QString code;
-    EXPECT_NE(as(pupil, five.arg(501).replace(QLatin1String("'k'"), QLatin1String("'l'")), nullptr, &code),
+    EXPECT_NE(As(pupil, five.arg(501).replace(QLatin1String("'k'"), QLatin1String("'l'")), nullptr, &code),
               QString());
     EXPECT_EQ(code, QStringLiteral("PM006"));
     // Beyond the minute's figure in one statement, so that the test never depends on the clock's minute.
-    ASSERT_EQ(server->superuserSql(QStringLiteral("UPDATE pimo.limits SET rows_per_minute = 300; "
+    ASSERT_EQ(server->SuperuserSql(QStringLiteral("UPDATE pimo.limits SET rows_per_minute = 300; "
                                                   "DELETE FROM pimo.login_rate"),
-                                   database),
+                                   Database),
               QString());
-    EXPECT_EQ(as(pupil, five.arg(250).replace(QLatin1String("'k'"), QLatin1String("'m'"))), QString());
-    EXPECT_NE(as(pupil, five.arg(400).replace(QLatin1String("'k'"), QLatin1String("'n'")), nullptr, &code),
+    EXPECT_EQ(As(pupil, five.arg(250).replace(QLatin1String("'k'"), QLatin1String("'m'"))), QString());
+    EXPECT_NE(As(pupil, five.arg(400).replace(QLatin1String("'k'"), QLatin1String("'n'")), nullptr, &code),
               QString());
     EXPECT_EQ(code, QStringLiteral("PM005"));
 }
@@ -449,9 +449,9 @@ TEST_F(SchoolSchemaTest, PlausibleValuesOnlyWithinTheDocumentedBounds)
 TEST_F(SchoolSchemaTest, UpgradeMarksRowsThatBreakTheRules)
 {
     SchoolConnection owner;
-    ASSERT_TRUE(owner.open(setting(QStringLiteral("verwalter")), 0).ok());
+    ASSERT_TRUE(owner.Open(Setting(QStringLiteral("verwalter")), 0).Ok());
     {
-        QSqlQuery old(owner.database());
+        QSqlQuery old(owner.Database());
         ASSERT_TRUE(
             old.exec(QStringLiteral("CREATE SCHEMA pimo; CREATE TABLE pimo.schema_version (version integer "
                                     "PRIMARY KEY, applied_at timestamptz NOT NULL DEFAULT now()); "
@@ -499,15 +499,15 @@ TEST_F(SchoolSchemaTest, UpgradeMarksRowsThatBreakTheRules)
                        "VALUES ('pc13', '2a', 'raum99', now(), -999992)"),
     };
     for (const QString &statement : legacy)
-        ASSERT_EQ(server->superuserSql(statement, database), QString()) << statement.toStdString();
+        ASSERT_EQ(server->SuperuserSql(statement, Database), QString()) << statement.toStdString();
 
     int from = -1;
-    QSqlDatabase db = owner.database();
+    QSqlDatabase db = owner.Database();
     const SchoolResult upgraded = SchoolSchema::Migrate(db, from);
-    ASSERT_TRUE(upgraded.ok()) << upgraded.message().toStdString();
+    ASSERT_TRUE(upgraded.Ok()) << upgraded.Message().toStdString();
     EXPECT_EQ(from, 2);
     const auto value = [this](const char *sql) {
-        return server->superuserValue(QString::fromUtf8(sql), database).toString().toStdString();
+        return server->SuperuserValue(QString::fromUtf8(sql), Database).toString().toStdString();
     };
     EXPECT_EQ(
         value("SELECT exercises || ' ' || first_try FROM pimo.child_kind_totals WHERE child_name = 'Anna'"),

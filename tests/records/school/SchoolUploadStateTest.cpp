@@ -28,45 +28,45 @@ protected:
         tzset();
     }
 
-    QString file() const { return m_dirs.dataFile(QStringLiteral("pimo.sqlite")); }
+    QString File() const { return Dirs.DataFile(QStringLiteral("pimo.sqlite")); }
 
     // A series begun on that day of December 2026 at 9:00 UTC, uploaded at the time given (empty: not).
-    void practise(int day, const QString &uploadedAt)
+    void Practise(int day, const QString &uploadedAt)
     {
         const QList<Posed> posed{{"7 + 5 = ", 12, ExerciseOutcome::FirstTry, {"12"}}};
         const SeriesRecord series = recordfixture::series(QString(), QString(), QStringLiteral("plus-20"),
                                                           recordfixture::at(day), posed);
         {
-            RecordStore store(file());
+            RecordStore store(File());
             ASSERT_TRUE(store.Save(series));
         }
         if (uploadedAt.isEmpty())
             return;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
-            db.setDatabaseName(file());
+            db.setDatabaseName(File());
             ASSERT_TRUE(db.open());
             QSqlQuery mark(db);
             mark.prepare(QStringLiteral("UPDATE series SET uploaded_at = ? WHERE id = ?"));
             mark.addBindValue(uploadedAt);
-            mark.addBindValue(series.id);
+            mark.addBindValue(series.Id);
             ASSERT_TRUE(mark.exec());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("mark"));
     }
 
-    TestDirectories m_dirs;
+    TestDirectories Dirs;
 };
 
 TEST_F(SchoolUploadStateTest, SaysWhenRowsLastWentUpOrSinceWhenNothingDid)
 {
     const struct
     {
-        const char *name;
-        QList<std::pair<int, const char *>> series; // day, uploaded at
-        const char *problem;
-        const char *line;
-        int waiting;
+        const char *Name;
+        QList<std::pair<int, const char *>> Series; // day, uploaded at
+        const char *Problem;
+        const char *Line;
+        int Waiting;
     } table[] = {
         {"nothing practised", {}, "", "Schule: noch nichts hochgeladen", 0},
         {"nothing practised, the server away",
@@ -92,23 +92,23 @@ TEST_F(SchoolUploadStateTest, SaysWhenRowsLastWentUpOrSinceWhenNothingDid)
          2},
     };
     for (const auto &row : table) {
-        SCOPED_TRACE(row.name);
-        QFile::remove(file());
-        for (const auto &[day, uploadedAt] : row.series)
-            practise(day, QString::fromUtf8(uploadedAt));
-        const SchoolUploadState state = SchoolUploadState::Read(file());
-        EXPECT_EQ(state.Line(QString::fromUtf8(row.problem)).toStdString(), row.line);
-        EXPECT_EQ(state.waiting, row.waiting);
+        SCOPED_TRACE(row.Name);
+        QFile::remove(File());
+        for (const auto &[day, uploadedAt] : row.Series)
+            Practise(day, QString::fromUtf8(uploadedAt));
+        const SchoolUploadState state = SchoolUploadState::Read(File());
+        EXPECT_EQ(state.Line(QString::fromUtf8(row.Problem)).toStdString(), row.Line);
+        EXPECT_EQ(state.Waiting, row.Waiting);
     }
 }
 
 // Looking must not make a record where none is.
 TEST_F(SchoolUploadStateTest, AMissingRecordReadsAsNothingAndStaysMissing)
 {
-    const SchoolUploadState state = SchoolUploadState::Read(file());
-    EXPECT_FALSE(state.lastUpload.isValid());
-    EXPECT_EQ(state.waiting, 0);
-    EXPECT_FALSE(QFile::exists(file()));
+    const SchoolUploadState state = SchoolUploadState::Read(File());
+    EXPECT_FALSE(state.LastUpload.isValid());
+    EXPECT_EQ(state.Waiting, 0);
+    EXPECT_FALSE(QFile::exists(File()));
 }
 
 // The line over the record's figures says one row in the singular, more in the plural, with the German
@@ -117,8 +117,8 @@ TEST(SchoolUploadStateLine, SetAsideRowsInSingularAndPlural)
 {
     const struct
     {
-        qint64 rows;
-        const char *line;
+        qint64 Rows;
+        const char *Line;
     } rows[] = {
         {1, "1 Zeile des Lernstands ist nicht hochladbar und bleibt auf diesem Rechner. Zuletzt: kaputt"},
         {2, "2 Zeilen des Lernstands sind nicht hochladbar und bleiben auf diesem Rechner. Zuletzt: kaputt"},
@@ -127,9 +127,9 @@ TEST(SchoolUploadStateLine, SetAsideRowsInSingularAndPlural)
     };
     for (const auto &row : rows) {
         SchoolUploadState state;
-        state.setAside = row.rows;
-        state.setAsideReason = QStringLiteral("kaputt");
-        EXPECT_EQ(state.SetAsideLine(), QString::fromUtf8(row.line)) << row.rows;
+        state.SetAside = row.Rows;
+        state.SetAsideReason = QStringLiteral("kaputt");
+        EXPECT_EQ(state.SetAsideLine(), QString::fromUtf8(row.Line)) << row.Rows;
     }
     EXPECT_EQ(SchoolUploadState().SetAsideLine(), QString());
 }

@@ -45,18 +45,18 @@ class SchoolUploadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.startWithLogins());
-        store = std::make_unique<RecordStore>(dirs.dataFile(QStringLiteral("pimo.sqlite")));
+        ASSERT_TRUE(Server.StartWithLogins());
+        Store = std::make_unique<RecordStore>(Dirs.DataFile(QStringLiteral("pimo.sqlite")));
     }
 
-    SchoolUploadConfig config(const QString &login = QStringLiteral("raum1")) const
+    SchoolUploadConfig Config(const QString &login = QStringLiteral("raum1")) const
     {
-        return {server.connectionString(login), dirs.dataFile(QStringLiteral("pimo.sqlite")),
-                QStringLiteral("pc-3"), QStringLiteral("2a"), dirs.dataFile(QStringLiteral("plaene.json"))};
+        return {Server.ConnectionString(login), Dirs.DataFile(QStringLiteral("pimo.sqlite")),
+                QStringLiteral("pc-3"), QStringLiteral("2a"), Dirs.DataFile(QStringLiteral("plaene.json"))};
     }
 
     // A series of three exercises as the child finished it, stored in the local record.
-    void practise(int count = 1, const QString &child = QStringLiteral("Anna"))
+    void Practise(int count = 1, const QString &child = QStringLiteral("Anna"))
     {
         for (int i = 0; i < count; ++i) {
             const QList<Posed> posed{{"7 + 5 = ", 12, ExerciseOutcome::FirstTry, {"12"}},
@@ -64,36 +64,36 @@ protected:
                                      {"9 + 9 = ", 18, ExerciseOutcome::SolutionShown, {"17", "16"}}};
             const SeriesRecord series =
                 recordfixture::series(child.isEmpty() ? QString() : ChildId(child), child,
-                                      QStringLiteral("plus-20"), recordfixture::at(0, practised++), posed);
-            ASSERT_TRUE(store->Save(series));
+                                      QStringLiteral("plus-20"), recordfixture::at(0, Practised++), posed);
+            ASSERT_TRUE(Store->Save(series));
         }
     }
 
     // One pass on the test's thread, as the upload thread runs it; the problem it stopped at.
-    std::string pass(const QString &login = QStringLiteral("raum1"))
+    std::string Pass(const QString &login = QStringLiteral("raum1"))
     {
-        SchoolUploadWorker worker(config(login));
+        SchoolUploadWorker worker(Config(login));
         QString problem = QStringLiteral("no pass");
-        QObject::connect(&worker, &SchoolUploadWorker::passDone,
+        QObject::connect(&worker, &SchoolUploadWorker::PassDone,
                          [&](int, const QString &said) { problem = said; });
-        worker.upload();
+        worker.Upload();
         return problem.toStdString();
     }
 
-    qint64 onServer(const char *table) const
+    qint64 OnServer(const char *table) const
     {
-        return server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.%1").arg(QLatin1String(table)))
+        return Server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.%1").arg(QLatin1String(table)))
             .toLongLong();
     }
 
     // The first value of a query on the computer's record.
-    QVariant localValue(const QString &sql) const
+    QVariant LocalValue(const QString &sql) const
     {
         const QString name = QStringLiteral("local-check");
         QVariant value;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(dirs.dataFile(QStringLiteral("pimo.sqlite")));
+            db.setDatabaseName(Dirs.DataFile(QStringLiteral("pimo.sqlite")));
             QSqlQuery query(db);
             if (db.open() && query.exec(sql) && query.next())
                 value = query.value(0);
@@ -103,158 +103,158 @@ protected:
     }
 
     // Rows waiting to go up (not those set aside).
-    qint64 pending() const
+    qint64 Pending() const
     {
-        const QVariant rows = localValue(QStringLiteral(
+        const QVariant rows = LocalValue(QStringLiteral(
             "SELECT (SELECT count(*) FROM series WHERE uploaded_at IS NULL AND not_uploadable IS NULL)"
             " + (SELECT count(*) FROM exercise WHERE uploaded_at IS NULL AND not_uploadable IS NULL)"));
         return rows.isValid() ? rows.toLongLong() : -1;
     }
 
     // Waits, pass by pass, until a pass has gone through and nothing is pending; false after the time.
-    bool waitUntilUploaded(const SchoolUploader &uploader, QSignalSpy &passes, int seconds) const
+    bool WaitUntilUploaded(const SchoolUploader &uploader, QSignalSpy &passes, int seconds) const
     {
         QElapsedTimer waited;
         waited.start();
-        while (!(uploader.lastProblem().isEmpty() && pending() == 0) && waited.elapsed() < seconds * 1000)
+        while (!(uploader.LastProblem().isEmpty() && Pending() == 0) && waited.elapsed() < seconds * 1000)
             WaitForPass(passes, passes.count(), 1);
-        return uploader.lastProblem().isEmpty() && pending() == 0;
+        return uploader.LastProblem().isEmpty() && Pending() == 0;
     }
 
     // Every series practised is on the server once, with its exercises, counted once in the totals.
-    void expectAllOnce()
+    void ExpectAllOnce()
     {
-        EXPECT_EQ(pending(), 0);
-        EXPECT_EQ(onServer("series"), practised);
-        EXPECT_EQ(onServer("exercise"), 3 * practised);
-        EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT sum(exercises) FROM pimo.child_kind_totals"))
+        EXPECT_EQ(Pending(), 0);
+        EXPECT_EQ(OnServer("series"), Practised);
+        EXPECT_EQ(OnServer("exercise"), 3 * Practised);
+        EXPECT_EQ(Server.SuperuserValue(QStringLiteral("SELECT sum(exercises) FROM pimo.child_kind_totals"))
                       .toLongLong(),
-                  3 * practised);
+                  3 * Practised);
     }
 
-    TestDirectories dirs;
-    SchoolTestServer server;
-    std::unique_ptr<RecordStore> store;
-    int practised = 0;
+    TestDirectories Dirs;
+    SchoolTestServer Server;
+    std::unique_ptr<RecordStore> Store;
+    int Practised = 0;
 };
 
 // A series is written while the child plays it; the school gets it once it has ended (or was broken off),
 // whole, and never a half of it that would stay so on the server.
 TEST_F(SchoolUploadTest, AnOpenSeriesGoesUpOnceItHasEnded)
 {
-    practise(1);
+    Practise(1);
     SeriesRecord playing = recordfixture::series(ChildId(QStringLiteral("Anna")), QStringLiteral("Anna"),
                                                  QStringLiteral("plus-20"), recordfixture::at(1),
                                                  {{"1 + 2 = ", 3, ExerciseOutcome::FirstTry, {"3"}},
                                                   {"2 + 2 = ", 4, ExerciseOutcome::FirstTry, {"4"}}});
-    const QList<ExerciseRecord> both = playing.exercises;
-    playing.state = SeriesRecord::State::Open;
-    playing.exercises = {both[0]};
-    ASSERT_TRUE(store->Save(playing));
-    EXPECT_EQ(pass(), "");
-    EXPECT_EQ(onServer("series"), 1);
-    EXPECT_EQ(onServer("exercise"), 3) << "nothing of the open series";
+    const QList<ExerciseRecord> both = playing.Exercises;
+    playing.TheState = SeriesRecord::State::Open;
+    playing.Exercises = {both[0]};
+    ASSERT_TRUE(Store->Save(playing));
+    EXPECT_EQ(Pass(), "");
+    EXPECT_EQ(OnServer("series"), 1);
+    EXPECT_EQ(OnServer("exercise"), 3) << "nothing of the open series";
 
-    playing.state = SeriesRecord::State::Ended;
-    playing.exercises = {both[1]};
-    playing.rightCount = 2;
-    ASSERT_TRUE(store->Save(playing));
-    EXPECT_EQ(pass(), "");
-    EXPECT_EQ(onServer("series"), 2);
-    EXPECT_EQ(onServer("exercise"), 5);
-    EXPECT_EQ(server
-                  .superuserValue(
-                      QStringLiteral("SELECT right_count FROM pimo.series WHERE id = '%1'").arg(playing.id))
+    playing.TheState = SeriesRecord::State::Ended;
+    playing.Exercises = {both[1]};
+    playing.RightCount = 2;
+    ASSERT_TRUE(Store->Save(playing));
+    EXPECT_EQ(Pass(), "");
+    EXPECT_EQ(OnServer("series"), 2);
+    EXPECT_EQ(OnServer("exercise"), 5);
+    EXPECT_EQ(Server
+                  .SuperuserValue(
+                      QStringLiteral("SELECT right_count FROM pimo.series WHERE id = '%1'").arg(playing.Id))
                   .toInt(),
               2);
 }
 
 TEST_F(SchoolUploadTest, EveryRowArrivesOnceWithItsChildAndComputer)
 {
-    practise(2);
-    practise(1, QString());
-    EXPECT_EQ(pass(), "");
-    expectAllOnce();
-    EXPECT_EQ(onServer("children"), 1) << "practice without a name has no child row";
+    Practise(2);
+    Practise(1, QString());
+    EXPECT_EQ(Pass(), "");
+    ExpectAllOnce();
+    EXPECT_EQ(OnServer("children"), 1) << "practice without a name has no child row";
     const auto value = [this](const char *sql) {
-        return server.superuserValue(QString::fromUtf8(sql)).toString().toStdString();
+        return Server.SuperuserValue(QString::fromUtf8(sql)).toString().toStdString();
     };
     EXPECT_EQ(value("SELECT answers::text FROM pimo.exercise WHERE text = '8 + 6 = ' LIMIT 1"),
               "[\"13\", \"14\"]");
     EXPECT_EQ(value("SELECT rows_uploaded FROM pimo.computers WHERE name = 'pc-3'"), "12");
     EXPECT_EQ(value("SELECT count(*) FROM pimo.series WHERE class = '2a' AND computer = 'pc-3'"), "3");
 
-    EXPECT_EQ(pass(), "");
-    practise();
-    EXPECT_EQ(pass(), "");
-    expectAllOnce();
+    EXPECT_EQ(Pass(), "");
+    Practise();
+    EXPECT_EQ(Pass(), "");
+    ExpectAllOnce();
 }
 
 // The server goes away in the middle of practice and comes back: practice never notices, nothing is
 // lost, and the background retry brings the rows without being asked again.
 TEST_F(SchoolUploadTest, ServerStoppedMidSeriesAndStartedAgain)
 {
-    SchoolUploader uploader(config());
-    QSignalSpy passes(&uploader, &SchoolUploader::passDone);
-    practise();
-    uploader.requestUpload();
+    SchoolUploader uploader(Config());
+    QSignalSpy passes(&uploader, &SchoolUploader::PassDone);
+    Practise();
+    uploader.RequestUpload();
     ASSERT_TRUE(WaitForPass(passes, 0));
-    EXPECT_EQ(uploader.lastProblem().toStdString(), "");
+    EXPECT_EQ(uploader.LastProblem().toStdString(), "");
 
-    ASSERT_TRUE(server.stop());
-    practise();
-    uploader.requestUpload();
+    ASSERT_TRUE(Server.Stop());
+    Practise();
+    uploader.RequestUpload();
     ASSERT_TRUE(WaitForPass(passes, 1));
-    EXPECT_TRUE(uploader.lastProblem().startsWith(QLatin1String("Die Schul-Datenbank ist nicht erreichbar")))
-        << uploader.lastProblem().toStdString();
-    practise();
-    EXPECT_EQ(pending(), 8);
+    EXPECT_TRUE(uploader.LastProblem().startsWith(QLatin1String("Die Schul-Datenbank ist nicht erreichbar")))
+        << uploader.LastProblem().toStdString();
+    Practise();
+    EXPECT_EQ(Pending(), 8);
 
-    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(Server.Start());
     // No request: a retry after the last failure finds the server back.
-    EXPECT_TRUE(waitUntilUploaded(uploader, passes, 4 * SchoolUploadWorker::RetrySeconds(3)))
-        << uploader.lastProblem().toStdString();
-    expectAllOnce();
-    EXPECT_EQ(uploader.confirmedRows(), 12);
+    EXPECT_TRUE(WaitUntilUploaded(uploader, passes, 4 * SchoolUploadWorker::RetrySeconds(3)))
+        << uploader.LastProblem().toStdString();
+    ExpectAllOnce();
+    EXPECT_EQ(uploader.ConfirmedRows(), 12);
 }
 
 // SIGKILL of the server while a batch is on its way: the batch is lost on the server as a whole and sent
 // again, so no row is lost or doubled, in the rows or in the totals.
 TEST_F(SchoolUploadTest, ServerKilledDuringABatch)
 {
-    practise(3 * SchoolUpload::SeriesPerBatch);
+    Practise(3 * SchoolUpload::SeriesPerBatch);
     // Each insert of exercises waits a moment, so that the kill lands inside a batch.
     ASSERT_EQ(
-        server.superuserSql(QStringLiteral("CREATE FUNCTION pimo.slow() RETURNS trigger LANGUAGE plpgsql AS "
+        Server.SuperuserSql(QStringLiteral("CREATE FUNCTION pimo.slow() RETURNS trigger LANGUAGE plpgsql AS "
                                            "$$ BEGIN PERFORM pg_sleep(0.4); RETURN NULL; END $$; "
                                            "CREATE TRIGGER slow BEFORE INSERT ON pimo.exercise FOR EACH "
                                            "STATEMENT EXECUTE FUNCTION pimo.slow()")),
         QString());
-    SchoolUploader uploader(config());
-    QSignalSpy passes(&uploader, &SchoolUploader::passDone);
-    uploader.requestUpload();
+    SchoolUploader uploader(Config());
+    QSignalSpy passes(&uploader, &SchoolUploader::PassDone);
+    uploader.RequestUpload();
     // Once the first batch is in, the second is under way.
-    for (int i = 0; i < 200 && onServer("series") < SchoolUpload::SeriesPerBatch; ++i)
+    for (int i = 0; i < 200 && OnServer("series") < SchoolUpload::SeriesPerBatch; ++i)
         QThread::msleep(20);
-    ASSERT_GE(onServer("series"), SchoolUpload::SeriesPerBatch);
-    ASSERT_TRUE(server.kill());
+    ASSERT_GE(OnServer("series"), SchoolUpload::SeriesPerBatch);
+    ASSERT_TRUE(Server.Kill());
     ASSERT_TRUE(WaitForPass(passes, 0));
-    EXPECT_FALSE(uploader.lastProblem().isEmpty());
-    EXPECT_GT(pending(), 0);
+    EXPECT_FALSE(uploader.LastProblem().isEmpty());
+    EXPECT_GT(Pending(), 0);
 
-    ASSERT_TRUE(server.start());
-    ASSERT_EQ(server.superuserSql(QStringLiteral("DROP TRIGGER slow ON pimo.exercise")), QString());
-    uploader.requestUpload();
-    EXPECT_TRUE(waitUntilUploaded(uploader, passes, 4 * SchoolUploadWorker::RetrySeconds(3)))
-        << uploader.lastProblem().toStdString();
-    expectAllOnce();
+    ASSERT_TRUE(Server.Start());
+    ASSERT_EQ(Server.SuperuserSql(QStringLiteral("DROP TRIGGER slow ON pimo.exercise")), QString());
+    uploader.RequestUpload();
+    EXPECT_TRUE(WaitUntilUploaded(uploader, passes, 4 * SchoolUploadWorker::RetrySeconds(3)))
+        << uploader.LastProblem().toStdString();
+    ExpectAllOnce();
 }
 
 // A server slower than the bound counts as unreachable for the moment; the rows wait.
 TEST_F(SchoolUploadTest, SlowServerIsLeftForLater)
 {
-    practise();
-    ASSERT_EQ(server.superuserSql(
+    Practise();
+    ASSERT_EQ(Server.SuperuserSql(
                   QStringLiteral("ALTER ROLE raum1 SET statement_timeout = 0; "
                                  "CREATE FUNCTION pimo.slow() RETURNS trigger LANGUAGE plpgsql AS "
                                  "$$ BEGIN PERFORM pg_sleep(%1); RETURN NULL; END $$; "
@@ -262,38 +262,38 @@ TEST_F(SchoolUploadTest, SlowServerIsLeftForLater)
                                  "EXECUTE FUNCTION pimo.slow()")
                       .arg(SchoolConnection::TimeoutSeconds + 2)),
               QString());
-    EXPECT_NE(pass().find("statement timeout"), std::string::npos);
-    EXPECT_EQ(pending(), 4);
-    EXPECT_EQ(onServer("series"), 0);
-    ASSERT_EQ(server.superuserSql(QStringLiteral("DROP TRIGGER slow ON pimo.series")), QString());
-    EXPECT_EQ(pass(), "");
-    expectAllOnce();
+    EXPECT_NE(Pass().find("statement timeout"), std::string::npos);
+    EXPECT_EQ(Pending(), 4);
+    EXPECT_EQ(OnServer("series"), 0);
+    ASSERT_EQ(Server.SuperuserSql(QStringLiteral("DROP TRIGGER slow ON pimo.series")), QString());
+    EXPECT_EQ(Pass(), "");
+    ExpectAllOnce();
 }
 
 // A database the server set up for another version, or a write it refuses, keeps the rows waiting with a
 // German message; the record itself goes on being written.
 TEST_F(SchoolUploadTest, WrongVersionAndRefusedWritesKeepRowsWaiting)
 {
-    practise();
-    ASSERT_EQ(server.superuserSql(QStringLiteral("INSERT INTO pimo.schema_version (version) VALUES (%1)")
+    Practise();
+    ASSERT_EQ(Server.SuperuserSql(QStringLiteral("INSERT INTO pimo.schema_version (version) VALUES (%1)")
                                       .arg(SchoolSchema::Version + 1)),
               QString());
-    EXPECT_NE(pass().find("Schema-Version " + std::to_string(SchoolSchema::Version + 1)), std::string::npos);
-    practise();
-    EXPECT_EQ(pending(), 8);
+    EXPECT_NE(Pass().find("Schema-Version " + std::to_string(SchoolSchema::Version + 1)), std::string::npos);
+    Practise();
+    EXPECT_EQ(Pending(), 8);
 
-    ASSERT_EQ(server.superuserSql(QStringLiteral("DELETE FROM pimo.schema_version WHERE version > %1; "
+    ASSERT_EQ(Server.SuperuserSql(QStringLiteral("DELETE FROM pimo.schema_version WHERE version > %1; "
                                                  "REVOKE INSERT ON pimo.exercise FROM pimo_schueler")
                                       .arg(SchoolSchema::Version)),
               QString());
-    EXPECT_EQ(pass().rfind("Die Schul-Datenbank hat die Ergebnisse nicht angenommen", 0), 0u);
-    EXPECT_EQ(onServer("series"), 0) << "a batch is taken whole or not at all";
-    EXPECT_EQ(pending(), 8);
+    EXPECT_EQ(Pass().rfind("Die Schul-Datenbank hat die Ergebnisse nicht angenommen", 0), 0u);
+    EXPECT_EQ(OnServer("series"), 0) << "a batch is taken whole or not at all";
+    EXPECT_EQ(Pending(), 8);
 
-    ASSERT_EQ(server.superuserSql(QStringLiteral("GRANT INSERT ON pimo.exercise TO pimo_schueler")),
+    ASSERT_EQ(Server.SuperuserSql(QStringLiteral("GRANT INSERT ON pimo.exercise TO pimo_schueler")),
               QString());
-    EXPECT_EQ(pass(), "");
-    expectAllOnce();
+    EXPECT_EQ(Pass(), "");
+    ExpectAllOnce();
 }
 
 // Runs statements on the local record as a hand (or a broken disk) might have changed it.
@@ -314,10 +314,10 @@ void Poison(const QString &file, const QStringList &statements)
 
 struct BadRow
 {
-    const char *name;
-    const char *table; // the row of the series' number or of its first exercise
-    const char *change;
-    const char *reason; // a part of the German reason the row is set aside with
+    const char *Name;
+    const char *Table; // the row of the series' number or of its first exercise
+    const char *Change;
+    const char *Reason; // a part of the German reason the row is set aside with
 };
 
 // The kinds of broken row a computer's record was found with: each is set aside with its reason, and
@@ -335,82 +335,82 @@ TEST_F(SchoolUploadTest, EachKindOfBadRowIsSetAsideAndTheRestArrivesOnce)
         {"TextInSeconds", "exercise", "seconds = 'lange'", "Sekunden"},
     };
     const int kinds = int(std::size(bad));
-    practise(2 * kinds);
+    Practise(2 * kinds);
     QStringList statements;
     for (int i = 0; i < kinds; ++i) {
         // Every other series carries one bad row; its ordinal is 2i + 1.
         const QString row =
-            QLatin1String(bad[i].table) == QLatin1String("series")
+            QLatin1String(bad[i].Table) == QLatin1String("series")
                 ? QStringLiteral("ordinal = %1").arg(2 * i + 1)
                 : QStringLiteral("ordinal = (SELECT min(e.ordinal) FROM exercise e JOIN series s ON "
                                  "s.id = e.series_id WHERE s.ordinal = %1)")
                       .arg(2 * i + 1);
         statements << QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                          .arg(QLatin1String(bad[i].table), QString::fromUtf8(bad[i].change), row);
+                          .arg(QLatin1String(bad[i].Table), QString::fromUtf8(bad[i].Change), row);
     }
-    Poison(dirs.dataFile(QStringLiteral("pimo.sqlite")), statements);
+    Poison(Dirs.DataFile(QStringLiteral("pimo.sqlite")), statements);
 
-    EXPECT_EQ(pass(), "");
+    EXPECT_EQ(Pass(), "");
     const int badSeries = int(std::count_if(
-        std::begin(bad), std::end(bad), [](const BadRow &row) { return qstrcmp(row.table, "series") == 0; }));
+        std::begin(bad), std::end(bad), [](const BadRow &row) { return qstrcmp(row.Table, "series") == 0; }));
     const int badExercises = kinds - badSeries;
     const qint64 series = 2 * kinds - badSeries;
     const qint64 exercises = 3 * series - badExercises;
-    EXPECT_EQ(pending(), 0);
-    EXPECT_EQ(onServer("series"), series);
-    EXPECT_EQ(onServer("exercise"), exercises);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(OnServer("series"), series);
+    EXPECT_EQ(OnServer("exercise"), exercises);
     for (int i = 0; i < kinds; ++i) {
-        const QString table = QString::fromUtf8(bad[i].table);
-        const QVariant reason = localValue(
+        const QString table = QString::fromUtf8(bad[i].Table);
+        const QVariant reason = LocalValue(
             table == QLatin1String("series")
                 ? QStringLiteral("SELECT not_uploadable FROM series WHERE ordinal = %1").arg(2 * i + 1)
                 : QStringLiteral(
                       "SELECT e.not_uploadable FROM exercise e JOIN series s ON s.id = e.series_id "
                       "WHERE s.ordinal = %1 AND e.not_uploadable IS NOT NULL")
                       .arg(2 * i + 1));
-        EXPECT_TRUE(reason.toString().contains(QString::fromUtf8(bad[i].reason)))
-            << bad[i].name << ": " << reason.toString().toStdString();
+        EXPECT_TRUE(reason.toString().contains(QString::fromUtf8(bad[i].Reason)))
+            << bad[i].Name << ": " << reason.toString().toStdString();
     }
     // A series set aside takes its exercises along; the teacher sees how many rows the computer kept back.
     const qint64 setAside = badSeries * 4 + badExercises;
     EXPECT_EQ(
-        localValue(QStringLiteral("SELECT (SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL) + "
+        LocalValue(QStringLiteral("SELECT (SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL) + "
                                   "(SELECT count(*) FROM exercise WHERE not_uploadable IS NOT NULL)"))
             .toLongLong(),
         setAside);
     EXPECT_EQ(
-        server.superuserValue(QStringLiteral("SELECT refused_rows FROM pimo.computers WHERE name = 'pc-3'"))
+        Server.SuperuserValue(QStringLiteral("SELECT refused_rows FROM pimo.computers WHERE name = 'pc-3'"))
             .toLongLong(),
         setAside);
 
-    EXPECT_EQ(pass(), "");
-    practise();
-    EXPECT_EQ(pass(), "");
-    EXPECT_EQ(onServer("series"), series + 1);
-    EXPECT_EQ(onServer("exercise"), exercises + 3);
+    EXPECT_EQ(Pass(), "");
+    Practise();
+    EXPECT_EQ(Pass(), "");
+    EXPECT_EQ(OnServer("series"), series + 1);
+    EXPECT_EQ(OnServer("exercise"), exercises + 3);
 }
 
 // A rule of the server that the computer cannot know refuses one exercise of a batch: the batch is
 // halved until that exercise is found; it is set aside, every other row arrives once.
 TEST_F(SchoolUploadTest, RefusedBatchIsHalvedUntilTheRefusedRowIsFound)
 {
-    practise(20);
-    const QString refused = localValue(QStringLiteral("SELECT e.id FROM exercise e JOIN series s ON s.id = "
+    Practise(20);
+    const QString refused = LocalValue(QStringLiteral("SELECT e.id FROM exercise e JOIN series s ON s.id = "
                                                       "e.series_id WHERE s.ordinal = 13 AND e.seq = 2"))
                                 .toString();
     ASSERT_FALSE(refused.isEmpty());
-    ASSERT_EQ(server.superuserSql(QStringLiteral("ALTER TABLE pimo.exercise ADD CONSTRAINT not_this "
+    ASSERT_EQ(Server.SuperuserSql(QStringLiteral("ALTER TABLE pimo.exercise ADD CONSTRAINT not_this "
                                                  "CHECK (id <> '%1')")
                                       .arg(refused)),
               QString());
-    EXPECT_EQ(pass(), "");
-    EXPECT_EQ(onServer("series"), 20);
-    EXPECT_EQ(onServer("exercise"), 59);
-    EXPECT_EQ(pending(), 0);
-    EXPECT_EQ(localValue(QStringLiteral("SELECT not_uploadable FROM exercise WHERE id = '%1'").arg(refused))
+    EXPECT_EQ(Pass(), "");
+    EXPECT_EQ(OnServer("series"), 20);
+    EXPECT_EQ(OnServer("exercise"), 59);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(LocalValue(QStringLiteral("SELECT not_uploadable FROM exercise WHERE id = '%1'").arg(refused))
                   .toString(),
               QStringLiteral("Vom Schul-Server als unplausibel abgelehnt."));
-    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT sum(exercises) FROM pimo.child_kind_totals"))
+    EXPECT_EQ(Server.SuperuserValue(QStringLiteral("SELECT sum(exercises) FROM pimo.child_kind_totals"))
                   .toLongLong(),
               59);
 }
@@ -419,35 +419,35 @@ TEST_F(SchoolUploadTest, RefusedBatchIsHalvedUntilTheRefusedRowIsFound)
 // why in the German words of its rule.
 TEST_F(SchoolUploadTest, ChildOfAnotherClassIsSetAsideWithTheServersSentence)
 {
-    ASSERT_TRUE(server.addLogin(QStringLiteral("raum9"), QStringLiteral("IN ROLE pimo_schueler")));
-    practise();
+    ASSERT_TRUE(Server.AddLogin(QStringLiteral("raum9"), QStringLiteral("IN ROLE pimo_schueler")));
+    Practise();
     {
-        SchoolUploadConfig elsewhere = config(QStringLiteral("raum9"));
-        elsewhere.computer = QStringLiteral("pc-9");
-        elsewhere.schoolClass = QStringLiteral("3c");
+        SchoolUploadConfig elsewhere = Config(QStringLiteral("raum9"));
+        elsewhere.Computer = QStringLiteral("pc-9");
+        elsewhere.SchoolClass = QStringLiteral("3c");
         SchoolUploadWorker worker(elsewhere);
-        worker.upload();
+        worker.Upload();
     }
-    ASSERT_EQ(onServer("series"), 1);
-    practise();
-    EXPECT_EQ(pass(), "");
-    EXPECT_EQ(onServer("series"), 1);
+    ASSERT_EQ(OnServer("series"), 1);
+    Practise();
+    EXPECT_EQ(Pass(), "");
+    EXPECT_EQ(OnServer("series"), 1);
     EXPECT_EQ(
-        localValue(QStringLiteral("SELECT not_uploadable FROM series WHERE ordinal = 2")).toString(),
+        LocalValue(QStringLiteral("SELECT not_uploadable FROM series WHERE ordinal = 2")).toString(),
         QStringLiteral("Vom Schul-Server abgelehnt: Das Kind der Reihe gehört zu einer anderen Klasse."));
 }
 
 // A name another login has claimed is no bad row: every row waits, with the reason for the administrator.
 TEST_F(SchoolUploadTest, ComputerNameOfAnotherLoginKeepsTheRowsWaiting)
 {
-    ASSERT_TRUE(server.addLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
-    practise();
-    EXPECT_EQ(pass(QStringLiteral("raum2")), "");
-    practise();
-    EXPECT_NE(pass().find("gehört der Anmeldung raum2"), std::string::npos);
-    EXPECT_EQ(pending(), 4);
+    ASSERT_TRUE(Server.AddLogin(QStringLiteral("raum2"), QStringLiteral("IN ROLE pimo_schueler")));
+    Practise();
+    EXPECT_EQ(Pass(QStringLiteral("raum2")), "");
+    Practise();
+    EXPECT_NE(Pass().find("gehört der Anmeldung raum2"), std::string::npos);
+    EXPECT_EQ(Pending(), 4);
     EXPECT_EQ(
-        localValue(QStringLiteral("SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL")).toInt(),
+        LocalValue(QStringLiteral("SELECT count(*) FROM series WHERE not_uploadable IS NOT NULL")).toInt(),
         0);
 }
 

@@ -7,11 +7,11 @@ namespace {
 
 struct AgeCase
 {
-    const char *name;
-    QDateTime last;
-    QDateTime now;
-    const char *words;
-    bool silent;
+    const char *Name;
+    QDateTime Last;
+    QDateTime Now;
+    const char *Words;
+    bool Silent;
 };
 
 // Local times, as the school's day is local; Monday 4 January 2027 and the days around it.
@@ -27,8 +27,8 @@ class UploadAgeTest : public ::testing::TestWithParam<AgeCase>
 TEST_P(UploadAgeTest, WordsAndSilence)
 {
     const AgeCase &c = GetParam();
-    EXPECT_EQ(UploadAge::Words(c.last, c.now), QString::fromUtf8(c.words));
-    EXPECT_EQ(UploadAge::Silent(c.last, c.now), c.silent);
+    EXPECT_EQ(UploadAge::Words(c.Last, c.Now), QString::fromUtf8(c.Words));
+    EXPECT_EQ(UploadAge::Silent(c.Last, c.Now), c.Silent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AgeCase{"SchoolDayAndABit", at(4, 8), at(5, 9), "seit einem Tag nichts", true},
                       AgeCase{"FourDays", at(4, 8), at(8, 8), "seit 4 Tagen nichts", true},
                       AgeCase{"Never", QDateTime(), at(4, 8), "noch nie", true}),
-    [](const ::testing::TestParamInfo<AgeCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AgeCase> &info) { return info.param.Name; });
 
 } // namespace

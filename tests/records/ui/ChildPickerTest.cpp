@@ -19,10 +19,10 @@ QList<ChildProfile> children(int count)
 
 struct Keys
 {
-    const char *name;
-    int children;
-    QList<Qt::Key> keys;
-    int chosen; // number of the child, 0: without a name
+    const char *Name;
+    int Children;
+    QList<Qt::Key> TheKeys;
+    int Chosen; // number of the child, 0: without a name
 };
 
 const Keys rows[] = {
@@ -38,17 +38,17 @@ const Keys rows[] = {
 TEST(ChildPickerTest, KeyboardChoosesAChildOrNone)
 {
     for (const Keys &row : rows) {
-        SCOPED_TRACE(row.name);
-        ChildPicker picker(children(row.children), nullptr);
+        SCOPED_TRACE(row.Name);
+        ChildPicker picker(children(row.Children), nullptr);
         picker.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
         picker.activateWindow();
-        ASSERT_EQ(picker.Buttons().size(), row.children + 1);
+        ASSERT_EQ(picker.Buttons().size(), row.Children + 1);
         EXPECT_EQ(picker.Buttons().last()->text(), QStringLiteral("Ohne Namen"));
-        for (const Qt::Key key : row.keys)
+        for (const Qt::Key key : row.TheKeys)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &picker, key);
         EXPECT_FALSE(picker.isVisible());
-        EXPECT_EQ(picker.Chosen() ? picker.Chosen()->number : 0, row.chosen);
+        EXPECT_EQ(picker.Chosen() ? picker.Chosen()->Number : 0, row.Chosen);
     }
 }
 

@@ -23,12 +23,12 @@ namespace {
 class ChildrenDialogTest : public ::testing::Test
 {
 protected:
-    static void type(ChildrenDialog &dialog, const QString &name)
+    static void Type(ChildrenDialog &dialog, const QString &name)
     {
         dialog.NameField()->selectAll();
         QTest::keyClicks(dialog.NameField(), name);
     }
-    TestDirectories m_dirs;
+    TestDirectories Dirs;
 };
 
 TEST_F(ChildrenDialogTest, NewChildrenWithOwnValuesAreWrittenOnOk)
@@ -37,25 +37,25 @@ TEST_F(ChildrenDialogTest, NewChildrenWithOwnValuesAreWrittenOnOk)
     EXPECT_EQ(dialog.List()->count(), 0);
     EXPECT_FALSE(dialog.NameField()->isEnabled());
     dialog.NewButton()->click();
-    type(dialog, QStringLiteral("Anna"));
+    Type(dialog, QStringLiteral("Anna"));
     EXPECT_FALSE(dialog.CountBox()->isEnabled());
     EXPECT_EQ(dialog.CountBox()->value(), 5) << "an own count starts at everybody's";
     dialog.OwnCountBox()->setChecked(true);
     dialog.CountBox()->setValue(8);
     dialog.RewardBox()->setCurrentIndex(2); // a joke
     dialog.NewButton()->click();
-    type(dialog, QStringLiteral("Ben"));
+    Type(dialog, QStringLiteral("Ben"));
     EXPECT_EQ(dialog.List()->item(0)->text(), QStringLiteral("Anna"));
     EXPECT_TRUE(ChildProfiles::All().isEmpty()) << "nothing before OK";
 
     EXPECT_EQ(dialog.Apply(), QString());
     const QList<ChildProfile> children = ChildProfiles::All();
     ASSERT_EQ(children.size(), 2);
-    EXPECT_EQ(children[0].name, QStringLiteral("Anna"));
-    EXPECT_EQ(children[0].exerciseCount, 8);
-    EXPECT_EQ(children[0].rewardKind, 1);
-    EXPECT_FALSE(children[1].exerciseCount);
-    EXPECT_FALSE(children[1].rewardKind);
+    EXPECT_EQ(children[0].Name, QStringLiteral("Anna"));
+    EXPECT_EQ(children[0].ExerciseCount, 8);
+    EXPECT_EQ(children[0].RewardKind, 1);
+    EXPECT_FALSE(children[1].ExerciseCount);
+    EXPECT_FALSE(children[1].RewardKind);
 }
 
 // Ticking "eigene Farbe" moves nothing; the pictures are large enough to tell apart; "Hilfe" opens the
@@ -83,8 +83,8 @@ TEST_F(ChildrenDialogTest, StableLayoutLargePicturesAndHelp)
             helpButton = candidate;
     ASSERT_NE(helpButton, nullptr);
     helpButton->click();
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].data, ChildrenDialog::HelpContext);
+    ASSERT_EQ(help.Calls.size(), 1u);
+    EXPECT_EQ(help.Calls[0].Data, ChildrenDialog::HelpContext);
     EXPECT_TRUE(helpUsed);
 }
 
@@ -92,9 +92,9 @@ TEST_F(ChildrenDialogTest, BadOrDoubleNamesAreRefusedAndNothingIsWritten)
 {
     struct Case
     {
-        const char *name;
-        QStringList names;
-        const char *problem;
+        const char *Name;
+        QStringList Names;
+        const char *Problem;
     };
     const Case cases[] = {
         {"empty", {""}, "kein Name"},
@@ -102,13 +102,13 @@ TEST_F(ChildrenDialogTest, BadOrDoubleNamesAreRefusedAndNothingIsWritten)
         {"twice", {"Anna", "anna"}, "zweimal"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         ChildrenDialog dialog(nullptr);
-        for (const QString &name : c.names) {
+        for (const QString &name : c.Names) {
             dialog.NewButton()->click();
-            type(dialog, name);
+            Type(dialog, name);
         }
-        EXPECT_TRUE(dialog.Apply().contains(QString::fromUtf8(c.problem)));
+        EXPECT_TRUE(dialog.Apply().contains(QString::fromUtf8(c.Problem)));
         EXPECT_TRUE(ChildProfiles::All().isEmpty());
     }
 }
@@ -120,7 +120,7 @@ TEST_F(ChildrenDialogTest, RenameAndDeleteAfterAsking)
     ChildrenDialog dialog(nullptr);
     ASSERT_EQ(dialog.List()->count(), 2);
     dialog.List()->setCurrentRow(0);
-    type(dialog, QStringLiteral("Annika"));
+    Type(dialog, QStringLiteral("Annika"));
     dialog.List()->setCurrentRow(1);
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         QTimer::singleShot(0, qApp, [answer] {
@@ -135,8 +135,8 @@ TEST_F(ChildrenDialogTest, RenameAndDeleteAfterAsking)
     EXPECT_EQ(dialog.Apply(), QString());
     const QList<ChildProfile> children = ChildProfiles::All();
     ASSERT_EQ(children.size(), 1);
-    EXPECT_EQ(children[0].name, QStringLiteral("Annika"));
-    EXPECT_EQ(children[0].id, anna->id) << "renaming keeps the record's id";
+    EXPECT_EQ(children[0].Name, QStringLiteral("Annika"));
+    EXPECT_EQ(children[0].Id, anna->Id) << "renaming keeps the record's id";
 }
 
 } // namespace

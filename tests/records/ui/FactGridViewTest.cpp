@@ -18,7 +18,7 @@ FactOverview classOverview()
 TEST(FactGridView, AClickOrEnterOnACellNamesItsFact)
 {
     const FactOverview overview = classOverview();
-    FactGridView view(overview.grids.front(), true);
+    FactGridView view(overview.Grids.front(), true);
     view.show();
     QSignalSpy chosen(&view, &FactGridView::FactChosen);
     EXPECT_EQ(view.item(3, 4)->text(), QStringLiteral("3 + 4\n50 %"));
@@ -41,7 +41,7 @@ TEST(FactGridView, ACellWithoutAFactNamesNothing)
 {
     // The minus grid has no difference below nought: 3 - 5 is no cell.
     const FactOverview overview = classOverview();
-    FactGridView view(overview.grids[1], true);
+    FactGridView view(overview.Grids[1], true);
     ASSERT_EQ(view.accessibleName(), QStringLiteral("Minus bis 20"));
     QSignalSpy chosen(&view, &FactGridView::FactChosen);
     view.setCurrentCell(3, 5);

@@ -83,7 +83,7 @@ protected:
     }
     // Types the PIN, presses OK and waits for the check that runs off the GUI thread; whether the dialog
     // accepted it.
-    static bool enter(PinDialog &dialog, const QString &pin)
+    static bool Enter(PinDialog &dialog, const QString &pin)
     {
         dialog.PinField()->setText(pin);
         QSignalSpy checked(&dialog, &PinDialog::Checked);
@@ -95,34 +95,34 @@ protected:
         }
         return dialog.result() == QDialog::Accepted;
     }
-    static void missThreeTimes(ParentLock &lock)
+    static void MissThreeTimes(ParentLock &lock)
     {
         for (int i = 0; i < ParentLock::MaxTries; ++i)
             (void)lock.Record(false);
     }
 
-    TestDirectories m_dirs;
-    qint64 m_now = 1'800'000'000'000;
-    ParentLock m_lock{[this] { return m_now; }};
+    TestDirectories Dirs;
+    qint64 Now = 1'800'000'000'000;
+    ParentLock Lock{[this] { return Now; }};
 };
 
 TEST_F(PinDialogTest, RightPinOpens)
 {
     EXPECT_TRUE(ParentLock::IsSet());
-    PinDialog dialog(m_lock, nullptr);
-    EXPECT_TRUE(enter(dialog, QStringLiteral("2468")));
+    PinDialog dialog(Lock, nullptr);
+    EXPECT_TRUE(Enter(dialog, QStringLiteral("2468")));
 }
 
 TEST_F(PinDialogTest, ThreeWrongTriesLockForThirtySeconds)
 {
     {
-        PinDialog dialog(m_lock, nullptr);
-        EXPECT_FALSE(enter(dialog, QStringLiteral("1111")));
+        PinDialog dialog(Lock, nullptr);
+        EXPECT_FALSE(Enter(dialog, QStringLiteral("1111")));
         EXPECT_EQ(dialog.StatusLabel()->text(), QStringLiteral("Die PIN stimmt nicht. Noch 2 Versuche."));
         EXPECT_TRUE(dialog.PinField()->text().isEmpty());
-        EXPECT_FALSE(enter(dialog, QStringLiteral("2222")));
+        EXPECT_FALSE(Enter(dialog, QStringLiteral("2222")));
         EXPECT_EQ(dialog.StatusLabel()->text(), QStringLiteral("Die PIN stimmt nicht. Noch ein Versuch."));
-        EXPECT_FALSE(enter(dialog, QStringLiteral("3333")));
+        EXPECT_FALSE(Enter(dialog, QStringLiteral("3333")));
         EXPECT_FALSE(dialog.OkButton()->isEnabled());
         EXPECT_FALSE(dialog.PinField()->isEnabled());
         EXPECT_EQ(dialog.StatusLabel()->text(),
@@ -133,55 +133,55 @@ TEST_F(PinDialogTest, ThreeWrongTriesLockForThirtySeconds)
         QLabel *status = dialog.StatusLabel();
         EXPECT_GE(status->height(), status->heightForWidth(status->width()));
         // It counts down.
-        m_now += 1'000;
+        Now += 1'000;
         QTest::qWait(1100);
         EXPECT_TRUE(status->text().contains(QStringLiteral("29 Sekunden"))) << status->text().toStdString();
     }
     // The lock holds for the run, not for one dialog; even the right PIN does not open it.
-    m_now += 28'000;
-    EXPECT_EQ(m_lock.Try(QStringLiteral("2468")), ParentLock::Result::Locked);
+    Now += 28'000;
+    EXPECT_EQ(Lock.Try(QStringLiteral("2468")), ParentLock::Result::Locked);
     {
-        PinDialog dialog(m_lock, nullptr);
+        PinDialog dialog(Lock, nullptr);
         EXPECT_FALSE(dialog.OkButton()->isEnabled());
         EXPECT_TRUE(dialog.StatusLabel()->text().contains(QStringLiteral(" 1 Sekunde ")));
     }
-    m_now += 1'000;
-    PinDialog dialog(m_lock, nullptr);
+    Now += 1'000;
+    PinDialog dialog(Lock, nullptr);
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
-    EXPECT_FALSE(enter(dialog, QStringLiteral("1111")));
+    EXPECT_FALSE(Enter(dialog, QStringLiteral("1111")));
     EXPECT_EQ(dialog.StatusLabel()->text(), QStringLiteral("Die PIN stimmt nicht. Noch 2 Versuche."))
         << "three new tries after the lock";
-    EXPECT_TRUE(enter(dialog, QStringLiteral("2468")));
+    EXPECT_TRUE(Enter(dialog, QStringLiteral("2468")));
 }
 
 // Each further run of three wrong tries locks twice as long, up to 15 minutes; the right PIN starts over.
 TEST_F(PinDialogTest, EachFurtherRunLocksTwiceAsLong)
 {
     for (const int seconds : {30, 60, 120, 240, 480, 900, 900}) {
-        missThreeTimes(m_lock);
-        EXPECT_EQ(m_lock.SecondsLocked(), seconds);
-        m_now += seconds * 1000LL;
+        MissThreeTimes(Lock);
+        EXPECT_EQ(Lock.SecondsLocked(), seconds);
+        Now += seconds * 1000LL;
     }
-    EXPECT_EQ(m_lock.Try(QStringLiteral("2468")), ParentLock::Result::Right);
-    missThreeTimes(m_lock);
-    EXPECT_EQ(m_lock.SecondsLocked(), 30);
+    EXPECT_EQ(Lock.Try(QStringLiteral("2468")), ParentLock::Result::Right);
+    MissThreeTimes(Lock);
+    EXPECT_EQ(Lock.SecondsLocked(), 30);
 }
 
 // Neither a restart nor a clock set back opens the lock early; the PIN itself is never stored with it.
 TEST_F(PinDialogTest, LockSurvivesARestart)
 {
-    ParentLock first([this] { return m_now; });
+    ParentLock first([this] { return Now; });
     (void)first.Try(QStringLiteral("1111"));
     (void)first.Try(QStringLiteral("1111"));
-    ParentLock restarted([this] { return m_now; });
+    ParentLock restarted([this] { return Now; });
     EXPECT_EQ(restarted.TriesLeft(), 1) << "the wrong tries count across a restart";
     EXPECT_EQ(restarted.Try(QStringLiteral("1111")), ParentLock::Result::Locked);
-    ParentLock again([this] { return m_now; });
+    ParentLock again([this] { return Now; });
     EXPECT_EQ(again.SecondsLocked(), 30);
-    m_now -= 3'600'000;
+    Now -= 3'600'000;
     EXPECT_EQ(again.SecondsLocked(), 30) << "a clock set back makes the lock no longer";
     const std::optional<QString> kept =
-        m_dirs.profileKey(QStringLiteral("Extras"), QStringLiteral("PIN-Sperre"));
+        Dirs.ProfileKey(QStringLiteral("Extras"), QStringLiteral("PIN-Sperre"));
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->contains(QStringLiteral("1111")));
 }
@@ -190,18 +190,18 @@ TEST_F(PinDialogTest, LockedTextSaysTheWholeTime)
 {
     const struct
     {
-        int seconds;
-        const char *text;
+        int Seconds;
+        const char *Text;
     } rows[] = {
         {1, "1 Sekunde"},    {30, "30 Sekunden"},
         {60, "1 Minute"},    {61, "1 Minute und 1 Sekunde"},
         {900, "15 Minuten"}, {899, "14 Minuten und 59 Sekunden"},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(PinDialog::LockedText(row.seconds),
+        EXPECT_EQ(PinDialog::LockedText(row.Seconds),
                   QStringLiteral("Zu viele falsche Versuche. Die PIN kann in %1 wieder eingegeben werden.")
-                      .arg(QString::fromUtf8(row.text)))
-            << row.seconds;
+                      .arg(QString::fromUtf8(row.Text)))
+            << row.Seconds;
 }
 
 // After the right PIN the settings stay open for ten minutes from the last parents' command.
@@ -213,32 +213,32 @@ TEST_F(PinDialogTest, SettingsStayOpenForTenMinutes)
             auto *dialog = qobject_cast<PinDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             ++asked;
-            if (!enter(*dialog, QString::fromLatin1(pin)))
+            if (!Enter(*dialog, QString::fromLatin1(pin)))
                 dialog->reject();
         });
     };
     answer("2468");
-    EXPECT_TRUE(m_lock.Ask(nullptr));
+    EXPECT_TRUE(Lock.Ask(nullptr));
     EXPECT_EQ(asked, 1);
-    m_now += 9 * 60'000;
-    EXPECT_TRUE(m_lock.Ask(nullptr)) << "open: no question";
-    m_now += 9 * 60'000;
-    EXPECT_TRUE(m_lock.Ask(nullptr)) << "each command keeps it open for another ten minutes";
+    Now += 9 * 60'000;
+    EXPECT_TRUE(Lock.Ask(nullptr)) << "open: no question";
+    Now += 9 * 60'000;
+    EXPECT_TRUE(Lock.Ask(nullptr)) << "each command keeps it open for another ten minutes";
     EXPECT_EQ(asked, 1);
-    m_now += ParentLock::OpenSeconds * 1000LL + 1;
-    EXPECT_FALSE(m_lock.IsOpen());
+    Now += ParentLock::OpenSeconds * 1000LL + 1;
+    EXPECT_FALSE(Lock.IsOpen());
     answer("1111");
-    EXPECT_FALSE(m_lock.Ask(nullptr));
+    EXPECT_FALSE(Lock.Ask(nullptr));
     EXPECT_EQ(asked, 2);
-    m_lock.Close();
-    EXPECT_FALSE(m_lock.IsOpen());
+    Lock.Close();
+    EXPECT_FALSE(Lock.IsOpen());
 }
 
 TEST_F(PinDialogTest, RemovingTheKeyRemovesTheLock)
 {
     ASSERT_TRUE(settings::Profile::Write(key::Pin, QString()));
     EXPECT_FALSE(ParentLock::IsSet());
-    EXPECT_TRUE(m_lock.Ask(nullptr)) << "no question without a PIN";
+    EXPECT_TRUE(Lock.Ask(nullptr)) << "no question without a PIN";
 }
 
 } // namespace

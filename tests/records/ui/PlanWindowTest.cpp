@@ -15,7 +15,7 @@ TEST(PlanWindowTest, OneLargeButtonPerItemWithWhatIsDoneAndAClickChoosesIt)
                                  QDate(2027, 1, 8),
                                  {{QStringLiteral("times-row"), 7, 2}, {QStringLiteral("plus-10"), 0, 1}}}};
     PlanWindow window(nullptr, plans, {{1, 1}}, [](const WorkPlan::Item &item) {
-        return item.kind == QLatin1String("times-row") ? QStringLiteral("Einmaleins mit 7")
+        return item.Kind == QLatin1String("times-row") ? QStringLiteral("Einmaleins mit 7")
                                                        : QStringLiteral("Plusaufgaben bis 10");
     });
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Dein Plan"));
@@ -32,8 +32,8 @@ TEST(PlanWindowTest, OneLargeButtonPerItemWithWhatIsDoneAndAClickChoosesIt)
     items[0]->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     ASSERT_TRUE(window.Chosen());
-    EXPECT_EQ(window.Chosen()->kind, QStringLiteral("times-row"));
-    EXPECT_EQ(window.Chosen()->limit, 7);
+    EXPECT_EQ(window.Chosen()->Kind, QStringLiteral("times-row"));
+    EXPECT_EQ(window.Chosen()->Limit, 7);
 }
 
 } // namespace

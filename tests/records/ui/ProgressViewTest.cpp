@@ -47,24 +47,24 @@ protected:
     {
         const std::optional<ChildProfile> anna = ChildProfiles::Create(QStringLiteral("Anna"), QString());
         ASSERT_TRUE(anna);
-        m_anna = anna->id;
-        ASSERT_TRUE(m_store.Save(
-            series(m_anna, QStringLiteral("Anna"), QStringLiteral("plus-10"), at(38),
+        Anna = anna->Id;
+        ASSERT_TRUE(Store.Save(
+            series(Anna, QStringLiteral("Anna"), QStringLiteral("plus-10"), at(38),
                    {{"7 + 8 = ", 15, O::AfterRetry, {"14", "15"}}, {"2 + 2 = ", 4, O::FirstTry, {"4"}}})));
-        ASSERT_TRUE(m_store.Save(series(m_anna, QStringLiteral("Anna"), QStringLiteral("minus-10"), at(40),
-                                        {{"9 - 3 = ", 6, O::FirstTry, {"6"}}}, 5019)));
-        ASSERT_TRUE(m_store.Save(
+        ASSERT_TRUE(Store.Save(series(Anna, QStringLiteral("Anna"), QStringLiteral("minus-10"), at(40),
+                                      {{"9 - 3 = ", 6, O::FirstTry, {"6"}}}, 5019)));
+        ASSERT_TRUE(Store.Save(
             series({}, {}, QStringLiteral("plus-10"), at(40), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
     }
-    TestDirectories m_dirs;
-    RecordStore m_store;
-    QString m_anna;
-    const QDate m_today = at(40).date();
+    TestDirectories Dirs;
+    RecordStore Store;
+    QString Anna;
+    const QDate Today = at(40).date();
 };
 
 TEST_F(ProgressViewTest, ShowsTheChosenChildsFiguresAndCharts)
 {
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     EXPECT_EQ(view.ChildBox()->currentText(), QStringLiteral("Anna"));
     ASSERT_EQ(view.KindTable()->rowCount(), 2);
     EXPECT_EQ(view.KindTable()->item(0, 1)->text(), QStringLiteral("2"));
@@ -82,16 +82,16 @@ TEST_F(ProgressViewTest, ShowsTheChosenChildsFiguresAndCharts)
     ASSERT_EQ(bars->barSets().value(0)->count(), 2);
 
     view.ChildBox()->setCurrentIndex(0); // everybody
-    EXPECT_EQ(view.Statistics().total, 4);
+    EXPECT_EQ(view.Statistics().Total, 4);
     view.ChildBox()->setCurrentIndex(1); // without a name
-    EXPECT_EQ(view.Statistics().total, 1);
+    EXPECT_EQ(view.Statistics().Total, 1);
 }
 
 // Rows the school's server cannot take are told to the parents here, with the last reason.
 TEST_F(ProgressViewTest, TellsOfRowsSetAsideForTheSchool)
 {
     {
-        ProgressView view(m_store, m_anna, nullptr, m_today);
+        ProgressView view(Store, Anna, nullptr, Today);
         EXPECT_FALSE(view.findChild<QLabel *>(QStringLiteral("setAside")));
     }
     {
@@ -106,7 +106,7 @@ TEST_F(ProgressViewTest, TellsOfRowsSetAsideForTheSchool)
                                       "nicht hochladbar.' WHERE ordinal = 3")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("aside"));
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     const auto *line = view.findChild<QLabel *>(QStringLiteral("setAside"));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text(),
@@ -116,17 +116,17 @@ TEST_F(ProgressViewTest, TellsOfRowsSetAsideForTheSchool)
 
 TEST_F(ProgressViewTest, SavesPdfAndCsv)
 {
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     view.resize(1000, 700);
-    const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
+    const QString pdf = Dirs.DataFile(QStringLiteral("lernstand.pdf"));
     EXPECT_EQ(view.SavePdf(pdf), std::nullopt);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_GT(file.size(), 2000);
-    EXPECT_NE(view.SavePdf(m_dirs.dataFile(QStringLiteral("no/such/dir.pdf"))), std::nullopt);
+    EXPECT_NE(view.SavePdf(Dirs.DataFile(QStringLiteral("no/such/dir.pdf"))), std::nullopt);
 
-    const QString csv = m_dirs.dataFile(QStringLiteral("lernstand.csv"));
+    const QString csv = Dirs.DataFile(QStringLiteral("lernstand.csv"));
     EXPECT_EQ(view.SaveCsv(csv), std::nullopt);
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
@@ -138,14 +138,14 @@ TEST_F(ProgressViewTest, SavesPdfAndCsv)
 TEST_F(ProgressViewTest, HistoryListsEverySeriesWithWhatWasTyped)
 {
     SeriesRecord compared =
-        series(m_anna, QStringLiteral("Anna"), QStringLiteral("compare-10"), at(41),
+        series(Anna, QStringLiteral("Anna"), QStringLiteral("compare-10"), at(41),
                {{"12 ? 9", 1, O::AfterRetry, {"<", ">"}}, {"3 ? 5", 0, O::Cancelled, {}}}, 5006);
-    compared.exercises[0].solution = QStringLiteral(">");
-    compared.exercises[1].solution = QStringLiteral("<");
-    compared.title = QStringLiteral("Zwei Zahlen kleiner 10");
-    ASSERT_TRUE(m_store.Save(compared));
+    compared.Exercises[0].Solution = QStringLiteral(">");
+    compared.Exercises[1].Solution = QStringLiteral("<");
+    compared.Title = QStringLiteral("Zwei Zahlen kleiner 10");
+    ASSERT_TRUE(Store.Save(compared));
 
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     EXPECT_EQ(view.Tabs()->tabText(3), QStringLiteral("&Verlauf"));
     ASSERT_EQ(view.History()->rowCount(), 3) << "Anna's three series";
     const QStringList newest = SeriesHistoryModel::Cells(view.History()->SeriesAt(0));
@@ -181,10 +181,10 @@ TEST_F(ProgressViewTest, HistoryListsEverySeriesWithWhatWasTyped)
 // "Drucken..." lays the same report out on the printer's own paper (here Letter), inside the margins.
 TEST_F(ProgressViewTest, PrintsTheReportOnThePrintersPaper)
 {
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = m_dirs.dataFile(QStringLiteral("druck.pdf"));
+    const QString pdf = Dirs.DataFile(QStringLiteral("druck.pdf"));
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     ASSERT_TRUE(view.Print(printer));
@@ -200,7 +200,7 @@ TEST_F(ProgressViewTest, PrintsTheReportOnThePrintersPaper)
 // "Alle Kinder": one line per child above the sums, and the history names the child of each series.
 TEST_F(ProgressViewTest, EverybodyShowsOneLinePerChild)
 {
-    ProgressView view(m_store, QString(), nullptr, m_today);
+    ProgressView view(Store, QString(), nullptr, Today);
     ASSERT_EQ(view.ChildBox()->currentIndex(), 0);
     ASSERT_EQ(view.ChildTable()->rowCount(), 3);
     EXPECT_EQ(view.ChildTable()->item(0, 0)->text(), QStringLiteral("Anna"));
@@ -218,21 +218,22 @@ TEST_F(ProgressViewTest, EverybodyShowsOneLinePerChild)
 // holds no picture of the window.
 TEST_F(ProgressViewTest, PdfIsAReportForPaper)
 {
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     EXPECT_TRUE(view.DefaultPdfPath().endsWith(
-        QStringLiteral("/lernstand-Anna-%1.pdf").arg(m_today.toString(Qt::ISODate))))
+        QStringLiteral("/lernstand-Anna-%1.pdf").arg(Today.toString(Qt::ISODate))))
         << view.DefaultPdfPath().toStdString();
-    const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
+    const QString pdf = Dirs.DataFile(QStringLiteral("lernstand.pdf"));
     ASSERT_EQ(view.SavePdf(pdf), std::nullopt);
     const QString read = PdfPages(pdf).join(QLatin1Char(' ')).simplified();
     EXPECT_TRUE(read.contains(QStringLiteral("Lernstand: Anna"))) << read.toStdString();
     EXPECT_TRUE(read.contains(QStringLiteral("3 Aufgaben geübt")));
     EXPECT_TRUE(read.contains(QStringLiteral("7 + 8: 14")));
-    for (const ProgressStatistics::Kind &kind : view.Statistics().kinds)
-        EXPECT_GE(read.count(kind.title), 2)
-            << "in the table and as the bar's label: " << kind.title.toStdString();
-    for (const ProgressStatistics::Day &day : view.Statistics().days)
-        EXPECT_TRUE(read.contains(german::ShortDate(day.day))) << day.day.toString(Qt::ISODate).toStdString();
+    for (const ProgressStatistics::Kind &kind : view.Statistics().Kinds)
+        EXPECT_GE(read.count(kind.Title), 2)
+            << "in the table and as the bar's label: " << kind.Title.toStdString();
+    for (const ProgressStatistics::Day &day : view.Statistics().Days)
+        EXPECT_TRUE(read.contains(german::ShortDate(day.TheDay)))
+            << day.TheDay.toString(Qt::ISODate).toStdString();
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     ASSERT_TRUE(images.waitForFinished(30000));
@@ -252,7 +253,7 @@ QTableWidgetItem *cellOf(const ProgressView &view, int grid, int row, int column
 
 TEST_F(ProgressViewTest, AtAGlanceShowsEachFactOfTheChildAndPractisesWhatIsNotSure)
 {
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     ASSERT_EQ(view.Tabs()->count(), 4);
     EXPECT_EQ(view.Tabs()->tabText(1), QStringLiteral("Auf einen &Blick"));
     // Plus, minus, times and division; no sum above ten yet.
@@ -284,15 +285,15 @@ TEST_F(ProgressViewTest, AtAGlanceShowsEachFactOfTheChildAndPractisesWhatIsNotSu
     minus->click();
     EXPECT_EQ(view.result(), QDialog::Accepted);
     ASSERT_TRUE(view.Practise());
-    EXPECT_EQ(view.Practise()->menu, FactPractice::Menu::Minus);
-    EXPECT_EQ(view.Practise()->childId, m_anna);
+    EXPECT_EQ(view.Practise()->Menu, FactPractice::Menu::Minus);
+    EXPECT_EQ(view.Practise()->ChildId, Anna);
 }
 
 TEST_F(ProgressViewTest, ThePdfHasEachGridOnAPageOfItsOwn)
 {
-    ProgressView view(m_store, m_anna, nullptr, m_today);
+    ProgressView view(Store, Anna, nullptr, Today);
     view.resize(1000, 700);
-    const QString pdf = m_dirs.dataFile(QStringLiteral("lernstand.pdf"));
+    const QString pdf = Dirs.DataFile(QStringLiteral("lernstand.pdf"));
     ASSERT_EQ(view.SavePdf(pdf), std::nullopt);
     const QStringList pages = PdfPages(pdf);
     ASSERT_GE(pages.size(), 5) << "the overview, then four grids";

@@ -19,21 +19,21 @@ class ChildPageTest : public ClassFixture
 {
 protected:
     // Opens a child's page and waits until it has read (or not); whether it could.
-    static bool loadPage(ChildPage &page)
+    static bool LoadPage(ChildPage &page)
     {
-        QSignalSpy loaded(&page, &ChildPage::loaded);
-        page.load();
-        EXPECT_TRUE(page.loading()) << "read in a thread of its own";
+        QSignalSpy loaded(&page, &ChildPage::Loaded);
+        page.Load();
+        EXPECT_TRUE(page.Loading()) << "read in a thread of its own";
         return loaded.wait(20000) && loaded.first().first().toBool();
     }
 };
 
 TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
 {
-    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", server->ConnectionString(QStringLiteral("meier")).toUtf8());
     ChildPage page(nullptr, QStringLiteral("2a"), QStringLiteral("00000000-0000-4000-8000-00000000000a"),
                    QStringLiteral("Anna"), KindTexts(WorksheetKinds::MenuNames()), {});
-    ASSERT_TRUE(loadPage(page));
+    ASSERT_TRUE(LoadPage(page));
     auto *series = page.findChild<QTableWidget *>(QStringLiteral("series"));
     ASSERT_EQ(series->rowCount(), 1);
     EXPECT_EQ(series->item(0, 0)->text(),
@@ -57,18 +57,19 @@ TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
     EXPECT_TRUE(page.findChild<FactOverviewPage *>());
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("anna.pdf"));
-    ASSERT_FALSE(page.paper().SavePdf(pdf));
+    ASSERT_FALSE(page.Paper().SavePdf(pdf));
     const QString text = PdfPages(pdf).join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Anna (Klasse 2a)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("13, 15"))) << "what was typed, on paper too";
     // The grids of the window follow, each whole on a page of its own, after the series.
     const QStringList pages = PdfPages(pdf);
-    const QList<FactOverview::Grid> &grids = page.findChild<FactOverviewPage *>()->Overview().grids;
+    const QList<FactOverview::Grid> &grids = page.findChild<FactOverviewPage *>()->Overview().Grids;
     ASSERT_FALSE(grids.isEmpty());
     ASSERT_EQ(pages.size(), 1 + grids.size()) << text.toStdString();
-    EXPECT_FALSE(pages.first().contains(grids.first().grid->TitleText() + u':'));
+    EXPECT_FALSE(pages.first().contains(grids.first().TheGrid->TitleText() + u':'));
     for (qsizetype i = 0; i < grids.size(); ++i) {
-        const QString heading = QStringLiteral("%1: %2").arg(grids[i].grid->TitleText(), grids[i].Summary());
+        const QString heading =
+            QStringLiteral("%1: %2").arg(grids[i].TheGrid->TitleText(), grids[i].Summary());
         EXPECT_TRUE(pages[1 + i].contains(heading)) << pages[1 + i].toStdString();
     }
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Plus bis 20: ")));
@@ -80,10 +81,10 @@ TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
 
     ChildPage nameless(nullptr, QStringLiteral("2a"), QString(), QStringLiteral("(ohne Namen)"), KindTexts(),
                        {});
-    ASSERT_TRUE(loadPage(nameless));
+    ASSERT_TRUE(LoadPage(nameless));
     EXPECT_EQ(nameless.findChild<QTableWidget *>(QStringLiteral("series"))->rowCount(), 1);
     const QString namelessPdf = out.filePath(QStringLiteral("ohne.pdf"));
-    ASSERT_FALSE(nameless.paper().SavePdf(namelessPdf));
+    ASSERT_FALSE(nameless.Paper().SavePdf(namelessPdf));
     EXPECT_EQ(PdfPages(namelessPdf).size(), 1) << "no child, no grids";
     qunsetenv("PIMO_DATABASE");
 }

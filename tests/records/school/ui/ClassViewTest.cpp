@@ -34,7 +34,7 @@ public:
     TableLock(const SchoolTestServer &server, const QString &table, int seconds)
         : Server(server), Table(table), Holder(QThread::create([this, seconds] {
               Held =
-                  Server.superuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.%1; SELECT pg_sleep(%2); COMMIT")
+                  Server.SuperuserSql(QStringLiteral("BEGIN; LOCK TABLE pimo.%1; SELECT pg_sleep(%2); COMMIT")
                                           .arg(Table)
                                           .arg(seconds)) == QString();
           }))
@@ -51,7 +51,7 @@ public:
         return QTest::qWaitFor(
             [this] {
                 return Server
-                           .superuserValue(
+                           .SuperuserValue(
                                QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON "
                                               "c.oid = l.relation WHERE c.relname = '%1' AND "
                                               "l.mode = 'AccessExclusiveLock'")
@@ -78,19 +78,19 @@ class ClassViewTest : public ClassFixture
 {
 protected:
     // Opens the view on the teachers' login and waits until it has read (or not); whether it could.
-    static bool open(ClassView &view, int seconds = 20)
+    static bool Open(ClassView &view, int seconds = 20)
     {
-        QSignalSpy finished(&view, &ClassView::loadFinished);
-        view.load();
+        QSignalSpy finished(&view, &ClassView::LoadFinished);
+        view.Load();
         return finished.wait(seconds * 1000) && finished.first().first().toBool();
     }
 };
 
 TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
 {
-    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", server->ConnectionString(QStringLiteral("meier")).toUtf8());
     ClassView view(nullptr, {});
-    ASSERT_TRUE(open(view));
+    ASSERT_TRUE(Open(view));
     auto *classes = view.findChild<QComboBox *>();
     auto *children = view.findChild<QTableWidget *>(QStringLiteral("children"));
     ASSERT_TRUE(children);
@@ -118,7 +118,7 @@ TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
     EXPECT_EQ(computers->horizontalHeaderItem(0)->text(), QStringLiteral("Computer"));
     EXPECT_EQ(computers->item(0, 3)->text(), QStringLiteral("gerade eben"));
 
-    const QByteArray csv = view.csv().Bytes();
+    const QByteArray csv = view.Csv().Bytes();
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFKlasse;Kind;Plus › Aufgaben < 10: beim ersten Mal richtig (%);"
                                "Plus › Aufgaben < 10: Aufgaben\r\n"))
         << csv.constData();
@@ -140,7 +140,7 @@ TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
     classes->setCurrentIndex(classes->findData(QStringLiteral("2a")));
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("klasse.pdf"));
-    ASSERT_FALSE(view.paper().SavePdf(pdf));
+    ASSERT_FALSE(view.Paper().SavePdf(pdf));
     const QString text = PdfPages(pdf).join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Klasse 2a"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Plus › Aufgaben < 10"))) << text.toStdString();
@@ -161,16 +161,16 @@ TEST_F(ClassViewTest, ViewShowsOneClassOrAllInGerman)
 // the while, says it is loading, and stops waiting at "Abbrechen".
 TEST_F(ClassViewTest, WindowAnswersWhileTheServerHoldsALock)
 {
-    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", server->ConnectionString(QStringLiteral("meier")).toUtf8());
     TableLock lock(*server, QStringLiteral("child_kind_totals"), 6);
     ASSERT_TRUE(lock.WaitGranted());
 
     ClassView view(nullptr, {});
     view.show();
-    QSignalSpy finished(&view, &ClassView::loadFinished);
+    QSignalSpy finished(&view, &ClassView::LoadFinished);
     QElapsedTimer clock;
     clock.start();
-    view.load();
+    view.Load();
     EXPECT_LT(clock.elapsed(), 500) << "load() returns at once";
     QLabel *status = nullptr;
     for (QLabel *label : view.findChildren<QLabel *>())
@@ -202,7 +202,7 @@ TEST_F(ClassViewTest, WindowAnswersWhileTheServerHoldsALock)
 
     // After the lock the view reads again as usual.
     EXPECT_TRUE(lock.Release());
-    EXPECT_TRUE(open(view));
+    EXPECT_TRUE(Open(view));
     qunsetenv("PIMO_DATABASE");
 }
 
@@ -212,16 +212,16 @@ TEST_F(ClassViewTest, WindowAnswersWhileTheServerHoldsALock)
 TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
 {
     FakeMessageBoxes boxes;
-    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", server->ConnectionString(QStringLiteral("meier")).toUtf8());
     ClassView view(nullptr, {});
     view.show();
-    ASSERT_TRUE(open(view));
+    ASSERT_TRUE(Open(view));
     TableLock lock(*server, QStringLiteral("child_facts"), 4);
     ASSERT_TRUE(lock.WaitGranted());
 
     const Fact fact{Fact::Operation::Plus, 7, 8};
     Q_EMIT view.Facts()->FactChosen(fact);
-    EXPECT_TRUE(view.askingFact()) << "asked in a thread of its own";
+    EXPECT_TRUE(view.AskingFact()) << "asked in a thread of its own";
     auto *status = view.findChild<QLabel *>(QStringLiteral("status"));
     EXPECT_EQ(status->text(), QStringLiteral("Wird nachgesehen: 7 + 8 ..."));
     int ticks = 0;
@@ -230,12 +230,12 @@ TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
     tick.start(100);
     QTest::qWait(1500);
     EXPECT_GE(ticks, 10) << "the event loop runs while the server waits";
-    EXPECT_TRUE(boxes.shown.empty()) << "still waiting for the lock";
+    EXPECT_TRUE(boxes.TheShown.empty()) << "still waiting for the lock";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.TheShown.empty(); }, 20000));
     EXPECT_TRUE(lock.Release());
-    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Klasse: 7 + 8"));
-    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+    EXPECT_EQ(boxes.TheShown[0].Caption, QStringLiteral("Klasse: 7 + 8"));
+    EXPECT_EQ(boxes.TheShown[0].Text.toStdString(),
               "7 + 8 ist noch nicht sicher für 2 Kinder:\n\nAnna: übt noch\nBen: neu");
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Stand: "))) << "the status line as before";
     qunsetenv("PIMO_DATABASE");
@@ -247,7 +247,7 @@ TEST_F(ClassViewTest, UnreachableServerOffersARetry)
     QTemporaryDir nowhere;
     qputenv("PIMO_DATABASE", QStringLiteral("host=%1 dbname=pimo user=meier").arg(nowhere.path()).toUtf8());
     ClassView view(nullptr, {});
-    EXPECT_FALSE(open(view));
+    EXPECT_FALSE(Open(view));
     EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("status"))->text(),
               QStringLiteral("Die Schul-Datenbank ist nicht erreichbar: Der Server antwortet nicht, ist "
                              "ausgeschaltet oder das Netz ist unterbrochen."));
@@ -267,8 +267,8 @@ TEST_F(ClassViewTest, UnreachableServerOffersARetry)
         }
     }
 
-    qputenv("PIMO_DATABASE", server->connectionString(QStringLiteral("meier")).toUtf8());
-    QSignalSpy finished(&view, &ClassView::loadFinished);
+    qputenv("PIMO_DATABASE", server->ConnectionString(QStringLiteral("meier")).toUtf8());
+    QSignalSpy finished(&view, &ClassView::LoadFinished);
     retry->click();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_TRUE(finished.first().first().toBool());
@@ -285,18 +285,18 @@ class ClassViewPlansTest : public PlansFixture
 
 TEST_F(ClassViewPlansTest, ShowsAndExportsAPlansProgress)
 {
-    add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
-    ASSERT_EQ(pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
+    Add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
+    ASSERT_EQ(Pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
     {
-        RecordStore store(dirs.dataFile(QStringLiteral("pimo.sqlite")));
-        ASSERT_TRUE(playSevenAndSix(store));
+        RecordStore store(Dirs.DataFile(QStringLiteral("pimo.sqlite")));
+        ASSERT_TRUE(PlaySevenAndSix(store));
     }
-    ASSERT_EQ(pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
+    ASSERT_EQ(Pass(QStringLiteral("raum1"), QStringLiteral("2a")), QString());
 
-    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", Server.ConnectionString(QStringLiteral("meier")).toUtf8());
     ClassView view(nullptr, {});
-    QSignalSpy finished(&view, &ClassView::loadFinished);
-    view.load();
+    QSignalSpy finished(&view, &ClassView::LoadFinished);
+    view.Load();
     ASSERT_TRUE(finished.wait(20000));
     ASSERT_TRUE(finished.first().first().toBool());
     auto *plans = view.findChild<QTableWidget *>(QStringLiteral("plans"));
@@ -306,7 +306,7 @@ TEST_F(ClassViewPlansTest, ShowsAndExportsAPlansProgress)
     EXPECT_EQ(plans->item(0, 4)->text(), QStringLiteral("begonnen"));
     EXPECT_EQ(plans->item(0, 5)->text(), QStringLiteral("Mal › Einmaleins mit ?... (7): 1 von 2; "
                                                         "Plus › Lange Aufgaben < 20: 0 von 1"));
-    const QString csv = QString::fromUtf8(view.csv().Bytes());
+    const QString csv = QString::fromUtf8(view.Csv().Bytes());
     EXPECT_TRUE(csv.contains(QStringLiteral(";Plan „Woche 3“ (2a)\r\n"))) << csv.toStdString();
     EXPECT_TRUE(csv.contains(QStringLiteral("2a;Anna;"))) << csv.toStdString();
     EXPECT_TRUE(csv.contains(QStringLiteral(";begonnen\r\n"))) << csv.toStdString();

@@ -24,7 +24,7 @@ class PlanEditorTest : public PlansFixture
 {
 protected:
     // Sends the editor's plan and waits for the server's answer; whether the window took it and closed.
-    static bool send(PlanEditor &editor)
+    static bool Send(PlanEditor &editor)
     {
         QSignalSpy accepted(&editor, &QDialog::accepted);
         editor.Send();
@@ -33,10 +33,10 @@ protected:
     }
 
     // What the server keeps of the plans: "class title from..until kind:limit:series,...", by title.
-    QString stored()
+    QString Stored()
     {
-        return server
-            .superuserValue(QStringLiteral(
+        return Server
+            .SuperuserValue(QStringLiteral(
                 "SELECT string_agg(line, ' / ' ORDER BY line) FROM (SELECT p.class || ' ' || p.title || ' ' "
                 "|| "
                 "to_char(p.valid_from, 'DD.MM.') || '-' || to_char(p.valid_until, 'DD.MM.') || ' ' || "
@@ -50,13 +50,13 @@ protected:
 TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
 {
     FakeMessageBoxes boxes;
-    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", Server.ConnectionString(QStringLiteral("meier")).toUtf8());
     PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()));
     editor.findChild<QLineEdit *>(QStringLiteral("title"))->setText(QStringLiteral("Woche 4"));
     editor.Send();
     EXPECT_FALSE(editor.Sending());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
+    ASSERT_EQ(boxes.TheShown.size(), 1u);
+    EXPECT_TRUE(boxes.TheShown[0].Text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
 
     auto *kind = editor.findChild<QComboBox *>(QStringLiteral("kind"));
     kind->setCurrentIndex(kind->findData(QStringLiteral("times-row")));
@@ -68,14 +68,14 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
     };
     add();
     EXPECT_EQ(editor.findChild<QListWidget *>(QStringLiteral("items"))->count(), 0) << "row 12 is refused";
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Die Reihe muss zwischen 1 und 10 liegen."));
+    ASSERT_EQ(boxes.TheShown.size(), 2u);
+    EXPECT_EQ(boxes.TheShown[1].Text, QStringLiteral("Die Reihe muss zwischen 1 und 10 liegen."));
     editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(7);
     editor.findChild<QSpinBox *>(QStringLiteral("series"))->setValue(2);
     add();
-    ASSERT_TRUE(send(editor));
+    ASSERT_TRUE(Send(editor));
     EXPECT_EQ(
-        server.superuserValue(QStringLiteral(
+        Server.SuperuserValue(QStringLiteral(
             "SELECT p.class || ' ' || p.title || ' ' || i.kind || ':' || i.\"limit\" || ':' || i.series "
             "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id")),
         QStringLiteral("2a Woche 4 times-row:7:2"));
@@ -87,45 +87,45 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
 TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
 {
     FakeMessageBoxes boxes;
-    const WorkPlan week = add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
+    const WorkPlan week = Add(QStringLiteral("2a"), QStringLiteral("Woche 3"));
     const auto day = [](int days) {
         return QDate::currentDate().addDays(days).toString(QStringLiteral("dd.MM."));
     };
-    ASSERT_EQ(stored(),
+    ASSERT_EQ(Stored(),
               QStringLiteral("2a Woche 3 %1-%2 times-row:7:2,long-plus-20:0:1").arg(day(-1), day(5)));
 
     // A pupil's computer changes nothing, whatever it tries, and the plan stays as it was.
-    const QString noRights = SchoolConnection::NoRights(QStringLiteral("pimo_lehrer")).message();
+    const QString noRights = SchoolConnection::NoRights(QStringLiteral("pimo_lehrer")).Message();
     WorkPlan forged = week;
-    forged.title = QStringLiteral("Ferien");
-    forged.items = {{QStringLiteral("plus-10"), 0, 1}};
+    forged.Title = QStringLiteral("Ferien");
+    forged.Items = {{QStringLiteral("plus-10"), 0, 1}};
     const std::function<SchoolResult(QSqlDatabase &)> attempts[] = {
         [&](QSqlDatabase &db) { return SchoolPlans::Change(db, forged); },
-        [&](QSqlDatabase &db) { return SchoolPlans::Delete(db, week.id); },
+        [&](QSqlDatabase &db) { return SchoolPlans::Delete(db, week.Id); },
     };
     for (const auto &attempt : attempts) {
         SchoolConnection pupil;
-        ASSERT_TRUE(pupil.open(server.connectionString(QStringLiteral("raum1"))).ok());
-        QSqlDatabase db = pupil.database();
+        ASSERT_TRUE(pupil.Open(Server.ConnectionString(QStringLiteral("raum1"))).Ok());
+        QSqlDatabase db = pupil.Database();
         const SchoolResult refused = attempt(db);
-        EXPECT_EQ(refused.message(), noRights) << refused.forLog().toStdString();
+        EXPECT_EQ(refused.Message(), noRights) << refused.ForLog().toStdString();
     }
-    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("raum1")).toUtf8());
+    qputenv("PIMO_DATABASE", Server.ConnectionString(QStringLiteral("raum1")).toUtf8());
     {
         PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()), forged);
-        EXPECT_FALSE(send(editor));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, noRights);
+        EXPECT_FALSE(Send(editor));
+        ASSERT_EQ(boxes.TheShown.size(), 1u);
+        EXPECT_EQ(boxes.TheShown[0].Text, noRights);
     }
-    EXPECT_EQ(stored(),
+    EXPECT_EQ(Stored(),
               QStringLiteral("2a Woche 3 %1-%2 times-row:7:2,long-plus-20:0:1").arg(day(-1), day(5)));
 
     // The teacher's window opens with the plan as it is; its name, last day and items change.
-    qputenv("PIMO_DATABASE", server.connectionString(QStringLiteral("meier")).toUtf8());
+    qputenv("PIMO_DATABASE", Server.ConnectionString(QStringLiteral("meier")).toUtf8());
     ClassView view(nullptr, {});
     const auto reload = [&view] {
-        QSignalSpy finished(&view, &ClassView::loadFinished);
-        view.load();
+        QSignalSpy finished(&view, &ClassView::LoadFinished);
+        view.Load();
         return finished.wait(20000) && finished.first().first().toBool();
     };
     ASSERT_TRUE(reload());
@@ -154,35 +154,35 @@ TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
         for (QPushButton *button : editor.findChildren<QPushButton *>())
             if (button->text() == QStringLiteral("&Hinzufügen"))
                 button->click();
-        ASSERT_TRUE(send(editor));
+        ASSERT_TRUE(Send(editor));
     }
-    EXPECT_EQ(stored(),
+    EXPECT_EQ(Stored(),
               QStringLiteral("2a Woche 3 und 4 %1-%2 long-plus-20:0:1,plus-10:0:3").arg(day(-1), day(12)));
     ASSERT_TRUE(reload());
     ASSERT_EQ(plans->rowCount(), 1);
     EXPECT_EQ(plans->item(0, 0)->text(), QStringLiteral("Woche 3 und 4"));
 
     // Deleting asks first, naming the plan; "Nein" keeps it.
-    boxes.shown.clear();
-    boxes.answer = win::IDNO;
-    view.deletePlan(0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Den Plan „Woche 3 und 4“ (2a) löschen?")))
-        << boxes.shown[0].text.toStdString();
-    EXPECT_FALSE(stored().isEmpty());
-    boxes.answer = win::IDYES;
-    QSignalSpy finished(&view, &ClassView::loadFinished);
-    view.deletePlan(0);
+    boxes.TheShown.clear();
+    boxes.Answer = win::IDNO;
+    view.DeletePlan(0);
+    ASSERT_EQ(boxes.TheShown.size(), 1u);
+    EXPECT_TRUE(boxes.TheShown[0].Text.startsWith(QStringLiteral("Den Plan „Woche 3 und 4“ (2a) löschen?")))
+        << boxes.TheShown[0].Text.toStdString();
+    EXPECT_FALSE(Stored().isEmpty());
+    boxes.Answer = win::IDYES;
+    QSignalSpy finished(&view, &ClassView::LoadFinished);
+    view.DeletePlan(0);
     ASSERT_TRUE(finished.wait(20000)) << "the view reads the plans again";
-    EXPECT_EQ(server.superuserValue(QStringLiteral("SELECT count(*) FROM pimo.plans")).toInt(), 0);
+    EXPECT_EQ(Server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.plans")).toInt(), 0);
     EXPECT_EQ(plans->rowCount(), 0);
-    EXPECT_EQ(boxes.shown.size(), 2u) << "no failure to tell";
+    EXPECT_EQ(boxes.TheShown.size(), 2u) << "no failure to tell";
 
     // Another teacher deleted it meanwhile: a change says so.
     SchoolConnection teacher;
-    ASSERT_TRUE(teacher.open(server.connectionString(QStringLiteral("meier"))).ok());
-    QSqlDatabase db = teacher.database();
-    EXPECT_EQ(SchoolPlans::Change(db, week).message(),
+    ASSERT_TRUE(teacher.Open(Server.ConnectionString(QStringLiteral("meier"))).Ok());
+    QSqlDatabase db = teacher.Database();
+    EXPECT_EQ(SchoolPlans::Change(db, week).Message(),
               QStringLiteral("Den Plan gibt es nicht mehr: jemand anderes hat ihn inzwischen gelöscht."));
     qunsetenv("PIMO_DATABASE");
 }
