@@ -14,7 +14,9 @@ namespace win {
 
 namespace {
 
-constexpr int kCachedTexts = 256;
+// What one window shows at a time (the faces of its keys, the exercise line, the praise) and a little more:
+// a new exercise line each time would otherwise keep the cache growing for hundreds of exercises.
+constexpr int kCachedTexts = 64;
 
 struct Key
 {

@@ -19,7 +19,7 @@ namespace win {
 class ShapedText
 {
 public:
-    // The text as a painter with that font on device would draw it; laid out once for the last few hundred
+    // The text as a painter with that font on device would draw it; laid out once for the last few dozen
     // texts.
     static std::shared_ptr<const ShapedText> Of(const QFont &font, const QPaintDevice &device,
                                                 const QString &text);
