@@ -29,7 +29,8 @@ TDecoratedFrame::TDecoratedFrame(const QString &caption, TWindow *client)
 void TDecoratedFrame::SetIcon(int iconId)
 {
     const QString file = ResourceScript::application().resourceFile(QStringLiteral("ICON"), iconId);
-    FirstFrame::Then(this, [this, file] { setWindowIcon(QIcon(QPixmap::fromImage(DeviceImage::Read(file)))); });
+    FirstFrame::Then(this,
+                     [this, file] { setWindowIcon(QIcon(QPixmap::fromImage(DeviceImage::Read(file)))); });
 }
 
 void TDecoratedFrame::AssignMenu(int menuId)

@@ -32,8 +32,8 @@ void TStatusBar::paintEvent(QPaintEvent *)
         }
     }
     painter.setPen(palette().windowText().color());
-    painter.drawText(QRect(6, 0, right - 6, height()), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                     message);
+    painter.drawText(QRect(6, 0, right - 6, height()),
+                     Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, message);
 }
 
 void TStatusBar::Insert(TGadget *gadget)

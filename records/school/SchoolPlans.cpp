@@ -95,6 +95,15 @@ SchoolResult insertItems(QSqlDatabase &db, const WorkPlan &plan)
     return {};
 }
 
+// A plan's class, name and days, in the order the statements that store a plan name them.
+void bindHead(QSqlQuery &query, const WorkPlan &plan)
+{
+    query.addBindValue(plan.SchoolClass);
+    query.addBindValue(plan.Title);
+    query.addBindValue(plan.From.toString(Qt::ISODate));
+    query.addBindValue(plan.Until.toString(Qt::ISODate));
+}
+
 } // namespace
 
 SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
@@ -104,10 +113,7 @@ SchoolResult SchoolPlans::Add(QSqlDatabase &db, WorkPlan &plan)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO pimo.plans (class, title, valid_from, valid_until) "
                                  "VALUES (?, ?, CAST(? AS date), CAST(? AS date)) RETURNING id"));
-    query.addBindValue(plan.SchoolClass);
-    query.addBindValue(plan.Title);
-    query.addBindValue(plan.From.toString(Qt::ISODate));
-    query.addBindValue(plan.Until.toString(Qt::ISODate));
+    bindHead(query, plan);
     if (!query.exec() || !query.next())
         return refused(db, query);
     plan.Id = query.value(0).toString();
@@ -123,10 +129,7 @@ SchoolResult SchoolPlans::Change(QSqlDatabase &db, const WorkPlan &plan)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE pimo.plans SET class = ?, title = ?, valid_from = CAST(? AS date), "
                                  "valid_until = CAST(? AS date) WHERE id = CAST(? AS uuid)"));
-    query.addBindValue(plan.SchoolClass);
-    query.addBindValue(plan.Title);
-    query.addBindValue(plan.From.toString(Qt::ISODate));
-    query.addBindValue(plan.Until.toString(Qt::ISODate));
+    bindHead(query, plan);
     query.addBindValue(plan.Id);
     if (!query.exec())
         return refused(db, query);

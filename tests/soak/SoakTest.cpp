@@ -5,6 +5,7 @@
 // pile up (the heap the program holds and the resident size at the end against those after a warm-up).
 //
 // PIMO_SOAK_SERIES sets the number of series (default 500).
+#include "app/AppHarness.h"
 #include "app/pimoApp.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/GeneratorTable.h"
@@ -128,23 +129,15 @@ struct Outcome
     bool StillShown;
 };
 
-struct Soak : ::testing::Test
+struct Soak : AppHarness
 {
-    TestDirectories Dirs;
-    ScreenOverride Screen;
-    FakeSoundSystem Sounds;
-    FakeMessageBoxes Boxes;
-    FakeHelpSystem Help;
-    std::unique_ptr<pimoApp> App;
-
     Soak()
     {
         Dirs.WriteProfile(
             "[Parameter]\r\nAufgaben=4\r\nWitze=20\r\nSound=1\r\nBelohnungsart=0\r\n"
             "[Lobe]\r\nAnzahl=3\r\nLob1=Toll!\r\nLob2=Prima gerechnet!\r\nLob3=Super!\r\n"
             "[Bilder]\r\nAnzahl=3\r\nBild1=rakete.bmp\r\nBild2=pokal.bmp\r\nBild3=katze.bmp\r\n");
-        App = std::make_unique<pimoApp>();
-        App->Start();
+        Start();
     }
 
     Outcome Play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
@@ -253,14 +246,19 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
         kinds.push_back({&kind, kind.AsksLimit() ? typed : kind.Limit});
     }
     const int count = seriesCount();
-    const int warmUp = std::min<int>(count, int(kinds.size()));
+    // The reward kinds (picture, joke, either, none), one round of kinds each.
+    constexpr int kRewardKinds = 4;
+    // The baseline is taken after a whole cycle, when every kind has met every reward kind: what is decoded
+    // once and kept (pictures, jokes, the texts a window shows) is in its cache by then, whichever pictures
+    // the first round happened to draw.
+    const int warmUp = std::min<int>(count, int(kinds.size()) * kRewardKinds);
     long residentAfterFirst = -1;
     long residentAfterWarmUp = -1;
     long heapAfterWarmUp = -1;
     for (int number = 0; number < count && !HasFailure(); ++number) {
         const Entry &entry = kinds[number % kinds.size()];
         // The reward kind changes once per round of kinds, so that every kind meets every reward.
-        const Plan plan{int(number / kinds.size()) % 4, number % 5 == 4, number % 9 == 8};
+        const Plan plan{int(number / kinds.size()) % kRewardKinds, number % 5 == 4, number % 9 == 8};
         SCOPED_TRACE(testing::Message() << "series " << number << ", command " << entry.Kind->Command);
         Sounds.Played.clear();
         const Outcome outcome = Play(*entry.Kind, entry.Limit, plan);

@@ -436,24 +436,22 @@ void ClassView::FillPlans(const QList<SchoolPlans::PlanProgress> &plans)
         const QString days =
             QStringLiteral("%1 – %2").arg(entry.Plan.From.toString(QStringLiteral("dd.MM.yyyy")),
                                           entry.Plan.Until.toString(QStringLiteral("dd.MM.yyyy")));
+        // A line of the plan for one child (or for none): the plan's name, class and days first.
+        const auto addLine = [this, &entry, &days](const QString &child) {
+            const int line = Plans->rowCount();
+            Plans->insertRow(line);
+            Plans->Put(line, 0, entry.Plan.Title);
+            Plans->item(line, 0)->setData(PlanRole, entry.Plan.Id);
+            Plans->Put(line, 1, entry.Plan.SchoolClass);
+            Plans->Put(line, 2, days);
+            Plans->Put(line, 3, child);
+            return line;
+        };
         // A plan of a class without children yet has a line too, so that it can be changed or deleted.
-        if (entry.Children.isEmpty()) {
-            const int line = Plans->rowCount();
-            Plans->insertRow(line);
-            Plans->Put(line, 0, entry.Plan.Title);
-            Plans->item(line, 0)->setData(PlanRole, entry.Plan.Id);
-            Plans->Put(line, 1, entry.Plan.SchoolClass);
-            Plans->Put(line, 2, days);
-            Plans->Put(line, 3, QStringLiteral("(noch kein Kind)"));
-        }
+        if (entry.Children.isEmpty())
+            addLine(QStringLiteral("(noch kein Kind)"));
         for (const SchoolPlans::ChildProgress &child : entry.Children) {
-            const int line = Plans->rowCount();
-            Plans->insertRow(line);
-            Plans->Put(line, 0, entry.Plan.Title);
-            Plans->item(line, 0)->setData(PlanRole, entry.Plan.Id);
-            Plans->Put(line, 1, entry.Plan.SchoolClass);
-            Plans->Put(line, 2, days);
-            Plans->Put(line, 3, child.Child);
+            const int line = addLine(child.Child);
             const WorkPlan::Status status = ClassReport::StatusOf(entry.Plan, child.Played);
             // Not begun stands out like a weak share, by a sign as well as by colour.
             const bool notYet = status == WorkPlan::Status::NotYet;
