@@ -28,22 +28,22 @@ PulseStream::~PulseStream()
 bool PulseStream::Open(int sampleRate, int channels)
 {
     Close();
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<std::uint32_t>(sampleRate);
-    spec.channels = static_cast<std::uint8_t>(channels);
+    pa_sample_spec sample{};
+    sample.format = PA_SAMPLE_S16NE;
+    sample.rate = static_cast<std::uint32_t>(sampleRate);
+    sample.channels = static_cast<std::uint8_t>(channels);
     if (sampleRate <= 0 || channels <= 0 || channels > static_cast<int>(PA_CHANNELS_MAX) ||
-        !pa_sample_spec_valid(&spec))
+        !pa_sample_spec_valid(&sample))
         return false;
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUs, &spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUs, &sample));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
     Stream =
-        pa_simple_new(nullptr, "Pimo", PA_STREAM_PLAYBACK, nullptr, "Klang", &spec, nullptr, &buffer, &error);
+        pa_simple_new(nullptr, "Pimo", PA_STREAM_PLAYBACK, nullptr, "Klang", &sample, nullptr, &buffer, &error);
     return Stream != nullptr;
 }
 
