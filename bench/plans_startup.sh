@@ -59,18 +59,11 @@ printf '%s\r\n' '[Parameter]' 'Sound=0' '[Schule]' "Datenbank=$pupil" 'Klasse=2a
     >"$tmp/school/windows/pimo.ini"
 
 title="Pimo für Windows V1.75"
+# shellcheck source=starts.sh
+source "$here/starts.sh"
 # start SETUP: starts Pimo with that setup and prints "milliseconds pid" once its window is mapped.
 start() {
-    if ! PIMO_WINDIR="$tmp/$1/windows" PIMO_DATADIR="$tmp/$1/data" \
-        "$build/bench/map_watch" "$title" "$build/pimo" 2>>"$tmp/programs.log"; then
-        echo "plans_startup.sh: Pimo showed no window; its output:" >&2
-        cat "$tmp/programs.log" >&2
-        exit 1
-    fi
-}
-stop() {
-    kill "$1" 2>/dev/null || true
-    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
+    PIMO_WINDIR="$tmp/$1/windows" PIMO_DATADIR="$tmp/$1/data" map_start "$title" "$build/pimo"
 }
 # A school start that stays until its upload thread has fetched the plans (its first pass waits a second
 # after the start, SchoolUploadWorker::RequestDelayMs), so that every measured start fetched them.
@@ -81,17 +74,14 @@ school_start() {
         grep -q '"Woche 2"' "$tmp/school/data/plaene.json" 2>/dev/null && break
         sleep 0.05
     done
-    stop "$pid"
+    map_stop "$pid"
     grep -q '"Woche 2"' "$tmp/school/data/plaene.json" 2>/dev/null || ms=no-plans
     echo "$ms"
 }
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-spread() { printf '%s\n' "$@" | sort -g | awk 'NR==1 {lo=$1} {hi=$1} END {print lo "-" hi}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.3g", a / b; else print "n/a"}'; }
 
 # Once each, unmeasured: a cold file cache, and the school computer's first claim of its name.
 read -r _ pid < <(start alone)
-stop "$pid"
+map_stop "$pid"
 if [ "$(school_start)" = no-plans ]; then
     echo "$name: FAILED, the school computer fetched no plans; its output: $(head -c 300 "$tmp/programs.log")"
     exit 1
@@ -102,7 +92,7 @@ school_times=()
 for _ in $(seq 1 "$runs"); do
     read -r ms pid < <(start alone)
     alone_times+=("$ms")
-    stop "$pid"
+    map_stop "$pid"
     school_times+=("$(school_start)")
 done
 for ms in "${school_times[@]}"; do

@@ -40,24 +40,8 @@ cpu_ns() {
     echo "$total"
 }
 
-# start TITLE COMMAND...: starts the program and prints "milliseconds pid" once its window is mapped.
-start() {
-    local title=$1
-    shift
-    if ! "$build/bench/map_watch" "$title" "$@" 2>>"$tmp/programs.log"; then
-        echo "startup.sh: $1 showed no window \"$title\"; its output:" >&2
-        cat "$tmp/programs.log" >&2
-        exit 1
-    fi
-}
-stop() {
-    kill "$1" 2>/dev/null || true
-    # Not our child (map_watch started it): wait until it is gone, so the next start has the machine.
-    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
-}
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-spread() { printf '%s\n' "$@" | sort -g | awk 'NR==1 {lo=$1} {hi=$1} END {print lo "-" hi}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.3g", a / b; else print "n/a"}'; }
+# shellcheck source=starts.sh
+source "$here/starts.sh"
 
 base=("$build/bench/minimal_window" "$root/resources/data/schueler.bmp")
 base_title=Minimal
@@ -65,21 +49,21 @@ pimo=("$build/pimo")
 pimo_title="Pimo für Windows V1.75"
 
 # Once each, unmeasured, so that the first measured start does not pay for a cold file cache alone.
-read -r _ pid < <(start "$base_title" "${base[@]}")
-stop "$pid"
-read -r _ pid < <(start "$pimo_title" "${pimo[@]}")
-stop "$pid"
+read -r _ pid < <(map_start "$base_title" "${base[@]}")
+map_stop "$pid"
+read -r _ pid < <(map_start "$pimo_title" "${pimo[@]}")
+map_stop "$pid"
 
 # The two programs take turns, so that whatever else the machine does weighs on both alike.
 base_times=()
 pimo_times=()
 for _ in $(seq 1 "$runs"); do
-    read -r ms pid < <(start "$base_title" "${base[@]}")
+    read -r ms pid < <(map_start "$base_title" "${base[@]}")
     base_times+=("$ms")
-    stop "$pid"
-    read -r ms pid < <(start "$pimo_title" "${pimo[@]}")
+    map_stop "$pid"
+    read -r ms pid < <(map_start "$pimo_title" "${pimo[@]}")
     pimo_times+=("$ms")
-    stop "$pid"
+    map_stop "$pid"
 done
 base_ms=$(median "${base_times[@]}")
 pimo_ms=$(median "${pimo_times[@]}")
@@ -88,18 +72,18 @@ echo "startup to mapped window: ${pimo_ms} ms (spread $(spread "${pimo_times[@]}
 # Resident memory 3 s after the map, side by side: Pimo as it runs (the greeting has loaded the audio
 # stack), and Pimo without its audio module (silent, as a machine without sound), whose figure shows
 # what the program costs before its first sound.
-read -r _ base_pid < <(start "$base_title" "${base[@]}")
+read -r _ base_pid < <(map_start "$base_title" "${base[@]}")
 running+=("$base_pid")
-read -r _ pimo_pid < <(start "$pimo_title" "${pimo[@]}")
+read -r _ pimo_pid < <(map_start "$pimo_title" "${pimo[@]}")
 running+=("$pimo_pid")
-read -r _ silent_pid < <(PIMO_MODULEDIR="$tmp/no-modules" start "$pimo_title" "${pimo[@]}")
+read -r _ silent_pid < <(PIMO_MODULEDIR="$tmp/no-modules" map_start "$pimo_title" "${pimo[@]}")
 running+=("$silent_pid")
 sleep 3
 rss() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
 base_rss=$(rss "$base_pid")
 pimo_rss=$(rss "$pimo_pid")
 silent_rss=$(rss "$silent_pid")
-stop "$silent_pid"
+map_stop "$silent_pid"
 echo "memory with sound (resident, 3 s after start): ${pimo_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$pimo_rss" "$base_rss") (target <= 1.25)"
 echo "memory without sound (resident, 3 s after start): ${silent_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$silent_rss" "$base_rss") (target <= 1.1)"
 
@@ -121,7 +105,7 @@ wait_window_of() {
 mkdir -p "$tmp/speaking"
 printf '%s\r\n' '[Parameter]' 'Aufgaben=1' '[Extras]' 'Vorlesen=1' >"$tmp/speaking/pimo.ini"
 read -r _ speaking_pid < <(PIMO_WINDIR="$tmp/speaking" QT_LOGGING_RULES="pimo.speech.info=true" \
-    QT_FORCE_STDERR_LOGGING=1 start "$pimo_title" "${pimo[@]}")
+    QT_FORCE_STDERR_LOGGING=1 map_start "$pimo_title" "${pimo[@]}")
 running+=("$speaking_pid")
 main=$(wait_window_of "$speaking_pid" "$pimo_title")
 sleep 0.5
@@ -141,7 +125,7 @@ grep -q "^pimo.speech: .* mal sieben ist gleich?$" "$tmp/programs.log" ||
     { echo "startup.sh: the exercise was not read aloud; the programs' output:" >&2; cat "$tmp/programs.log" >&2; exit 1; }
 sleep 3
 speaking_rss=$(rss "$speaking_pid")
-stop "$speaking_pid"
+map_stop "$speaking_pid"
 echo "memory after a spoken exercise (resident, 3 s after it was said): ${speaking_rss} kB, baseline ${base_rss} kB, ratio $(ratio "$speaking_rss" "$base_rss")"
 
 base_before=$(cpu_ns "$base_pid")
@@ -149,8 +133,8 @@ pimo_before=$(cpu_ns "$pimo_pid")
 sleep "$idle"
 base_cpu=$(($(cpu_ns "$base_pid") - base_before))
 pimo_cpu=$(($(cpu_ns "$pimo_pid") - pimo_before))
-stop "$base_pid"
-stop "$pimo_pid"
+map_stop "$base_pid"
+map_stop "$pimo_pid"
 
 percent() { awk -v ns="$1" -v s="$idle" 'BEGIN {printf "%.4f", 100 * ns / 1e9 / s}'; }
 echo "idle cpu (over ${idle} s, of one core): $(percent "$pimo_cpu") %, baseline $(percent "$base_cpu") %, ratio $(ratio "$pimo_cpu" "$base_cpu") (target: below 0.1 %)"
