@@ -42,8 +42,8 @@ bool PulseStream::Open(int sampleRate, int channels)
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    Stream =
-        pa_simple_new(nullptr, "Pimo", PA_STREAM_PLAYBACK, nullptr, "Klang", &sample, nullptr, &buffer, &error);
+    Stream = pa_simple_new(nullptr, "Pimo", PA_STREAM_PLAYBACK, nullptr, "Klang", &sample, nullptr, &buffer,
+                           &error);
     return Stream != nullptr;
 }
 
