@@ -15,6 +15,9 @@
 #include "worksheets/WorksheetKinds.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -50,8 +53,47 @@ void PlanCommands::ShowAtStart()
     const bool school = !SchoolConnection::Configured().isEmpty();
     if (QAction *item = frame ? frame->MenuAction(commands::CM_MYPLAN) : nullptr)
         item->setVisible(school);
-    if (school)
+    Waiting = false;
+    if (school && !ShownThisRun)
         (void)Show(); // without a current plan the child just goes on
+}
+
+void PlanCommands::PlansFetched()
+{
+    if (ShownThisRun)
+        return;
+    Waiting = true;
+    ShowWhenItFits();
+}
+
+void PlanCommands::CommandDone()
+{
+    if (Waiting)
+        ShowSoon();
+}
+
+void PlanCommands::ShowSoon()
+{
+    // Once the caller has finished too (the menu, the accelerator).
+    QTimer::singleShot(0, &App, [this] { ShowWhenItFits(); });
+}
+
+void PlanCommands::ShowWhenItFits()
+{
+    const win::TDecoratedFrame *frame = App.GetMainWindow();
+    if (!Waiting || ShownThisRun || !frame || !frame->isVisible() || frame->isMinimized() ||
+        QApplication::activeModalWidget())
+        return;
+    // A menu the child closes without choosing is no command.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        QObject::connect(
+            menu, &QMenu::aboutToHide, &App, [this] { ShowSoon(); }, Qt::SingleShotConnection);
+        return;
+    }
+    if (QApplication::activePopupWidget())
+        return;
+    Waiting = false;
+    (void)Show();
 }
 
 void PlanCommands::CmMyPlan()
@@ -67,6 +109,7 @@ bool PlanCommands::Show()
         const QList<WorkPlan> plans = WorkPlans::Current(WorkPlans::Load(), QDate::currentDate());
         if (plans.isEmpty())
             return !first;
+        ShownThisRun = true;
         // The series just played is in the file before it is counted.
         App.GetRecords().Flush();
         const std::optional<ChildProfile> &child = App.GetRecords().Child();

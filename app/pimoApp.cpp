@@ -143,8 +143,14 @@ void pimoApp::InitInstance()
     // Rows that waited since the last run go up at start, in the upload's own thread.
     QTimer::singleShot(0, this, [this] {
         if (const std::optional<SchoolUploadConfig> config =
-                SchoolUploader::Configured(RecordStore::DefaultPath()))
+                SchoolUploader::Configured(RecordStore::DefaultPath())) {
             School = std::make_unique<SchoolUploader>(*config);
+            // A pass without a problem has fetched the class's plans into their file too.
+            connect(School.get(), &SchoolUploader::PassDone, this, [this](int, const QString &problem) {
+                if (problem.isEmpty())
+                    Plans->PlansFetched();
+            });
+        }
         Records->TidyAtStart(School != nullptr);
         RequestSchoolUpload();
     });
@@ -211,6 +217,11 @@ bool pimoApp::ProcessAppMsg(win::MSG &msg)
 bool pimoApp::MayDispatch(int command)
 {
     return Records->MayRun(command);
+}
+
+void pimoApp::CommandDone(int)
+{
+    Plans->CommandDone();
 }
 
 bool pimoApp::CanClose()

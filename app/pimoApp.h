@@ -54,6 +54,7 @@ protected:
     bool ProcessAppMsg(win::MSG &msg) override;
     // The parents' commands ask for their PIN first, when one is set.
     bool MayDispatch(int command) override;
+    void CommandDone(int command) override;
     void InitMainWindow() override;
     void InitInstance() override;
 

@@ -81,6 +81,7 @@ void TApplication::dispatch(int id)
         (*handler)();
     else if (id == CM_EXIT && mainWindow_)
         mainWindow_->close();
+    CommandDone(id);
 }
 
 void TApplication::PostKeyDown(int qtKey)

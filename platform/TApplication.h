@@ -70,6 +70,8 @@ protected:
     // Asked before every command runs, whichever way it came (menu, accelerator, another part of the
     // program); false drops the command.
     virtual bool MayDispatch(int) { return true; }
+    // After every command that ran, once its handler has returned (its dialogs closed).
+    virtual void CommandDone(int) {}
     virtual void InitMainWindow() {}
     virtual void InitInstance();
 

@@ -19,6 +19,26 @@
 // (raum1) and 2b (raum2), a computer's directories, and the plans' steps as the tests take them.
 class PlansFixture : public ::testing::Test
 {
+public:
+    // A plan of this week for the class, added through the teacher "meier" of any school test server: two
+    // series of the times table of 7, one of long plus up to 20.
+    static WorkPlan AddThisWeek(const SchoolTestServer &server, const QString &schoolClass,
+                                const QString &title)
+    {
+        WorkPlan plan{{},
+                      schoolClass,
+                      title,
+                      QDate::currentDate().addDays(-1),
+                      QDate::currentDate().addDays(5),
+                      {{QStringLiteral("times-row"), 7, 2}, {QStringLiteral("long-plus-20"), 0, 1}}};
+        SchoolConnection connection;
+        EXPECT_TRUE(connection.Open(server.ConnectionString(QStringLiteral("meier"))).Ok());
+        QSqlDatabase db = connection.Database();
+        const SchoolResult added = SchoolPlans::Add(db, plan);
+        EXPECT_TRUE(added.Ok()) << added.ForLog().toStdString();
+        return plan;
+    }
+
 protected:
     void SetUp() override
     {
@@ -29,18 +49,7 @@ protected:
     // A plan of this week for the class, added through the teacher's login.
     WorkPlan Add(const QString &schoolClass, const QString &title)
     {
-        WorkPlan plan{{},
-                      schoolClass,
-                      title,
-                      QDate::currentDate().addDays(-1),
-                      QDate::currentDate().addDays(5),
-                      {{QStringLiteral("times-row"), 7, 2}, {QStringLiteral("long-plus-20"), 0, 1}}};
-        SchoolConnection connection;
-        EXPECT_TRUE(connection.Open(Server.ConnectionString(QStringLiteral("meier"))).Ok());
-        QSqlDatabase db = connection.Database();
-        const SchoolResult added = SchoolPlans::Add(db, plan);
-        EXPECT_TRUE(added.Ok()) << added.ForLog().toStdString();
-        return plan;
+        return AddThisWeek(Server, schoolClass, title);
     }
 
     SchoolUploadConfig Config(const QString &login, const QString &schoolClass) const
