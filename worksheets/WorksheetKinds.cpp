@@ -81,11 +81,6 @@ QList<std::pair<QString, QString>> WorksheetKinds::MenuNames()
     return names;
 }
 
-QString WorksheetKinds::MenuPath(const Entry &entry)
-{
-    return entry.Menu.isEmpty() ? entry.Text : QStringLiteral("%1 › %2").arg(entry.Menu, entry.Text);
-}
-
 QString WorksheetKinds::Title(const ExerciseKind &kind, qint16 limit)
 {
     QString title;

@@ -22,11 +22,11 @@ public:
     };
 
     static std::vector<Entry> All();
-    // "Plus › Aufgaben < 10": where the kind stands in the menus, as lists name it.
-    static QString MenuPath(const Entry &entry);
-    // Each kind's short name with its menu and item, as a teacher reads it: "Plus › Aufgaben < 10".
-    static QList<std::pair<QString, QString>> MenuNames();
+    // "Plus › Aufgaben < 10": where the kind stands in the menus. The one name of a kind in every list,
+    // view, export and field: the progress view, the class view and its CSV, the plans, the sheet's kinds.
     static QString MenuName(const Entry &entry);
+    // Each kind's short name with its MenuName, in menu order.
+    static QList<std::pair<QString, QString>> MenuNames();
     // What the limit field of a kind is called: "Reihe" for a times-table row, "Zahl" for a divisor, else
     // "Grenze" (with its mnemonic and colon).
     static QString LimitLabel(const ExerciseKind &kind);

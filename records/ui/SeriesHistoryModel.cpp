@@ -17,7 +17,7 @@ const QHash<int, QString> &menuTexts()
     static const QHash<int, QString> texts = [] {
         QHash<int, QString> byCommand;
         for (const WorksheetKinds::Entry &entry : WorksheetKinds::All())
-            byCommand.insert(entry.Kind->Command, WorksheetKinds::MenuPath(entry));
+            byCommand.insert(entry.Kind->Command, WorksheetKinds::MenuName(entry));
         return byCommand;
     }();
     return texts;

@@ -6,21 +6,17 @@
 
 #include <algorithm>
 
-namespace {
-
-QString shown(const QString &menu, const QString &text)
+QString KindComboBox::ClosedText(int index) const
 {
-    return menu.isEmpty() ? text : QStringLiteral("%1 › %2").arg(menu, text.trimmed());
+    const QString name = itemData(index, NameRole).toString();
+    return name.isEmpty() ? itemText(index) : name;
 }
-
-} // namespace
 
 QSize KindComboBox::sizeHint() const
 {
     int widest = 0;
     for (int i = 0; i < count(); ++i)
-        widest = std::max(
-            widest, fontMetrics().horizontalAdvance(shown(itemData(i, MenuRole).toString(), itemText(i))));
+        widest = std::max(widest, fontMetrics().horizontalAdvance(ClosedText(i)));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QSize needed =
@@ -34,7 +30,7 @@ void KindComboBox::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = shown(currentData(MenuRole).toString(), option.currentText);
+    option.currentText = ClosedText(currentIndex());
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -82,7 +82,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
         }
         auto *item = new QStandardItem(QStringLiteral("    ") + entry.Text);
         item->setData(entry.Kind->ShortName(), KindComboBox::KindRole);
-        item->setData(entry.Menu, KindComboBox::MenuRole);
+        item->setData(WorksheetKinds::MenuName(entry), KindComboBox::NameRole);
         model->appendRow(item);
     }
     Kind->setModel(model);

@@ -11,13 +11,17 @@
 #include "support/QtPrinters.h"
 #include "support/TestDirectories.h"
 #include "worksheets/PdfText.h"
+#include "worksheets/WorksheetKinds.h"
+#include "worksheets/ui/KindComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +79,30 @@ TEST_F(WorksheetDialogTest, OffersEveryKindUnderItsMenuAndOnlyKindsCanBeChosen)
     EXPECT_EQ(Control<QLineEdit>("title")->text(), QStringLiteral("Plusaufgaben bis 6"));
     EXPECT_TRUE(Control<QCheckBox>("nameAndDate")->isChecked());
     EXPECT_TRUE(Control<QCheckBox>("answerKey")->isChecked());
+}
+
+// Closed, the field names each kind as the progress view, the class view, its CSV and the plans do, so
+// that "Aufgaben mit einer Unbekannten" of Plus and of Minus are told apart.
+TEST_F(WorksheetDialogTest, TheClosedFieldNamesAKindAsEveryListDoes)
+{
+    auto *kinds = Dialog.findChild<KindComboBox *>(QStringLiteral("kind"));
+    ASSERT_NE(kinds, nullptr);
+    QHash<QString, QString> names;
+    for (const auto &[shortName, name] : WorksheetKinds::MenuNames())
+        names.insert(shortName, name);
+    QSet<QString> shown;
+    for (int i = 0; i < kinds->count(); ++i) {
+        const QString kind = kinds->itemData(i, KindComboBox::KindRole).toString();
+        if (kind.isEmpty())
+            continue;
+        SCOPED_TRACE(kind.toStdString());
+        EXPECT_EQ(kinds->ClosedText(i), names.value(kind));
+        shown.insert(kinds->ClosedText(i));
+        EXPECT_GE(kinds->sizeHint().width(), kinds->fontMetrics().horizontalAdvance(kinds->ClosedText(i)));
+    }
+    EXPECT_EQ(shown.size(), names.size()) << "two kinds under one name";
+    Choose(QStringLiteral("Aufgaben < 10"));
+    EXPECT_EQ(kinds->ClosedText(kinds->currentIndex()), QStringLiteral("Plus › Aufgaben < 10"));
 }
 
 TEST_F(WorksheetDialogTest, TheLimitOnlyForKindsThatTakeOneAndTheTitleFollowsUntilTypedOver)
