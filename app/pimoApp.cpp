@@ -73,6 +73,19 @@ QString pimoApp::CopyrightLine()
     return QStringLiteral("© 2026 Pimo-Team");
 }
 
+QSize pimoApp::FrameSize(double zoom)
+{
+    const QSize specified(kFrameWidth, kFrameHeight);
+    if (zoom <= 1.0)
+        return specified;
+    // At 100 % the window keeps its size on any screen. Enlarged on a small screen (1024 x 768 at 200 %
+    // leaves 512 x 384), it takes the free area with its caption and borders, so that its menu and status
+    // bar stay on the screen; the picture is drawn from its top left as before.
+    const int border = win::GetSystemMetrics(win::SM_CXBORDER);
+    const QSize frame(2 * border, win::GetSystemMetrics(win::SM_CYCAPTION) + 2 * border);
+    return specified.boundedTo(win::ScreenMetrics::available() - frame);
+}
+
 void pimoApp::InitMainWindow()
 {
     BmpView = new TBmpViewWindow(Settings->GetBackgroundFile());
@@ -96,9 +109,10 @@ void pimoApp::InitMainWindow()
     frame->InsertStatusBar(statusBar);
     win::StartupTrace::Step("status bar and gadgets");
 
-    frame->resize(kFrameWidth, kFrameHeight);
-    const int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - kFrameWidth) / 2;
-    const int y = (win::GetSystemMetrics(win::SM_CYSCREEN) - kFrameHeight) / 2;
+    const QSize size = FrameSize(frame->devicePixelRatioF());
+    frame->resize(size);
+    const int x = (win::GetSystemMetrics(win::SM_CXSCREEN) - size.width()) / 2;
+    const int y = (win::GetSystemMetrics(win::SM_CYSCREEN) - size.height()) / 2;
     frame->move(x, y);
     SetMainWindow(frame);
 }

@@ -42,6 +42,9 @@ public:
     void Start() { InitInstance(); }
 
     static QString CopyrightLine();
+    // The main window's size: 620 x 440 as specified; when the zoom enlarges it beyond the free area of the
+    // screen, no larger than that.
+    static QSize FrameSize(double zoom);
     // The children, their record and the parents' PIN.
     RecordCommands &GetRecords() const { return *Records; }
     ExerciseCommands &GetExercises() const { return *Exercises; }

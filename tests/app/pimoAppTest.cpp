@@ -75,6 +75,32 @@ TEST_F(AppFixture, NarrowScreenGivesANegativePosition)
     EXPECT_EQ(Frame().pos(), QPoint(-10, -20));
 }
 
+// At 100 % the specified size on every screen; enlarged, never beyond the free area with the frame's caption
+// (20) and borders (1), so that menu and status bar stay on the screen.
+TEST_F(AppFixture, AnEnlargedWindowKeepsToTheFreeArea)
+{
+    struct Row
+    {
+        const char *Name;
+        QSize Screen; // in logical pixels, as the zoom leaves it
+        double Zoom;
+        QSize Expected;
+    };
+    const Row rows[] = {
+        {"640x480", {640, 480}, 1.0, {620, 440}},
+        {"600x400 at 100 % as specified", {600, 400}, 1.0, {620, 440}},
+        {"1024x768 at 150 %", {683, 512}, 1.5, {620, 440}},
+        {"1024x768 at 175 %", {585, 439}, 1.75, {583, 417}},
+        {"1024x768 at 200 %", {512, 384}, 2.0, {510, 362}},
+        {"1920x1080 at 200 %", {960, 540}, 2.0, {620, 440}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Name);
+        ScreenOverride screen(row.Screen.width(), row.Screen.height());
+        EXPECT_EQ(pimoApp::FrameSize(row.Zoom), row.Expected);
+    }
+}
+
 TEST_F(AppFixture, ShowStates)
 {
     struct Row
