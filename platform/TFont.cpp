@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QMutex>
+#include <QRawFont>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -21,6 +22,37 @@ QString averageSample()
 double averageWidth(const QFont &font)
 {
     return QFontMetricsF(font).horizontalAdvance(averageSample()) / 52.0;
+}
+
+// Cell height per pixel of the faces the templates and settings name (Arial and the old sans faces, all
+// metric-compatible with Liberation Sans: ascent 1854 and descent 434 of 2048 units).
+constexpr double kCellPerPixel = (1854.0 + 434.0) / 2048.0;
+
+// The pixel size whose cell height (ascent + descent) rounds to the height asked for: a few steps of
+// proportion, starting from the height itself. Each font loaded through the font database costs a
+// fontconfig match, so the face is loaded once, at the size those steps are expected to end on (its width
+// is measured at that size next), and the steps measure copies of it at their sizes, which need no match.
+int pixelsForCellHeight(QFont font, int height)
+{
+    font.setPixelSize(qMax(1, int(std::lround(height / kCellPerPixel))));
+    const QRawFont face = QRawFont::fromFont(font);
+    const auto cellHeight = [&](int pixels) {
+        if (!face.isValid()) {
+            font.setPixelSize(pixels);
+            return QFontMetricsF(font).height();
+        }
+        QRawFont sized = face;
+        sized.setPixelSize(pixels);
+        return sized.ascent() + sized.descent();
+    };
+    int pixels = height;
+    for (int i = 0; i < 3; ++i) {
+        const double measured = cellHeight(qMax(1, pixels));
+        if (measured <= 0 || std::lround(measured) == height)
+            break;
+        pixels = qMax(1, int(std::lround(pixels * height / measured)));
+    }
+    return qMax(1, pixels);
 }
 
 } // namespace
@@ -73,16 +105,7 @@ QFont TFont::Sized(const QString &face, int height, int width, int weight, bool 
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {
-        // Cell height = ascent + descent; find the pixel size that gives it.
-        int pixels = height;
-        for (int i = 0; i < 3; ++i) {
-            font.setPixelSize(qMax(1, pixels));
-            const double measured = QFontMetricsF(font).height();
-            if (measured <= 0 || std::lround(measured) == height)
-                break;
-            pixels = qMax(1, int(std::lround(pixels * height / measured)));
-        }
-        font.setPixelSize(qMax(1, pixels));
+        font.setPixelSize(pixelsForCellHeight(font, height));
     }
     if (width > 0) {
         const double natural = averageWidth(font);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/ui/Learn2LDialog.h"
 
-#include "settings/Profile.h"
-
 Learn2LDialog::Learn2LDialog(const QString &pictureFile, int titleId, qint16 limit, qint16 exerciseCount,
                              qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId)
     : LearnDialog(pictureFile, titleId, limit, exerciseCount, generatorNumber, settings, parent, templateId,
@@ -14,8 +12,6 @@ void Learn2LDialog::SetupWindow()
 {
     LearnDialog::SetupWindow();
     FirstLineTop = qint16(LineTop - FirstLineAbove);
-    // Two lines need a smaller font than the one line of the other series.
-    ExerciseLineFont = win::TFont(settings::Profile::Read(settings::key::ExerciseFont), 25, 20);
 }
 
 void Learn2LDialog::DrawExercise(win::TDC &dc)

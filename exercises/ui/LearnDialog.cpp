@@ -46,7 +46,9 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
                          qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId,
                          Exercise::Line kind)
     : TCenterDialog(parent, templateId), PictureFile(pictureFile.left(Inits::FileNameLength)),
-      ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont), 30, 25),
+      // Two lines need a smaller font than the one line of the other series.
+      ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont),
+                       kind == Exercise::Line::Two ? 25 : 30, kind == Exercise::Line::Two ? 20 : 25),
       BackgroundBrush(palette().color(QPalette::Base)), JokeFileName(QStringLiteral("witz")),
       Settings(settings), SeriesDraw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch())),
       Rules({generatorNumber, limit, exerciseCount,
