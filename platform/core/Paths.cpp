@@ -3,8 +3,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <optional>
+
+#include <dirent.h>
 
 namespace win {
 
@@ -68,11 +74,26 @@ QString installedDirectory(const char *variable, const QString &buildTree)
 
 QString Paths::windowsDirectory()
 {
-    const QString dir = fromEnvironment("PIMO_WINDIR");
-    if (!dir.isEmpty())
-        return dir;
-    return xdgHome("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, ".config") +
-           QStringLiteral("/pimo");
+    // Asked for on every profile read, a dozen times per series; worked out again only when a variable it
+    // comes from reads differently (tests set them per case), per thread so that no lock is needed.
+    struct Resolved
+    {
+        QList<QByteArray> sources;
+        QString dir;
+    };
+    thread_local std::optional<Resolved> resolved;
+    QList<QByteArray> sources{qgetenv("PIMO_WINDIR")};
+    if (sources.constFirst().isEmpty())
+        sources << qgetenv("XDG_CONFIG_HOME") << qgetenv("HOME")
+                << QByteArray(QStandardPaths::isTestModeEnabled() ? "test" : "");
+    if (resolved && resolved->sources == sources)
+        return resolved->dir;
+    QString dir = fromEnvironment("PIMO_WINDIR");
+    if (dir.isEmpty())
+        dir = xdgHome("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, ".config") +
+              QStringLiteral("/pimo");
+    resolved = Resolved{std::move(sources), dir};
+    return dir;
 }
 
 QString Paths::userDataDirectory()
@@ -137,14 +158,31 @@ QString Paths::findInDirectory(const QString &dir, const QString &name)
         return exact;
     if (name.contains(QLatin1Char('/')))
         return {};
-    const QStringList entries = QDir(dir).entryList(QDir::Files);
-    for (const QString &entry : entries) {
-        // The listing also names links to pipes and devices.
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
-            QFileInfo(dir + QLatin1Char('/') + entry).isFile())
-            return dir + QLatin1Char('/') + entry;
+    // Read straight from the directory: a listing through QDir costs a file information object per entry
+    // and a sort, many times what the few names of a data directory take, and every series looks its
+    // picture up in each data directory. Only files count, names beginning with a dot never; of names that
+    // differ in case alone, the first in QDir's order, as it always was.
+    QStringList matches;
+    if (DIR *const stream = ::opendir(QFile::encodeName(dir).constData())) {
+        while (const dirent *entry = ::readdir(stream)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            const QString entryName = QFile::decodeName(entry->d_name);
+            // The directory also names links to pipes and devices.
+            if (entryName.compare(name, Qt::CaseInsensitive) == 0 &&
+                QFileInfo(dir + QLatin1Char('/') + entryName).isFile())
+                matches << entryName;
+        }
+        ::closedir(stream);
     }
-    return {};
+    if (matches.size() > 1) {
+        const QStringList listed = QDir(dir).entryList(QDir::Files);
+        const auto first = std::find_if(listed.cbegin(), listed.cend(),
+                                        [&matches](const QString &entry) { return matches.contains(entry); });
+        if (first != listed.cend())
+            return dir + QLatin1Char('/') + *first;
+    }
+    return matches.isEmpty() ? QString() : dir + QLatin1Char('/') + matches.constFirst();
 }
 
 QString Paths::findDataFile(const QString &name)

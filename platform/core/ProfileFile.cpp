@@ -49,6 +49,9 @@ QString indexName(QByteArrayView raw)
 
 QString indexNameOf(const QString &name)
 {
+    // An ASCII name is its own code page form, folded as parsing folds it.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name.trimmed().toLower();
     return indexName(ToAnsi(name));
 }
 
@@ -103,8 +106,19 @@ ProfileFile &ProfileFile::at(const QString &path)
 {
     // A node-based map, so that references stay valid when other files are added.
     static std::unordered_map<QString, ProfileFile> files;
+    // An absolute name always stands for the same file: its absolute form, which costs a file information
+    // object, is worked out once. A relative one depends on the current directory.
+    static QHash<QString, ProfileFile *> byAbsoluteName;
+    const bool absolute = path.startsWith(QLatin1Char('/'));
+    if (absolute) {
+        if (ProfileFile *const known = byAbsoluteName.value(path))
+            return *known;
+    }
     const QString key = QFileInfo(path).absoluteFilePath();
-    return files.try_emplace(key, key).first->second;
+    ProfileFile &file = files.try_emplace(key, key).first->second;
+    if (absolute)
+        byAbsoluteName.insert(path, &file);
+    return file;
 }
 
 ProfileFile::ProfileFile(const QString &path) : path_(path) {}

@@ -58,6 +58,39 @@ TEST(Paths, DataFilesComeFromTheUserFirstThenFromWhatIsShipped)
     EXPECT_TRUE(win::Paths::findDataFile(QString()).isEmpty());
 }
 
+// A name matches regardless of case only a file or a link to one, as the directory is at each lookup.
+TEST(Paths, DataFileNamesMatchFilesRegardlessOfCase)
+{
+    TestDirectories dirs;
+    const QString name = QStringLiteral("eigenes.bmp");
+    ASSERT_TRUE(QDir(dirs.Data()).mkdir(QStringLiteral("EIGENES.BMP")));
+    ASSERT_TRUE(QFile::link(dirs.DataFile(QStringLiteral("fehlt.bmp")),
+                            dirs.DataFile(QStringLiteral("Eigenes.bmp"))));
+    EXPECT_TRUE(win::Paths::findDataFile(name).isEmpty()) << "a directory and a dangling link";
+    touch(dirs.DataFile(QStringLiteral("fehlt.bmp")));
+    EXPECT_EQ(win::Paths::findDataFile(name), dirs.DataFile(QStringLiteral("Eigenes.bmp")))
+        << "a link to a file";
+    ASSERT_TRUE(QFile::remove(dirs.DataFile(QStringLiteral("Eigenes.bmp"))));
+    touch(dirs.DataFile(QStringLiteral("eIGENES.bmp")));
+    EXPECT_EQ(win::Paths::findDataFile(name), dirs.DataFile(QStringLiteral("eIGENES.bmp")));
+    ASSERT_TRUE(QFile::remove(dirs.DataFile(QStringLiteral("eIGENES.bmp"))));
+    EXPECT_TRUE(win::Paths::findDataFile(name).isEmpty());
+}
+
+// Profiles named without a directory follow the Windows directory as the environment names it at each read.
+TEST(Paths, ProfilesFollowTheWindowsDirectoryBetweenReads)
+{
+    QTemporaryDir first, second;
+    touch(first.filePath(QStringLiteral("pimo.ini")), "[A]\r\nk=1\r\n");
+    touch(second.filePath(QStringLiteral("pimo.ini")), "[A]\r\nk=2\r\n");
+    for (const QTemporaryDir *dir : {&first, &second, &first}) {
+        const ScopedVariable windir("PIMO_WINDIR", QFile::encodeName(dir->path()));
+        EXPECT_EQ(win::GetPrivateProfileInt(QStringLiteral("A"), QStringLiteral("k"), 0,
+                                            QStringLiteral("pimo.ini")),
+                  dir == &second ? 2 : 1);
+    }
+}
+
 // A relative XDG home would put the settings and jokes wherever the program was started.
 TEST(Paths, RelativeXdgHomesAreIgnored)
 {
