@@ -4,16 +4,52 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The longest line a series dialog draws; anything longer is no exercise of ours.
 constexpr qsizetype kMaxText = 40;
 constexpr int kMaxAnswerLength = 5;
 
+bool writtenAsIs(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    });
+}
+
 } // namespace
 
 QString ExerciseCodec::ToJson(const Exercise &exercise)
 {
+    const QString *const texts[] = {&exercise.DisplayText, &exercise.FirstLineText, &exercise.LeftSide,
+                                    &exercise.RightSide, &exercise.SolvedText};
+    // Every posed exercise is encoded while the child waits for it. A JSON document costs twenty times as
+    // much as writing the few members directly, which gives the same text where it has nothing to escape:
+    // printable ASCII without quote or backslash, as every exercise of ours is. Members in the order the
+    // document writes them, by name.
+    if (std::all_of(std::begin(texts), std::end(texts),
+                    [](const QString *text) { return writtenAsIs(*text); })) {
+        QString json;
+        json.reserve(128);
+        const auto text = [&json](const char *name, const QString &value) {
+            json.append(QLatin1String(name)).append(value).append(QLatin1Char('"'));
+        };
+        const auto number = [&json](const char *name, int value) {
+            json.append(QLatin1String(name)).append(QString::number(value));
+        };
+        text("{\"display\":\"", exercise.DisplayText);
+        text(",\"first\":\"", exercise.FirstLineText);
+        number(",\"kind\":", int(exercise.Kind));
+        text(",\"left\":\"", exercise.LeftSide);
+        number(",\"length\":", exercise.AnswerLength);
+        text(",\"right\":\"", exercise.RightSide);
+        number(",\"solution\":", exercise.Solution);
+        text(",\"solved\":\"", exercise.SolvedText);
+        return json.append(QLatin1Char('}'));
+    }
     const QJsonObject object{
         {QStringLiteral("kind"), int(exercise.Kind)},    {QStringLiteral("display"), exercise.DisplayText},
         {QStringLiteral("solved"), exercise.SolvedText}, {QStringLiteral("length"), exercise.AnswerLength},
