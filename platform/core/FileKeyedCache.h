@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QList>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace win {
 
-// The last few files decoded, each kept as long as the file keeps its size and time of change: a series
-// that opens again shows its picture and its button faces without decoding them again, and a file
+// The last few files decoded, each kept as long as the file keeps its inode, size and time of change: a
+// series that opens again shows its picture and its button faces without decoding them again, and a file
 // replaced on disk is read anew. Value is cheap to copy (implicitly shared); one thread only.
 template <class Value> class FileKeyedCache
 {
@@ -21,8 +22,16 @@ public:
     // several values of one file.
     template <class Decode> Value Get(const QString &path, Decode decode, const QString &key = QString())
     {
-        const QFileInfo info(path);
-        const Stamp stamp{path, key, info.size(), info.lastModified().toMSecsSinceEpoch()};
+        // Asked of the file system directly: a file information object and its local time of change cost
+        // more than a series' whole lookup of its picture and button faces.
+        struct stat status = {};
+        const bool there = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+        const Stamp stamp{path,
+                          key,
+                          there ? qint64(status.st_dev) : -1,
+                          there ? qint64(status.st_ino) : -1,
+                          there ? qint64(status.st_size) : -1,
+                          there ? qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec : 0};
         for (qsizetype i = 0; i < entries_.size(); ++i) {
             if (entries_[i].stamp == stamp) {
                 entries_.move(i, 0); // the most recent first, the oldest leaves first
@@ -51,8 +60,10 @@ private:
     {
         QString path;
         QString key;
+        qint64 device;
+        qint64 inode;
         qint64 size;
-        qint64 changedMs;
+        qint64 changedNs;
         bool operator==(const Stamp &) const = default;
     };
     struct Entry

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <dirent.h>
 
@@ -70,39 +71,50 @@ QString installedDirectory(const char *variable, const QString &buildTree)
     return buildTree;
 }
 
+// What a directory is worked out from besides its own variable: the XDG home variable, the home directory
+// and whether Qt's test locations are in use.
+QList<QByteArray> xdgSources(const char *variable)
+{
+    return {QByteArray(), qgetenv(variable), qgetenv("HOME"),
+            QByteArray(QStandardPaths::isTestModeEnabled() ? "test" : "")};
+}
+
+// The directories are asked for on every profile read and data file lookup, dozens of times per series. Each
+// is worked out again only when a variable it comes from reads differently (tests set them per case); per
+// thread, so that no lock is needed. Each caller's make is a type of its own, and so is its kept value.
+template <class Make> auto workedOutFrom(QList<QByteArray> sources, Make make) -> decltype(make())
+{
+    using Value = decltype(make());
+    thread_local std::optional<std::pair<QList<QByteArray>, Value>> kept;
+    if (!kept || kept->first != sources)
+        kept.emplace(std::move(sources), make());
+    return kept->second;
+}
+
 } // namespace
 
 QString Paths::windowsDirectory()
 {
-    // Asked for on every profile read, a dozen times per series; worked out again only when a variable it
-    // comes from reads differently (tests set them per case), per thread so that no lock is needed.
-    struct Resolved
-    {
-        QList<QByteArray> sources;
-        QString dir;
-    };
-    thread_local std::optional<Resolved> resolved;
-    QList<QByteArray> sources{qgetenv("PIMO_WINDIR")};
-    if (sources.constFirst().isEmpty())
-        sources << qgetenv("XDG_CONFIG_HOME") << qgetenv("HOME")
-                << QByteArray(QStandardPaths::isTestModeEnabled() ? "test" : "");
-    if (resolved && resolved->sources == sources)
-        return resolved->dir;
-    QString dir = fromEnvironment("PIMO_WINDIR");
-    if (dir.isEmpty())
-        dir = xdgHome("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, ".config") +
-              QStringLiteral("/pimo");
-    resolved = Resolved{std::move(sources), dir};
-    return dir;
+    const QByteArray own = qgetenv("PIMO_WINDIR");
+    return workedOutFrom(own.isEmpty() ? xdgSources("XDG_CONFIG_HOME") : QList<QByteArray>{own}, [] {
+        const QString dir = fromEnvironment("PIMO_WINDIR");
+        if (!dir.isEmpty())
+            return dir;
+        return xdgHome("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation, ".config") +
+               QStringLiteral("/pimo");
+    });
 }
 
 QString Paths::userDataDirectory()
 {
-    const QString dir = fromEnvironment("PIMO_DATADIR");
-    if (!dir.isEmpty())
-        return dir;
-    return xdgHome("XDG_DATA_HOME", QStandardPaths::GenericDataLocation, ".local/share") +
-           QStringLiteral("/pimo");
+    const QByteArray own = qgetenv("PIMO_DATADIR");
+    return workedOutFrom(own.isEmpty() ? xdgSources("XDG_DATA_HOME") : QList<QByteArray>{own}, [] {
+        const QString dir = fromEnvironment("PIMO_DATADIR");
+        if (!dir.isEmpty())
+            return dir;
+        return xdgHome("XDG_DATA_HOME", QStandardPaths::GenericDataLocation, ".local/share") +
+               QStringLiteral("/pimo");
+    });
 }
 
 QString Paths::shippedDataDirectory()
@@ -118,7 +130,9 @@ QString Paths::shippedDataDirectory()
 
 QStringList Paths::systemDataDirectories()
 {
-    return pimoDirectoriesOf("XDG_DATA_DIRS", QStringLiteral("/usr/local/share/:/usr/share/"));
+    return workedOutFrom({qgetenv("XDG_DATA_DIRS")}, [] {
+        return pimoDirectoriesOf("XDG_DATA_DIRS", QStringLiteral("/usr/local/share/:/usr/share/"));
+    });
 }
 
 QStringList Paths::systemConfigDirectories()
@@ -187,7 +201,7 @@ QString Paths::findInDirectory(const QString &dir, const QString &name)
 
 QString Paths::findDataFile(const QString &name)
 {
-    if (QFileInfo(name).isAbsolute())
+    if (QDir::isAbsolutePath(name))
         return QFileInfo(name).isFile() ? name : QString();
     for (const QString &dir :
          QStringList{userDataDirectory()} + systemDataDirectories() + QStringList{shippedDataDirectory()}) {
