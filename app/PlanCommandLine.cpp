@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/TypedLimit.h"
+#include "records/WorkPlan.h"
 #include "records/school/SchoolConnection.h"
 #include "records/school/SchoolPlans.h"
 
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr int kMaxSeries = 50;
-constexpr int kMaxItems = 20;
-constexpr int kMaxClass = 40;
-constexpr int kMaxTitle = 80;
 // A plan for a week when no end is given.
 constexpr int kDefaultDays = 6;
 
@@ -67,10 +64,10 @@ std::optional<WorkPlan::Item> PlanCommandLine::ParseItem(const QString &text, QS
         }
     }
     item.Series = parts.last().toInt(&ok);
-    if (!ok || item.Series < 1 || item.Series > kMaxSeries) {
+    if (!ok || item.Series < 1 || item.Series > WorkPlan::MaxSeries) {
         problem = QStringLiteral("Die Zahl der Reihen in „%1“ muss zwischen 1 und %2 liegen.")
                       .arg(text)
-                      .arg(kMaxSeries);
+                      .arg(WorkPlan::MaxSeries);
         return std::nullopt;
     }
     return item;
@@ -81,17 +78,17 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
     WorkPlan plan;
     plan.SchoolClass = command.Value(QStringLiteral("--class")).trimmed();
     plan.Title = command.Value(QStringLiteral("--title")).simplified();
-    if (plan.SchoolClass.isEmpty() || plan.SchoolClass.size() > kMaxClass)
+    if (plan.SchoolClass.isEmpty() || plan.SchoolClass.size() > WorkPlan::MaxClass)
         return say(
             err,
             QStringLiteral("--class NAME fehlt: für welche Klasse ist der Plan (höchstens %1 Zeichen)?")
-                .arg(kMaxClass),
+                .arg(WorkPlan::MaxClass),
             BadRequest);
-    if (plan.Title.isEmpty() || plan.Title.size() > kMaxTitle)
+    if (plan.Title.isEmpty() || plan.Title.size() > WorkPlan::MaxTitle)
         return say(err,
                    QStringLiteral(
                        "--title TEXT fehlt: wie heißt der Plan, z. B. \"Woche 3\" (höchstens %1 Zeichen)?")
-                       .arg(kMaxTitle),
+                       .arg(WorkPlan::MaxTitle),
                    BadRequest);
     plan.From = command.IsSet(QStringLiteral("--from")) ? ParseDate(command.Value(QStringLiteral("--from")))
                                                         : QDate::currentDate();
@@ -104,11 +101,11 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
     if (plan.Until < plan.From)
         return say(err, QStringLiteral("--until liegt vor --from."), BadRequest);
     const QStringList items = command.Repeated(QStringLiteral("--item"));
-    if (items.isEmpty() || items.size() > kMaxItems)
-        return say(
-            err,
-            QStringLiteral("Ein Plan braucht 1 bis %1 Einträge --item ART[:GRENZE]:REIHEN.").arg(kMaxItems),
-            BadRequest);
+    if (items.isEmpty() || items.size() > WorkPlan::MaxItems)
+        return say(err,
+                   QStringLiteral("Ein Plan braucht 1 bis %1 Einträge --item ART[:GRENZE]:REIHEN.")
+                       .arg(WorkPlan::MaxItems),
+                   BadRequest);
     for (const QString &text : items) {
         QString problem;
         const std::optional<WorkPlan::Item> item = ParseItem(text, problem);

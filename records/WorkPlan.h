@@ -17,6 +17,12 @@ struct WorkPlan
     // How far a child is with a plan or an item.
     enum class Status { NotYet, Begun, Done };
 
+    // What the school's schema checks (migration 5): the command line and the teacher's window keep to these.
+    static constexpr int MaxClass = 40;
+    static constexpr int MaxTitle = 80;
+    static constexpr int MaxItems = 20;
+    static constexpr int MaxSeries = 50;
+
     QString Id;
     QString SchoolClass;
     QString Title;

@@ -44,10 +44,11 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
 {
     setWindowTitle(QStringLiteral("Neuer Arbeitsplan"));
     Class->setEditable(true);
+    Class->lineEdit()->setMaxLength(WorkPlan::MaxClass);
     Class->addItems(classes);
     Class->setObjectName(QStringLiteral("class"));
     Title->setObjectName(QStringLiteral("title"));
-    Title->setMaxLength(80);
+    Title->setMaxLength(WorkPlan::MaxTitle);
     Title->setPlaceholderText(QStringLiteral("z. B. Woche 3"));
     for (QDateEdit *date : {From, Until}) {
         date->setCalendarPopup(true);
@@ -64,7 +65,7 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
     Limit->setRange(0, TypedLimit::Largest);
     Limit->setSpecialValueText(QStringLiteral("wie im Menü"));
     Limit->setObjectName(QStringLiteral("limit"));
-    Series->setRange(1, 50);
+    Series->setRange(1, WorkPlan::MaxSeries);
     Series->setObjectName(QStringLiteral("series"));
     const auto suffix = [this](int count) {
         Series->setSuffix(QLatin1Char(' ') +
@@ -189,6 +190,8 @@ void PlanEditor::Send()
     else if (plan.Items.isEmpty())
         problem = QStringLiteral("Der Plan hat noch keinen Eintrag: Aufgabenart und Reihen wählen, dann "
                                  "„Hinzufügen“.");
+    else if (plan.Items.size() > WorkPlan::MaxItems)
+        problem = QStringLiteral("Ein Plan hat höchstens %1 Einträge.").arg(WorkPlan::MaxItems);
     if (!problem.isEmpty()) {
         win::MessageBox(this, problem);
         return;

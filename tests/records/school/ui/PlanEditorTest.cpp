@@ -82,6 +82,47 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
     qunsetenv("PIMO_DATABASE");
 }
 
+// The window takes as much as the server does and no more: a longer class or title cannot be typed, and a
+// plan of too many items is refused with a sentence instead of the server's check.
+TEST_F(PlanEditorTest, TheWindowKeepsToWhatTheServerTakes)
+{
+    FakeMessageBoxes boxes;
+    qputenv("PIMO_DATABASE", Server.ConnectionString(QStringLiteral("meier")).toUtf8());
+    PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()));
+    auto *schoolClass = editor.findChild<QComboBox *>(QStringLiteral("class"));
+    schoolClass->lineEdit()->clear();
+    QTest::keyClicks(schoolClass->lineEdit(), QString(WorkPlan::MaxClass + 5, u'k'));
+    auto *title = editor.findChild<QLineEdit *>(QStringLiteral("title"));
+    QTest::keyClicks(title, QString(WorkPlan::MaxTitle + 5, u't'));
+    auto *series = editor.findChild<QSpinBox *>(QStringLiteral("series"));
+    series->setValue(WorkPlan::MaxSeries + 5);
+    EXPECT_EQ(series->value(), WorkPlan::MaxSeries);
+    auto *kind = editor.findChild<QComboBox *>(QStringLiteral("kind"));
+    kind->setCurrentIndex(kind->findData(QStringLiteral("plus-10")));
+    QPushButton *add = nullptr;
+    for (QPushButton *button : editor.findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("&Hinzufügen"))
+            add = button;
+    ASSERT_NE(add, nullptr);
+    for (int item = 0; item <= WorkPlan::MaxItems; ++item)
+        add->click();
+
+    editor.Send();
+    EXPECT_FALSE(editor.Sending());
+    ASSERT_EQ(boxes.TheShown.size(), 1u);
+    EXPECT_EQ(boxes.TheShown[0].Text, QStringLiteral("Ein Plan hat höchstens 20 Einträge."));
+    delete editor.findChild<QListWidget *>(QStringLiteral("items"))->item(0);
+    ASSERT_TRUE(Send(editor)) << (boxes.TheShown.size() > 1 ? boxes.TheShown.back().Text.toStdString() : "");
+    EXPECT_EQ(
+        Server
+            .SuperuserValue(QStringLiteral(
+                "SELECT length(p.class) || ' ' || length(p.title) || ' ' || count(*) || ' ' || max(i.series) "
+                "FROM pimo.plans p JOIN pimo.plan_items i ON i.plan_id = p.id GROUP BY p.id"))
+            .toString(),
+        QStringLiteral("40 80 20 50"));
+    qunsetenv("PIMO_DATABASE");
+}
+
 // A teacher changes a plan in its window and deletes it from the plans' tab after a question that names
 // it; a pupils' login can do neither, and hears the class view's sentence for missing rights.
 TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
