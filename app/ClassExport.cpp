@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ClassExport.h"
 
+#include "app/CommandLine.h"
+
 #include "records/school/ClassReport.h"
 #include "records/school/SchoolConnection.h"
 #include "worksheets/WorksheetKinds.h"
@@ -12,23 +14,17 @@ namespace {
 // A whole school's figures may take a moment; nobody waits at a screen.
 constexpr int kStatementSeconds = 60;
 
-int say(QTextStream &err, const QString &message, int code)
-{
-    err << "pimo: " << message << '\n';
-    err.flush();
-    return code;
-}
-
 } // namespace
 
 int ClassExport::Run(const QString &file, const QString &schoolClass, QTextStream &err)
 {
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty())
-        return say(err,
-                   QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
-                                  "Datenbank in pimo.ini, oder PIMO_DATABASE)."),
-                   NotConfigured);
+        return CommandLine::Say(
+            err,
+            QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
+                           "Datenbank in pimo.ini, oder PIMO_DATABASE)."),
+            NotConfigured);
     SchoolConnection connection;
     SchoolResult result = connection.Open(setting, kStatementSeconds);
     ClassReport report;
@@ -39,15 +35,16 @@ int ClassExport::Run(const QString &file, const QString &schoolClass, QTextStrea
     if (!result.Ok()) {
         if (!result.Detail().isEmpty())
             qWarning("pimo: %s", qPrintable(result.ForLog()));
-        return say(err, result.Message(), ServerFailed);
+        return CommandLine::Say(err, result.Message(), ServerFailed);
     }
     if (!schoolClass.isEmpty() && !report.Classes().contains(schoolClass))
-        return say(err,
-                   QStringLiteral("Die Klasse „%1“ hat in der Schul-Datenbank keine Ergebnisse. Es gibt: %2.")
-                       .arg(schoolClass, report.Classes().join(QStringLiteral(", "))),
-                   NotConfigured);
+        return CommandLine::Say(
+            err,
+            QStringLiteral("Die Klasse „%1“ hat in der Schul-Datenbank keine Ergebnisse. Es gibt: %2.")
+                .arg(schoolClass, report.Classes().join(QStringLiteral(", "))),
+            NotConfigured);
     if (const win::WriteFailure problem =
             report.Csv(schoolClass, KindTexts(WorksheetKinds::MenuNames())).Save(file))
-        return say(err, *problem, ServerFailed);
+        return CommandLine::Say(err, *problem, ServerFailed);
     return Done;
 }

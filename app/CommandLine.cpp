@@ -297,6 +297,13 @@ QStringList CommandLine::Values(const QString &option) const
     return found == TheGiven.cend() ? QStringList() : found->TheValues;
 }
 
+int CommandLine::Say(QTextStream &err, const QString &message, int code)
+{
+    err << "pimo: " << message << '\n';
+    err.flush();
+    return code;
+}
+
 QString CommandLine::Usage()
 {
     QString text = QStringLiteral("Aufruf: pimo [OPTION]\n"

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QTextStream;
+
 // The options of the pimo command, read before anything needs a display, so that --help and --version
 // answer on a console without X and a mistyped option is reported instead of ignored.
 //
@@ -31,6 +33,8 @@ public:
 
     static QString Usage();
     static QString Version();
+    // A sentence for whoever runs the command, on err as "pimo: ..."; returns code, the exit code to give.
+    static int Say(QTextStream &err, const QString &message, int code);
 
 private:
     struct Given

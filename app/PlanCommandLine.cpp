@@ -15,13 +15,6 @@ namespace {
 // A plan for a week when no end is given.
 constexpr int kDefaultDays = 6;
 
-int say(QTextStream &stream, const QString &message, int code)
-{
-    stream << "pimo: " << message << '\n';
-    stream.flush();
-    return code;
-}
-
 } // namespace
 
 QDate PlanCommandLine::ParseDate(const QString &text)
@@ -79,44 +72,46 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
     plan.SchoolClass = command.Value(QStringLiteral("--class")).trimmed();
     plan.Title = command.Value(QStringLiteral("--title")).simplified();
     if (plan.SchoolClass.isEmpty() || plan.SchoolClass.size() > WorkPlan::MaxClass)
-        return say(
+        return CommandLine::Say(
             err,
             QStringLiteral("--class NAME fehlt: für welche Klasse ist der Plan (höchstens %1 Zeichen)?")
                 .arg(WorkPlan::MaxClass),
             BadRequest);
     if (plan.Title.isEmpty() || plan.Title.size() > WorkPlan::MaxTitle)
-        return say(err,
-                   QStringLiteral(
-                       "--title TEXT fehlt: wie heißt der Plan, z. B. \"Woche 3\" (höchstens %1 Zeichen)?")
-                       .arg(WorkPlan::MaxTitle),
-                   BadRequest);
+        return CommandLine::Say(
+            err,
+            QStringLiteral(
+                "--title TEXT fehlt: wie heißt der Plan, z. B. \"Woche 3\" (höchstens %1 Zeichen)?")
+                .arg(WorkPlan::MaxTitle),
+            BadRequest);
     plan.From = command.IsSet(QStringLiteral("--from")) ? ParseDate(command.Value(QStringLiteral("--from")))
                                                         : QDate::currentDate();
     plan.Until = command.IsSet(QStringLiteral("--until"))
                      ? ParseDate(command.Value(QStringLiteral("--until")))
                      : plan.From.addDays(kDefaultDays);
     if (!plan.From.isValid() || !plan.Until.isValid())
-        return say(err, QStringLiteral("Ein Datum wird als TT.MM.JJJJ oder JJJJ-MM-TT angegeben."),
-                   BadRequest);
+        return CommandLine::Say(
+            err, QStringLiteral("Ein Datum wird als TT.MM.JJJJ oder JJJJ-MM-TT angegeben."), BadRequest);
     if (plan.Until < plan.From)
-        return say(err, QStringLiteral("--until liegt vor --from."), BadRequest);
+        return CommandLine::Say(err, QStringLiteral("--until liegt vor --from."), BadRequest);
     const QStringList items = command.Repeated(QStringLiteral("--item"));
     if (items.isEmpty() || items.size() > WorkPlan::MaxItems)
-        return say(err,
-                   QStringLiteral("Ein Plan braucht 1 bis %1 Einträge --item ART[:GRENZE]:REIHEN.")
-                       .arg(WorkPlan::MaxItems),
-                   BadRequest);
+        return CommandLine::Say(
+            err,
+            QStringLiteral("Ein Plan braucht 1 bis %1 Einträge --item ART[:GRENZE]:REIHEN.")
+                .arg(WorkPlan::MaxItems),
+            BadRequest);
     for (const QString &text : items) {
         QString problem;
         const std::optional<WorkPlan::Item> item = ParseItem(text, problem);
         if (!item)
-            return say(err, problem, BadRequest);
+            return CommandLine::Say(err, problem, BadRequest);
         plan.Items.append(*item);
     }
 
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty())
-        return say(
+        return CommandLine::Say(
             err,
             QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder Datenbank "
                            "in pimo.ini, oder PIMO_DATABASE)."),
@@ -130,7 +125,7 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
     if (!result.Ok()) {
         if (!result.Detail().isEmpty())
             qWarning("pimo: %s", qPrintable(result.ForLog()));
-        return say(err, result.Message(), ServerFailed);
+        return CommandLine::Say(err, result.Message(), ServerFailed);
     }
     out << QStringLiteral("Der Plan „%1“ für die Klasse %2 ist gespeichert (%3 bis %4).\n")
                .arg(plan.Title, plan.SchoolClass, plan.From.toString(QStringLiteral("dd.MM.yyyy")),

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResultsExport.h"
 
+#include "app/CommandLine.h"
 #include "records/ChildProfiles.h"
 #include "records/CsvExport.h"
 #include "records/RecordStore.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
-
-namespace {
-
-void complain(const QString &message)
-{
-    std::fputs(QStringLiteral("pimo: %1\n").arg(message).toUtf8().constData(), stderr);
-}
-
-} // namespace
+#include <QTextStream>
 
 int ResultsExport::Run(const QString &file, const QString &childName)
 {
@@ -35,8 +26,8 @@ int ResultsExport::Run(const QString &file, const QString &childName)
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     if (const win::WriteFailure error = CsvExport::Write(store, filter, file)) {
-        complain(*error);
-        return 1;
+        QTextStream err(stderr);
+        return CommandLine::Say(err, *error, 1);
     }
     return 0;
 }

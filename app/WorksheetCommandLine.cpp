@@ -83,11 +83,7 @@ int WorksheetCommandLine::ListKinds(QTextStream &out)
 
 int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream &err)
 {
-    const auto refuse = [&err](const QString &message) {
-        err << "pimo: " << message << '\n';
-        err.flush();
-        return BadRequest;
-    };
+    const auto refuse = [&err](const QString &message) { return CommandLine::Say(err, message, BadRequest); };
 
     WorksheetRequest request;
     if (!command.IsSet(WorksheetOption))
@@ -133,20 +129,15 @@ int WorksheetCommandLine::WriteWorksheet(const CommandLine &command, QTextStream
     if (output.isEmpty())
         return refuse(QStringLiteral("--output DATEI.pdf fehlt: wohin soll das Arbeitsblatt?"));
 
-    if (const win::WriteFailure failure = WorksheetPdf::Write(WorksheetBuilder::Build(request), output)) {
-        err << "pimo: " << *failure << '\n';
-        err.flush();
-        return Failed;
-    }
+    if (const win::WriteFailure failure = WorksheetPdf::Write(WorksheetBuilder::Build(request), output))
+        return CommandLine::Say(err, *failure, Failed);
     return Done;
 }
 
 int WorksheetCommandLine::WriteChildSheet(const CommandLine &command, QTextStream &err)
 {
     const auto say = [&err](const QString &message, int code) {
-        err << "pimo: " << message << '\n';
-        err.flush();
-        return code;
+        return CommandLine::Say(err, message, code);
     };
     const QString name = command.Value(ChildOption).trimmed();
     if (name.isEmpty())
