@@ -2,11 +2,13 @@
 #include "platform/TFont.h"
 
 #include <QFontMetricsF>
+#include <QList>
 #include <QMutex>
 #include <QRawFont>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace win {
 
@@ -28,14 +30,33 @@ double averageWidth(const QFont &font)
 // metric-compatible with Liberation Sans: ascent 1854 and descent 434 of 2048 units).
 constexpr double kCellPerPixel = (1854.0 + 434.0) / 2048.0;
 
+// The face of a font, loaded once per thread for each family, weight and slant: the first time at the given
+// size, later sizes of the face are measured on copies of it. Loading a font through the font database
+// costs a fontconfig match each time, a copy of a loaded face none. Font engines belong to the thread
+// that uses them, hence one list per thread.
+QRawFont loadedFace(const QFont &font, int firstPixels)
+{
+    thread_local QList<std::pair<QFont, QRawFont>> faces;
+    QFont key = font;
+    key.setPixelSize(1);
+    for (const auto &[known, face] : std::as_const(faces)) {
+        if (known == key)
+            return face;
+    }
+    QFont first = font;
+    first.setPixelSize(firstPixels);
+    const QRawFont face = QRawFont::fromFont(first);
+    if (face.isValid())
+        faces.append({key, face});
+    return face;
+}
+
 // The pixel size whose cell height (ascent + descent) rounds to the height asked for: a few steps of
-// proportion, starting from the height itself. Each font loaded through the font database costs a
-// fontconfig match, so the face is loaded once, at the size those steps are expected to end on (its width
-// is measured at that size next), and the steps measure copies of it at their sizes, which need no match.
+// proportion, starting from the height itself. A face sized for the first time is loaded at the size those
+// steps are expected to end on, where its width is measured next.
 int pixelsForCellHeight(QFont font, int height)
 {
-    font.setPixelSize(qMax(1, int(std::lround(height / kCellPerPixel))));
-    const QRawFont face = QRawFont::fromFont(font);
+    const QRawFont face = loadedFace(font, qMax(1, int(std::lround(height / kCellPerPixel))));
     const auto cellHeight = [&](int pixels) {
         if (!face.isValid()) {
             font.setPixelSize(pixels);
