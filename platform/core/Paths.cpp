@@ -160,7 +160,15 @@ QString Paths::profilePath(const QString &file)
 {
     if (file.contains(QLatin1Char('/')))
         return file;
-    return windowsDirectory() + QLatin1Char('/') + file;
+    // Nearly every read names pimo.ini: the last path is kept while its directory and name stay.
+    thread_local QString lastDirectory, lastFile, lastPath;
+    const QString directory = windowsDirectory();
+    if (directory != lastDirectory || file != lastFile) {
+        lastPath = directory + QLatin1Char('/') + file;
+        lastDirectory = directory;
+        lastFile = file;
+    }
+    return lastPath;
 }
 
 QString Paths::findInDirectory(const QString &dir, const QString &name)

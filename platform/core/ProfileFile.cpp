@@ -49,10 +49,18 @@ QString indexName(QByteArrayView raw)
 
 QString indexNameOf(const QString &name)
 {
+    // The same few names are read again and again: each is folded once per thread.
+    thread_local QHash<QString, QString> folded;
+    if (const auto known = folded.constFind(name); known != folded.cend())
+        return *known;
     // An ASCII name is its own code page form, folded as parsing folds it.
-    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return name.trimmed().toLower();
-    return indexName(ToAnsi(name));
+    QString index = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })
+                        ? name.trimmed().toLower()
+                        : indexName(ToAnsi(name));
+    // Numbered keys (one per child, per plan) make the names many; past a bound they are folded anew.
+    if (folded.size() < 1024)
+        folded.insert(name, index);
+    return index;
 }
 
 // Of duplicate names, the first one counts.
@@ -89,10 +97,10 @@ bool storable(const QString &section, const QString &key, const QString &value)
 
 } // namespace
 
-ProfileFile::Stamp ProfileFile::Stamp::of(const QString &path)
+ProfileFile::Stamp ProfileFile::Stamp::of(const QByteArray &encodedPath)
 {
     struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(encodedPath.constData(), &status) != 0)
         return {};
     return {true,
             qint64(status.st_dev),
@@ -121,7 +129,7 @@ ProfileFile &ProfileFile::at(const QString &path)
     return file;
 }
 
-ProfileFile::ProfileFile(const QString &path) : path_(path) {}
+ProfileFile::ProfileFile(const QString &path) : path_(path), encodedPath_(QFile::encodeName(path)) {}
 
 std::optional<QString> ProfileFile::value(const QString &section, const QString &key)
 {
@@ -157,13 +165,13 @@ bool ProfileFile::setValue(const QString &section, const QString &key, const QSt
     if (!save(bytes))
         return false;
     *this = std::move(next);
-    remember(Stamp::of(path_), bytes, writeStartNs);
+    remember(Stamp::of(encodedPath_), bytes, writeStartNs);
     return true;
 }
 
 void ProfileFile::refresh()
 {
-    const Stamp stamp = Stamp::of(path_);
+    const Stamp stamp = Stamp::of(encodedPath_);
     if (settled_ && stamp == stamp_)
         return;
     const qint64 readStartNs = nowNs();

@@ -42,7 +42,7 @@ private:
         qint64 modifiedNs = 0;
         qint64 changedNs = 0;
 
-        static Stamp of(const QString &path);
+        static Stamp of(const QByteArray &encodedPath);
         friend bool operator==(const Stamp &, const Stamp &) = default;
     };
 
@@ -61,6 +61,7 @@ private:
     bool save(const QByteArray &bytes) const;
 
     QString path_;
+    QByteArray encodedPath_;                 // as the file system takes it, for the stat of every read
     QList<Section> sections_{Section{}};     // [0] holds the lines before the first section
     QHash<QString, qsizetype> firstSection_; // index name of a section -> its first occurrence
     Stamp stamp_;
