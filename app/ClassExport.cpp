@@ -20,11 +20,7 @@ int ClassExport::Run(const QString &file, const QString &schoolClass, QTextStrea
 {
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty())
-        return CommandLine::Say(
-            err,
-            QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder "
-                           "Datenbank in pimo.ini, oder PIMO_DATABASE)."),
-            NotConfigured);
+        return CommandLine::Say(err, SchoolConnection::NoTeachersSetting(), NotConfigured);
     SchoolConnection connection;
     SchoolResult result = connection.Open(setting, kStatementSeconds);
     ClassReport report;

@@ -111,11 +111,7 @@ int PlanCommandLine::Run(const CommandLine &command, QTextStream &out, QTextStre
 
     const QString setting = SchoolConnection::ConfiguredForTeachers();
     if (setting.isEmpty())
-        return CommandLine::Say(
-            err,
-            QStringLiteral("Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder Datenbank "
-                           "in pimo.ini, oder PIMO_DATABASE)."),
-            BadRequest);
+        return CommandLine::Say(err, SchoolConnection::NoTeachersSetting(), BadRequest);
     SchoolConnection connection;
     SchoolResult result = connection.Open(setting, SchoolConnection::TimeoutSeconds * 5);
     if (result.Ok()) {

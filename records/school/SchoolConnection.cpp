@@ -122,6 +122,13 @@ QString SchoolConnection::ConfiguredForTeachers()
     return teachers.isEmpty() ? Configured() : teachers;
 }
 
+QString SchoolConnection::NoTeachersSetting()
+{
+    return QStringLiteral(
+        "Es ist keine Schul-Datenbank eingestellt ([Schule] Lehrerzugang oder Datenbank in pimo.ini, oder "
+        "PIMO_DATABASE).");
+}
+
 SchoolResult SchoolConnection::ConnectionString(const QString &setting, QString &out)
 {
     const QString trimmed = setting.trimmed();

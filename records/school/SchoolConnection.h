@@ -38,6 +38,8 @@ public:
     static QString Configured();
     // [Schule] Lehrerzugang, else the upload setting: the teachers' login for the class view.
     static QString ConfiguredForTeachers();
+    // What a teacher's command at the console says when ConfiguredForTeachers is empty.
+    static QString NoTeachersSetting();
     // The libpq connection string for a setting; a single word names a service. Refuses a setting that
     // holds a password or that libpq cannot read.
     static SchoolResult ConnectionString(const QString &setting, QString &out);
