@@ -6,12 +6,9 @@
 #include "dialogs/EqualDialog.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/TypedLimit.h"
-#include "exercises/ui/LearEqualDialog.h"
-#include "exercises/ui/Learn2LDialog.h"
 #include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/LimitPad.h"
 #include "exercises/ui/RowChooser.h"
-#include "exercises/ui/SeriesExtras.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TDecoratedFrame.h"
 #include "platform/core/sound.h"
@@ -19,12 +16,6 @@
 #include "settings/Profile.h"
 
 #include <memory>
-
-namespace {
-
-const QString SeriesPicture = QStringLiteral("pimo.bmp");
-
-} // namespace
 
 ExerciseCommands::ExerciseCommands(pimoApp &app) : App(app)
 {
@@ -91,31 +82,11 @@ void ExerciseCommands::ChooseRow(const ExerciseKind &kind)
 
 void ExerciseCommands::RunSeries(const ExerciseKind &kind, qint16 limit)
 {
-    const qint16 count = App.GetExerciseCount();
-    Inits *settings = App.GetSettings();
-    QWidget *parent = App.GetMainWindow();
-    std::unique_ptr<LearnDialog> series;
-    switch (kind.Series()) {
-    case Exercise::Line::One:
-        series = std::make_unique<LearnDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                               settings, parent, res::IDD_SERIES);
-        break;
-    case Exercise::Line::Comparison:
-        series = std::make_unique<LearEqualDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                                   settings, parent, res::IDD_COMPARISON);
-        break;
-    case Exercise::Line::Two:
-        series = std::make_unique<Learn2LDialog>(SeriesPicture, kind.Title, limit, count, kind.Generator,
-                                                 settings, parent, res::IDD_SERIES);
-        break;
-    }
-    // Pad, progress, reading aloud and the line for screen readers, as [Extras] says; owned by the dialog.
-    new SeriesExtras(
-        *series, series->Series(), kind.Series(), [dialog = series.get()](QChar key) { dialog->Input(key); },
-        series->GetLineTop());
+    LearnDialog &series =
+        Dialogs.Open(kind, limit, App.GetExerciseCount(), App.GetSettings(), App.GetMainWindow());
     // The learning record follows the series from its first exercise to its end.
-    const std::unique_ptr<SeriesRecorder> recorder = App.GetRecords().Record(*series, kind, limit);
-    series->Execute();
+    const std::unique_ptr<SeriesRecorder> recorder = App.GetRecords().Record(series, kind, limit);
+    series.Run();
     // The writer asks for the upload to the school once the series is in the file.
     recorder->Finish();
 }

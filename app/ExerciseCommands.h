@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/SeriesDialogs.h"
+
 #include <QtGlobal>
 
 class pimoApp;
@@ -26,4 +28,5 @@ private:
     void RunSeries(const ExerciseKind &kind, qint16 limit);
 
     pimoApp &App;
+    SeriesDialogs Dialogs;
 };

@@ -90,6 +90,22 @@ void IconButton::Invalidate()
     update();
 }
 
+void IconButton::Reset()
+{
+    Focused = false;
+    DrawnDown = false;
+    SkipFace = false;
+    // Laid out for this text and size already: only the picture is as a new button's.
+    if (win::DeviceImage::Fits(Surface, *this) && LaidOutText == text()) {
+        Surface.fill(FaceBrush);
+        EntireDue = true;
+    } else {
+        Surface = QImage();
+        Layout();
+    }
+    update();
+}
+
 QImage IconButton::Render()
 {
     CatchUp();

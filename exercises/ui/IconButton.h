@@ -32,6 +32,8 @@ public:
     void EvActivate();
     // Asks for a full redraw, as an invalidated window got one.
     void Invalidate();
+    // As just made, for a dialog used again: nothing drawn but the grey face, laid out for its text now.
+    void Reset();
 
     // The button's picture as it shows now (what tests look at).
     QImage Render();

@@ -63,13 +63,13 @@ void LearEqualDialog::EraseExercise()
 
 void LearEqualDialog::CmSymbol(QChar symbol)
 {
-    if (Rules.Type(symbol))
+    if (Rules->Type(symbol))
         EnterSymbol(symbol);
 }
 
 void LearEqualDialog::CmBackspace()
 {
-    if (Rules.Erase())
+    if (Rules->Erase())
         EnterSymbol(u'?');
 }
 
@@ -104,7 +104,7 @@ void LearEqualDialog::ShowSolution()
 void LearEqualDialog::ShowComparisonSolution()
 {
     if (Slot() >= 0) {
-        const QChar symbol = Rules.Current().Answer().front();
+        const QChar symbol = Rules->Current().Answer().front();
         SolvedText[Slot()] = symbol;
         DisplayText[Slot()] = symbol;
         RedrawLine();

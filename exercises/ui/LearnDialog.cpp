@@ -50,21 +50,15 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
       ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont),
                        kind == Exercise::Line::Two ? 25 : 30, kind == Exercise::Line::Two ? 20 : 25),
       BackgroundBrush(palette().color(QPalette::Base)), JokeFileName(QStringLiteral("witz")),
-      Settings(settings), SeriesDraw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch())),
-      Rules({generatorNumber, limit, exerciseCount,
-             qint16(settings::Profile::Read(settings::key::PraiseCount)), kind},
-            SeriesDraw)
+      Settings(settings), SeriesDraw(0), LineKind(kind), OkText(GetDlgItemText(1))
 {
+    NewRules(limit, exerciseCount, generatorNumber);
     // A true-colour screen reports -1 colours; only a real two-colour screen shows the picture inverted.
     const int colours = win::GetDeviceCaps(win::NUMCOLORS);
     RasterOp = (colours >= 0 && colours < 3) ? win::NOTSRCCOPY : win::SRCCOPY;
 
     win::LoadString(res::IDS_NEXT, NextText, kButtonTextField + 1);
-    win::LoadString(titleId, TitleText, kStringLength + 1);
-    if (ExerciseKinds::TitleTakesLimit(titleId))
-        TitleText = QStringLiteral("%1 %2").arg(TitleText).arg(limit);
-    TitleText.truncate(kTextField);
-    CaptionText = TitleText;
+    TakeTitle(titleId, limit);
 
     OkButton = new IconButton(this, 1, res::IDI_OK);
     CancelButton = new IconButton(this, 2, res::IDI_CANCEL);
@@ -78,6 +72,66 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
     for (int digit = 0; digit < 10; ++digit)
         BindCommand(res::IDC_DIGITS[digit], [this, digit] { CmDigit(digit); });
     BindCommand(res::IDC_BACKSPACE, [this] { CmBackspace(); });
+}
+
+void LearnDialog::NewRules(qint16 limit, qint16 exerciseCount, qint16 generatorNumber)
+{
+    // The old series goes first, and with it every connection of its observers.
+    Rules.reset();
+    SeriesDraw = Draw(Draw::SeriesSeed(win::Clock::current().now().toSecsSinceEpoch()));
+    Rules = std::make_unique<ExerciseSeries>(
+        ExerciseSeries::Setup{generatorNumber, limit, exerciseCount,
+                              qint16(settings::Profile::Read(settings::key::PraiseCount)), LineKind},
+        SeriesDraw);
+}
+
+void LearnDialog::TakeTitle(int titleId, qint16 limit)
+{
+    win::LoadString(titleId, TitleText, kStringLength + 1);
+    if (ExerciseKinds::TitleTakesLimit(titleId))
+        TitleText = QStringLiteral("%1 %2").arg(TitleText).arg(limit);
+    TitleText.truncate(kTextField);
+    CaptionText = TitleText;
+}
+
+void LearnDialog::Restart(int titleId, qint16 limit, qint16 exerciseCount, qint16 generatorNumber)
+{
+    NewRules(limit, exerciseCount, generatorNumber);
+    TakeTitle(titleId, limit);
+    DisplayText.clear();
+    SolvedText.clear();
+    AnswerLeft = -1;
+    GenerateOnSetup = true;
+    JokeText.reset();
+    JokeLineCount = 0;
+    JokeFileName = QStringLiteral("witz");
+    // The praise line is empty, in the template's font, until the first praise of this series.
+    PraiseText.clear();
+    SetDlgItemText(res::IDC_PRAISE, PraiseText);
+    if (PraiseLineFont) {
+        PraiseLineFont.reset();
+        if (QWidget *praise = Control(res::IDC_PRAISE))
+            praise->setFont(QFont());
+    }
+    SetDlgItemText(1, OkText);
+    OkButton->Reset();
+    CancelButton->Reset();
+    // Nothing of the series before shows: the whole board is drawn anew by the first paint.
+    Invalidate(true);
+}
+
+void LearnDialog::Prepare()
+{
+    if (WindowSetUp)
+        SetupWindow();
+    else
+        Create();
+}
+
+int LearnDialog::Run()
+{
+    Prepare();
+    return exec();
 }
 
 LearnDialog::~LearnDialog() = default;
@@ -101,17 +155,27 @@ int LearnDialog::InputControl(QChar key) const
 
 void LearnDialog::SetupWindow()
 {
-    TCenterDialog::SetupWindow();
+    // Again for each series of a kept dialog: at the place the dialog was first centred at, wherever it
+    // was moved to since, as a dialog just made would open.
+    if (!WindowSetUp) {
+        TCenterDialog::SetupWindow();
+        CentredAt = pos();
+    } else {
+        move(CentredAt);
+    }
     LoadPicture();
     setWindowTitle(CaptionText);
     if (GenerateOnSetup) {
         GenerateOnSetup = false;
-        Rules.Begin();
-        TakeExercise(Rules.Current());
+        Rules->Begin();
+        TakeExercise(Rules->Current());
     }
-    SetDlgItemText(res::IDC_BACKSPACE, QStringLiteral("&") + QChar(8));
+    if (!WindowSetUp)
+        SetDlgItemText(res::IDC_BACKSPACE, QStringLiteral("&") + QChar(8));
     OkButton->setFocus();
-    ColorControls();
+    if (!WindowSetUp)
+        ColorControls();
+    WindowSetUp = true;
 }
 
 void LearnDialog::LoadPicture()
@@ -197,7 +261,7 @@ void LearnDialog::DrawExerciseLine(win::TDC &dc)
     dc.SetTextColor(ExerciseColor);
     if (AnswerLeft < 0) {
         AnswerLeft = qint16(x + dc.GetTextExtent(DisplayText).width());
-        DisplayText += QStringLiteral("?????").left(Rules.Current().AnswerLength);
+        DisplayText += QStringLiteral("?????").left(Rules->Current().AnswerLength);
     }
     dc.TextOut(x, LineTop, DisplayText);
 }
@@ -221,7 +285,7 @@ void LearnDialog::EnsureLineDrawn()
 
 qsizetype LearnDialog::AnswerSlot(int typed) const
 {
-    return DisplayText.size() - (Rules.Current().AnswerLength - typed);
+    return DisplayText.size() - (Rules->Current().AnswerLength - typed);
 }
 
 void LearnDialog::RedrawAnswer(const std::function<void()> &change)
@@ -240,19 +304,19 @@ void LearnDialog::RedrawAnswer(const std::function<void()> &change)
 void LearnDialog::CmDigit(int digit)
 {
     const QChar character = QChar(char16_t(u'0' + digit));
-    if (!Rules.Type(character))
+    if (!Rules->Type(character))
         return;
     EnsureLineDrawn();
-    const qsizetype slot = AnswerSlot(Rules.TypedCount() - 1);
+    const qsizetype slot = AnswerSlot(Rules->TypedCount() - 1);
     RedrawAnswer([this, slot, character] { DisplayText[slot] = character; });
 }
 
 void LearnDialog::CmBackspace()
 {
-    if (!Rules.Erase())
+    if (!Rules->Erase())
         return;
     EnsureLineDrawn();
-    const qsizetype slot = AnswerSlot(Rules.TypedCount());
+    const qsizetype slot = AnswerSlot(Rules->TypedCount());
     RedrawAnswer([this, slot] { DisplayText[slot] = u'?'; });
 }
 
@@ -269,23 +333,23 @@ void LearnDialog::PlaySound(ExerciseSeries::Sound sound)
 
 void LearnDialog::CmOk()
 {
-    if (!Rules.AwaitsNext()) {
-        if (Rules.Check() == ExerciseSeries::Verdict::Right) {
+    if (!Rules->AwaitsNext()) {
+        if (Rules->Check() == ExerciseSeries::Verdict::Right) {
             ShowPraise();
             SetDlgItemText(1, NextText);
             return;
         }
         NotCorrect wrong(this, res::IDD_NOTCORRECT);
         if (wrong.Execute() == 2) {
-            PlaySound(Rules.ShowSolution());
+            PlaySound(Rules->ShowSolution());
             ShowSolution();
             SetDlgItemText(1, NextText);
         } else {
-            PlaySound(Rules.TryAgain());
+            PlaySound(Rules->TryAgain());
         }
         return;
     }
-    if (Rules.Next())
+    if (Rules->Next())
         ShowNextExercise();
     else
         EndSeries();
@@ -293,7 +357,7 @@ void LearnDialog::CmOk()
 
 void LearnDialog::done(int result)
 {
-    Rules.Cancel();
+    Rules->Cancel();
     TCenterDialog::done(result);
 }
 
@@ -302,7 +366,7 @@ void LearnDialog::ShowNextExercise()
     SetDlgItemText(1, QStringLiteral("&OK"));
     EraseExercise();
     AnswerLeft = -1;
-    TakeExercise(Rules.Current());
+    TakeExercise(Rules->Current());
     ClearPraise();
     win::TDC dc = GetClientDC();
     DrawExercise(dc);
@@ -312,10 +376,10 @@ void LearnDialog::EndSeries()
 {
     // The reward is shown over the series, which still stands as its parent; the series ends after it,
     // as a close request ends it.
-    const ExerciseSeries::RewardChoice reward = Rules.ChooseReward(
+    const ExerciseSeries::RewardChoice reward = Rules->ChooseReward(
         Settings->GetRewardKind(), qint16(settings::Profile::Read(settings::key::PictureCount)),
         Settings->GetJokeCount());
-    PlaySound(Rules.SoundOf(reward.What));
+    PlaySound(Rules->SoundOf(reward.What));
     if (reward.What == ExerciseSeries::Reward::Joke) {
         if (LoadJoke(reward.Number)) {
             Q_EMIT Rewarded(JokeFileName);
@@ -353,7 +417,7 @@ bool LearnDialog::LoadJoke(int number)
 void LearnDialog::ShowPraise()
 {
     // The praise is chosen once per right answer; a repaint shows the same text again.
-    PraiseText = settings::Profile::Read(settings::key::Praise, Rules.PraiseKey(), kTextField + 1);
+    PraiseText = settings::Profile::Read(settings::key::Praise, Rules->PraiseKey(), kTextField + 1);
     // The praise line is empty until the first praise: its font is sized then, not while the series opens.
     if (!PraiseLineFont) {
         PraiseLineFont.emplace(settings::Profile::Read(settings::key::PraiseFont), 15, 12);

@@ -41,15 +41,24 @@ public:
 
     // The rules behind the dialog: the exercise posed, its number, the count and the right answers so
     // far, and the signals that tell an observer when an exercise is posed, answered or the series ends.
-    const ExerciseSeries &Series() const { return Rules; }
+    const ExerciseSeries &Series() const { return *Rules; }
     // For an observer that also gives the series its exercises (adaptive practice), before it runs.
-    ExerciseSeries &Series() { return Rules; }
+    ExerciseSeries &Series() { return *Rules; }
     // The title of the series as the caption shows it, with a typed limit.
     const QString &Title() const { return TitleText; }
     // Input as from the keyboard, for a number pad: a digit, "<", ">", "=", Backspace (8) or Enter (13).
     void Input(QChar key);
     // The y of the exercise line on the board.
     qint16 GetLineTop() const { return LineTop; }
+
+    // A dialog kept after its series, hidden, for another series of the same kind: a new series with its
+    // title, as if the dialog were just made; what the dialog was built with (fonts, colours, the panel)
+    // stays. Observers attach to the new Series() before Run.
+    void Restart(int titleId, qint16 limit, qint16 exerciseCount, qint16 generatorNumber);
+    // Sets the window up as Create does the first time, and poses the first exercise after a Restart.
+    void Prepare();
+    // Prepare, then the series modally.
+    int Run();
 
 Q_SIGNALS:
     // The picture or joke file the child is rewarded with, before it is shown.
@@ -117,14 +126,16 @@ protected:
     Inits *Settings;
     // Exercises, praise and rewards of the series all draw from it.
     Draw SeriesDraw;
-    ExerciseSeries Rules;
+    std::unique_ptr<ExerciseSeries> Rules;
+    // SetupWindow has run once: what it sets up for the dialog's lifetime is done.
+    bool WindowSetUp = false;
 
 private:
     void CmDigit(int digit);
     void CmBackspace();
     // The first exercise is drawn by the first paint; a key that comes before it draws the line first.
     void EnsureLineDrawn();
-    QString AnswerPart() const { return DisplayText.right(Rules.Current().AnswerLength); }
+    QString AnswerPart() const { return DisplayText.right(Rules->Current().AnswerLength); }
     // The place in DisplayText of the answer character typed as number typed (from 0).
     qsizetype AnswerSlot(int typed) const;
     // Blacks out the answer part, lets change alter the line, draws the answer part again.
@@ -135,4 +146,13 @@ private:
     void EndSeries();
     void LoadPicture();
     void ColorControls();
+    // The caption: the title of that string, with the limit where the title takes one.
+    void TakeTitle(int titleId, qint16 limit);
+    // A new series of the rules' kind, drawing from a newly seeded draw.
+    void NewRules(qint16 limit, qint16 exerciseCount, qint16 generatorNumber);
+
+    Exercise::Line LineKind;
+    // The OK button's text as the template has it, and the place the dialog was first centred at.
+    QString OkText;
+    QPoint CentredAt;
 };

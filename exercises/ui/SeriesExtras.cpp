@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -63,7 +64,7 @@ QIcon speakerIcon()
 
 SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line,
                            Input input, int lineTop)
-    : QObject(&dialog), Dialog(dialog), Series(series), TheInput(std::move(input)), Line(line)
+    : QObject(&dialog), Dialog(dialog), Series(&series), TheInput(std::move(input)), Line(line)
 {
     WithPad = Profile::Read(key::NumberPad) != 0;
     WithProgress = Profile::Read(key::Progress) != 0;
@@ -92,13 +93,55 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
     SayLater.setSingleShot(true);
     SayLater.setInterval(kSpeechFallbackMs);
     connect(&SayLater, &QTimer::timeout, this, &SeriesExtras::SayNow);
+    connect(&dialog, &QDialog::finished, this, &SeriesExtras::Rest);
 
-    connect(&series, &ExerciseSeries::Posed, this, &SeriesExtras::RefreshSoon);
-    connect(&series, &ExerciseSeries::Answered, this, &SeriesExtras::RefreshSoon);
-    connect(&series, &ExerciseSeries::Finished, this, &SeriesExtras::RefreshSoon);
+    ListenToSeries();
     // Typing shows on the board: every repaint of the dialog may have changed the line.
     dialog.installEventFilter(this);
     Refresh();
+}
+
+void SeriesExtras::Follow(const ExerciseSeries &series)
+{
+    Series = &series;
+    Rest();
+    ListenToSeries();
+    Refresh();
+}
+
+void SeriesExtras::ListenToSeries()
+{
+    if (WithReadAloud) {
+        connect(Series, &ExerciseSeries::Posed, this, [this](const Exercise &exercise) {
+            SaySoon([exercise] {
+                return speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
+            });
+        });
+        connect(Series, &ExerciseSeries::Answered, this,
+                [this](const QString &, ExerciseSeries::Verdict verdict) {
+                    if (verdict == ExerciseSeries::Verdict::Wrong)
+                        SaySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
+                    else
+                        SaySoon([this] { return Dialog.GetDlgItemText(res::IDC_PRAISE); });
+                });
+        connect(Series, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
+            if (outcome == ExerciseSeries::Outcome::SolutionShown)
+                SaySoon([this] { return speech::SpokenText::Solution(Series->Current().SolvedLine()); });
+        });
+    }
+    connect(Series, &ExerciseSeries::Posed, this, &SeriesExtras::RefreshSoon);
+    connect(Series, &ExerciseSeries::Answered, this, &SeriesExtras::RefreshSoon);
+    connect(Series, &ExerciseSeries::Finished, this, &SeriesExtras::RefreshSoon);
+}
+
+void SeriesExtras::Rest()
+{
+    ToSay = nullptr;
+    SayLater.stop();
+    // A kept dialog opens again with the panel as empty as a new one's, filled after its first paint.
+    if (PanelDue && PanelFilled)
+        ShowPanelContents(false);
+    PanelDue = false;
 }
 
 int SeriesExtras::BesideWidth() const
@@ -136,8 +179,25 @@ void SeriesExtras::AddPanel()
     }
 }
 
+void SeriesExtras::ShowPanelContents(bool shown)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{TheProgress, ReadAloud, ThePad}) {
+        if (widget)
+            widget->setVisible(shown);
+    }
+}
+
 void SeriesExtras::FillPanel()
 {
+    // The dialog closed before it came to this: the next run shows them.
+    if (!PanelDue)
+        return;
+    if (PanelFilled) {
+        ShowPanelContents(true);
+        Refresh();
+        return;
+    }
+    PanelFilled = true;
     // Beside: the progress over the pad. Below: the progress left of the pad. "Vorlesen" stands as high
     // as two rows of keys just left of the pad's lower rows.
     const bool beside = ThePlace == PanelPlace::Where::Beside;
@@ -180,22 +240,6 @@ void SeriesExtras::FillPanel()
 
 void SeriesExtras::ListenForSpeech()
 {
-    connect(&Series, &ExerciseSeries::Posed, this, [this](const Exercise &exercise) {
-        SaySoon([exercise] {
-            return speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
-        });
-    });
-    connect(&Series, &ExerciseSeries::Answered, this,
-            [this](const QString &, ExerciseSeries::Verdict verdict) {
-                if (verdict == ExerciseSeries::Verdict::Wrong)
-                    SaySoon([] { return speech::SpokenText::WrongAnswerPrompt(); });
-                else
-                    SaySoon([this] { return Dialog.GetDlgItemText(res::IDC_PRAISE); });
-            });
-    connect(&Series, &ExerciseSeries::Finished, this, [this](ExerciseSeries::Outcome outcome, int) {
-        if (outcome == ExerciseSeries::Outcome::SolutionShown)
-            SaySoon([this] { return speech::SpokenText::Solution(Series.Current().SolvedLine()); });
-    });
     connect(&Dialog, &QDialog::finished, this, [] { speech::Voice::current().Stop(); });
     auto *again = new QShortcut(QKeySequence(Qt::Key_F3), &Dialog);
     connect(again, &QShortcut::activated, this, &SeriesExtras::SayAgain);
@@ -203,11 +247,11 @@ void SeriesExtras::ListenForSpeech()
 
 void SeriesExtras::SayAgain()
 {
-    const Exercise &exercise = Series.Current();
+    const Exercise &exercise = Series->Current();
     if (!exercise.IsPosed())
         return;
     SaySoon([this, exercise] {
-        return Series.GetState() == ExerciseSeries::State::Solved
+        return Series->GetState() == ExerciseSeries::State::Solved
                    ? speech::SpokenText::Solution(exercise.SolvedLine())
                    : speech::SpokenText::Exercise(exercise.FirstLineText, exercise.DisplayText);
     });
@@ -239,8 +283,8 @@ bool SeriesExtras::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Paint) {
         // The board first: the pad's keys are made once it is on the screen.
-        if (Panel && !PanelFilling) {
-            PanelFilling = true;
+        if (Panel && !PanelDue) {
+            PanelDue = true;
             QTimer::singleShot(0, this, &SeriesExtras::FillPanel);
         }
         if (ToSay)
@@ -265,11 +309,11 @@ void SeriesExtras::Refresh()
 {
     if (TheProgress) {
         // After the last exercise, until the series closes (through its reward, if any).
-        const bool over = (Series.AwaitsNext() || Series.GetState() == ExerciseSeries::State::Ended) &&
-                          Series.Number() >= Series.Count();
-        TheProgress->Show(Series.Number(), Series.Count(), Series.Outcomes(), over);
+        const bool over = (Series->AwaitsNext() || Series->GetState() == ExerciseSeries::State::Ended) &&
+                          Series->Number() >= Series->Count();
+        TheProgress->Show(Series->Number(), Series->Count(), Series->Outcomes(), over);
     }
     if (ThePad)
         ThePad->SetOkText(Dialog.GetDlgItemText(kOkControl));
-    TheLineText->SetText(Series.ShownLine());
+    TheLineText->SetText(Series->ShownLine());
 }

@@ -41,6 +41,9 @@ public:
     static constexpr int LeastPanelHeight = 88;
 
     PanelPlace::Where Place() const { return ThePlace; }
+    // The series of a kept dialog's next run, in place of the one before, before it poses its first
+    // exercise: the extras show and say only what the new series does.
+    void Follow(const ExerciseSeries &series);
 
     // Made once the dialog has first been painted.
     NumberPad *Pad() const { return ThePad; }
@@ -60,8 +63,14 @@ private:
     int BesideWidth() const;
     // The side of the pad's keys where the panel is: smaller where the board is low, never under 36.
     int KeySide() const;
+    // Makes the keys and the progress the first time, shows them again in a later run.
     void FillPanel();
+    void ShowPanelContents(bool shown);
     void ListenForSpeech();
+    // What is said of the series it follows.
+    void ListenToSeries();
+    // Once the dialog closes, nothing of its series is said any more.
+    void Rest();
     // Brings the panel and the line text up to date once the dialog has handled what happened.
     void RefreshSoon();
     void Refresh();
@@ -72,7 +81,7 @@ private:
     void SayAgain();
 
     win::TDialog &Dialog;
-    const ExerciseSeries &Series;
+    const ExerciseSeries *Series;
     Input TheInput;
     Exercise::Line Line;
     bool WithPad = false;
@@ -81,7 +90,9 @@ private:
     PanelPlace::Where ThePlace = PanelPlace::Where::None;
     int BelowHeight = PanelHeight;
     QWidget *Panel = nullptr;
-    bool PanelFilling = false;
+    // The keys and progress are due in this run (asked for by its first paint), and made.
+    bool PanelDue = false;
+    bool PanelFilled = false;
     NumberPad *ThePad = nullptr;
     SeriesProgress *TheProgress = nullptr;
     PadButton *ReadAloud = nullptr;

@@ -6,11 +6,11 @@
 //
 // PIMO_SOAK_SERIES sets the number of series (default 500).
 #include "app/AppHarness.h"
+#include "app/SeriesDialogs.h"
 #include "app/pimoApp.h"
 #include "exercises/core/ExerciseKinds.h"
 #include "exercises/core/GeneratorTable.h"
-#include "exercises/ui/LearEqualDialog.h"
-#include "exercises/ui/Learn2LDialog.h"
+#include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/ModalAnswerer.h"
 #include "platform/TDecoratedFrame.h"
 #include "settings/Inits.h"
@@ -21,7 +21,6 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
-#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -92,27 +91,20 @@ int seriesCount()
     return ok && count > 0 ? count : kDefaultSeries;
 }
 
-// A series dialog of any of the three classes, with the answers a child could give.
-template <class Dialog> class Answering : public Dialog
+// The answers a child could give in a series dialog of any of the three classes.
+QString rightAnswer(const LearnDialog &series, bool comparison)
 {
-public:
-    using Dialog::Dialog;
+    return comparison ? QString(series.Series().Current().Solution == 1 ? u'>' : u'<')
+                      : QString::number(series.Series().Current().Solution);
+}
 
-    static constexpr bool Comparison = std::is_base_of_v<LearEqualDialog, Dialog>;
-
-    QString Right() const
-    {
-        return Comparison ? QString(this->Series().Current().Solution == 1 ? u'>' : u'<')
-                          : QString::number(this->Series().Current().Solution);
-    }
-    QString Wrong() const
-    {
-        // "=" is never right: the two sides of a comparison always differ.
-        return Comparison ? QStringLiteral("=")
-                          : QString(this->Series().Current().AnswerLength,
-                                    this->Series().Current().Solution == 0 ? u'1' : u'0');
-    }
-};
+QString wrongAnswer(const LearnDialog &series, bool comparison)
+{
+    // "=" is never right: the two sides of a comparison always differ.
+    return comparison ? QStringLiteral("=")
+                      : QString(series.Series().Current().AnswerLength,
+                                series.Series().Current().Solution == 0 ? u'1' : u'0');
+}
 
 // What happens in one series, chosen by its number so that every kind meets every ending.
 struct Plan
@@ -140,27 +132,18 @@ struct Soak : AppHarness
         Start();
     }
 
+    SeriesDialogs Dialogs;
+
+    // Each series in the dialog the program would open for it: kept between series, as the exercise
+    // commands keep them.
     Outcome Play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
     {
         EXPECT_TRUE(App->GetSettings()->SetRewardKind(qint16(plan.RewardKind)));
-        switch (kind.Series()) {
-        case Exercise::Line::One:
-            return Play<LearnDialog>(kind, limit, plan);
-        case Exercise::Line::Comparison:
-            return Play<LearEqualDialog>(kind, limit, plan);
-        case Exercise::Line::Two:
-            return Play<Learn2LDialog>(kind, limit, plan);
-        }
-        return {};
-    }
-
-    template <class Series> Outcome Play(const ExerciseKind &kind, qint16 limit, const Plan &plan)
-    {
-        Answering<Series> series(QStringLiteral("pimo.bmp"), kind.Title, limit, kExercises, kind.Generator,
-                                 App->GetSettings(), App->GetMainWindow());
-        series.Create();
+        LearnDialog &series = Dialogs.Open(kind, limit, kExercises, App->GetSettings(), App->GetMainWindow());
+        series.Prepare();
         series.show();
         series.UpdateWindow();
+        const bool comparison = kind.Series() == Exercise::Line::Comparison;
         ModalAnswerer modals(&series);
         const auto type = [&series](const QString &keys) {
             for (const QChar c : keys)
@@ -169,19 +152,19 @@ struct Soak : AppHarness
         const auto key = [&series](Qt::Key k) { QTest::keyClick(&series, k); };
 
         // Right at once, then taken back and typed again, which a right answer still allows.
-        type(series.Right());
+        type(rightAnswer(series, comparison));
         key(Qt::Key_Return);
         key(Qt::Key_Backspace);
-        type(series.Right());
+        type(rightAnswer(series, comparison));
         key(Qt::Key_Return);
 
         // Wrong, "&Nochmal" by its mnemonic, the answer removed and the right one typed.
-        type(series.Wrong());
+        type(wrongAnswer(series, comparison));
         modals.ThenKey(Qt::Key_N);
         key(Qt::Key_Return);
         for (int i = 0; i < series.Series().Current().AnswerLength; ++i)
             key(Qt::Key_Backspace);
-        type(series.Right());
+        type(rightAnswer(series, comparison));
         key(Qt::Key_Return);
         if (plan.CancelAfterSecond) {
             key(Qt::Key_Escape);
@@ -190,17 +173,17 @@ struct Soak : AppHarness
         key(Qt::Key_Return);
 
         if (plan.SolveThird) {
-            type(series.Wrong());
+            type(wrongAnswer(series, comparison));
             modals.ThenKey(Qt::Key_L);
             key(Qt::Key_Return);
-            type(series.Right()); // ignored while the solution is shown
+            type(rightAnswer(series, comparison)); // ignored while the solution is shown
         } else {
-            type(series.Right());
+            type(rightAnswer(series, comparison));
             key(Qt::Key_Return);
         }
         key(Qt::Key_Return);
 
-        type(series.Right());
+        type(rightAnswer(series, comparison));
         key(Qt::Key_Return);
         modals.ThenKey(Qt::Key_Return); // the reward's OK
         key(Qt::Key_Return);
