@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/ui/WorksheetDialog.h"
 
+#include "dialogs/ButtonFlow.h"
 #include "dialogs/DialogHelp.h"
 #include "exercises/core/Draw.h"
-#include "platform/ButtonTexts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/TouchStyle.h"
 #include "records/ChildProfiles.h"
 #include "records/FactFluency.h"
@@ -91,6 +92,12 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
         Kind->findData(settings::Profile::Read(settings::key::WorksheetKind), KindComboBox::KindRole);
     Kind->setCurrentIndex(remembered > 0 ? remembered : 1);
     Kind->setMaxVisibleItems(20);
+    // The kinds' names and the class's line are long; on a small screen at a large zoom the fields may be
+    // narrower than they are.
+    for (QComboBox *box : {static_cast<QComboBox *>(Kind), Child}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
 
     Limit->setRange(0, TypedLimit::Largest);
     const int rememberedLimit = settings::Profile::Read(settings::key::WorksheetLimit);
@@ -119,31 +126,34 @@ WorksheetDialog::WorksheetDialog(QWidget *parent, std::function<void(bool)> help
     form->addRow(AnswerKey);
     win::LevelLabels(*form);
 
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *print = buttons->addButton(QStringLiteral("&Drucken..."), QDialogButtonBox::ActionRole);
-    QPushButton *preview = buttons->addButton(QStringLiteral("&Vorschau..."), QDialogButtonBox::ActionRole);
-    QPushButton *save =
-        buttons->addButton(QStringLiteral("Als &PDF speichern..."), QDialogButtonBox::ActionRole);
-    buttons->addButton(win::ButtonText(QDialogButtonBox::Close), QDialogButtonBox::RejectRole);
-    QPushButton *help =
-        buttons->addButton(win::ButtonText(QDialogButtonBox::Help), QDialogButtonBox::HelpRole);
+    // On a small screen at a large zoom the buttons go on in a second row.
+    auto *buttons = new ButtonFlow;
+    auto *print = new QPushButton(QStringLiteral("&Drucken..."));
+    auto *preview = new QPushButton(QStringLiteral("&Vorschau..."));
+    auto *save = new QPushButton(QStringLiteral("Als &PDF speichern..."));
+    for (QPushButton *button : {print, preview, save})
+        buttons->addWidget(button);
+    buttons->addWidget(CloseAndHelpButtons(this, HelpContext, HelpUsed));
     print->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Status);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     connect(print, &QPushButton::clicked, this, &WorksheetDialog::Print);
     connect(save, &QPushButton::clicked, this, &WorksheetDialog::Save);
     connect(preview, &QPushButton::clicked, this, &WorksheetDialog::Preview);
     connect(Child, &QComboBox::currentIndexChanged, this, &WorksheetDialog::ChildChanged);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { OpenDialogHelp(this, HelpContext, HelpUsed); });
     connect(Kind, &QComboBox::currentIndexChanged, this, &WorksheetDialog::KindChanged);
     connect(Limit, &QSpinBox::valueChanged, this, &WorksheetDialog::KindChanged);
     connect(Title, &QLineEdit::textEdited, this, [this] { TitleEdited = true; });
     KindChanged();
+    // As wide as the fields and one row of buttons want; on a small screen at a large zoom no wider than the
+    // screen with the window's borders, the buttons then in two rows.
+    const int width = std::min(layout->sizeHint().width(), win::ScreenMetrics::available().width() -
+                                                               2 * win::GetSystemMetrics(win::SM_CXBORDER));
+    resize(width, layout->totalHeightForWidth(width));
 }
 
 WorksheetRequest WorksheetDialog::Request() const

@@ -9,11 +9,13 @@
 #include "records/RecordStore.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"
 #include "worksheets/PdfText.h"
 #include "worksheets/WorksheetKinds.h"
 #include "worksheets/ui/KindComboBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -103,6 +105,40 @@ TEST_F(WorksheetDialogTest, TheClosedFieldNamesAKindAsEveryListDoes)
     EXPECT_EQ(shown.size(), names.size()) << "two kinds under one name";
     Choose(QStringLiteral("Aufgaben < 10"));
     EXPECT_EQ(kinds->ClosedText(kinds->currentIndex()), QStringLiteral("Plus › Aufgaben < 10"));
+}
+
+// On the smallest screen every kind's name shows whole and the buttons stand in one row; at 200 % on
+// 1024 x 768 (512 x 384 left) the window stays on the screen, its buttons inside it.
+TEST(WorksheetDialogOnScreen, FitsTheScreenWithEveryKindWhole)
+{
+    struct Row
+    {
+        const char *Name;
+        QSize Screen;
+        bool OneRow;
+    };
+    const Row rows[] = {{"640x480", {640, 480}, true}, {"1024x768 at 200 %", {512, 384}, false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.Name);
+        TestDirectories directories;
+        const ScreenOverride screen(row.Screen.width(), row.Screen.height());
+        WorksheetDialog dialog(nullptr, [](bool) {});
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_LE(dialog.width(), row.Screen.width() - 2);
+        QList<int> tops;
+        for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dialog.rect().contains(place)) << button->text().toStdString();
+            if (!tops.contains(place.top()))
+                tops.append(place.top());
+        }
+        if (row.OneRow) {
+            EXPECT_EQ(tops.size(), 1) << "the buttons in one row";
+            auto *kinds = dialog.findChild<KindComboBox *>(QStringLiteral("kind"));
+            EXPECT_GE(kinds->width(), kinds->sizeHint().width()) << "the longest kind's name whole";
+        }
+    }
 }
 
 TEST_F(WorksheetDialogTest, TheLimitOnlyForKindsThatTakeOneAndTheTitleFollowsUntilTypedOver)
