@@ -5,6 +5,9 @@
 
 #include <QStringDecoder>
 
+#include <array>
+#include <cstddef>
+
 namespace win {
 
 namespace {
@@ -19,16 +22,16 @@ bool isNamePart(QChar c)
     return isNameStart(c) || (c >= u'0' && c <= u'9');
 }
 
+constexpr QStringView kPunctuation = u",|{}-";
+
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-} // namespace
-
-QList<ResourceToken> ResourceScriptLexer::tokenize(const QByteArray &text, const QString &scriptName)
+// The text decoded line by line, so that a broken byte sequence can be blamed on its line.
+QString decodedByLine(const QByteArray &text, const QString &scriptName)
 {
-    // Decoded line by line so that a broken byte sequence can be blamed on its line.
     QString decoded;
     decoded.reserve(text.size());
     const QList<QByteArray> lines = text.split('\n');
@@ -41,6 +44,17 @@ QList<ResourceToken> ResourceScriptLexer::tokenize(const QByteArray &text, const
             decoded += u'\n';
         decoded += line;
     }
+    return decoded;
+}
+
+} // namespace
+
+QList<ResourceToken> ResourceScriptLexer::tokenize(const QByteArray &text, const QString &scriptName)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = decoder(text);
+    if (decoder.hasError())
+        decoded = decodedByLine(text, scriptName);
     if (decoded.startsWith(QChar(0xFEFF)))
         decoded.remove(0, 1);
     return ResourceScriptLexer(decoded, scriptName).run();
@@ -65,8 +79,15 @@ QList<ResourceToken> ResourceScriptLexer::run()
             tokens.append(numberToken());
         } else if (isNameStart(c)) {
             tokens.append(nameToken());
-        } else if (QStringView(u",|{}-").contains(c)) {
-            tokens.append({ResourceToken::Kind::Punct, QString(c), 0, line_});
+        } else if (const qsizetype punct = kPunctuation.indexOf(c); punct >= 0) {
+            // The one-character texts are shared, not allocated for each of the many commas.
+            static const std::array<QString, kPunctuation.size()> texts = [] {
+                std::array<QString, kPunctuation.size()> all;
+                for (qsizetype i = 0; i < kPunctuation.size(); ++i)
+                    all[std::size_t(i)] = kPunctuation[i];
+                return all;
+            }();
+            tokens.append({ResourceToken::Kind::Punct, texts[std::size_t(punct)], 0, line_});
             ++pos_;
         } else {
             fail(line_, QStringLiteral("unexpected character '%1'").arg(c));
@@ -111,8 +132,18 @@ void ResourceScriptLexer::skipSpaceAndComments()
 ResourceToken ResourceScriptLexer::stringToken()
 {
     const int startLine = line_;
-    QString value;
     ++pos_;
+    // Most strings hold neither an escape nor a doubled quote: those are taken whole.
+    for (qsizetype end = pos_; end < text_.size() && text_[end] != u'\n' && text_[end] != u'\\'; ++end) {
+        if (text_[end] == u'"') {
+            if (at(end + 1) == u'"')
+                break;
+            const QString value = text_.mid(pos_, end - pos_);
+            pos_ = end + 1;
+            return {ResourceToken::Kind::String, value, 0, startLine};
+        }
+    }
+    QString value;
     for (;;) {
         if (pos_ >= text_.size() || text_[pos_] == u'\n')
             fail(startLine, QStringLiteral("unterminated string"));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 
 namespace win {
@@ -169,6 +170,22 @@ const std::array<ControlKind, 19> controlKinds = {{
     {"SCROLLBAR", ControlForm::IdFirst, "SCROLLBAR", {"SBS_HORZ"}},
     {"CONTROL", ControlForm::Generic, "", {}},
 }};
+
+// The styles a control of the kind has before its script adds any, worked out once per kind: a dialog
+// has dozens of controls, and the built-in script is read at every start.
+const StyleSet &defaultStyle(const ControlKind &kind)
+{
+    static const std::array<StyleSet, controlKinds.size()> styles = [] {
+        std::array<StyleSet, controlKinds.size()> all;
+        for (std::size_t i = 0; i < controlKinds.size(); ++i) {
+            all[i] = styleOf({"WS_CHILD", "WS_VISIBLE"});
+            for (const char *name : controlKinds[i].defaults)
+                addStyle(all[i], QString::fromLatin1(name));
+        }
+        return all;
+    }();
+    return styles[std::size_t(&kind - controlKinds.data())];
+}
 
 const Names standardClasses = {"BUTTON", "STATIC", "EDIT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
 
@@ -477,9 +494,7 @@ DialogControl ResourceScriptParser::control()
         fail(keywordToken.line, QStringLiteral("unknown control '%1'").arg(keywordToken.text));
 
     control.className = QString::fromLatin1(kind->className);
-    control.style = styleOf({"WS_CHILD", "WS_VISIBLE"});
-    for (const char *name : kind->defaults)
-        addStyle(control.style, QString::fromLatin1(name));
+    control.style = defaultStyle(*kind);
 
     if (kind->form != ControlForm::IdFirst) {
         control.text = controlText(kind->form != ControlForm::TextFirst);
