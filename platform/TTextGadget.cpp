@@ -11,7 +11,8 @@ namespace win {
 TTextGadget::TTextGadget(int id, Border border, Align align, int numChars, const QString &text)
     : TGadget(id, border), align_(align), numChars_(numChars), text_(text)
 {
-    fitWidth();
+    // Sized once it has the font it is drawn in: the status bar gives it its own at once, and measuring in
+    // the default font first would shape the text twice before the window is on the screen.
 }
 
 void TTextGadget::SetText(const QString &text)
@@ -29,6 +30,7 @@ void TTextGadget::fitWidth()
         52;
     const int frame = rect().width() - GetInnerRect().width();
     fitText(text_, QSize(qCeil(numChars_ * average) + frame, 0));
+    fitted_ = true;
 }
 
 void TTextGadget::changeEvent(QEvent *event)
@@ -36,6 +38,14 @@ void TTextGadget::changeEvent(QEvent *event)
     TGadget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitWidth();
+}
+
+bool TTextGadget::event(QEvent *event)
+{
+    // A gadget shown where its font never changed is sized before it is laid out.
+    if (event->type() == QEvent::Polish && !fitted_)
+        fitWidth();
+    return TGadget::event(event);
 }
 
 void TTextGadget::mouseReleaseEvent(QMouseEvent *event)

@@ -26,6 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void Paint(TDC &dc) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void fitWidth();
@@ -33,6 +34,7 @@ private:
     Align align_;
     int numChars_;
     QString text_;
+    bool fitted_ = false;
 };
 
 } // namespace win
