@@ -18,8 +18,11 @@
 #include "settings/Inits.h"
 #include "settings/Profile.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -113,6 +116,11 @@ void LearnDialog::Restart(int titleId, qint16 limit, qint16 exerciseCount, qint1
         if (QWidget *praise = Control(res::IDC_PRAISE))
             praise->setFont(QFont());
     }
+    // The application follows the focus of the active window through this window's signal; it connects
+    // to it each time the window becomes active and lets go of it only while it stays shown, so one kept
+    // window would gather a connection per series.
+    if (QWindow *window = windowHandle())
+        disconnect(window, QMetaMethod::fromSignal(&QWindow::focusObjectChanged), qApp, QMetaMethod());
     SetDlgItemText(1, OkText);
     OkButton->Reset();
     CancelButton->Reset();
