@@ -9,7 +9,9 @@
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?build directory}
-runs=${2:-9}
+# A single start varies by several milliseconds on a busy machine; the median of 9 moved the ratio by
+# +-0.05 from one run to the next, that of 21 by about +-0.02.
+runs=${2:-21}
 idle=${IDLE_SECONDS:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
