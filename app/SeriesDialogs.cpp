@@ -6,17 +6,58 @@
 #include "exercises/ui/Learn2LDialog.h"
 #include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/SeriesExtras.h"
+#include "platform/DeviceImage.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/TDC.h"
+#include "platform/TDialog.h"
 #include "resources/ResourceIds.h"
 #include "settings/Profile.h"
 
+#include <QImage>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
 const QString SeriesPicture = QStringLiteral("pimo.bmp");
 
+// The steps from next on, each on its own turn of the event loop once it has nothing else to do.
+void runWhenIdle(QObject &owner, std::shared_ptr<const std::vector<std::function<void()>>> steps,
+                 std::size_t next)
+{
+    if (next >= steps->size())
+        return;
+    QTimer::singleShot(0, &owner, [&owner, steps, next] {
+        (*steps)[next]();
+        runWhenIdle(owner, steps, next + 1);
+    });
+}
+
 } // namespace
+
+void SeriesDialogs::PrepareFirst(QWidget &parent)
+{
+    // Most series have one line, and the comparison draws in the same font; the two-line series sizes its
+    // smaller font on the face loaded here. The picture is left to the first series: decoded, it adds
+    // about 0.8 MB, more than the whole start may add to a bare window's memory.
+    const auto steps =
+        std::make_shared<const std::vector<std::function<void()>>>(std::vector<std::function<void()>>{
+            [] { LearnDialog::LineFont(Exercise::Line::One); },
+            [&parent] {
+                // Drawn as the board draws it, on an image of the parent's screen: the stretched face and its
+                // glyphs at that screen's ratio.
+                QImage board = win::DeviceImage::For(parent, QSize(1, 1));
+                win::TDC dc(board);
+                dc.SelectFont(LearnDialog::LineFont(Exercise::Line::One));
+                dc.TextOut(0, 0, QStringLiteral("0123456789+-=?"));
+            },
+            [] { win::TDialog::MeasureFont(res::IDD_SERIES); },
+        });
+    runWhenIdle(parent, steps, 0);
+}
 
 SeriesDialogs::~SeriesDialogs()
 {

@@ -30,6 +30,12 @@ public:
     // At most so many dialogs are kept.
     static constexpr std::size_t Kept = 3;
 
+    // What the first series of a process loads once and every later one finds loaded (its exercise font
+    // sized and drawn on the parent's screen, its template font measured), loaded ahead on the event loop's
+    // idle turns, one step a turn, while the parent lives. A series opened before finds it loaded, or
+    // loads what it needs itself, as without.
+    static void PrepareFirst(QWidget &parent);
+
     // A dialog with its extras for a new series of the kind, its first exercise not posed yet.
     LearnDialog &Open(const ExerciseKind &kind, qint16 limit, qint16 count, Inits *settings, QWidget *parent);
 

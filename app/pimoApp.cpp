@@ -5,6 +5,7 @@
 #include "app/HelpCommands.h"
 #include "app/PlanCommands.h"
 #include "app/RecordCommands.h"
+#include "app/SeriesDialogs.h"
 #include "app/SettingsCommands.h"
 #include "app/TBmpViewWindow.h"
 #include "app/TDateGadget.h"
@@ -125,10 +126,12 @@ void pimoApp::InitInstance()
         return;
     // The greeting plays as soon as the window is on screen; loading the audio stack for it before
     // would only keep the child waiting for the window.
-    win::FirstFrame::Then(frame, [] {
+    // What the first series loads once is loaded after it, while the child looks at the window.
+    win::FirstFrame::Then(frame, [frame] {
         win::StartupTrace::Step("first frame");
         win::sndPlaySound(QStringLiteral("hihoo.wav"), win::SND_ASYNC);
         win::StartupTrace::Step("greeting started, audio stack loaded");
+        SeriesDialogs::PrepareFirst(*frame);
     });
 
     // Leaves Move, Minimize and Close: the frame can be neither resized nor maximised.

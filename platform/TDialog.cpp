@@ -4,6 +4,7 @@
 #include "platform/TFont.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -72,6 +73,15 @@ QString withoutMnemonic(const QString &text)
     return shown;
 }
 
+// The face and point size of a template's font; the old system font where the template names none.
+std::pair<QString, int> fontOf(const DialogTemplate &dialogTemplate)
+{
+    return {dialogTemplate.fontFace.isEmpty() ? QStringLiteral("MS Sans Serif") : dialogTemplate.fontFace,
+            dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : 8};
+}
+
+int measuredFonts = 0;
+
 // Measured once per template font: every series opens its dialog with the same one. Widgets live on the
 // GUI thread only.
 QSize baseUnitsOf(const QFont &font, const QString &face, int points)
@@ -79,6 +89,7 @@ QSize baseUnitsOf(const QFont &font, const QString &face, int points)
     static std::map<std::pair<QString, int>, QSize> measured;
     const auto [place, isNew] = measured.try_emplace({face, points});
     if (isNew) {
+        ++measuredFonts;
         const QFontMetrics metrics(font);
         place->second = QSize(mulDiv(metrics.horizontalAdvance(QStringLiteral(
                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
@@ -217,14 +228,25 @@ TDialog::TDialog(QWidget *parent, const DialogTemplate &dialogTemplate)
     build(dialogTemplate);
 }
 
+QSize TDialog::MeasureFont(int templateId)
+{
+    const auto [face, points] = fontOf(templateById(templateId));
+    // As a dialog has it: the template's font over what the application gives dialogs.
+    return baseUnitsOf(TFont::FromPoints(face, points).font().resolve(QApplication::font("QDialog")), face,
+                       points);
+}
+
+int TDialog::MeasuredFonts()
+{
+    return measuredFonts;
+}
+
 void TDialog::build(const DialogTemplate &dialogTemplate)
 {
     setWindowFlags(frame_.DialogFlags());
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(dialogTemplate.caption);
-    const QString face =
-        dialogTemplate.fontFace.isEmpty() ? QStringLiteral("MS Sans Serif") : dialogTemplate.fontFace;
-    const int points = dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : 8;
+    const auto [face, points] = fontOf(dialogTemplate);
     setFont(TFont::FromPoints(face, points));
     baseUnits_ = baseUnitsOf(font(), face, points);
 

@@ -55,6 +55,11 @@ public:
     // Dialog units of this dialog's font into pixels.
     QRect MapDialogRect(const QRect &units) const;
     QSize BaseUnits() const { return baseUnits_; }
+    // The dialog units of a template's font, measured as a dialog of the template measures them, once per
+    // process: measured ahead, the first dialog of the template finds them, and its font loaded.
+    static QSize MeasureFont(int templateId);
+    // How many template fonts have been measured in this process so far.
+    static int MeasuredFonts();
 
     // A control's command (a button press) as the dialog's message loop delivers it.
     void Command(int id);

@@ -96,14 +96,36 @@ QString TFont::MapFace(const QString &face)
     return face;
 }
 
+namespace {
+
+// The fonts sized so far, each once per request: every series builds its dialog with the same few fonts,
+// and finding the size that gives a cell height asks the font database up to four times.
+struct SizedRequests
+{
+    using Request = std::tuple<QString, int, int, int, bool>;
+    QMutex Lock;
+    std::map<Request, QFont> Fonts;
+};
+
+SizedRequests &sizedFonts()
+{
+    static SizedRequests fonts;
+    return fonts;
+}
+
+} // namespace
+
+int TFont::SizedFonts()
+{
+    auto &[lock, sized] = sizedFonts();
+    const QMutexLocker locker(&lock);
+    return int(sized.size());
+}
+
 TFont::TFont(const QString &face, int height, int width, int weight, bool italic)
 {
-    // Measured once per request: every series builds its dialog with the same few fonts, and finding the
-    // size that gives a cell height asks the font database up to four times.
-    using Request = std::tuple<QString, int, int, int, bool>;
-    static QMutex lock;
-    static std::map<Request, QFont> sized;
-    const Request request{face, height, width, weight, italic};
+    auto &[lock, sized] = sizedFonts();
+    const SizedRequests::Request request{face, height, width, weight, italic};
     {
         const QMutexLocker locker(&lock);
         if (const auto found = sized.find(request); found != sized.end()) {

@@ -23,6 +23,9 @@ public:
     const QFont &font() const { return font_; }
     operator const QFont &() const { return font_; }
 
+    // How many fonts have been sized in this process so far: each request is sized once.
+    static int SizedFonts();
+
     // The face that fontconfig should be asked for in place of an old platform face name.
     static QString MapFace(const QString &face);
 

@@ -49,11 +49,9 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
                          qint16 generatorNumber, Inits *settings, QWidget *parent, int templateId,
                          Exercise::Line kind)
     : TCenterDialog(parent, templateId), PictureFile(pictureFile.left(Inits::FileNameLength)),
-      // Two lines need a smaller font than the one line of the other series.
-      ExerciseLineFont(settings::Profile::Read(settings::key::ExerciseFont),
-                       kind == Exercise::Line::Two ? 25 : 30, kind == Exercise::Line::Two ? 20 : 25),
-      BackgroundBrush(palette().color(QPalette::Base)), JokeFileName(QStringLiteral("witz")),
-      Settings(settings), SeriesDraw(0), LineKind(kind), OkText(GetDlgItemText(1))
+      ExerciseLineFont(LineFont(kind)), BackgroundBrush(palette().color(QPalette::Base)),
+      JokeFileName(QStringLiteral("witz")), Settings(settings), SeriesDraw(0), LineKind(kind),
+      OkText(GetDlgItemText(1))
 {
     NewRules(limit, exerciseCount, generatorNumber);
     // A true-colour screen reports -1 colours; only a real two-colour screen shows the picture inverted.
@@ -75,6 +73,12 @@ LearnDialog::LearnDialog(const QString &pictureFile, int titleId, qint16 limit, 
     for (int digit = 0; digit < 10; ++digit)
         BindCommand(res::IDC_DIGITS[digit], [this, digit] { CmDigit(digit); });
     BindCommand(res::IDC_BACKSPACE, [this] { CmBackspace(); });
+}
+
+win::TFont LearnDialog::LineFont(Exercise::Line kind)
+{
+    return win::TFont(settings::Profile::Read(settings::key::ExerciseFont),
+                      kind == Exercise::Line::Two ? 25 : 30, kind == Exercise::Line::Two ? 20 : 25);
 }
 
 void LearnDialog::NewRules(qint16 limit, qint16 exerciseCount, qint16 generatorNumber)

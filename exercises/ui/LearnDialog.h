@@ -50,6 +50,9 @@ public:
     void Input(QChar key);
     // The y of the exercise line on the board.
     qint16 GetLineTop() const { return LineTop; }
+    // The font a series of the kind draws its exercise lines in, as the exercise font setting names it
+    // now: two lines need a smaller one than the one line of the other series.
+    static win::TFont LineFont(Exercise::Line kind);
 
     // A dialog kept after its series, hidden, for another series of the same kind: a new series with its
     // title, as if the dialog were just made; what the dialog was built with (fonts, colours, the panel)

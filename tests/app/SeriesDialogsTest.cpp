@@ -2,11 +2,14 @@
 // The series dialogs kept between series: a series in a kept dialog opens exactly as in a new one, whatever
 // the series before it left on the board, in its counters or in its panel, and a change of what the dialog
 // was built with takes effect.
+#include "app/SeriesDialogs.h"
 #include "app/AppHarness.h"
 #include "exercises/ui/ExerciseLineText.h"
 #include "exercises/ui/LearnDialog.h"
 #include "exercises/ui/ModalAnswerer.h"
 #include "exercises/ui/NumberPad.h"
+#include "platform/TDialog.h"
+#include "platform/TFont.h"
 #include "settings/Profile.h"
 #include "support/CoreFakes.h"
 
@@ -193,4 +196,50 @@ TEST_F(SeriesDialogsFixture, ASeriesInAKeptDialogOpensAsInANewOne)
         EXPECT_EQ(differingPixels(again.Picture, fresh.Picture), 0)
             << "the board, the buttons, the praise line and the panel as a new dialog shows them";
     }
+}
+
+// What the first series of a process loads once (its exercise font sized, its template font measured) is
+// loaded on the idle turns after the main window's first frame; whichever comes first, the warm-up or the
+// first series, the other sizes and measures nothing again.
+TEST_F(SeriesDialogsFixture, TheFirstSeriesFindsItsFontsLoadedAhead)
+{
+    Start();
+    QTest::qWait(200);
+    const int sized = win::TFont::SizedFonts();
+    const int measured = win::TDialog::MeasuredFonts();
+    ASSERT_TRUE(Run(5033).Dialog);
+    EXPECT_EQ(win::TFont::SizedFonts(), sized) << "the first series sized a font of its own";
+    EXPECT_EQ(win::TDialog::MeasuredFonts(), measured) << "the first series measured its template font";
+}
+
+TEST_F(SeriesDialogsFixture, ASeriesOpenedAtOnceShowsAsOneOpenedAfterTheWarmUp)
+{
+    // The first at once, its warm-up left to the idle turns of its modal loop; the second in a program
+    // started again, with every font loaded ahead.
+    Start();
+    const Shown atOnce = Run(5033);
+    ASSERT_TRUE(atOnce.Dialog);
+    const int sized = win::TFont::SizedFonts();
+    const int measured = win::TDialog::MeasuredFonts();
+    QTest::qWait(200);
+    EXPECT_EQ(win::TFont::SizedFonts(), sized) << "the warm-up sized a font again";
+    EXPECT_EQ(win::TDialog::MeasuredFonts(), measured);
+    Start();
+    QTest::qWait(200);
+    const Shown afterWarmUp = Run(5033);
+    ASSERT_TRUE(afterWarmUp.Dialog);
+    EXPECT_EQ(differingPixels(atOnce.Picture, afterWarmUp.Picture), 0);
+}
+
+TEST_F(SeriesDialogsFixture, AWindowClosedBeforeItsWarmUpEndsIt)
+{
+    const int sized = win::TFont::SizedFonts();
+    const int measured = win::TDialog::MeasuredFonts();
+    {
+        QWidget window;
+        SeriesDialogs::PrepareFirst(window);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(win::TFont::SizedFonts(), sized);
+    EXPECT_EQ(win::TDialog::MeasuredFonts(), measured);
 }
