@@ -6,7 +6,9 @@
 //                             on every key and fills itself black
 //   MenuCommandToSeriesShown  the command " Aufgaben < 10" until the series dialog has painted itself,
 //                             against a plain dialog of the same size run modally until it has painted
-//                             itself
+//                             itself; besides the whole run, the process's first opening (which loads
+//                             what every later one finds ready) and the later ones each against the
+//                             plain dialog's same openings
 //   Generator/N               exercises made by generator N, against formatting one exercise text
 //   NextExerciseReadAloud     "Nächste" until the next exercise line is on the screen with the pad, the
 //                             progress and reading aloud switched on, against the same dialog without
@@ -154,9 +156,11 @@ void MenuCommandToSeriesShown(benchmark::State &state)
     FirstPaint plain([&plainDialog](QObject *o) { return o == plainDialog; });
     qint64 baseline = 0;
     qint64 measured = 0;
+    qint64 firstBaseline = 0;
+    qint64 firstMeasured = 0;
     for (auto _ : state) {
         const qint64 shown = series.Measure([&app] { app.Command(5033); });
-        baseline += plain.Measure([&app, &plainDialog] {
+        const qint64 floor = plain.Measure([&app, &plainDialog] {
             QDialog dialog(app.GetMainWindow());
             dialog.resize(534, 321);
             plainDialog = &dialog;
@@ -167,10 +171,20 @@ void MenuCommandToSeriesShown(benchmark::State &state)
             state.SkipWithError("the series dialog never painted");
             break;
         }
+        if (firstMeasured == 0) {
+            firstMeasured = shown;
+            firstBaseline = floor;
+        }
+        baseline += floor;
         measured += shown;
         state.SetIterationTime(double(shown) / 1e9);
     }
     record(state, "command to series shown", measured, baseline);
+    BenchSummary::RecordTime("command to the first series shown", double(firstMeasured),
+                             double(firstBaseline));
+    const double later = double(std::max<benchmark::IterationCount>(state.iterations() - 1, 1));
+    BenchSummary::RecordTime("command to a later series shown", double(measured - firstMeasured) / later,
+                             double(baseline - firstBaseline) / later);
 }
 BENCHMARK(MenuCommandToSeriesShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
