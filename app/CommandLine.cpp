@@ -153,8 +153,8 @@ public:
 
 private:
     int Argc = 1;
-    char TheName[5] = "pimo";
-    char *Argv[2] = {TheName, nullptr};
+    char ProgramName[5] = "pimo";
+    char *Argv[2] = {ProgramName, nullptr};
     std::optional<QCoreApplication> Application;
 };
 
@@ -177,7 +177,7 @@ CommandLine::CommandLine(const QStringList &arguments)
                 break;
             }
             if (!option->ValueName) {
-                TheGiven.append({argument, {}});
+                GivenOptions.append({argument, {}});
                 continue;
             }
             if (i + option->ValueCount >= arguments.size()) {
@@ -187,7 +187,7 @@ CommandLine::CommandLine(const QStringList &arguments)
             }
             const QStringList values = arguments.mid(i + 1, option->ValueCount);
             Error = valueProblem(*option, values);
-            TheGiven.append({argument, values});
+            GivenOptions.append({argument, values});
             i += option->ValueCount;
             continue;
         }
@@ -271,8 +271,8 @@ std::optional<int> CommandLine::AnswerWithoutDisplay() const
 
 bool CommandLine::IsSet(const QString &option) const
 {
-    return std::any_of(TheGiven.cbegin(), TheGiven.cend(),
-                       [&option](const Given &given) { return given.TheOption == option; });
+    return std::any_of(GivenOptions.cbegin(), GivenOptions.cend(),
+                       [&option](const Given &given) { return given.Name == option; });
 }
 
 QString CommandLine::Value(const QString &option) const
@@ -283,18 +283,18 @@ QString CommandLine::Value(const QString &option) const
 QStringList CommandLine::Repeated(const QString &option) const
 {
     QStringList values;
-    for (const Given &given : TheGiven) {
-        if (given.TheOption == option)
-            values.append(given.TheValues.value(0));
+    for (const Given &given : GivenOptions) {
+        if (given.Name == option)
+            values.append(given.Words.value(0));
     }
     return values;
 }
 
 QStringList CommandLine::Values(const QString &option) const
 {
-    const auto found = std::find_if(TheGiven.cbegin(), TheGiven.cend(),
-                                    [&option](const Given &given) { return given.TheOption == option; });
-    return found == TheGiven.cend() ? QStringList() : found->TheValues;
+    const auto found = std::find_if(GivenOptions.cbegin(), GivenOptions.cend(),
+                                    [&option](const Given &given) { return given.Name == option; });
+    return found == GivenOptions.cend() ? QStringList() : found->Words;
 }
 
 int CommandLine::Say(QTextStream &err, const QString &message, int code)

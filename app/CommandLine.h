@@ -39,10 +39,10 @@ public:
 private:
     struct Given
     {
-        QString TheOption;
-        QStringList TheValues;
+        QString Name;
+        QStringList Words;
     };
 
-    QList<Given> TheGiven;
+    QList<Given> GivenOptions;
     QString Error;
 };

@@ -71,7 +71,7 @@ RecordCommands::RecordCommands(pimoApp &app) : App(app)
 
 bool RecordCommands::MayRun(int command)
 {
-    return !ParentsCommands.contains(command) || TheLock.Ask(App.GetMainWindow());
+    return !ParentsCommands.contains(command) || ParentsLock.Ask(App.GetMainWindow());
 }
 
 void RecordCommands::WatchMinimising()
@@ -83,7 +83,7 @@ void RecordCommands::WatchMinimising()
     QObject::connect(frame->windowHandle(), &QWindow::windowStateChanged, frame,
                      [this](Qt::WindowState state) {
                          if (state == Qt::WindowMinimized)
-                             TheLock.Close();
+                             ParentsLock.Close();
                      });
 }
 
@@ -124,7 +124,7 @@ void RecordCommands::CmSwitchChild()
 
 void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
 {
-    TheChild = child;
+    Practising = child;
     settings::Profile::SetActiveChild(child ? child->Number : 0);
     App.GetSettings()->ReadChildValues();
     App.SetExerciseCount(App.GetSettings()->GetExerciseCount());
@@ -161,16 +161,16 @@ void RecordCommands::SetChild(const std::optional<ChildProfile> &child)
 
 RecordWriter &RecordCommands::Writer()
 {
-    if (!TheWriter) {
-        TheWriter = std::make_unique<RecordWriter>();
+    if (!LazyWriter) {
+        LazyWriter = std::make_unique<RecordWriter>();
         // The child never hears of a file that refuses: the writer tries again by itself, and the parents
         // see it in the status bar and in "Lernstand...".
-        QObject::connect(TheWriter.get(), &RecordWriter::StateChanged, TheWriter.get(),
+        QObject::connect(LazyWriter.get(), &RecordWriter::StateChanged, LazyWriter.get(),
                          [this] { ShowState(); });
-        QObject::connect(TheWriter.get(), &RecordWriter::Saved, TheWriter.get(),
+        QObject::connect(LazyWriter.get(), &RecordWriter::Saved, LazyWriter.get(),
                          [this] { App.RequestSchoolUpload(); });
     }
-    return *TheWriter;
+    return *LazyWriter;
 }
 
 void RecordCommands::TidyAtStart(bool uploading)
@@ -181,13 +181,13 @@ void RecordCommands::TidyAtStart(bool uploading)
 
 void RecordCommands::CloseRecord()
 {
-    if (TheWriter)
-        TheWriter->Close();
+    if (LazyWriter)
+        LazyWriter->Close();
 }
 
 void RecordCommands::FetchAhead(bool onlyWhenAdapting)
 {
-    const QString child = TheChild ? TheChild->Id : QString();
+    const QString child = Practising ? Practising->Id : QString();
     if (Fetched == child || (onlyWhenAdapting && settings::Profile::Read(settings::key::Adapt) == 0))
         return;
     Fetched = child;
@@ -196,7 +196,7 @@ void RecordCommands::FetchAhead(bool onlyWhenAdapting)
 
 void RecordCommands::ShowState()
 {
-    const RecordState &state = TheWriter->State();
+    const RecordState &state = LazyWriter->State();
     const qint64 waited =
         state.WaitingSince.isValid() ? state.WaitingSince.msecsTo(QDateTime::currentDateTimeUtc()) : 0;
     if (state.WaitingSeries > 0 && waited < kSignAfterMs)
@@ -224,11 +224,11 @@ std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, cons
                                                        qint16 limit)
 {
     // A series begins: the child is at the keys, so the settings a parent opened close.
-    TheLock.Close();
+    ParentsLock.Close();
     SeriesRecorder::Context context;
-    if (TheChild) {
-        context.ChildId = TheChild->Id;
-        context.ChildName = TheChild->Name;
+    if (Practising) {
+        context.ChildId = Practising->Id;
+        context.ChildName = Practising->Name;
     }
     context.Command = kind.Command;
     context.Kind = kind.ShortName();
@@ -246,10 +246,10 @@ std::unique_ptr<SeriesRecorder> RecordCommands::Record(LearnDialog &series, cons
 void RecordCommands::CmChildren()
 {
     ChildrenDialog dialog(App.GetMainWindow(), [&app = App](bool used) { app.SetHelpUsed(used); });
-    if (dialog.exec() != QDialog::Accepted || !TheChild)
+    if (dialog.exec() != QDialog::Accepted || !Practising)
         return;
     // The child practising may have been renamed, changed or deleted.
-    SetChild(ChildProfiles::ById(TheChild->Id));
+    SetChild(ChildProfiles::ById(Practising->Id));
 }
 
 void RecordCommands::ShowSchoolCommands(win::TDecoratedFrame &frame)
@@ -267,17 +267,17 @@ void RecordCommands::CmClasses()
 
 void RecordCommands::Flush()
 {
-    if (TheWriter)
-        (void)TheWriter->Flush(); // bounded; a series not written yet only counts later
+    if (LazyWriter)
+        (void)LazyWriter->Flush(); // bounded; a series not written yet only counts later
 }
 
 void RecordCommands::CmProgress()
 {
     // The series just played is in the file before the view reads it, or the view says that it waits.
     QString unsaved;
-    if (TheWriter) {
-        (void)TheWriter->Flush(); // bounded; what is not written yet shows in the line below
-        unsaved = TheWriter->State().ParentLine();
+    if (LazyWriter) {
+        (void)LazyWriter->Flush(); // bounded; what is not written yet shows in the line below
+        unsaved = LazyWriter->State().ParentLine();
     }
     RecordStore store(RecordStore::DefaultPath(), RecordStore::Access::ReadOnly);
     // For the adults only: how the uploads to the school stand, never a box over the practice.
@@ -285,7 +285,7 @@ void RecordCommands::CmProgress()
     if (const SchoolUploader *school = App.GetSchoolUploader())
         schoolLine = SchoolUploadState::Read(RecordStore::DefaultPath()).Line(school->LastProblem());
     const std::optional<AdultWindows::PractiseRequest> practise = AdultWindows::current().ShowProgress(
-        store, TheChild ? TheChild->Id : QString(), unsaved, schoolLine, App.GetMainWindow());
+        store, Practising ? Practising->Id : QString(), unsaved, schoolLine, App.GetMainWindow());
     if (!practise)
         return;
     // "Üben": the child chosen practises from now on, with the menu's own command, as if chosen there.

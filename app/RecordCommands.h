@@ -33,14 +33,14 @@ public:
     // Once the main window is shown: with children set up, asks who practises today. Minimising the
     // window from then on closes the settings a parent opened.
     void AskWhoPractises();
-    const std::optional<ChildProfile> &Child() const { return TheChild; }
+    const std::optional<ChildProfile> &Child() const { return Practising; }
     // The child whose own settings apply from now on; nothing: without a name.
     void SetChild(const std::optional<ChildProfile> &child);
     // Shows "Klassen..." where the school has set a database.
     static void ShowSchoolCommands(win::TDecoratedFrame &frame);
     // Whether the command may run now: a command of the parents' menu asks for the PIN when one is set.
     bool MayRun(int command);
-    ParentLock &Lock() { return TheLock; }
+    ParentLock &Lock() { return ParentsLock; }
     // Follows the series into the record, with adaptive practice when it is on; call Finish once the
     // series dialog has closed.
     std::unique_ptr<SeriesRecorder> Record(LearnDialog &series, const ExerciseKind &kind, qint16 limit);
@@ -66,12 +66,12 @@ private:
     void WatchMinimising();
 
     pimoApp &App;
-    ParentLock TheLock;
+    ParentLock ParentsLock;
     QSet<int> ParentsCommands;
-    std::optional<ChildProfile> TheChild;
+    std::optional<ChildProfile> Practising;
     win::TTextGadget *NameGadget = nullptr;
     ChildBadge *Badge = nullptr;
-    std::unique_ptr<RecordWriter> TheWriter;
+    std::unique_ptr<RecordWriter> LazyWriter;
     std::optional<QString> Fetched; // the child whose cards and facts were fetched
     QLabel *UnsavedSign = nullptr;
     QTimer UnsavedTimer;

@@ -47,7 +47,7 @@ const QDate kToday(2026, 12, 22);
 struct Kind
 {
     int Command;
-    const char *TheKind;
+    const char *ShortName;
     const char *Title;
 };
 
@@ -95,7 +95,7 @@ private:
             series.ChildId = children[child].isEmpty() ? QString() : QStringLiteral("id-") + children[child];
             series.ChildName = children[child];
             series.Command = kind.Command;
-            series.Kind = QString::fromLatin1(kind.TheKind);
+            series.Kind = QString::fromLatin1(kind.ShortName);
             series.Title = QString::fromUtf8(kind.Title);
             series.Limit = 10;
             series.StartedAt = QDateTime(kToday.addDays(-random.bounded(180)), QTime(15, 0), Qt::UTC);

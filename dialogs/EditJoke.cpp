@@ -50,12 +50,12 @@ EditJoke::Layout EditJoke::LaidOut() const
             layout->ensureBlockLayout(block);
         const QTextLayout *text = block.layout();
         if (!text || text->lineCount() == 0) {
-            laidOut.TheLines << block.text();
+            laidOut.ScreenLines << block.text();
             continue;
         }
         for (int i = 0; i < text->lineCount(); ++i) {
             const QTextLine line = text->lineAt(i);
-            laidOut.TheLines << block.text().mid(line.textStart(), line.textLength());
+            laidOut.ScreenLines << block.text().mid(line.textStart(), line.textLength());
             laidOut.Height += line.height();
         }
     }
@@ -64,7 +64,7 @@ EditJoke::Layout EditJoke::LaidOut() const
 
 QStringList EditJoke::Lines() const
 {
-    return LaidOut().TheLines;
+    return LaidOut().ScreenLines;
 }
 
 bool EditJoke::Fits() const
@@ -72,11 +72,11 @@ bool EditJoke::Fits() const
     if (document()->characterCount() - 1 > MaxChars)
         return false;
     const Layout laidOut = LaidOut();
-    if (laidOut.TheLines.size() > JokeFile::EditorLines ||
+    if (laidOut.ScreenLines.size() > JokeFile::EditorLines ||
         laidOut.Height + 2 * document()->documentMargin() > viewport()->height())
         return false;
     // Blanks at the end of a wrapped line stand outside the field; they alone may be cut when saving.
-    return std::all_of(laidOut.TheLines.cbegin(), laidOut.TheLines.cend(), [](const QString &line) {
+    return std::all_of(laidOut.ScreenLines.cbegin(), laidOut.ScreenLines.cend(), [](const QString &line) {
         return lengthWithoutTrailingBlanks(line) <= JokeFile::EditorLineLength;
     });
 }

@@ -29,7 +29,7 @@ protected:
 private:
     struct Layout
     {
-        QStringList TheLines;
+        QStringList ScreenLines;
         qreal Height = 0;
     };
     Layout LaidOut() const;

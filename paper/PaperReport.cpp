@@ -15,7 +15,7 @@
 struct PaperReport::Block
 {
     enum class Kind { Heading, Paragraph, Table, Chart, Page };
-    Kind TheKind = Kind::Paragraph;
+    Kind BlockKind = Kind::Paragraph;
     QString Text;
     QList<Column> Columns;
     QList<QStringList> Rows;
@@ -45,8 +45,8 @@ class Layout
 public:
     Layout(QPagedPaintDevice &device, QPainter &painter, bool draw, int pageCount, QString title,
            QString date)
-        : Device(device), Painter(painter), TheDraw(draw), PageCount(pageCount), TheTitle(std::move(title)),
-          Date(std::move(date))
+        : Device(device), Painter(painter), Drawing(draw), PageCount(pageCount),
+          ReportTitle(std::move(title)), Date(std::move(date))
     {
         const QSizeF size = device.pageLayout().paintRect(QPageLayout::Point).size();
         Area = QRectF(QPointF(0, 0), size);
@@ -54,8 +54,8 @@ public:
         StartPage();
     }
 
-    int Pages() const { return ThePage; }
-    bool Failed() const { return TheFailed; }
+    int Pages() const { return PageNumber; }
+    bool Failed() const { return DeviceFailed; }
 
     void Heading(const QString &text)
     {
@@ -136,7 +136,7 @@ public:
         scale();
         double segmentTop = Y;
         const auto grid = [&](double segmentBottom) {
-            if (!TheDraw)
+            if (!Drawing)
                 return;
             Painter.setPen(QPen(kRule, 0.3, Qt::DotLine));
             for (int tick = 0; tick <= kTicks; ++tick) {
@@ -156,7 +156,7 @@ public:
             const double share = maximum > 0 ? std::clamp(bar.Value / maximum, 0.0, 1.0) : 0;
             const double barHeight = std::min(height - 3, LineHeight(body));
             const QRectF rect(barLeft, Y + (height - barHeight) / 2, barWidth * share, barHeight);
-            if (TheDraw)
+            if (Drawing)
                 Painter.fillRect(rect, kBarColour);
             PutText(body, QRectF(rect.right() + 3, Y, valueWidth + 4, height), bar.ValueText,
                     Qt::AlignLeft | Qt::AlignVCenter);
@@ -172,7 +172,7 @@ public:
             NewPage();
         if (!heading.isEmpty())
             Heading(heading);
-        if (TheDraw) {
+        if (Drawing) {
             Painter.save();
             draw(Painter, QRectF(0, Y, Area.width(), Bottom() - Y));
             Painter.restore();
@@ -246,7 +246,7 @@ private:
     void Row(const QFont &font, const QList<PaperReport::Column> &columns, const QList<double> &widths,
              const QStringList &cells, double height, const QColor &fill)
     {
-        if (TheDraw)
+        if (Drawing)
             Painter.fillRect(QRectF(0, Y, Area.width(), height), fill);
         double x = 0;
         for (qsizetype i = 0; i < widths.size(); ++i) {
@@ -256,7 +256,7 @@ private:
                     (columns[i].Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
             x += widths[i];
         }
-        if (TheDraw) {
+        if (Drawing) {
             Painter.setPen(QPen(kRule, 0.3));
             Painter.drawLine(QPointF(0, Y + height), QPointF(Area.width(), Y + height));
         }
@@ -265,7 +265,7 @@ private:
     void PutText(const QFont &font, const QRectF &rect, const QString &text,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
     {
-        if (!TheDraw || text.isEmpty())
+        if (!Drawing || text.isEmpty())
             return;
         Painter.setFont(font);
         Painter.setPen(Qt::black);
@@ -279,29 +279,29 @@ private:
     }
     void NewPage()
     {
-        if (TheDraw && !Device.newPage())
-            TheFailed = true;
+        if (Drawing && !Device.newPage())
+            DeviceFailed = true;
         StartPage();
     }
     void StartPage()
     {
-        ++ThePage;
+        ++PageNumber;
         // Header: the title (wrapped, never cut) on the left, the date on the right, a rule below.
         const QFont small = Font(kSmallPoints);
         const QFont body = Font(PaperReport::BodyPoints);
         const QFont title = Font(kTitlePoints, true);
         const double dateWidth = TextWidth(body, Date) + 4;
         const double titleWidth = Area.width() - dateWidth - kGap;
-        const double height = std::max(TextHeight(title, TheTitle, titleWidth), LineHeight(body));
-        PutText(title, QRectF(0, 0, titleWidth, height), TheTitle);
+        const double height = std::max(TextHeight(title, ReportTitle, titleWidth), LineHeight(body));
+        PutText(title, QRectF(0, 0, titleWidth, height), ReportTitle);
         PutText(body, QRectF(Area.width() - dateWidth, 0, dateWidth, height), Date,
                 Qt::AlignRight | Qt::AlignBottom);
-        if (TheDraw) {
+        if (Drawing) {
             Painter.setPen(QPen(kRule, 0.6));
             Painter.drawLine(QPointF(0, height + 3), QPointF(Area.width(), height + 3));
         }
         const QString footer =
-            QStringLiteral("Seite %1 von %2").arg(ThePage).arg(std::max(PageCount, ThePage));
+            QStringLiteral("Seite %1 von %2").arg(PageNumber).arg(std::max(PageCount, PageNumber));
         PutText(small, QRectF(0, Area.height() - LineHeight(small), Area.width(), LineHeight(small)), footer,
                 Qt::AlignHCenter | Qt::AlignBottom);
         Top = height + 3 + kGap;
@@ -310,21 +310,23 @@ private:
 
     QPagedPaintDevice &Device;
     QPainter &Painter;
-    bool TheDraw;
+    bool Drawing;
     int PageCount;
-    QString TheTitle;
+    QString ReportTitle;
     QString Date;
     QRectF Area;
     double Dpi = 72;
     double Top = 0;
     double Y = 0;
-    int ThePage = 0;
-    bool TheFailed = false;
+    int PageNumber = 0;
+    bool DeviceFailed = false;
 };
 
 } // namespace
 
-PaperReport::PaperReport(QString title, QString date) : TheTitle(std::move(title)), Date(std::move(date)) {}
+PaperReport::PaperReport(QString title, QString date) : ReportTitle(std::move(title)), Date(std::move(date))
+{
+}
 PaperReport::~PaperReport() = default;
 PaperReport::PaperReport(PaperReport &&) noexcept = default;
 PaperReport &PaperReport::operator=(PaperReport &&) noexcept = default;
@@ -332,7 +334,7 @@ PaperReport &PaperReport::operator=(PaperReport &&) noexcept = default;
 void PaperReport::AddHeading(const QString &text)
 {
     auto block = std::make_shared<Block>();
-    block->TheKind = Block::Kind::Heading;
+    block->BlockKind = Block::Kind::Heading;
     block->Text = text;
     Blocks.append(block);
 }
@@ -340,7 +342,7 @@ void PaperReport::AddHeading(const QString &text)
 void PaperReport::AddParagraph(const QString &text)
 {
     auto block = std::make_shared<Block>();
-    block->TheKind = Block::Kind::Paragraph;
+    block->BlockKind = Block::Kind::Paragraph;
     block->Text = text;
     Blocks.append(block);
 }
@@ -348,7 +350,7 @@ void PaperReport::AddParagraph(const QString &text)
 void PaperReport::AddTable(const QList<Column> &columns, const QList<QStringList> &rows)
 {
     auto block = std::make_shared<Block>();
-    block->TheKind = Block::Kind::Table;
+    block->BlockKind = Block::Kind::Table;
     block->Columns = columns;
     block->Rows = rows;
     Blocks.append(block);
@@ -358,7 +360,7 @@ void PaperReport::AddBarChart(const QString &title, const QList<Bar> &bars, doub
                               const std::function<QString(double)> &tickText)
 {
     auto block = std::make_shared<Block>();
-    block->TheKind = Block::Kind::Chart;
+    block->BlockKind = Block::Kind::Chart;
     block->Text = title;
     block->Bars = bars;
     block->Maximum = maximum;
@@ -369,7 +371,7 @@ void PaperReport::AddBarChart(const QString &title, const QList<Bar> &bars, doub
 void PaperReport::AddPage(const QString &heading, PageDrawer draw)
 {
     auto block = std::make_shared<Block>();
-    block->TheKind = Block::Kind::Page;
+    block->BlockKind = Block::Kind::Page;
     block->Text = heading;
     block->Draw = std::move(draw);
     Blocks.append(block);
@@ -387,9 +389,9 @@ bool PaperReport::Print(QPagedPaintDevice &device) const
     // One unit of the painter is one point, whatever the device's resolution.
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const auto run = [&](bool draw, int pageCount) {
-        Layout layout(device, painter, draw, pageCount, TheTitle, Date);
+        Layout layout(device, painter, draw, pageCount, ReportTitle, Date);
         for (const std::shared_ptr<Block> &block : Blocks) {
-            switch (block->TheKind) {
+            switch (block->BlockKind) {
             case Block::Kind::Heading:
                 layout.Heading(block->Text);
                 break;
@@ -428,7 +430,7 @@ win::WriteFailure PaperReport::SavePdf(const QString &path) const
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        writer.setTitle(TheTitle);
+        writer.setTitle(ReportTitle);
         writer.setCreator(QStringLiteral("Pimo"));
         printed = Print(writer);
     }

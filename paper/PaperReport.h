@@ -28,7 +28,7 @@ public:
     PaperReport(PaperReport &&) noexcept;
     PaperReport &operator=(PaperReport &&) noexcept;
 
-    QString Title() const { return TheTitle; }
+    QString Title() const { return ReportTitle; }
 
     // A heading of a part, kept on one page with what follows it.
     void AddHeading(const QString &text);
@@ -69,7 +69,7 @@ public:
 private:
     struct Block;
 
-    QString TheTitle;
+    QString ReportTitle;
     QString Date;
     QList<std::shared_ptr<Block>> Blocks;
 };

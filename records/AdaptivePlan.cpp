@@ -14,9 +14,9 @@ std::optional<LeitnerCard> AdaptivePlan::Next(int seq)
 {
     if (Budget <= 0 || seq > Count)
         return std::nullopt;
-    for (qsizetype i = 0; i < TheMissed.size(); ++i) {
-        if (seq - TheMissed[i].Seq >= 2) {
-            const LeitnerCard card = TheMissed.takeAt(i).Card;
+    for (qsizetype i = 0; i < ComingBack.size(); ++i) {
+        if (seq - ComingBack[i].Seq >= 2) {
+            const LeitnerCard card = ComingBack.takeAt(i).Card;
             --Budget;
             Repeated.append(card.Text);
             return card;
@@ -38,9 +38,9 @@ void AdaptivePlan::Ended(int seq, const LeitnerCard &card, ExerciseOutcome outco
     // Once per series: a repeat that is missed again waits for the next series.
     if (Repeated.contains(card.Text))
         return;
-    for (const Missed &missed : std::as_const(TheMissed)) {
+    for (const Missed &missed : std::as_const(ComingBack)) {
         if (missed.Card.Text == card.Text)
             return;
     }
-    TheMissed.append({card, seq});
+    ComingBack.append({card, seq});
 }

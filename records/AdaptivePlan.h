@@ -32,6 +32,6 @@ private:
     int Count;
     int Budget;
     QList<LeitnerCard> Due;
-    QList<Missed> TheMissed;
+    QList<Missed> ComingBack;
     QList<QString> Repeated; // texts already brought back in this series
 };

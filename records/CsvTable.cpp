@@ -17,7 +17,7 @@ QString field(const QString &text)
 
 } // namespace
 
-CsvTable::CsvTable(const QStringList &header) : TheBytes(Start(header)) {}
+CsvTable::CsvTable(const QStringList &header) : Encoded(Start(header)) {}
 
 QByteArray CsvTable::Start(const QStringList &header)
 {
@@ -35,7 +35,7 @@ QByteArray CsvTable::Row(const QStringList &fields)
 
 void CsvTable::Append(const QStringList &fields)
 {
-    TheBytes += Row(fields);
+    Encoded += Row(fields);
 }
 
 win::WriteFailure CsvTable::Save(const QString &path) const
@@ -43,6 +43,6 @@ win::WriteFailure CsvTable::Save(const QString &path) const
     CsvFile file(path);
     if (win::WriteFailure problem = file.Open())
         return problem;
-    (void)file.Write(TheBytes); // a failure is told by Commit
+    (void)file.Write(Encoded); // a failure is told by Commit
     return file.Commit();
 }

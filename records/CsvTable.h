@@ -19,11 +19,11 @@ public:
     // The byte-order mark and the header row; one row with its line end, for a table written row by row.
     static QByteArray Start(const QStringList &header);
     static QByteArray Row(const QStringList &fields);
-    const QByteArray &Bytes() const { return TheBytes; }
+    const QByteArray &Bytes() const { return Encoded; }
 
     // Writes the table to path, whole or not at all ("-" is standard output).
     [[nodiscard]] win::WriteFailure Save(const QString &path) const;
 
 private:
-    QByteArray TheBytes;
+    QByteArray Encoded;
 };

@@ -73,14 +73,14 @@ std::optional<Fact> Fact::FromText(QStringView text)
             return std::nullopt;
         fact.A = *left / *right;
     }
-    if (!IsFact(fact.TheOperation, fact.A, fact.B))
+    if (!IsFact(fact.Operator, fact.A, fact.B))
         return std::nullopt;
     return fact;
 }
 
 QString Fact::Text() const
 {
-    switch (TheOperation) {
+    switch (Operator) {
     case Operation::Plus:
         return QStringLiteral("%1 + %2").arg(A).arg(B);
     case Operation::Minus:
@@ -95,7 +95,7 @@ QString Fact::Text() const
 
 int Fact::Solution() const
 {
-    switch (TheOperation) {
+    switch (Operator) {
     case Operation::Plus:
         return A + B;
     case Operation::Minus:

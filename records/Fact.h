@@ -15,7 +15,7 @@ struct Fact
 {
     enum class Operation { Plus, Minus, Times, Divide };
 
-    Operation TheOperation = Operation::Plus;
+    Operation Operator = Operation::Plus;
     // Plus: a + b; Minus: a − b; Times: a · b; Divide: (a·b) : b, a being the quotient.
     int A = 0;
     int B = 0;
@@ -40,5 +40,5 @@ struct Fact
 
 inline size_t qHash(const Fact &fact, size_t seed = 0)
 {
-    return qHashMulti(seed, int(fact.TheOperation), fact.A, fact.B);
+    return qHashMulti(seed, int(fact.Operator), fact.A, fact.B);
 }

@@ -27,8 +27,8 @@ std::optional<Fact> FactGrid::At(int row, int column) const
 
 bool FactGrid::Holds(const Fact &fact) const
 {
-    return fact.TheOperation == Operation && fact.A >= FirstRow && fact.A <= LastRow &&
-           fact.B >= FirstColumn && fact.B <= LastColumn && Fact::IsFact(fact.TheOperation, fact.A, fact.B) &&
+    return fact.Operator == Operation && fact.A >= FirstRow && fact.A <= LastRow && fact.B >= FirstColumn &&
+           fact.B <= LastColumn && Fact::IsFact(fact.Operator, fact.A, fact.B) &&
            !(Continues && Continues->Holds(fact));
 }
 

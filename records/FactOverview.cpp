@@ -10,7 +10,7 @@ const QLocale kGerman(QLocale::German, QLocale::Germany);
 QString shareText(const FactOverview::Cell &cell)
 {
     return QStringLiteral("%1: bei %2 von %3 Kindern sicher")
-        .arg(cell.TheFact->Text(), kGerman.toString(cell.Sure), kGerman.toString(cell.Children));
+        .arg(cell.Content->Text(), kGerman.toString(cell.Sure), kGerman.toString(cell.Children));
 }
 
 // Fills every grid's cells with make(fact); a grid shown only once posed needs posed(fact) for one.
@@ -20,16 +20,16 @@ template <typename Make, typename Posed> FactOverview build(bool several, Make m
     overview.Several = several;
     for (const FactGrid &definition : FactGrid::All()) {
         FactOverview::Grid grid;
-        grid.TheGrid = &definition;
+        grid.Definition = &definition;
         grid.Several = several;
         bool anyPosed = false;
         for (int row = 0; row < definition.Rows(); ++row) {
             for (int column = 0; column < definition.Columns(); ++column) {
                 FactOverview::Cell cell;
-                cell.TheFact = definition.At(row, column);
-                if (cell.TheFact) {
+                cell.Content = definition.At(row, column);
+                if (cell.Content) {
                     make(cell);
-                    anyPosed = anyPosed || posed(*cell.TheFact);
+                    anyPosed = anyPosed || posed(*cell.Content);
                     ++grid.Facts;
                     grid.Sure += cell.Children > 0 && cell.Sure == cell.Children;
                 }
@@ -56,11 +56,11 @@ FactOverview FactOverview::OfChild(const FactTable::Facts &facts, double sureSec
     return build(
         false,
         [&](Cell &cell) {
-            const FactHistory history = facts.value(*cell.TheFact);
+            const FactHistory history = facts.value(*cell.Content);
             cell.State = FactFluency::StateOf(history, sureSeconds);
             cell.Children = 1;
             cell.Sure = cell.State == FactFluency::State::Sure;
-            cell.Description = FactFluency::Describe(*cell.TheFact, history, sureSeconds);
+            cell.Description = FactFluency::Describe(*cell.Content, history, sureSeconds);
         },
         [&](const Fact &fact) { return facts.contains(fact); });
 }
@@ -73,7 +73,7 @@ FactOverview FactOverview::OfChildren(const QList<FactTable::Facts> &children, d
             cell.Children = int(children.size());
             for (const FactTable::Facts &facts : children)
                 cell.Sure +=
-                    FactFluency::StateOf(facts.value(*cell.TheFact), sureSeconds) == FactFluency::State::Sure;
+                    FactFluency::StateOf(facts.value(*cell.Content), sureSeconds) == FactFluency::State::Sure;
             cell.Description = shareText(cell);
         },
         [&](const Fact &fact) {
@@ -88,7 +88,7 @@ FactOverview FactOverview::OfCounts(const QHash<Fact, int> &sure, const QHash<Fa
         true,
         [&](Cell &cell) {
             cell.Children = children;
-            cell.Sure = sure.value(*cell.TheFact);
+            cell.Sure = sure.value(*cell.Content);
             cell.Description = shareText(cell);
         },
         [&](const Fact &fact) { return posed.value(fact) > 0; });

@@ -15,7 +15,7 @@ class FactOverview
 public:
     struct Cell
     {
-        std::optional<Fact> TheFact;                        // nothing: the grid has no fact there
+        std::optional<Fact> Content;                        // nothing: the grid has no fact there
         FactFluency::State State = FactFluency::State::New; // of one child
         int Sure = 0;                                       // children for whom it is "sicher"
         int Children = 0;                                   // children counted
@@ -24,12 +24,12 @@ public:
     };
     struct Grid
     {
-        const FactGrid *TheGrid = nullptr;
+        const FactGrid *Definition = nullptr;
         QList<Cell> Cells; // row by row
         int Facts = 0;
         int Sure = 0; // facts "sicher" (for several children: for every one of them)
         bool Several = false;
-        const Cell &At(int row, int column) const { return Cells[row * TheGrid->Columns() + column]; }
+        const Cell &At(int row, int column) const { return Cells[row * Definition->Columns() + column]; }
         // "34 von 121 sicher"; for several children "3 von 121 für alle Kinder sicher".
         QString Summary() const;
     };

@@ -38,11 +38,11 @@ bool FactPractice::Practises(Menu menu, const Fact &fact)
 {
     switch (menu) {
     case Menu::Plus:
-        return fact.TheOperation == Fact::Operation::Plus;
+        return fact.Operator == Fact::Operation::Plus;
     case Menu::Minus:
-        return fact.TheOperation == Fact::Operation::Minus;
+        return fact.Operator == Fact::Operation::Minus;
     case Menu::Times:
-        return fact.TheOperation == Fact::Operation::Times || fact.TheOperation == Fact::Operation::Divide;
+        return fact.Operator == Fact::Operation::Times || fact.Operator == Fact::Operation::Divide;
     }
     return false;
 }
@@ -73,7 +73,7 @@ QList<Fact> FactPractice::Choose(const FactTable::Facts &facts, Menu menu, int c
         QList<Fact> candidates = byState.value(state);
         // The table's order is no order for the child.
         std::sort(candidates.begin(), candidates.end(), [](const Fact &x, const Fact &y) {
-            return std::tuple(int(x.TheOperation), x.A, x.B) < std::tuple(int(y.TheOperation), y.A, y.B);
+            return std::tuple(int(x.Operator), x.A, x.B) < std::tuple(int(y.Operator), y.A, y.B);
         });
         shuffle(candidates, draw);
         pool.append(candidates);

@@ -56,7 +56,7 @@ bool readRow(const QSqlQuery &query, int first, Fact &fact, FactHistory &history
 void bindKey(QSqlQuery &query, const QString &childId, const Fact &fact)
 {
     query.addBindValue(childId.isNull() ? QStringLiteral("") : childId);
-    query.addBindValue(Fact::StoredName(fact.TheOperation));
+    query.addBindValue(Fact::StoredName(fact.Operator));
     query.addBindValue(fact.A);
     query.addBindValue(fact.B);
 }

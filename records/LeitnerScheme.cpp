@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-LeitnerScheme::LeitnerScheme(QList<LeitnerCard> cards) : TheCards(std::move(cards)) {}
+LeitnerScheme::LeitnerScheme(QList<LeitnerCard> cards) : Deck(std::move(cards)) {}
 
 QList<LeitnerCard> LeitnerScheme::Due(int count, const std::function<bool(const LeitnerCard &)> &prefer) const
 {
     QList<std::pair<bool, LeitnerCard>> due;
-    for (const LeitnerCard &card : TheCards) {
+    for (const LeitnerCard &card : Deck) {
         if (card.Box < Learned)
             due.append({prefer && prefer(card), card});
     }
@@ -27,13 +27,13 @@ QList<LeitnerCard> LeitnerScheme::Due(int count, const std::function<bool(const 
 void LeitnerScheme::Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
                            const QString &seriesId, const QDateTime &now, const QString &exercise)
 {
-    auto card = std::find_if(TheCards.begin(), TheCards.end(),
+    auto card = std::find_if(Deck.begin(), Deck.end(),
                              [&](const LeitnerCard &c) { return c.Text == text && c.Solution == solution; });
     switch (outcome) {
     case ExerciseOutcome::AfterRetry:
     case ExerciseOutcome::SolutionShown:
-        if (card == TheCards.end()) {
-            TheCards.append({text, solution, Missed, seriesId, now, exercise});
+        if (card == Deck.end()) {
+            Deck.append({text, solution, Missed, seriesId, now, exercise});
         } else {
             card->Box = Missed;
             card->ChangedIn = seriesId;
@@ -43,7 +43,7 @@ void LeitnerScheme::Record(const QString &text, const QString &solution, Exercis
     case ExerciseOutcome::FirstTry:
         // Only a later series counts, and each series only once: the repeat within the series in which it
         // was missed shows the child still remembers the solution just seen.
-        if (card != TheCards.end() && card->Box < Learned && card->ChangedIn != seriesId) {
+        if (card != Deck.end() && card->Box < Learned && card->ChangedIn != seriesId) {
             ++card->Box;
             card->ChangedIn = seriesId;
             card->UpdatedAt = now;

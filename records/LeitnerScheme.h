@@ -29,8 +29,8 @@ public:
     void Record(const QString &text, const QString &solution, ExerciseOutcome outcome,
                 const QString &seriesId, const QDateTime &now, const QString &exercise = {});
 
-    const QList<LeitnerCard> &Cards() const { return TheCards; }
+    const QList<LeitnerCard> &Cards() const { return Deck; }
 
 private:
-    QList<LeitnerCard> TheCards;
+    QList<LeitnerCard> Deck;
 };

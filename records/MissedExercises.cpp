@@ -65,7 +65,7 @@ QList<MissedExercises::Entry> MissedExercises::ForChild(RecordStore &store, cons
                     ofState.append(it.key());
             }
             std::sort(ofState.begin(), ofState.end(), [](const Fact &a, const Fact &b) {
-                return std::tuple(int(a.TheOperation), a.A, a.B) < std::tuple(int(b.TheOperation), b.A, b.B);
+                return std::tuple(int(a.Operator), a.A, a.B) < std::tuple(int(b.Operator), b.A, b.B);
             });
             for (const Fact &fact : std::as_const(ofState)) {
                 if (entries.size() >= count)

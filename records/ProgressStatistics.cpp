@@ -19,7 +19,7 @@ constexpr double kTrendStep = 0.05;
 
 struct KindTally
 {
-    ProgressStatistics::Kind TheKind;
+    ProgressStatistics::Kind Summary;
     int Command = 0;
     std::vector<double> Seconds;
     int Recent = 0, RecentRight = 0, Earlier = 0, EarlierRight = 0;
@@ -164,20 +164,21 @@ ProgressStatistics ProgressStatistics::Compute(RecordStore &store, const RecordF
     ProgressStatistics result;
     std::sort(totals->Kinds.begin(), totals->Kinds.end(),
               [](const RunningTotals::Kind &a, const RunningTotals::Kind &b) {
-                  return menuOrder(a.Command, a.TheKind, b.Command, b.TheKind);
+                  return menuOrder(a.Command, a.ShortName, b.Command, b.ShortName);
               });
     for (const RunningTotals::Kind &kind : std::as_const(totals->Kinds)) {
         result.Total += kind.Count;
         result.FirstTry += kind.FirstTry;
-        result.Kinds.append({kind.TheKind, kind.Title, kind.Count, kind.FirstTry, median(kind.TheTenths),
+        result.Kinds.append({kind.ShortName, kind.Title, kind.Count, kind.FirstTry,
+                             median(kind.AnswersByTenths),
                              trendOf(kind.Recent, kind.RecentRight, kind.Earlier, kind.EarlierRight)});
     }
     for (const RunningTotals::Day &day : std::as_const(totals->Days))
-        result.Days.append({day.TheDay, day.Count, day.FirstTry});
+        result.Days.append({day.Date, day.Count, day.FirstTry});
     for (const auto &[text, count] : std::as_const(totals->MostMissed))
         result.MostWrong.append({text, count});
     result.Complete = addTyped(store, filter, result.MostWrong);
-    if (filter.TheWho == RecordFilter::Who::All)
+    if (filter.Whose == RecordFilter::Who::All)
         result.Children = childrenOf(store, today, window);
     return result;
 }
@@ -203,11 +204,11 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
             result.FirstTry += right;
 
             KindTally &tally = kinds[series.Kind];
-            tally.TheKind.TheKind = series.Kind;
-            tally.TheKind.Title = series.Title;
+            tally.Summary.ShortName = series.Kind;
+            tally.Summary.Title = series.Title;
             tally.Command = series.Command;
-            ++tally.TheKind.Count;
-            tally.TheKind.FirstTry += right;
+            ++tally.Summary.Count;
+            tally.Summary.FirstTry += right;
             tally.Seconds.push_back(seconds);
 
             // Days as the child lived them, in local time.
@@ -220,7 +221,7 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
             }
             if (day >= chartStart && day <= today) {
                 Day &entry = days[day];
-                entry.TheDay = day;
+                entry.Date = day;
                 ++entry.Count;
                 entry.FirstTry += right;
             }
@@ -232,13 +233,13 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
     for (KindTally &tally : kinds)
         ordered.append(&tally);
     std::sort(ordered.begin(), ordered.end(), [](const KindTally *a, const KindTally *b) {
-        return menuOrder(a->Command, a->TheKind.TheKind, b->Command, b->TheKind.TheKind);
+        return menuOrder(a->Command, a->Summary.ShortName, b->Command, b->Summary.ShortName);
     });
     for (KindTally *tally : ordered) {
-        tally->TheKind.MedianSeconds = median(tally->Seconds);
-        tally->TheKind.TheTrend =
+        tally->Summary.MedianSeconds = median(tally->Seconds);
+        tally->Summary.Direction =
             trendOf(tally->Recent, tally->RecentRight, tally->Earlier, tally->EarlierRight);
-        result.Kinds.append(tally->TheKind);
+        result.Kinds.append(tally->Summary);
     }
     result.Days = days.values();
     for (auto it = wrong.cbegin(); it != wrong.cend(); ++it)
@@ -249,7 +250,7 @@ ProgressStatistics ProgressStatistics::Scan(RecordStore &store, const RecordFilt
     if (result.MostWrong.size() > MostWrongShown)
         result.MostWrong.resize(MostWrongShown);
     result.Complete = addTyped(store, filter, result.MostWrong) && result.Complete;
-    if (filter.TheWho == RecordFilter::Who::All)
+    if (filter.Whose == RecordFilter::Who::All)
         result.Children = childrenOf(store, today, std::nullopt);
     return result;
 }

@@ -26,17 +26,17 @@ public:
 
     struct Kind
     {
-        QString TheKind;
+        QString ShortName;
         QString Title; // of its latest series
         int Count = 0;
         int FirstTry = 0;
         double MedianSeconds = 0;
-        Trend TheTrend = Trend::Unknown;
+        Trend Direction = Trend::Unknown;
         double FirstTryShare() const { return Count ? double(FirstTry) / Count : 0; }
     };
     struct Day
     {
-        QDate TheDay;
+        QDate Date;
         int Count = 0;
         int FirstTry = 0;
         double FirstTryShare() const { return Count ? double(FirstTry) / Count : 0; }

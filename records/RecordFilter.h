@@ -8,7 +8,7 @@
 struct RecordFilter
 {
     enum class Who { All, NoName, ChildId, ChildName };
-    Who TheWho = Who::All;
+    Who Whose = Who::All;
     QString Value;
 
     static RecordFilter All() { return {}; }

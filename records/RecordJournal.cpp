@@ -75,7 +75,7 @@ QJsonObject seriesJson(const SeriesRecord &series)
             {"right_count", series.RightCount},
             {"rewarded", series.Rewarded},
             {"reward", series.Reward},
-            {"state", series_state::storedName(series.TheState)},
+            {"state", series_state::storedName(series.Status)},
             {"exercises", exercises}};
 }
 
@@ -95,7 +95,7 @@ std::optional<SeriesRecord> seriesFrom(const QJsonObject &json)
     series.RightCount = json.value("right_count").toInt();
     series.Rewarded = json.value("rewarded").toBool();
     series.Reward = json.value("reward").toString();
-    series.TheState = series_state::fromStoredName(json.value("state").toString());
+    series.Status = series_state::fromStoredName(json.value("state").toString());
     if (series.Id.isEmpty() || series.Kind.isEmpty() || !series.StartedAt.isValid())
         return std::nullopt;
     for (const QJsonValue &value : json.value("exercises").toArray()) {
@@ -160,7 +160,8 @@ std::optional<RecordJournal::Contents> parse(const QByteArray &bytes)
 
 } // namespace
 
-RecordJournal::RecordJournal(const QString &recordPath) : ThePath(recordPath + QStringLiteral(".warten.json"))
+RecordJournal::RecordJournal(const QString &recordPath)
+    : JournalPath(recordPath + QStringLiteral(".warten.json"))
 {
 }
 
@@ -173,12 +174,12 @@ bool RecordJournal::Write(const Contents &contents) const
     for (const KindCards &entry : contents.Cards)
         cards.append(cardsJson(entry));
     const QJsonObject root{{"format", kFormat}, {"series", series}, {"cards", cards}};
-    return win::WriteFileAtomically(ThePath, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return win::WriteFileAtomically(JournalPath, QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
 std::optional<RecordJournal::Contents> RecordJournal::Read() const
 {
-    const win::RegularFile::Contents file = win::RegularFile::Read(ThePath, kMaxSize);
+    const win::RegularFile::Contents file = win::RegularFile::Read(JournalPath, kMaxSize);
     if (file.status == win::RegularFile::Status::Missing)
         return std::nullopt;
     if (file.status == win::RegularFile::Status::Ok) {
@@ -186,13 +187,13 @@ std::optional<RecordJournal::Contents> RecordJournal::Read() const
             return contents;
     }
     // Kept for a look by hand, out of the way of every later start.
-    const QString aside = ThePath + QStringLiteral(".unlesbar");
+    const QString aside = JournalPath + QStringLiteral(".unlesbar");
     QFile::remove(aside);
-    QFile::rename(ThePath, aside);
+    QFile::rename(JournalPath, aside);
     return std::nullopt;
 }
 
 void RecordJournal::Remove() const
 {
-    QFile::remove(ThePath);
+    QFile::remove(JournalPath);
 }

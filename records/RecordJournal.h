@@ -23,7 +23,7 @@ public:
     // The journal beside the record at recordPath.
     explicit RecordJournal(const QString &recordPath);
 
-    const QString &Path() const { return ThePath; }
+    const QString &Path() const { return JournalPath; }
     // False when the file could not be written; an older journal then stays as it was.
     [[nodiscard]] bool Write(const Contents &contents) const;
     // Nothing when there is no journal; a damaged one is moved aside (".unlesbar") so that it is neither
@@ -32,5 +32,5 @@ public:
     void Remove() const;
 
 private:
-    QString ThePath;
+    QString JournalPath;
 };

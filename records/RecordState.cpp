@@ -30,7 +30,7 @@ QString RecordState::ParentLine() const
         return {};
     const QString waiting =
         german::Count(WaitingSeries, QStringLiteral("Reihe wartet"), QStringLiteral("Reihen warten"));
-    const QString reason = Reason(TheProblem);
+    const QString reason = Reason(Cause);
     return QStringLiteral("Nicht gespeichert: ") + waiting +
            (reason.isEmpty() ? QString() : QStringLiteral(" – ") + reason);
 }

@@ -20,7 +20,7 @@ struct RecordState
     };
 
     int WaitingSeries = 0;
-    Problem TheProblem = Problem::None;
+    Problem Cause = Problem::None;
     QDateTime WaitingSince; // UTC; null while nothing waits
 
     // "Nicht gespeichert: 3 Reihen warten – die Datei ist gesperrt"; empty while nothing waits.

@@ -128,7 +128,7 @@ bool isOpenable(const QString &path)
 
 QString filterCondition(const RecordFilter &filter)
 {
-    switch (filter.TheWho) {
+    switch (filter.Whose) {
     case RecordFilter::Who::All:
         return QStringLiteral("1");
     case RecordFilter::Who::NoName:
@@ -143,7 +143,7 @@ QString filterCondition(const RecordFilter &filter)
 
 bool matches(const RecordFilter &filter, const SeriesRecord &series)
 {
-    switch (filter.TheWho) {
+    switch (filter.Whose) {
     case RecordFilter::Who::All:
         return true;
     case RecordFilter::Who::NoName:
@@ -181,7 +181,7 @@ bool insertSeries(QSqlDatabase &db, const SeriesRecord &series, QSqlError &error
     query.addBindValue(series.RightCount);
     query.addBindValue(series.Rewarded ? 1 : 0);
     query.addBindValue(notNull(series.Reward));
-    query.addBindValue(series_state::storedName(series.TheState));
+    query.addBindValue(series_state::storedName(series.Status));
     if (!query.exec()) {
         error = query.lastError();
         return false;
@@ -295,7 +295,7 @@ bool closeBrokenOff(QSqlDatabase &db, const QSet<QString> &own, int &closed, QSq
 } // namespace
 
 RecordStore::RecordStore(QString path, Access access)
-    : Path(std::move(path)), TheAccess(access),
+    : Path(std::move(path)), AskedAccess(access),
       Connection(QStringLiteral("pimo-record-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       BusyTimeoutMs(kBusyTimeoutMs)
 {
@@ -313,13 +313,13 @@ QString RecordStore::DefaultPath()
 
 void RecordStore::Fail(RecordState::Problem problem)
 {
-    TheProblem = problem;
+    Cause = problem;
 }
 
 void RecordStore::SetBusyTimeout(int milliseconds)
 {
     BusyTimeoutMs = milliseconds;
-    if (TheOpen) {
+    if (Opened) {
         QSqlQuery pragma(Db);
         pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
     }
@@ -327,9 +327,9 @@ void RecordStore::SetBusyTimeout(int milliseconds)
 
 bool RecordStore::Open()
 {
-    if (TheOpen)
+    if (Opened)
         return true;
-    const bool readOnly = TheAccess == Access::ReadOnly || ReadOnly;
+    const bool readOnly = AskedAccess == Access::ReadOnly || ReadOnly;
     if (readOnly && !QFileInfo::exists(Path))
         return false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
@@ -413,7 +413,7 @@ bool RecordStore::Open()
             }
         }
     }
-    TheOpen = true;
+    Opened = true;
     return true;
 }
 
@@ -424,7 +424,7 @@ void RecordStore::Close()
         Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(Connection);
     }
-    TheOpen = false;
+    Opened = false;
 }
 
 void RecordStore::Merge(const SeriesRecord &series)
@@ -469,7 +469,7 @@ bool RecordStore::Retry()
 {
     if (Tidied && Pending.isEmpty() && PendingCards.isEmpty())
         return true;
-    if (ReadOnly || TheAccess == Access::ReadOnly) {
+    if (ReadOnly || AskedAccess == Access::ReadOnly) {
         Fail(ReadOnly ? RecordState::Problem::Newer : RecordState::Problem::ReadOnly);
         return false;
     }
@@ -489,7 +489,7 @@ bool RecordStore::WritePending()
 {
     if (TryWrite())
         return true;
-    if (TheProblem == RecordState::Problem::Full && Open()) {
+    if (Cause == RecordState::Problem::Full && Open()) {
         // The log may hold what the file itself has room for: fold it in, and try once more at once.
         QSqlQuery checkpoint(Db);
         checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -524,12 +524,12 @@ bool RecordStore::TryWrite()
     }
     const bool journalMerged = JournalRead && !Tidied;
     WroteClosed = closed > 0 || std::any_of(Pending.cbegin(), Pending.cend(), [](const SeriesRecord &series) {
-                      return series.TheState != SeriesRecord::State::Open;
+                      return series.Status != SeriesRecord::State::Open;
                   });
     Tidied = true;
     Pending.clear();
     PendingCards.clear();
-    TheProblem = RecordState::Problem::None;
+    Cause = RecordState::Problem::None;
     if (journalMerged)
         RecordJournal(Path).Remove();
     return true;
@@ -604,7 +604,7 @@ SeriesRecord seriesFromRow(const QSqlQuery &series)
     record.RightCount = series.value(10).toInt();
     record.Rewarded = series.value(11).toInt() != 0;
     record.Reward = series.value(12).toString();
-    record.TheState = series_state::fromStoredName(series.value(13).toString());
+    record.Status = series_state::fromStoredName(series.value(13).toString());
     return record;
 }
 
@@ -634,7 +634,7 @@ bool RecordStore::ReadSeries(const RecordFilter &filter, QHash<QString, SeriesRe
     series.setForwardOnly(true);
     series.prepare(seriesColumns(Version) + QStringLiteral(" FROM series s WHERE ") +
                    filterCondition(filter));
-    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+    if (filter.Whose == RecordFilter::Who::ChildId || filter.Whose == RecordFilter::Who::ChildName)
         series.bindValue(QStringLiteral(":who"), filter.Value);
     if (!series.exec())
         return false;
@@ -651,7 +651,7 @@ bool RecordStore::QueryExercises(const RecordFilter &filter, const QString &colu
     query.prepare(QStringLiteral("SELECT e.series_id, ") + columns +
                   QStringLiteral(" FROM exercise e JOIN series s ON s.id = e.series_id WHERE ") +
                   filterCondition(filter) + QStringLiteral(" ORDER BY e.ordinal"));
-    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+    if (filter.Whose == RecordFilter::Who::ChildId || filter.Whose == RecordFilter::Who::ChildName)
         query.bindValue(QStringLiteral(":who"), filter.Value);
     return query.exec();
 }
@@ -806,7 +806,7 @@ std::optional<bool> RecordStore::VisitColumns(const RecordFilter &filter, const 
         return std::nullopt;
     SqliteRows rows(Path, BusyTimeoutMs);
     QList<std::pair<QString, QString>> parameters;
-    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+    if (filter.Whose == RecordFilter::Who::ChildId || filter.Whose == RecordFilter::Who::ChildName)
         parameters.append({QStringLiteral(":who"), filter.Value});
     if (!rows.Run(QStringLiteral("SELECT ") + expressions.join(QStringLiteral(", ")) +
                       QStringLiteral(" FROM exercise e JOIN series s ON s.id = e.series_id WHERE ") +
@@ -831,7 +831,7 @@ namespace {
 
 void bindWho(const RecordFilter &filter, QSqlQuery &query)
 {
-    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+    if (filter.Whose == RecordFilter::Who::ChildId || filter.Whose == RecordFilter::Who::ChildName)
         query.bindValue(QStringLiteral(":who"), filter.Value);
 }
 

@@ -87,7 +87,7 @@ public:
     QHash<QString, FactTable::Facts> FactsOfAll(bool *complete = nullptr);
 
     // Why the last write failed; None after one that went through.
-    RecordState::Problem Problem() const { return TheProblem; }
+    RecordState::Problem Problem() const { return Cause; }
     // The history, newest first, a page at a time, so that a long record is never read whole: the number
     // of series the filter selects, and limit of them after the first offset. Only what is in the file.
     int SeriesCount(const RecordFilter &filter);
@@ -137,10 +137,10 @@ private:
     void Fail(RecordState::Problem problem);
 
     QString Path;
-    Access TheAccess;
+    Access AskedAccess;
     QString Connection;
     QSqlDatabase Db;
-    bool TheOpen = false;
+    bool Opened = false;
     bool ReadOnly = false;
     bool Empty = false; // a reader found the file without tables
     int Version = 0;    // of the open file
@@ -150,6 +150,6 @@ private:
     QSet<QString> OwnSeries;  // the series this object was given, never closed as broken off
     bool Tidied = false;      // what an earlier run left open is closed, its journal merged
     bool JournalRead = false; // the journal is in m_pending
-    RecordState::Problem TheProblem = RecordState::Problem::None;
+    RecordState::Problem Cause = RecordState::Problem::None;
     bool WroteClosed = false;
 };

@@ -13,7 +13,7 @@ constexpr int kMaxRetryDelayMs = 60'000;
 } // namespace
 
 RecordWorker::RecordWorker(QString path, Reports reports)
-    : Path(std::move(path)), TheReports(std::move(reports)), Soon(new QTimer(this)), Retry(new QTimer(this))
+    : Path(std::move(path)), ReportTo(std::move(reports)), Soon(new QTimer(this)), Retry(new QTimer(this))
 {
     Soon->setSingleShot(true);
     Retry->setSingleShot(true);
@@ -32,11 +32,11 @@ int RecordWorker::RetryDelayMs(int failures)
 
 RecordStore &RecordWorker::Store()
 {
-    if (!TheStore) {
-        TheStore = std::make_unique<RecordStore>(Path);
-        TheStore->SetBusyTimeout(kBusyTimeoutMs);
+    if (!LazyStore) {
+        LazyStore = std::make_unique<RecordStore>(Path);
+        LazyStore->SetBusyTimeout(kBusyTimeoutMs);
     }
-    return *TheStore;
+    return *LazyStore;
 }
 
 void RecordWorker::Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards)
@@ -60,8 +60,8 @@ void RecordWorker::Tidy()
     const bool written = Store().Retry();
     Tried(written);
     // Asked for by a school computer at start: the upload follows, whatever was closed.
-    if (written && !Store().WroteClosedSeries() && TheReports.Saved)
-        TheReports.Saved();
+    if (written && !Store().WroteClosedSeries() && ReportTo.Saved)
+        ReportTo.Saved();
 }
 
 QHash<QString, QList<LeitnerCard>> RecordWorker::CardsOf(const QString &childId)
@@ -79,8 +79,8 @@ void RecordWorker::Tried(bool written)
     if (written) {
         Failures = 0;
         Retry->stop();
-        if (Store().WroteClosedSeries() && TheReports.Saved)
-            TheReports.Saved();
+        if (Store().WroteClosedSeries() && ReportTo.Saved)
+            ReportTo.Saved();
     } else {
         ++Failures;
         // Each failure waits longer, however many series come meanwhile.
@@ -95,7 +95,7 @@ RecordState RecordWorker::State()
     RecordState state;
     if (Retry->isActive()) {
         state.WaitingSeries = Store().PendingSeries();
-        state.TheProblem = Store().Problem();
+        state.Cause = Store().Problem();
         state.WaitingSince =
             LastState.WaitingSince.isValid() ? LastState.WaitingSince : QDateTime::currentDateTimeUtc();
     }
@@ -108,19 +108,19 @@ void RecordWorker::Report()
     if (state == LastState)
         return;
     LastState = state;
-    if (TheReports.TheState)
-        TheReports.TheState(state);
+    if (ReportTo.StateChanged)
+        ReportTo.StateChanged(state);
 }
 
 void RecordWorker::Close()
 {
     Soon->stop();
     Retry->stop();
-    if (TheStore) {
-        TheStore->SetBusyTimeout(0);
+    if (LazyStore) {
+        LazyStore->SetBusyTimeout(0);
         // A full disk gets its last try here (with the log folded in); what is left waits in the journal.
-        if (!TheStore->Retry())
-            (void)TheStore->KeepInJournal(); // nothing more can be done when the journal fails too
-        TheStore.reset();
+        if (!LazyStore->Retry())
+            (void)LazyStore->KeepInJournal(); // nothing more can be done when the journal fails too
+        LazyStore.reset();
     }
 }

@@ -20,8 +20,8 @@ class RecordWorker : public QObject
 public:
     struct Reports
     {
-        std::function<void(const RecordState &)> TheState; // after every try that changed it
-        std::function<void()> Saved;                       // a series no longer open is in the file
+        std::function<void(const RecordState &)> StateChanged; // after every try that changed it
+        std::function<void()> Saved;                           // a series no longer open is in the file
     };
 
     RecordWorker(QString path, Reports reports);
@@ -52,8 +52,8 @@ private:
     void Report();
 
     QString Path;
-    Reports TheReports;
-    std::unique_ptr<RecordStore> TheStore;
+    Reports ReportTo;
+    std::unique_ptr<RecordStore> LazyStore;
     QTimer *Soon;  // writes once the burst handed over has been taken
     QTimer *Retry; // tries again after a failure
     int Failures = 0;

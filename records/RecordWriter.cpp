@@ -25,7 +25,7 @@ RecordWriter::RecordWriter(QString path) : Thread(new QThread)
             QMetaObject::invokeMethod(
                 this,
                 [this, state] {
-                    TheState = state;
+                    Reported = state;
                     Q_EMIT StateChanged(state);
                 },
                 Qt::QueuedConnection);
@@ -51,22 +51,22 @@ void RecordWriter::Post(std::function<void(RecordWorker &)> work)
 
 void RecordWriter::Submit(const SeriesRecord &series, const QList<LeitnerCard> &cards)
 {
-    TheCards[series.ChildId].insert(series.Kind, cards);
+    CardsByChild[series.ChildId].insert(series.Kind, cards);
     HandedOver[series.ChildId].insert(series.Kind, ++Clock);
     Post([series, cards](RecordWorker &worker) { worker.Submit(series, cards); });
     // What the series changed of the child's facts comes back for the next series.
-    if (series.TheState != SeriesRecord::State::Open)
+    if (series.Status != SeriesRecord::State::Open)
         FetchAhead(series.ChildId);
 }
 
 QList<LeitnerCard> RecordWriter::Cards(const QString &childId, const QString &kind) const
 {
-    return TheCards.value(childId).value(kind);
+    return CardsByChild.value(childId).value(kind);
 }
 
 FactTable::Facts RecordWriter::Facts(const QString &childId) const
 {
-    return TheFacts.value(childId);
+    return FactsByChild.value(childId);
 }
 
 void RecordWriter::FetchAhead(const QString &childId)
@@ -85,8 +85,8 @@ void RecordWriter::Fetched(const QString &childId, quint64 asked,
                            const QHash<QString, QList<LeitnerCard>> &cards, const FactTable::Facts &facts)
 {
     // Facts are handed over only through the file, so the newest fetch is the newest.
-    TheFacts.insert(childId, facts);
-    QHash<QString, QList<LeitnerCard>> &known = TheCards[childId];
+    FactsByChild.insert(childId, facts);
+    QHash<QString, QList<LeitnerCard>> &known = CardsByChild[childId];
     const QHash<QString, quint64> &handedOver = HandedOver[childId];
     for (auto kind = cards.cbegin(); kind != cards.cend(); ++kind) {
         if (handedOver.value(kind.key()) < asked)
@@ -113,7 +113,7 @@ bool RecordWriter::Flush(int limitMs)
     // What the writer's thread reported meanwhile (its state, fetched cards and facts) is taken now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (flushed)
-        TheState = *state;
+        Reported = *state;
     return flushed;
 }
 

@@ -37,7 +37,7 @@ public:
     // Closes what an earlier run left open and merges its journal, without a series of this run.
     void Tidy();
     // As last reported by the writer's thread.
-    const RecordState &State() const { return TheState; }
+    const RecordState &State() const { return Reported; }
     // Waits at most limitMs until everything handed over has been tried once; false when it had not.
     bool Flush(int limitMs = 2000);
     // Tries a last time what waits, else keeps it in the journal beside the record; waits at most 2 s.
@@ -58,9 +58,9 @@ private:
 
     QThread *Thread;
     RecordWorker *Worker; // lives on m_thread
-    RecordState TheState;
-    QHash<QString, QHash<QString, QList<LeitnerCard>>> TheCards; // by child, then kind
-    QHash<QString, FactTable::Facts> TheFacts;                   // by child
+    RecordState Reported;
+    QHash<QString, QHash<QString, QList<LeitnerCard>>> CardsByChild; // by child, then kind
+    QHash<QString, FactTable::Facts> FactsByChild;                   // by child
     // When each child's kind was last handed over, so that an older fetch does not replace it.
     QHash<QString, QHash<QString, quint64>> HandedOver;
     quint64 Clock = 0;

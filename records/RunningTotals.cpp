@@ -25,7 +25,7 @@ QString localDay(const QString &column)
 
 QString condition(const RecordFilter &filter)
 {
-    switch (filter.TheWho) {
+    switch (filter.Whose) {
     case RecordFilter::Who::All:
         return QStringLiteral("1");
     case RecordFilter::Who::NoName:
@@ -44,7 +44,7 @@ bool select(QSqlQuery &query, const RecordFilter &filter, const QString &stateme
     query.setForwardOnly(true);
     if (!query.prepare(QString(statement).replace(QStringLiteral("$filter"), condition(filter))))
         return false;
-    if (filter.TheWho == RecordFilter::Who::ChildId || filter.TheWho == RecordFilter::Who::ChildName)
+    if (filter.Whose == RecordFilter::Who::ChildId || filter.Whose == RecordFilter::Who::ChildName)
         query.bindValue(QStringLiteral(":who"), filter.Value);
     for (const auto &[name, value] : values)
         query.bindValue(name, value);
@@ -224,7 +224,7 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
     QHash<QString, qsizetype> byKind;
     while (kinds.next()) {
         Kind kind;
-        kind.TheKind = kinds.value(0).toString();
+        kind.ShortName = kinds.value(0).toString();
         kind.Title = kinds.value(1).toString();
         kind.Command = kinds.value(2).toInt();
         kind.Count = kinds.value(4).toInt();
@@ -233,7 +233,7 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
         kind.RecentRight = kinds.value(7).toInt();
         kind.Earlier = kinds.value(8).toInt();
         kind.EarlierRight = kinds.value(9).toInt();
-        byKind.insert(kind.TheKind, figures.Kinds.size());
+        byKind.insert(kind.ShortName, figures.Kinds.size());
         figures.Kinds.append(kind);
     }
     QSqlQuery seconds(db);
@@ -243,7 +243,7 @@ std::optional<RunningTotals::Figures> RunningTotals::Read(QSqlDatabase &db, cons
         return std::nullopt;
     while (seconds.next()) {
         if (const auto at = byKind.constFind(seconds.value(0).toString()); at != byKind.cend())
-            figures.Kinds[*at].TheTenths.insert(seconds.value(1).toInt(), seconds.value(2).toInt());
+            figures.Kinds[*at].AnswersByTenths.insert(seconds.value(1).toInt(), seconds.value(2).toInt());
     }
     QSqlQuery days(db);
     if (!select(days, filter,

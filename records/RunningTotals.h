@@ -40,18 +40,18 @@ public:
 
     struct Kind
     {
-        QString TheKind;
+        QString ShortName;
         QString Title; // of its latest series
         int Command = 0;
         int Count = 0;
         int FirstTry = 0;
         int Recent = 0, RecentRight = 0;   // in the last fortnight
         int Earlier = 0, EarlierRight = 0; // in the one before
-        QMap<int, int> TheTenths;          // how many answers took so many tenths of a second
+        QMap<int, int> AnswersByTenths;    // how many answers took so many tenths of a second
     };
     struct Day
     {
-        QDate TheDay;
+        QDate Date;
         int Count = 0;
         int FirstTry = 0;
     };

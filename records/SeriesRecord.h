@@ -27,7 +27,7 @@ struct SeriesRecord
     int RightCount = 0;
     bool Rewarded = false;
     QString Reward; // picture file or joke file name; empty without a reward
-    State TheState = State::Ended;
+    State Status = State::Ended;
     QList<ExerciseRecord> Exercises;
 };
 

@@ -46,12 +46,12 @@ SeriesRecorder::SeriesRecorder(ExerciseSeries &series, const Context &context, R
     Scheme = LeitnerScheme(Writer.Cards(context.ChildId, context.Kind));
     if (context.Facts) {
         Draw draw(Draw::SeriesSeed(QDateTime::currentSecsSinceEpoch()));
-        TheFacts = FactPractice::Choose(Writer.Facts(context.ChildId), *context.Facts, series.Count(),
-                                        context.SureSeconds, draw);
+        FactsToPose = FactPractice::Choose(Writer.Facts(context.ChildId), *context.Facts, series.Count(),
+                                           context.SureSeconds, draw);
         series.SetRepeats([this](qint16 number) -> std::optional<Exercise> {
-            if (number < 1 || number > TheFacts.size())
+            if (number < 1 || number > FactsToPose.size())
                 return std::nullopt;
-            return TheFacts[number - 1].ToExercise();
+            return FactsToPose[number - 1].ToExercise();
         });
     } else if (context.Adapt) {
         const FactTable::Facts facts = Writer.Facts(context.ChildId);
@@ -115,14 +115,14 @@ void SeriesRecorder::Finished(ExerciseSeries::Outcome outcome, int retries)
     Record.Exercises.append(*Current);
     Current.reset();
     // Written as answered, so that a program ended in the middle of the series loses none of it.
-    if (!TheFinished)
+    if (!Over)
         Submit(SeriesRecord::State::Open);
 }
 
 void SeriesRecorder::Submit(SeriesRecord::State state)
 {
     SeriesRecord part = Record;
-    part.TheState = state;
+    part.Status = state;
     part.EndedAt = QDateTime::currentDateTimeUtc();
     part.RightCount = Series.RightCount();
     part.Rewarded = Record.Rewarded && !Record.Reward.isEmpty();
@@ -138,9 +138,9 @@ void SeriesRecorder::Ended(bool rewardEarned)
 
 void SeriesRecorder::Finish()
 {
-    if (TheFinished)
+    if (Over)
         return;
-    TheFinished = true;
+    Over = true;
     // An exercise still open when the dialog went away was never answered.
     if (Current)
         Finished(ExerciseSeries::Outcome::Cancelled, Series.Retries());

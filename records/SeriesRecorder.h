@@ -61,10 +61,10 @@ private:
     SeriesRecord Record;
     LeitnerScheme Scheme;
     std::unique_ptr<AdaptivePlan> Plan;
-    QList<Fact> TheFacts; // of a series of facts not yet sure, in the order posed
+    QList<Fact> FactsToPose; // of a series of facts not yet sure, in the order posed
     std::optional<ExerciseRecord> Current;
     QString CurrentExercise; // as JSON, for the boxes
     QElapsedTimer Timer;
     qsizetype Submitted = 0; // exercises handed to the writer
-    bool TheFinished = false;
+    bool Over = false;
 };

@@ -11,11 +11,11 @@ ModuleAudioOutput::~ModuleAudioOutput() = default;
 
 AudioOutput *ModuleAudioOutput::Output()
 {
-    if (!TheOutput) {
+    if (!LazyOutput) {
         if (SpeechEngine *engine = SpeechModule::Engine())
-            TheOutput.reset(engine->CreateOutput());
+            LazyOutput.reset(engine->CreateOutput());
     }
-    return TheOutput.get();
+    return LazyOutput.get();
 }
 
 void ModuleAudioOutput::Play(const Pcm &pcm)
@@ -32,8 +32,8 @@ bool ModuleAudioOutput::HasDevice()
 
 void ModuleAudioOutput::Stop()
 {
-    if (TheOutput)
-        TheOutput->Stop();
+    if (LazyOutput)
+        LazyOutput->Stop();
 }
 
 } // namespace speech

@@ -22,7 +22,7 @@ public:
 private:
     AudioOutput *Output();
 
-    std::unique_ptr<AudioOutput> TheOutput;
+    std::unique_ptr<AudioOutput> LazyOutput;
 };
 
 } // namespace speech

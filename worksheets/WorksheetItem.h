@@ -13,7 +13,7 @@ struct WorksheetItem
         Comparison, // two sides with a slot for "<" or ">" between them
     };
 
-    Shape TheShape = Shape::Line;
+    Shape Form = Shape::Line;
     QString FirstLine; // the statement of a two-line exercise
     QString Question;  // the text up to and including "=", or the left side of a comparison
     QString Right;     // the right side of a comparison

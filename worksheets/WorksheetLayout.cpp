@@ -56,7 +56,7 @@ struct WorksheetLayout::Geometry
     qreal Unit = 1; // device pixels per millimetre
     qreal PaperWidth = 0;
     qreal PaperHeight = 0;
-    QFont Title, Small, Footer, Number, Exercise, Solution, TheSlot;
+    QFont Title, Small, Footer, Number, Exercise, Solution, SlotFont;
     qreal ColumnLeft[2] = {0, 0};
     qreal ContentTop = 0;
     qreal ContentBottom = 0;
@@ -108,9 +108,9 @@ WorksheetLayout::Geometry WorksheetLayout::Measure(QPagedPaintDevice &device) co
     for (;;) {
         g.Exercise = sized(family, g.Mm(kExerciseSize) * scale);
         g.Solution = sized(family, g.Mm(kExerciseSize) * scale, true);
-        g.TheSlot = sized(family, g.Mm(kExerciseSize) * scale * kSlotScale);
+        g.SlotFont = sized(family, g.Mm(kExerciseSize) * scale * kSlotScale);
         g.SlotWidth =
-            std::max(width(g.TheSlot, device, Slot), width(g.Solution, device, QStringLiteral(">")));
+            std::max(width(g.SlotFont, device, Slot), width(g.Solution, device, QStringLiteral(">")));
         widestQuestion = widestRight = 0;
         qreal widestFirst = 0;
         for (const WorksheetItem &item : Sheet.Items) {
@@ -122,7 +122,7 @@ WorksheetLayout::Geometry WorksheetLayout::Measure(QPagedPaintDevice &device) co
                 std::max(widestFirst, width(g.Exercise, device, SheetTypography::Typeset(item.FirstLine)));
         }
         const qreal after =
-            Sheet.Items.empty() || Sheet.Items.front().TheShape != WorksheetItem::Shape::Comparison
+            Sheet.Items.empty() || Sheet.Items.front().Form != WorksheetItem::Shape::Comparison
                 ? g.Mm(kGap + kWritingSpace)
                 : 2 * g.Mm(kGap) + g.SlotWidth + widestRight;
         const qreal needed = g.TextLeft + std::max(widestFirst, widestQuestion + after);
@@ -137,8 +137,7 @@ WorksheetLayout::Geometry WorksheetLayout::Measure(QPagedPaintDevice &device) co
     g.ContentTop = rule + g.Mm(6);
     g.ContentBottom = g.PaperHeight - g.Mm(kMarginBottom + kFooterSize + 6);
 
-    const bool twoLines =
-        !Sheet.Items.empty() && Sheet.Items.front().TheShape == WorksheetItem::Shape::TwoLines;
+    const bool twoLines = !Sheet.Items.empty() && Sheet.Items.front().Form == WorksheetItem::Shape::TwoLines;
     const qreal smallestPitch = g.Mm(twoLines ? kTwoLinePitch : kLinePitch) * std::max(scale, 0.8);
     const qreal available = g.ContentBottom - g.ContentTop;
     g.Rows = std::max(1, int(available / smallestPitch));
@@ -225,7 +224,7 @@ void WorksheetLayout::PaintItem(QPainter &painter, const Geometry &g, int index,
     const qreal top = g.ContentTop + place.Row * g.Pitch;
     const qreal ascent = QFontMetricsF(g.Exercise, &device).ascent();
     const qreal firstBaseline = top + ascent;
-    const qreal baseline = item.TheShape == WorksheetItem::Shape::TwoLines
+    const qreal baseline = item.Form == WorksheetItem::Shape::TwoLines
                                ? firstBaseline + QFontMetricsF(g.Exercise, &device).height() * kSecondLine
                                : firstBaseline;
 
@@ -241,7 +240,7 @@ void WorksheetLayout::PaintItem(QPainter &painter, const Geometry &g, int index,
     const qreal questionWidth = width(g.Exercise, device, question);
     const qreal slotLeft = left + g.QuestionRight + g.Mm(kGap);
 
-    switch (item.TheShape) {
+    switch (item.Form) {
     case WorksheetItem::Shape::TwoLines:
         painter.drawText(QPointF(left + g.TextLeft, firstBaseline), SheetTypography::Typeset(item.FirstLine));
         painter.drawText(QPointF(left + g.TextLeft, baseline), question);
@@ -253,14 +252,14 @@ void WorksheetLayout::PaintItem(QPainter &painter, const Geometry &g, int index,
         break;
     }
 
-    if (item.TheShape == WorksheetItem::Shape::Comparison) {
+    if (item.Form == WorksheetItem::Shape::Comparison) {
         if (key) {
             painter.setFont(g.Solution);
             const qreal w = width(g.Solution, device, item.Solution);
             painter.drawText(QPointF(slotLeft + (g.SlotWidth - w) / 2, baseline), item.Solution);
         } else {
-            painter.setFont(g.TheSlot);
-            const QFontMetricsF slotMetrics(g.TheSlot, &device);
+            painter.setFont(g.SlotFont);
+            const QFontMetricsF slotMetrics(g.SlotFont, &device);
             const QRectF circle = slotMetrics.tightBoundingRect(Slot);
             // The circle centred on the height of the digits beside it.
             const qreal digitsMiddle = baseline - QFontMetricsF(g.Exercise, &device).capHeight() / 2;
@@ -276,7 +275,7 @@ void WorksheetLayout::PaintItem(QPainter &painter, const Geometry &g, int index,
         return;
     }
 
-    const qreal spaceLeft = item.TheShape == WorksheetItem::Shape::TwoLines
+    const qreal spaceLeft = item.Form == WorksheetItem::Shape::TwoLines
                                 ? left + g.TextLeft + questionWidth + g.Mm(kGap)
                                 : slotLeft;
     if (key) {

@@ -38,9 +38,9 @@ ExerciseLineText::ExerciseLineText(QWidget *parent) : QWidget(parent)
 
 void ExerciseLineText::SetText(const QString &text)
 {
-    if (text == TheText)
+    if (text == AccessibleText)
         return;
-    TheText = text;
+    AccessibleText = text;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }

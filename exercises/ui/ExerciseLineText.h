@@ -13,12 +13,12 @@ class ExerciseLineText : public QWidget
 public:
     explicit ExerciseLineText(QWidget *parent = nullptr);
 
-    QString Text() const { return TheText; }
+    QString Text() const { return AccessibleText; }
     void SetText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString TheText;
+    QString AccessibleText;
 };

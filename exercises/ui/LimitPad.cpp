@@ -15,14 +15,14 @@ constexpr int kMargin = 6;
 } // namespace
 
 LimitPad::LimitPad(win::TDialog &query, int field)
-    : QObject(&query), Query(query), Field(field), ThePad(new NumberPad(NumberPad::Keys::Digits))
+    : QObject(&query), Query(query), Field(field), Keypad(new NumberPad(NumberPad::Keys::Digits))
 {
     auto *panel = new QWidget;
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->addWidget(ThePad);
+    layout->addWidget(Keypad);
     query.AddPanel(panel);
-    connect(ThePad, &NumberPad::Pressed, this, &LimitPad::Type);
+    connect(Keypad, &NumberPad::Pressed, this, &LimitPad::Type);
 }
 
 void LimitPad::Type(QChar key)

@@ -19,12 +19,12 @@ public:
     // Lives as long as the query; made before it runs.
     LimitPad(win::TDialog &query, int field);
 
-    NumberPad *Pad() const { return ThePad; }
+    NumberPad *Pad() const { return Keypad; }
 
 private:
     void Type(QChar key);
 
     win::TDialog &Query;
     int Field;
-    NumberPad *ThePad;
+    NumberPad *Keypad;
 };

@@ -4,7 +4,7 @@
 #include <QTouchEvent>
 
 PadButton::PadButton(QChar key, const QString &text, const QString &name, QWidget *parent)
-    : QPushButton(text, parent), TheKey(key)
+    : QPushButton(text, parent), Typed(key)
 {
     setFixedSize(Side, Side);
     setFocusPolicy(Qt::NoFocus);

@@ -15,11 +15,11 @@ public:
     // key: what a press sends; text: what the key shows; name: what a screen reader says.
     PadButton(QChar key, const QString &text, const QString &name, QWidget *parent = nullptr);
 
-    QChar Key() const { return TheKey; }
+    QChar Key() const { return Typed; }
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    QChar TheKey;
+    QChar Typed;
 };

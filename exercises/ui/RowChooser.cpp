@@ -64,6 +64,6 @@ void RowChooser::keyPressEvent(QKeyEvent *event)
 
 void RowChooser::Choose(int row)
 {
-    TheChosen = row;
+    ChosenRow = row;
     accept();
 }

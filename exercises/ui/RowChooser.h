@@ -19,7 +19,7 @@ public:
     RowChooser(QWidget *parent, const QString &question);
 
     // 1 to 10 once chosen; 0 while nothing is.
-    int Chosen() const { return TheChosen; }
+    int Chosen() const { return ChosenRow; }
     QList<PadButton *> Buttons() const;
 
 protected:
@@ -28,5 +28,5 @@ protected:
 private:
     void Choose(int row);
 
-    int TheChosen = 0;
+    int ChosenRow = 0;
 };

@@ -64,7 +64,7 @@ QIcon speakerIcon()
 
 SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, Exercise::Line line,
                            Input input, int lineTop)
-    : QObject(&dialog), Dialog(dialog), Series(&series), TheInput(std::move(input)), Line(line)
+    : QObject(&dialog), Dialog(dialog), Series(&series), SendKey(std::move(input)), Line(line)
 {
     WithPad = Profile::Read(key::NumberPad) != 0;
     WithProgress = Profile::Read(key::Progress) != 0;
@@ -76,17 +76,18 @@ SeriesExtras::SeriesExtras(win::TDialog &dialog, const ExerciseSeries &series, E
         const int border = win::GetSystemMetrics(win::SM_CXBORDER);
         const QSize frame(2 * border, win::GetSystemMetrics(win::SM_CYCAPTION) + 2 * border);
         const QSize screen = win::ScreenMetrics::available();
-        ThePlace = PanelPlace::For(screen, board, frame, {BesideWidth(), board.height()},
-                                   {board.width(), LeastPanelHeight});
+        PanelAt = PanelPlace::For(screen, board, frame, {BesideWidth(), board.height()},
+                                  {board.width(), LeastPanelHeight});
         BelowHeight = PanelPlace::BelowHeight(screen, board, frame, PanelHeight);
     }
-    if (ThePlace != PanelPlace::Where::None)
+    if (PanelAt != PanelPlace::Where::None)
         AddPanel();
 
-    TheLineText = new ExerciseLineText(&dialog);
+    ScreenReaderLine = new ExerciseLineText(&dialog);
     const int top = lineTop - Learn2LDialog::FirstLineAbove;
-    TheLineText->setGeometry(0, top, dialog.ClientSize().width(), lineTop + LearnDialog::LineHeight - top);
-    TheLineText->show();
+    ScreenReaderLine->setGeometry(0, top, dialog.ClientSize().width(),
+                                  lineTop + LearnDialog::LineHeight - top);
+    ScreenReaderLine->show();
 
     if (WithReadAloud)
         ListenForSpeech();
@@ -152,7 +153,7 @@ int SeriesExtras::BesideWidth() const
 int SeriesExtras::KeySide() const
 {
     const int board = Dialog.ClientSize().height();
-    if (ThePlace == PanelPlace::Where::Below)
+    if (PanelAt == PanelPlace::Where::Below)
         return (BelowHeight - 2 * kPanelMargin - NumberPad::Gap) / 2;
     // Beside: five rows of keys under two lines of progress and its stars.
     const int progress = WithProgress ? kProgressHeight + kPanelMargin : 0;
@@ -170,7 +171,7 @@ void SeriesExtras::AddPanel()
     Panel->setPalette(face);
     Panel->setAutoFillBackground(true);
     const QSize board = Dialog.ClientSize();
-    if (ThePlace == PanelPlace::Where::Beside) {
+    if (PanelAt == PanelPlace::Where::Beside) {
         Panel->setFixedSize(BesideWidth(), board.height());
         Dialog.AddPanel(Panel, Qt::RightEdge);
     } else {
@@ -181,7 +182,7 @@ void SeriesExtras::AddPanel()
 
 void SeriesExtras::ShowPanelContents(bool shown)
 {
-    for (QWidget *widget : std::initializer_list<QWidget *>{TheProgress, ReadAloud, ThePad}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{Tally, ReadAloud, Keypad}) {
         if (widget)
             widget->setVisible(shown);
     }
@@ -200,15 +201,15 @@ void SeriesExtras::FillPanel()
     PanelFilled = true;
     // Beside: the progress over the pad. Below: the progress left of the pad. "Vorlesen" stands as high
     // as two rows of keys just left of the pad's lower rows.
-    const bool beside = ThePlace == PanelPlace::Where::Beside;
+    const bool beside = PanelAt == PanelPlace::Where::Beside;
     const int side = KeySide();
     // Every widget is made inside the panel: one made on its own would be a window first and then moved in.
     auto *layout = beside ? static_cast<QBoxLayout *>(new QVBoxLayout(Panel)) : new QHBoxLayout(Panel);
     layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
     layout->setSpacing(kPanelMargin);
     if (WithProgress) {
-        TheProgress = new SeriesProgress(beside ? kProgressText : kCompactProgressText, Panel);
-        layout->addWidget(TheProgress, beside ? 0 : 1, Qt::AlignTop);
+        Tally = new SeriesProgress(beside ? kProgressText : kCompactProgressText, Panel);
+        layout->addWidget(Tally, beside ? 0 : 1, Qt::AlignTop);
     }
     auto *keys = new QHBoxLayout;
     keys->setSpacing(kPanelMargin);
@@ -223,12 +224,12 @@ void SeriesExtras::FillPanel()
         connect(ReadAloud, &QPushButton::clicked, this, &SeriesExtras::SayAgain);
     }
     if (WithPad) {
-        ThePad = new NumberPad(Line == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
+        Keypad = new NumberPad(Line == Exercise::Line::Comparison ? NumberPad::Keys::Comparison
                                                                   : NumberPad::Keys::Digits,
                                beside ? NumberPad::Shape::Block : NumberPad::Shape::Wide, side, Panel);
-        keys->addWidget(ThePad, 0, Qt::AlignBottom);
-        connect(ThePad, &NumberPad::Pressed, this, [this](QChar key) {
-            TheInput(key);
+        keys->addWidget(Keypad, 0, Qt::AlignBottom);
+        connect(Keypad, &NumberPad::Pressed, this, [this](QChar key) {
+            SendKey(key);
             RefreshSoon();
         });
     }
@@ -307,13 +308,13 @@ void SeriesExtras::RefreshSoon()
 
 void SeriesExtras::Refresh()
 {
-    if (TheProgress) {
+    if (Tally) {
         // After the last exercise, until the series closes (through its reward, if any).
         const bool over = (Series->AwaitsNext() || Series->GetState() == ExerciseSeries::State::Ended) &&
                           Series->Number() >= Series->Count();
-        TheProgress->Show(Series->Number(), Series->Count(), Series->Outcomes(), over);
+        Tally->Show(Series->Number(), Series->Count(), Series->Outcomes(), over);
     }
-    if (ThePad)
-        ThePad->SetOkText(Dialog.GetDlgItemText(kOkControl));
-    TheLineText->SetText(Series->ShownLine());
+    if (Keypad)
+        Keypad->SetOkText(Dialog.GetDlgItemText(kOkControl));
+    ScreenReaderLine->SetText(Series->ShownLine());
 }

@@ -40,17 +40,17 @@ public:
     static constexpr int PanelHeight = 112;
     static constexpr int LeastPanelHeight = 88;
 
-    PanelPlace::Where Place() const { return ThePlace; }
+    PanelPlace::Where Place() const { return PanelAt; }
     // The series of a kept dialog's next run, in place of the one before, before it poses its first
     // exercise: the extras show and say only what the new series does.
     void Follow(const ExerciseSeries &series);
 
     // Made once the dialog has first been painted.
-    NumberPad *Pad() const { return ThePad; }
-    SeriesProgress *Progress() const { return TheProgress; }
+    NumberPad *Pad() const { return Keypad; }
+    SeriesProgress *Progress() const { return Tally; }
     // "Vorlesen": says the exercise again; there with reading aloud switched on.
     PadButton *ReadAloudKey() const { return ReadAloud; }
-    ExerciseLineText *LineText() const { return TheLineText; }
+    ExerciseLineText *LineText() const { return ScreenReaderLine; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,21 +82,21 @@ private:
 
     win::TDialog &Dialog;
     const ExerciseSeries *Series;
-    Input TheInput;
+    Input SendKey;
     Exercise::Line Line;
     bool WithPad = false;
     bool WithProgress = false;
     bool WithReadAloud = false;
-    PanelPlace::Where ThePlace = PanelPlace::Where::None;
+    PanelPlace::Where PanelAt = PanelPlace::Where::None;
     int BelowHeight = PanelHeight;
     QWidget *Panel = nullptr;
     // The keys and progress are due in this run (asked for by its first paint), and made.
     bool PanelDue = false;
     bool PanelFilled = false;
-    NumberPad *ThePad = nullptr;
-    SeriesProgress *TheProgress = nullptr;
+    NumberPad *Keypad = nullptr;
+    SeriesProgress *Tally = nullptr;
     PadButton *ReadAloud = nullptr;
-    ExerciseLineText *TheLineText = nullptr;
+    ExerciseLineText *ScreenReaderLine = nullptr;
     bool RefreshDue = false;
     std::function<QString()> ToSay;
     // Says what is waiting when the dialog draws nothing meanwhile.

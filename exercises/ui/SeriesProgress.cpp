@@ -39,18 +39,18 @@ const QColor SeriesProgress::Gold(255, 200, 0);
 const QColor SeriesProgress::Silver(196, 202, 214);
 
 SeriesProgress::SeriesProgress(int textPixels, QWidget *parent)
-    : QWidget(parent), TheText(new QLabel), StarsArea(new QWidget)
+    : QWidget(parent), CountLabel(new QLabel), StarsArea(new QWidget)
 {
     QFont face = font();
     face.setPixelSize(textPixels);
     face.setBold(true);
-    TheText->setFont(face);
+    CountLabel->setFont(face);
     // The line at the end of a series is longer than the panel is wide.
-    TheText->setWordWrap(true);
+    CountLabel->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(TheText);
+    layout->addWidget(CountLabel);
     layout->addWidget(StarsArea);
     StarsArea->setFixedHeight(kStar + 2);
     Show(1, 1, {}, false);
@@ -60,17 +60,17 @@ void SeriesProgress::Show(int number, int count, const QList<ExerciseSeries::Out
 {
     using Outcome = ExerciseSeries::Outcome;
     const int posed = qMax(count, number);
-    TheStars.clear();
+    StarColours.clear();
     for (const Outcome outcome : outcomes) {
         if (outcome == Outcome::FirstTry)
-            TheStars.append(Gold);
+            StarColours.append(Gold);
         else if (outcome == Outcome::AfterRetry)
-            TheStars.append(Silver);
+            StarColours.append(Silver);
     }
     const int firstTry = int(outcomes.count(Outcome::FirstTry));
-    TheText->setText(over ? QStringLiteral("%1 von %2 beim ersten Mal richtig").arg(firstTry).arg(posed)
-                          : QStringLiteral("Aufgabe %1 von %2").arg(number).arg(posed));
-    const qsizetype stars = TheStars.size();
+    CountLabel->setText(over ? QStringLiteral("%1 von %2 beim ersten Mal richtig").arg(firstTry).arg(posed)
+                             : QStringLiteral("Aufgabe %1 von %2").arg(number).arg(posed));
+    const qsizetype stars = StarColours.size();
     StarsArea->setAccessibleName(stars == 1 ? QStringLiteral("1 Stern")
                                             : QStringLiteral("%1 Sterne").arg(stars));
     update();
@@ -78,20 +78,20 @@ void SeriesProgress::Show(int number, int count, const QList<ExerciseSeries::Out
 
 QString SeriesProgress::Text() const
 {
-    return TheText->text();
+    return CountLabel->text();
 }
 
 int SeriesProgress::StarsDrawn() const
 {
     const int room = qMax(1, (StarsArea->width() + kStarGap) / (kStar + kStarGap));
     // When they do not fit, the last place shows how many more there are.
-    const int stars = int(TheStars.size());
+    const int stars = int(StarColours.size());
     return stars <= room ? stars : room - 1;
 }
 
 QSize SeriesProgress::sizeHint() const
 {
-    return QSize(TheText->sizeHint().width(), TheText->sizeHint().height() + 4 + kStar + 2);
+    return QSize(CountLabel->sizeHint().width(), CountLabel->sizeHint().height() + 4 + kStar + 2);
 }
 
 void SeriesProgress::paintEvent(QPaintEvent *)
@@ -101,11 +101,11 @@ void SeriesProgress::paintEvent(QPaintEvent *)
     const QPoint origin = StarsArea->geometry().topLeft() + QPoint(1, 1);
     const int drawn = StarsDrawn();
     for (int i = 0; i < drawn; ++i) {
-        painter.setPen(QPen(edgeOf(TheStars[i]), 1.2));
-        painter.setBrush(TheStars[i]);
+        painter.setPen(QPen(edgeOf(StarColours[i]), 1.2));
+        painter.setBrush(StarColours[i]);
         painter.drawPath(star(QRectF(origin + QPoint(i * (kStar + kStarGap), 0), QSizeF(kStar, kStar))));
     }
-    if (TheStars.size() > drawn) {
+    if (StarColours.size() > drawn) {
         painter.setPen(palette().color(QPalette::WindowText));
         QFont face = font();
         face.setPixelSize(14);
@@ -113,6 +113,6 @@ void SeriesProgress::paintEvent(QPaintEvent *)
         painter.setFont(face);
         painter.drawText(QRect(origin + QPoint(drawn * (kStar + kStarGap), 0), QSize(3 * kStar, kStar)),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("+%1").arg(TheStars.size() - drawn));
+                         QStringLiteral("+%1").arg(StarColours.size() - drawn));
     }
 }

@@ -27,7 +27,7 @@ public:
     void Show(int number, int count, const QList<ExerciseSeries::Outcome> &outcomes, bool over);
     QString Text() const;
     // The colour of each star, in order.
-    const QList<QColor> &Stars() const { return TheStars; }
+    const QList<QColor> &Stars() const { return StarColours; }
 
     QSize sizeHint() const override;
 
@@ -38,7 +38,7 @@ private:
     // Stars drawn one by one: as many as fit in one row, the rest counted in a number beside them.
     int StarsDrawn() const;
 
-    QLabel *TheText;
+    QLabel *CountLabel;
     QWidget *StarsArea;
-    QList<QColor> TheStars;
+    QList<QColor> StarColours;
 };

@@ -33,7 +33,7 @@ const char *const kIsoUtc = "'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'";
 
 SchoolResult ChildReport::Load(QSqlDatabase &db, const QString &schoolClass, const QString &childId)
 {
-    TheSeries.clear();
+    Played.clear();
     MostMissedRows.clear();
     const QString whose = childId.isEmpty() ? QStringLiteral("s.child_id IS NULL AND s.class = :class")
                                             : QStringLiteral("s.child_id = CAST(:child AS uuid)");
@@ -65,8 +65,8 @@ SchoolResult ChildReport::Load(QSqlDatabase &db, const QString &schoolClass, con
         series.RightCount = query.value(9).toInt();
         series.Rewarded = query.value(10).toBool();
         series.Reward = query.value(11).toString();
-        place.insert(series.Id, TheSeries.size());
-        TheSeries.append(series);
+        place.insert(series.Id, Played.size());
+        Played.append(series);
     }
 
     query.prepare(QStringLiteral("SELECT e.series_id, e.seq, e.text, e.answers::text, e.solution, e.outcome, "
@@ -95,15 +95,15 @@ SchoolResult ChildReport::Load(QSqlDatabase &db, const QString &schoolClass, con
         figures.Text = exercise.Text;
         ++figures.Posed;
         if (exercise.Outcome != ExerciseOutcome::FirstTry)
-            ++figures.TheMissed;
-        TheSeries[*series].Exercises.append(exercise);
+            ++figures.Misses;
+        Played[*series].Exercises.append(exercise);
     }
     for (const Missed &figures : std::as_const(byText)) {
-        if (figures.TheMissed > 0)
+        if (figures.Misses > 0)
             MostMissedRows.append(figures);
     }
     std::sort(MostMissedRows.begin(), MostMissedRows.end(), [](const Missed &a, const Missed &b) {
-        return a.TheMissed != b.TheMissed ? a.TheMissed > b.TheMissed : a.Text < b.Text;
+        return a.Misses != b.Misses ? a.Misses > b.Misses : a.Text < b.Text;
     });
     if (MostMissedRows.size() > MostMissed)
         MostMissedRows.resize(MostMissed);

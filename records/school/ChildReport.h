@@ -18,7 +18,7 @@ public:
     {
         QString Text; // as the record keeps it; ExerciseStatement makes it readable
         int Posed = 0;
-        int TheMissed = 0; // not right at the first try
+        int Misses = 0; // not right at the first try
     };
 
     static constexpr int MostMissed = 10;
@@ -26,7 +26,7 @@ public:
     // childId empty: the practice without a name of schoolClass.
     SchoolResult Load(QSqlDatabase &db, const QString &schoolClass, const QString &childId);
 
-    const QList<SeriesRecord> &Series() const { return TheSeries; }
+    const QList<SeriesRecord> &Series() const { return Played; }
     const QList<Missed> &MostMissedList() const { return MostMissedRows; }
 
     // "4 von 5 richtig", and " (abgebrochen)" when the series did not end.
@@ -35,6 +35,6 @@ public:
     static QString Typed(const ExerciseRecord &exercise);
 
 private:
-    QList<SeriesRecord> TheSeries;
+    QList<SeriesRecord> Played;
     QList<Missed> MostMissedRows;
 };

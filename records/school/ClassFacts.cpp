@@ -113,7 +113,7 @@ SchoolResult ClassFacts::NotSure(QSqlDatabase &db, const QString &schoolClass, c
     query.addBindValue(schoolClass.isNull());
     query.addBindValue(schoolClass.isNull() ? QString() : schoolClass);
     query.addBindValue(sureSeconds);
-    query.addBindValue(Fact::StoredName(fact.TheOperation));
+    query.addBindValue(Fact::StoredName(fact.Operator));
     query.addBindValue(fact.A);
     query.addBindValue(fact.B);
     if (!query.exec())

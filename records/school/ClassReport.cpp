@@ -51,11 +51,12 @@ SchoolResult ClassReport::Load(QSqlDatabase &db)
                                    "ORDER BY class, child_name, child_id, kind")))
         return Refusal(query);
     QSet<QString> classes;
-    TheChildKinds.clear();
+    ChildKindsOfSchool.clear();
     while (query.next()) {
-        TheChildKinds.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                              query.value(3).toString(), query.value(4).toInt(), query.value(5).toInt()});
-        classes.insert(TheChildKinds.last().SchoolClass);
+        ChildKindsOfSchool.append({query.value(0).toString(), query.value(1).toString(),
+                                   query.value(2).toString(), query.value(3).toString(),
+                                   query.value(4).toInt(), query.value(5).toInt()});
+        classes.insert(ChildKindsOfSchool.last().SchoolClass);
     }
 
     if (!query.exec(QStringLiteral("SELECT class, text, posed, missed FROM (SELECT *, row_number() OVER "
@@ -64,10 +65,10 @@ SchoolResult ClassReport::Load(QSqlDatabase &db)
                                    "WHERE place <= %1 ORDER BY class, place")
                         .arg(HardestPerClass)))
         return Refusal(query);
-    TheHardest.clear();
+    HardestOfEachClass.clear();
     while (query.next())
-        TheHardest.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                           query.value(3).toInt()});
+        HardestOfEachClass.append({query.value(0).toString(), query.value(1).toString(),
+                                   query.value(2).toInt(), query.value(3).toInt()});
     // The whole school's, for the view of all classes.
     if (!query.exec(
             QStringLiteral("SELECT text, sum(posed), sum(missed) FROM pimo.exercise_totals GROUP BY text "
@@ -84,30 +85,30 @@ SchoolResult ClassReport::Load(QSqlDatabase &db)
                            "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'), rows_uploaded, marked_rows, "
                            "refused_rows, last_refusal FROM pimo.computers ORDER BY class, name")))
         return Refusal(query);
-    TheComputers.clear();
+    ComputersOfSchool.clear();
     while (query.next()) {
-        TheComputers.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                             QDateTime::fromString(query.value(3).toString(), Qt::ISODate),
-                             query.value(4).toLongLong(), query.value(5).toLongLong(),
-                             query.value(6).toLongLong(), query.value(7).toString()});
-        classes.insert(TheComputers.last().SchoolClass);
+        ComputersOfSchool.append(
+            {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+             QDateTime::fromString(query.value(3).toString(), Qt::ISODate), query.value(4).toLongLong(),
+             query.value(5).toLongLong(), query.value(6).toLongLong(), query.value(7).toString()});
+        classes.insert(ComputersOfSchool.last().SchoolClass);
     }
-    if (SchoolResult read = SchoolPlans::Progress(db, ThePlans); !read.Ok())
+    if (SchoolResult read = SchoolPlans::Progress(db, PlansOfSchool); !read.Ok())
         return read;
-    TheClasses = QStringList(classes.cbegin(), classes.cend());
-    TheClasses.sort(Qt::CaseInsensitive);
+    ClassNames = QStringList(classes.cbegin(), classes.cend());
+    ClassNames.sort(Qt::CaseInsensitive);
     return {};
 }
 
 QList<ClassReport::ChildKind> ClassReport::ChildKinds(const QString &schoolClass) const
 {
-    return OfClass(TheChildKinds, schoolClass);
+    return OfClass(ChildKindsOfSchool, schoolClass);
 }
 
 QList<SchoolPlans::PlanProgress> ClassReport::Plans(const QString &schoolClass) const
 {
     QList<SchoolPlans::PlanProgress> selected;
-    std::copy_if(ThePlans.cbegin(), ThePlans.cend(), std::back_inserter(selected),
+    std::copy_if(PlansOfSchool.cbegin(), PlansOfSchool.cend(), std::back_inserter(selected),
                  [&schoolClass](const SchoolPlans::PlanProgress &entry) {
                      return schoolClass.isEmpty() || entry.Plan.SchoolClass == schoolClass;
                  });
@@ -134,12 +135,12 @@ QString ClassReport::ItemText(const WorkPlan::Item &item, int played, const Kind
 
 QList<ClassReport::HardExercise> ClassReport::Hardest(const QString &schoolClass) const
 {
-    return schoolClass.isEmpty() ? HardestOfSchool : OfClass(TheHardest, schoolClass);
+    return schoolClass.isEmpty() ? HardestOfSchool : OfClass(HardestOfEachClass, schoolClass);
 }
 
 QList<ClassReport::Computer> ClassReport::Computers(const QString &schoolClass) const
 {
-    return OfClass(TheComputers, schoolClass);
+    return OfClass(ComputersOfSchool, schoolClass);
 }
 
 QString ClassReport::Cell(const ChildKind &figures)

@@ -73,7 +73,7 @@ public:
 
     SchoolResult Load(QSqlDatabase &db);
 
-    QStringList Classes() const { return TheClasses; }
+    QStringList Classes() const { return ClassNames; }
     // Of one class, or of all when schoolClass is empty.
     QList<ChildKind> ChildKinds(const QString &schoolClass) const;
     QList<HardExercise> Hardest(const QString &schoolClass) const;
@@ -99,10 +99,10 @@ public:
     static SchoolResult Refusal(const QSqlQuery &query);
 
 private:
-    QStringList TheClasses;
-    QList<ChildKind> TheChildKinds;
-    QList<HardExercise> TheHardest;
+    QStringList ClassNames;
+    QList<ChildKind> ChildKindsOfSchool;
+    QList<HardExercise> HardestOfEachClass;
     QList<HardExercise> HardestOfSchool;
-    QList<Computer> TheComputers;
-    QList<SchoolPlans::PlanProgress> ThePlans;
+    QList<Computer> ComputersOfSchool;
+    QList<SchoolPlans::PlanProgress> PlansOfSchool;
 };

@@ -58,16 +58,16 @@ public:
     bool Problem(const QString &line)
     {
         Say(line);
-        TheCode = SchoolCheck::Problem;
+        ExitCode = SchoolCheck::Problem;
         return false;
     }
     // A broken link that nothing behind can be checked past: the exit code.
     int Stop(const QString &line)
     {
         Problem(line);
-        return TheCode;
+        return ExitCode;
     }
-    int Code() const { return TheCode; }
+    int Code() const { return ExitCode; }
 
     int Run(const QString &recordFile);
 
@@ -83,7 +83,7 @@ private:
     QString PasswordFileProblem() const;
 
     QTextStream &Out;
-    int TheCode = SchoolCheck::AllWell;
+    int ExitCode = SchoolCheck::AllWell;
     const LibPq *Pq = nullptr;
     QString Conninfo;
     QHash<QString, QString> Used;

@@ -7,7 +7,7 @@ void SchoolInterrupt::Attach(int socket)
 {
     const std::lock_guard<std::mutex> lock(Mutex);
     Socket = socket;
-    if (TheInterrupted && Socket >= 0)
+    if (Raised && Socket >= 0)
         ::shutdown(Socket, SHUT_RDWR);
 }
 
@@ -20,7 +20,7 @@ void SchoolInterrupt::Detach()
 void SchoolInterrupt::Interrupt()
 {
     const std::lock_guard<std::mutex> lock(Mutex);
-    TheInterrupted = true;
+    Raised = true;
     if (Socket >= 0)
         ::shutdown(Socket, SHUT_RDWR);
 }
@@ -28,5 +28,5 @@ void SchoolInterrupt::Interrupt()
 bool SchoolInterrupt::Interrupted() const
 {
     const std::lock_guard<std::mutex> lock(Mutex);
-    return TheInterrupted;
+    return Raised;
 }

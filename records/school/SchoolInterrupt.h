@@ -20,5 +20,5 @@ public:
 private:
     mutable std::mutex Mutex;
     int Socket = -1;
-    bool TheInterrupted = false;
+    bool Raised = false;
 };

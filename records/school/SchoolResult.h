@@ -16,7 +16,7 @@ public:
     }
 
     // The same sentence with what the server said, for the log.
-    SchoolResult WithDetail(const QString &detail) const { return SchoolResult(TheMessage, detail); }
+    SchoolResult WithDetail(const QString &detail) const { return SchoolResult(Sentence, detail); }
 
     // The first line of what the server said, without its severity ("ERROR:  "): the sentence of one of
     // the school database's own rules, which speak German.
@@ -28,17 +28,17 @@ public:
         return line;
     }
 
-    bool Ok() const { return TheMessage.isEmpty(); }
-    const QString &Message() const { return TheMessage; }
-    const QString &Detail() const { return TheDetail; }
+    bool Ok() const { return Sentence.isEmpty(); }
+    const QString &Message() const { return Sentence; }
+    const QString &Detail() const { return ServerWords; }
     // The sentence with the server's words after it, as the log keeps it.
     QString ForLog() const
     {
-        return TheDetail.isEmpty() ? TheMessage : TheMessage + QStringLiteral(" (") + TheDetail + u')';
+        return ServerWords.isEmpty() ? Sentence : Sentence + QStringLiteral(" (") + ServerWords + u')';
     }
 
 private:
-    SchoolResult(const QString &message, const QString &detail) : TheMessage(message), TheDetail(detail) {}
-    QString TheMessage;
-    QString TheDetail;
+    SchoolResult(const QString &message, const QString &detail) : Sentence(message), ServerWords(detail) {}
+    QString Sentence;
+    QString ServerWords;
 };

@@ -15,19 +15,19 @@ std::atomic<int> abandoned{0};
 } // namespace
 
 SchoolThread::SchoolThread(QThread *thread, std::shared_ptr<SchoolInterrupt> interrupt)
-    : TheThread(thread), TheInterrupt(std::move(interrupt))
+    : ServerThread(thread), SharedInterrupt(std::move(interrupt))
 {
 }
 
 SchoolThread::~SchoolThread()
 {
-    if (TheThread)
+    if (ServerThread)
         (void)Finish(EndBoundMs); // whether it ended or was left, nothing more to do here
 }
 
 bool SchoolThread::Finish(int ms)
 {
-    QThread *thread = std::exchange(TheThread, nullptr);
+    QThread *thread = std::exchange(ServerThread, nullptr);
     if (!thread)
         return true;
     // Whether the thread has ended and whether it was left, decided under one lock: the thread may end at
@@ -51,7 +51,7 @@ bool SchoolThread::Finish(int ms)
             }
         },
         Qt::DirectConnection);
-    TheInterrupt->Interrupt();
+    SharedInterrupt->Interrupt();
     thread->quit();
     if (thread->isRunning() && !thread->wait(ms)) {
         const std::lock_guard<std::mutex> lock(fate->Mutex);

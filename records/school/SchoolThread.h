@@ -24,9 +24,9 @@ public:
     SchoolThread(const SchoolThread &) = delete;
     SchoolThread &operator=(const SchoolThread &) = delete;
 
-    QThread *Thread() const { return TheThread; }
+    QThread *Thread() const { return ServerThread; }
     // For the connections of the thread; outlives a thread left running.
-    std::shared_ptr<SchoolInterrupt> Interrupt() const { return TheInterrupt; }
+    std::shared_ptr<SchoolInterrupt> Interrupt() const { return SharedInterrupt; }
 
     // Cuts the connection, asks the thread's event loop to quit and waits up to ms; whether it ended.
     // Either way the thread is no longer this object's: one still running deletes itself when it ends.
@@ -36,6 +36,6 @@ public:
     static bool AnyAbandoned();
 
 private:
-    QThread *TheThread;
-    std::shared_ptr<SchoolInterrupt> TheInterrupt;
+    QThread *ServerThread;
+    std::shared_ptr<SchoolInterrupt> SharedInterrupt;
 };

@@ -91,14 +91,14 @@ SchoolResult SchoolUpload::ReadBatch(Batch &batch)
     while (series.next()) {
         Row row{series.value(0).toString(), Values(series, SeriesColumns.size())};
         lastOrdinal = series.value(SeriesColumns.size()).toLongLong();
-        if (const QString reason = SchoolRowCheck::Series(row.TheValues); !reason.isEmpty()) {
+        if (const QString reason = SchoolRowCheck::Series(row.ServerValues); !reason.isEmpty()) {
             if (SchoolResult done = SetAside({{row}, {}}, reason); !done.Ok())
                 return done;
             continue;
         }
         // The series' class and computer: where the child practised it.
-        row.TheValues.insert(3, Class);
-        row.TheValues.insert(4, Computer);
+        row.ServerValues.insert(3, Class);
+        row.ServerValues.insert(4, Computer);
         batch.Series << row;
     }
     // The exercises of these series, and any written later for a series already confirmed. A series still
@@ -118,7 +118,7 @@ SchoolResult SchoolUpload::ReadBatch(Batch &batch)
         return LocalFailure(exercises.lastError());
     while (exercises.next()) {
         Row row{exercises.value(0).toString(), Values(exercises, ExerciseColumns.size())};
-        if (const QString reason = SchoolRowCheck::Exercise(row.TheValues); !reason.isEmpty()) {
+        if (const QString reason = SchoolRowCheck::Exercise(row.ServerValues); !reason.isEmpty()) {
             if (SchoolResult done = SetAside({{}, {row}}, reason); !done.Ok())
                 return done;
             continue;
@@ -156,16 +156,16 @@ SchoolResult SchoolUpload::Send(const Batch &batch, Refusal &refusal)
     QList<QVariantList> series;
     QSet<QString> named;
     for (const Row &row : batch.Series) {
-        const QString childId = row.TheValues[1].toString();
+        const QString childId = row.ServerValues[1].toString();
         if (!childId.isEmpty() && !named.contains(childId)) {
             named.insert(childId);
-            children << QVariantList{childId, row.TheValues[2], Class, Computer};
+            children << QVariantList{childId, row.ServerValues[2], Class, Computer};
         }
-        series << row.TheValues;
+        series << row.ServerValues;
     }
     QList<QVariantList> exercises;
     for (const Row &row : batch.Exercises)
-        exercises << row.TheValues;
+        exercises << row.ServerValues;
 
     // The computer's name first: the server gives it to this login at its first upload and refuses every
     // row under a name of another login's.
@@ -247,7 +247,7 @@ SchoolResult SchoolUpload::SetAside(const Batch &batch, const QString &reason)
             return LocalFailure(error);
         }
         rows += 1 + follow.numRowsAffected();
-        SetAsideSeries.insert(row.TheValues[0].toString());
+        SetAsideSeries.insert(row.ServerValues[0].toString());
     }
     if (!Local.commit())
         return LocalFailure(Local.lastError());
@@ -280,7 +280,7 @@ SchoolResult SchoolUpload::Deliver(Batch batch, int &sent)
 {
     // Exercises of a series just set aside follow it instead of being refused one by one.
     batch.Exercises.removeIf(
-        [this](const Row &row) { return SetAsideSeries.contains(row.TheValues[1].toString()); });
+        [this](const Row &row) { return SetAsideSeries.contains(row.ServerValues[1].toString()); });
     if (batch.Rows() == 0)
         return {};
     Refusal refusal;
@@ -305,9 +305,9 @@ SchoolResult SchoolUpload::Deliver(Batch batch, int &sent)
         second.Series = batch.Series.sliced(batch.Series.size() / 2);
         QSet<QString> ofFirst;
         for (const Row &row : first.Series)
-            ofFirst.insert(row.TheValues[0].toString());
+            ofFirst.insert(row.ServerValues[0].toString());
         for (const Row &row : batch.Exercises)
-            (ofFirst.contains(row.TheValues[1].toString()) ? first : second).Exercises << row;
+            (ofFirst.contains(row.ServerValues[1].toString()) ? first : second).Exercises << row;
     } else if (batch.Series.size() == 1) {
         first.Series = batch.Series;
         second.Exercises = batch.Exercises;

@@ -34,7 +34,7 @@ private:
     struct Row
     {
         QString LocalId;
-        QVariantList TheValues; // as the server takes them
+        QVariantList ServerValues; // as the server takes them
     };
     struct Batch
     {

@@ -35,7 +35,7 @@ SchoolUploader::SchoolUploader(SchoolUploadConfig config, QObject *parent)
         [this](int sent, const QString &problem) {
             {
                 QMutexLocker lock(&Mutex);
-                TheLastProblem = problem;
+                LastPassProblem = problem;
                 Confirmed += sent;
             }
             Q_EMIT PassDone(sent, problem);
@@ -62,7 +62,7 @@ void SchoolUploader::RequestUpload()
 QString SchoolUploader::LastProblem() const
 {
     QMutexLocker lock(&Mutex);
-    return TheLastProblem;
+    return LastPassProblem;
 }
 
 int SchoolUploader::ConfirmedRows() const

@@ -38,6 +38,6 @@ private:
     SchoolThread Thread;
     SchoolUploadWorker *Worker;
     mutable QMutex Mutex;
-    QString TheLastProblem;
+    QString LastPassProblem;
     int Confirmed = 0;
 };

@@ -14,19 +14,19 @@ constexpr int kInset = 8;
 } // namespace
 
 ChildBadge::ChildBadge(QWidget *parent)
-    : QWidget(parent), Picture(new QLabel(this)), TheName(new QLabel(this))
+    : QWidget(parent), Picture(new QLabel(this)), NameLabel(new QLabel(this))
 {
-    QFont font = TheName->font();
+    QFont font = NameLabel->font();
     font.setPointSize(18);
     font.setBold(true);
-    TheName->setFont(font);
+    NameLabel->setFont(font);
     Picture->setFixedSize(PictureSize, PictureSize);
     Picture->setAlignment(Qt::AlignCenter);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 14, 6);
     layout->setSpacing(10);
     layout->addWidget(Picture);
-    layout->addWidget(TheName);
+    layout->addWidget(NameLabel);
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("Kind wechseln"));
     // Follows its window's size, so that it stays in the corner.
@@ -40,7 +40,7 @@ void ChildBadge::SetChild(const std::optional<ChildProfile> &child)
         hide();
         return;
     }
-    TheName->setText(child->Name);
+    NameLabel->setText(child->Name);
     const QPixmap picture = ChildPictures::Load(child->Picture, PictureSize);
     Picture->setPixmap(picture);
     Picture->setVisible(!picture.isNull());
@@ -52,7 +52,7 @@ void ChildBadge::SetChild(const std::optional<ChildProfile> &child)
 
 QString ChildBadge::Name() const
 {
-    return isVisibleTo(parentWidget()) ? TheName->text() : QString();
+    return isVisibleTo(parentWidget()) ? NameLabel->text() : QString();
 }
 
 bool ChildBadge::HasPicture() const

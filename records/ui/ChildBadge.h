@@ -34,5 +34,5 @@ private:
     void Place();
 
     QLabel *Picture;
-    QLabel *TheName;
+    QLabel *NameLabel;
 };

@@ -64,12 +64,12 @@ ChildPicker::ChildPicker(const QList<ChildProfile> &children, QWidget *parent)
                 : bigButton(Children[i].Name, ChildPictures::Load(Children[i].Picture, kPictureSize), this);
         connect(button, &QToolButton::clicked, this, [this, i, withoutName] {
             if (!withoutName)
-                TheChosen = Children[i];
+                ChosenChild = Children[i];
             accept();
         });
         button->installEventFilter(this);
         grid->addWidget(button, int(i) / Columns, int(i) % Columns);
-        TheButtons.append(button);
+        ChoiceButtons.append(button);
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -77,15 +77,15 @@ ChildPicker::ChildPicker(const QList<ChildProfile> &children, QWidget *parent)
     layout->setSpacing(24);
     layout->addWidget(heading);
     layout->addLayout(grid);
-    TheButtons.first()->setFocus();
+    ChoiceButtons.first()->setFocus();
 }
 
 void ChildPicker::MoveFocus(int step)
 {
-    const qsizetype current = TheButtons.indexOf(qobject_cast<QToolButton *>(focusWidget()));
+    const qsizetype current = ChoiceButtons.indexOf(qobject_cast<QToolButton *>(focusWidget()));
     const qsizetype next = current < 0 ? 0 : current + step;
-    if (next >= 0 && next < TheButtons.size())
-        TheButtons[next]->setFocus();
+    if (next >= 0 && next < ChoiceButtons.size())
+        ChoiceButtons[next]->setFocus();
 }
 
 bool ChildPicker::eventFilter(QObject *watched, QEvent *event)

@@ -18,8 +18,8 @@ public:
     ChildPicker(const QList<ChildProfile> &children, QWidget *parent);
 
     // The child chosen; nothing for practice without a name.
-    std::optional<ChildProfile> Chosen() const { return TheChosen; }
-    const QList<QToolButton *> &Buttons() const { return TheButtons; }
+    std::optional<ChildProfile> Chosen() const { return ChosenChild; }
+    const QList<QToolButton *> &Buttons() const { return ChoiceButtons; }
 
 protected:
     // The buttons' keys come here first, as a button would move the focus by itself otherwise.
@@ -29,7 +29,7 @@ private:
     void MoveFocus(int step);
 
     QList<ChildProfile> Children;
-    QList<QToolButton *> TheButtons; // the children's, then "without a name"
-    std::optional<ChildProfile> TheChosen;
+    QList<QToolButton *> ChoiceButtons; // the children's, then "without a name"
+    std::optional<ChildProfile> ChosenChild;
     int Columns;
 };

@@ -40,7 +40,7 @@ QString shownName(const ChildProfile &child)
 } // namespace
 
 ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), TheList(new QListWidget(this)), Name(new QLineEdit(this)),
+    : QDialog(parent), ChildList(new QListWidget(this)), Name(new QLineEdit(this)),
       Picture(new QComboBox(this)), OwnCount(new QCheckBox(QStringLiteral("eigene A&nzahl"), this)),
       Count(new QSpinBox(this)), OwnColour(new QCheckBox(QStringLiteral("eigene &Farbe"), this)),
       Colour(new QPushButton(QStringLiteral("Farbe &wählen..."), this)), Reward(new QComboBox(this)),
@@ -52,8 +52,8 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
         Entries.append({child, false});
 
     // Pictures large enough to tell apart, for a child who cannot read its name yet.
-    TheList->setIconSize(QSize(PictureSize, PictureSize));
-    TheList->setMinimumWidth(200);
+    ChildList->setIconSize(QSize(PictureSize, PictureSize));
+    ChildList->setMinimumWidth(200);
     Name->setMaxLength(ChildProfiles::MaxNameLength);
     Picture->setIconSize(QSize(PictureSize, PictureSize));
     Picture->addItem(QStringLiteral("(kein Bild)"), QString());
@@ -92,7 +92,7 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
     listButtons->addWidget(New);
     listButtons->addWidget(Delete);
     auto *left = new QVBoxLayout;
-    left->addWidget(TheList);
+    left->addWidget(ChildList);
     left->addLayout(listButtons);
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -113,7 +113,7 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
     layout->addLayout(columns);
     layout->addWidget(buttons);
 
-    connect(TheList, &QListWidget::currentRowChanged, this, &ChildrenDialog::show);
+    connect(ChildList, &QListWidget::currentRowChanged, this, &ChildrenDialog::show);
     connect(New, &QPushButton::clicked, this, &ChildrenDialog::AddChild);
     connect(Delete, &QPushButton::clicked, this, &ChildrenDialog::DeleteChild);
     connect(Colour, &QPushButton::clicked, this, &ChildrenDialog::ChooseColour);
@@ -125,15 +125,15 @@ ChildrenDialog::ChildrenDialog(QWidget *parent, std::function<void(bool)> helpUs
     connect(Reward, &QComboBox::currentIndexChanged, this, &ChildrenDialog::Edited);
 
     for (const Entry &entry : std::as_const(Entries))
-        TheList->addItem(new QListWidgetItem(ChildPictures::Load(entry.Child.Picture, PictureSize),
-                                             shownName(entry.Child)));
-    TheList->setCurrentRow(Entries.isEmpty() ? -1 : 0);
-    show(TheList->currentRow());
+        ChildList->addItem(new QListWidgetItem(ChildPictures::Load(entry.Child.Picture, PictureSize),
+                                               shownName(entry.Child)));
+    ChildList->setCurrentRow(Entries.isEmpty() ? -1 : 0);
+    show(ChildList->currentRow());
 }
 
 ChildrenDialog::Entry *ChildrenDialog::Current()
 {
-    const int row = TheList->currentRow();
+    const int row = ChildList->currentRow();
     return row >= 0 && row < Entries.size() ? &Entries[row] : nullptr;
 }
 
@@ -176,7 +176,7 @@ void ChildrenDialog::Edited()
     child.RewardKind =
         Reward->currentIndex() > 0 ? std::optional<int>(Reward->currentIndex() - 1) : std::nullopt;
     entry->Changed = true;
-    QListWidgetItem *item = TheList->currentItem();
+    QListWidgetItem *item = ChildList->currentItem();
     item->setText(shownName(child));
     item->setIcon(ChildPictures::Load(child.Picture, PictureSize));
     ShowColour();
@@ -211,14 +211,14 @@ void ChildrenDialog::ChooseColour()
 void ChildrenDialog::AddChild()
 {
     Entries.append({ChildProfile{}, true});
-    TheList->addItem(shownName(ChildProfile{}));
-    TheList->setCurrentRow(int(Entries.size()) - 1);
+    ChildList->addItem(shownName(ChildProfile{}));
+    ChildList->setCurrentRow(int(Entries.size()) - 1);
     Name->setFocus();
 }
 
 void ChildrenDialog::DeleteChild()
 {
-    const int row = TheList->currentRow();
+    const int row = ChildList->currentRow();
     Entry *entry = Current();
     if (!entry)
         return;
@@ -232,8 +232,8 @@ void ChildrenDialog::DeleteChild()
         Deleted.append(entry->Child.Number);
     }
     Entries.removeAt(row);
-    delete TheList->takeItem(row);
-    show(TheList->currentRow());
+    delete ChildList->takeItem(row);
+    show(ChildList->currentRow());
 }
 
 QString ChildrenDialog::Apply()

@@ -28,7 +28,7 @@ public:
     static constexpr unsigned long HelpContext = 6001;
     static constexpr int PictureSize = 64;
 
-    QListWidget *List() const { return TheList; }
+    QListWidget *List() const { return ChildList; }
     QLineEdit *NameField() const { return Name; }
     QComboBox *PictureBox() const { return Picture; }
     QSpinBox *CountBox() const { return Count; }
@@ -60,7 +60,7 @@ private:
 
     QList<Entry> Entries;
     QList<int> Deleted; // section numbers
-    QListWidget *TheList;
+    QListWidget *ChildList;
     QLineEdit *Name;
     QComboBox *Picture;
     QCheckBox *OwnCount;

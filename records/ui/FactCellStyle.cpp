@@ -44,21 +44,21 @@ QColor FactCellStyle::ShareColour(double share)
 
 QColor FactCellStyle::Background(const FactOverview::Cell &cell, bool several)
 {
-    if (!cell.TheFact)
+    if (!cell.Content)
         return Qt::white;
     return several ? ShareColour(cell.SureShare()) : Colour(cell.State);
 }
 
 QString FactCellStyle::Text(const FactOverview::Cell &cell, bool several)
 {
-    if (!cell.TheFact)
+    if (!cell.Content)
         return {};
     if (several) {
         const QLocale german(QLocale::German, QLocale::Germany);
-        return cell.TheFact->Text() + u'\n' + german.toString(qRound(cell.SureShare() * 100)) +
+        return cell.Content->Text() + u'\n' + german.toString(qRound(cell.SureShare() * 100)) +
                QStringLiteral(" %");
     }
-    return cell.TheFact->Text() + u'\n' + Mark(cell.State);
+    return cell.Content->Text() + u'\n' + Mark(cell.State);
 }
 
 QString FactCellStyle::LegendText(FactFluency::State state)

@@ -8,7 +8,7 @@
 void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactOverview::Grid &grid,
                               bool several)
 {
-    const FactGrid &definition = *grid.TheGrid;
+    const FactGrid &definition = *grid.Definition;
     // A header row and column for the numbers; cells as large as the area allows, at most twice as wide
     // as high, so that a small grid uses the page and a large one still reads.
     const qreal height = area.height() / (definition.Rows() + 1);
@@ -34,7 +34,7 @@ void FactGridPages::PaintGrid(QPainter &painter, const QRectF &area, const FactO
         painter.setFont(font);
         for (int column = 0; column < definition.Columns(); ++column) {
             const FactOverview::Cell &c = grid.At(row, column);
-            if (!c.TheFact)
+            if (!c.Content)
                 continue;
             const QRectF box(origin.x() + (column + 1) * width, y, width, height);
             painter.setPen(line);
@@ -63,7 +63,7 @@ void FactGridPages::AddPages(PaperReport &report, const FactOverview &overview)
     const bool several = overview.Several;
     const QString legend = Legend(overview);
     for (const FactOverview::Grid &grid : overview.Grids) {
-        report.AddPage(QStringLiteral("%1: %2").arg(grid.TheGrid->TitleText(), grid.Summary()),
+        report.AddPage(QStringLiteral("%1: %2").arg(grid.Definition->TitleText(), grid.Summary()),
                        [grid, several, legend](QPainter &painter, const QRectF &area) {
                            QFont font(QStringLiteral("Liberation Sans"));
                            font.setPixelSize(9);

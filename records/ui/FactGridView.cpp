@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 
 FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget *parent)
-    : QTableWidget(grid.TheGrid->Rows(), grid.TheGrid->Columns(), parent)
+    : QTableWidget(grid.Definition->Rows(), grid.Definition->Columns(), parent)
 {
-    const FactGrid &definition = *grid.TheGrid;
+    const FactGrid &definition = *grid.Definition;
     QStringList rows;
     for (int row = definition.FirstRow; row <= definition.LastRow; ++row)
         rows << QString::number(row);
@@ -42,7 +42,7 @@ FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(FactCellStyle::Background(cell, several));
             item->setForeground(Qt::black);
-            if (cell.TheFact) {
+            if (cell.Content) {
                 item->setToolTip(cell.Description);
                 item->setData(Qt::AccessibleTextRole, cell.Description);
             } else {
@@ -64,7 +64,7 @@ FactGridView::FactGridView(const FactOverview::Grid &grid, bool several, QWidget
 
 void FactGridView::Choose(int row, int column)
 {
-    if (const std::optional<Fact> fact = Grid.At(row, column).TheFact)
+    if (const std::optional<Fact> fact = Grid.At(row, column).Content)
         Q_EMIT FactChosen(*fact);
 }
 

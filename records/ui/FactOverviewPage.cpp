@@ -68,7 +68,7 @@ FactOverviewPage::FactOverviewPage(QWidget *parent)
 
 void FactOverviewPage::Show(const FactOverview &overview, bool practise)
 {
-    TheOverview = overview;
+    ShownOverview = overview;
     auto *legend = static_cast<QHBoxLayout *>(Legend->layout());
     clear(legend);
     if (overview.Several) {
@@ -84,23 +84,23 @@ void FactOverviewPage::Show(const FactOverview &overview, bool practise)
     legend->addStretch(1);
 
     clear(Grids);
-    for (const FactOverview::Grid &grid : std::as_const(TheOverview.Grids)) {
+    for (const FactOverview::Grid &grid : std::as_const(ShownOverview.Grids)) {
         auto *heading = new QHBoxLayout;
-        auto *title =
-            new QLabel(QStringLiteral("<b>%1</b>: %2")
-                           .arg(grid.TheGrid->TitleText().toHtmlEscaped(), grid.Summary().toHtmlEscaped()));
+        auto *title = new QLabel(
+            QStringLiteral("<b>%1</b>: %2")
+                .arg(grid.Definition->TitleText().toHtmlEscaped(), grid.Summary().toHtmlEscaped()));
         heading->addWidget(title);
         if (practise) {
             auto *button = new QPushButton(QStringLiteral("Üben"));
-            button->setAccessibleName(QStringLiteral("%1 üben").arg(grid.TheGrid->TitleText()));
+            button->setAccessibleName(QStringLiteral("%1 üben").arg(grid.Definition->TitleText()));
             button->setMinimumSize(FactGridView::SmallestCell * 2, FactGridView::SmallestCell);
-            const FactPractice::Menu menu = menuOf(grid.TheGrid->Operation);
+            const FactPractice::Menu menu = menuOf(grid.Definition->Operation);
             connect(button, &QPushButton::clicked, this, [this, menu] { Q_EMIT Practise(menu); });
             heading->addWidget(button);
         }
         heading->addStretch(1);
         Grids->addLayout(heading);
-        auto *view = new FactGridView(grid, TheOverview.Several);
+        auto *view = new FactGridView(grid, ShownOverview.Several);
         connect(view, &FactGridView::FactChosen, this, &FactOverviewPage::FactChosen);
         Grids->addWidget(view, 0, Qt::AlignLeft);
         Grids->addSpacing(12);

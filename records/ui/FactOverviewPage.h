@@ -20,14 +20,14 @@ public:
 
     // practise: offer "Üben" (one child who can practise now).
     void Show(const FactOverview &overview, bool practise);
-    const FactOverview &Overview() const { return TheOverview; }
+    const FactOverview &Overview() const { return ShownOverview; }
 
 Q_SIGNALS:
     void Practise(FactPractice::Menu menu);
     void FactChosen(const Fact &fact);
 
 private:
-    FactOverview TheOverview;
+    FactOverview ShownOverview;
     QWidget *Legend;
     QVBoxLayout *Grids;
 };

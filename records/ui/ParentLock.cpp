@@ -13,7 +13,7 @@
 namespace key = settings::key;
 
 ParentLock::ParentLock(Clock clock)
-    : TheClock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
+    : Now(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
 }
 
@@ -24,7 +24,7 @@ bool ParentLock::IsSet()
 
 bool ParentLock::IsOpen() const
 {
-    const qint64 now = TheClock();
+    const qint64 now = Now();
     // A clock set back by more than the open time closes, too.
     return OpenUntil > now && OpenUntil - now <= OpenSeconds * 1000LL;
 }
@@ -35,7 +35,7 @@ bool ParentLock::Ask(QWidget *parent)
         return true;
     if (!IsOpen() && !AskAgain(parent))
         return false;
-    OpenUntil = TheClock() + OpenSeconds * 1000LL;
+    OpenUntil = Now() + OpenSeconds * 1000LL;
     return true;
 }
 
@@ -82,7 +82,7 @@ void ParentLock::WriteState(const State &state)
 int ParentLock::SecondsLocked() const
 {
     const State state = ReadState();
-    const qint64 left = state.LockedUntil - TheClock();
+    const qint64 left = state.LockedUntil - Now();
     if (left <= 0)
         return 0;
     // A clock set back never makes the lock longer than it was made.
@@ -110,7 +110,7 @@ ParentLock::Result ParentLock::Record(bool right)
     }
     state.WrongTries = 0;
     ++state.Runs;
-    state.LockedUntil = TheClock() + LockSecondsOfRun(state.Runs) * 1000LL;
+    state.LockedUntil = Now() + LockSecondsOfRun(state.Runs) * 1000LL;
     WriteState(state);
     return Result::Locked;
 }

@@ -56,6 +56,6 @@ private:
     static State ReadState();
     static void WriteState(const State &state);
 
-    Clock TheClock;
+    Clock Now;
     qint64 OpenUntil = 0;
 };

@@ -48,7 +48,7 @@ PlanWindow::PlanWindow(QWidget *parent, const QList<WorkPlan> &plans, const QLis
             button->setStyleSheet(done >= item.Series ? QStringLiteral("text-align: left; color: #2e7d32;")
                                                       : QStringLiteral("text-align: left;"));
             connect(button, &QPushButton::clicked, this, [this, item] {
-                TheChosen = item;
+                ChosenItem = item;
                 accept();
             });
             list->addWidget(button);

@@ -21,8 +21,8 @@ public:
                const std::function<QString(const WorkPlan::Item &)> &title);
 
     // The item chosen, once the window was accepted.
-    std::optional<WorkPlan::Item> Chosen() const { return TheChosen; }
+    std::optional<WorkPlan::Item> Chosen() const { return ChosenItem; }
 
 private:
-    std::optional<WorkPlan::Item> TheChosen;
+    std::optional<WorkPlan::Item> ChosenItem;
 };

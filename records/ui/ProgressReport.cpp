@@ -69,7 +69,7 @@ QStringList ProgressReport::KindHeaders()
 QStringList ProgressReport::KindCells(const ProgressStatistics::Kind &kind)
 {
     return {kind.Title, german::Number(kind.Count), german::Percent(kind.FirstTryShare()),
-            german::Decimal(kind.MedianSeconds, 1), TrendText(kind.TheTrend)};
+            german::Decimal(kind.MedianSeconds, 1), TrendText(kind.Direction)};
 }
 
 QStringList ProgressReport::ChildHeaders()
@@ -112,7 +112,7 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
     PaperReport report(QStringLiteral("Lernstand: %1").arg(who), german::Date(today));
     report.AddParagraph(Summary(statistics));
 
-    if (filter.TheWho == RecordFilter::Who::All && !statistics.Children.isEmpty()) {
+    if (filter.Whose == RecordFilter::Who::All && !statistics.Children.isEmpty()) {
         report.AddHeading(QStringLiteral("Die Kinder"));
         QList<QStringList> rows;
         for (const ProgressStatistics::Child &child : statistics.Children)
@@ -147,7 +147,7 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
     if (!statistics.Days.isEmpty()) {
         QList<PaperReport::Bar> bars;
         for (const ProgressStatistics::Day &day : statistics.Days)
-            bars.append({german::ShortDate(day.TheDay) + QStringLiteral(" (") +
+            bars.append({german::ShortDate(day.Date) + QStringLiteral(" (") +
                              german::Count(day.Count, QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")) +
                              QLatin1Char(')'),
                          day.FirstTryShare() * 100, german::Percent(day.FirstTryShare())});
@@ -162,7 +162,7 @@ PaperReport ProgressReport::Make(const ProgressStatistics &statistics, RecordSto
         for (int offset = 0; offset < total; offset += SeriesPageSize)
             latest.append(store.SeriesPage(filter, offset, SeriesPageSize));
         report.AddHeading(QStringLiteral("Alle Reihen"));
-        const bool everybody = filter.TheWho == RecordFilter::Who::All;
+        const bool everybody = filter.Whose == RecordFilter::Who::All;
         QStringList headers = SeriesHistoryModel::Headers();
         QList<double> weights{1.6, 1.1, 2.6, 0.9, 1, 0.8, 0.8, 1.1, 0.9};
         QList<QStringList> rows;

@@ -59,7 +59,7 @@ void showLine(QLabel *label, const QString &line)
 // Who the view shows, kept in the child box's items.
 QString encode(const RecordFilter &filter)
 {
-    switch (filter.TheWho) {
+    switch (filter.Whose) {
     case RecordFilter::Who::NoName:
         return QStringLiteral("noname");
     case RecordFilter::Who::ChildId:
@@ -148,13 +148,13 @@ QWidget *page(QWidget *parent)
 
 ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *parent, const QDate &today)
     : QDialog(parent), Store(store), Today(today), Child(new QComboBox(this)), Summary(new QLabel(this)),
-      Unsaved(new QLabel(this)), School(new QLabel(this)), TheTabs(new QTabWidget(this)),
+      Unsaved(new QLabel(this)), School(new QLabel(this)), Pages(new QTabWidget(this)),
       Children(table(ProgressReport::ChildHeaders(), this)),
       Kinds(table(ProgressReport::KindHeaders(), this)),
       Wrong(table({QStringLiteral("Aufgabe: eingegeben"), QStringLiteral("wie oft falsch")}, this)),
-      TheDayChart(chartView(this)), TheKindChart(chartView(this)),
-      TheHistory(new SeriesHistoryModel(store, this)), TheHistoryView(new QTableView(this)),
-      TheFacts(new FactOverviewPage(this))
+      PerDayChart(chartView(this)), PerKindChart(chartView(this)),
+      HistoryModel(new SeriesHistoryModel(store, this)), HistoryTable(new QTableView(this)),
+      FactsPage(new FactOverviewPage(this))
 {
     setWindowTitle(QStringLiteral("Lernstand"));
     Child->addItem(QStringLiteral("Alle Kinder"), encode(RecordFilter::All()));
@@ -178,48 +178,48 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
 
     // "Übersicht": the children (with everybody), the kinds and the most missed; each part can be made
     // larger by its handle.
-    QWidget *overview = page(TheTabs);
+    QWidget *overview = page(Pages);
     auto *tables = new QSplitter(Qt::Vertical, overview);
     tables->setChildrenCollapsible(false);
     tables->addWidget(Children);
     tables->addWidget(Kinds);
     tables->addWidget(Wrong);
     overview->layout()->addWidget(tables);
-    TheTabs->addTab(overview, QStringLiteral("&Übungen"));
-    TheTabs->addTab(TheFacts, QStringLiteral("Auf einen &Blick"));
-    connect(TheFacts, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
+    Pages->addTab(overview, QStringLiteral("&Übungen"));
+    Pages->addTab(FactsPage, QStringLiteral("Auf einen &Blick"));
+    connect(FactsPage, &FactOverviewPage::Practise, this, [this](FactPractice::Menu menu) {
         const RecordFilter who = Filter();
-        ThePractise = PractiseRequest{menu, who.TheWho == RecordFilter::Who::ChildId ? who.Value : QString()};
+        Requested = PractiseRequest{menu, who.Whose == RecordFilter::Who::ChildId ? who.Value : QString()};
         accept();
     });
 
-    QWidget *charts = page(TheTabs);
-    charts->layout()->addWidget(TheKindChart);
-    charts->layout()->addWidget(TheDayChart);
-    TheTabs->addTab(charts, QStringLiteral("Dia&gramme"));
+    QWidget *charts = page(Pages);
+    charts->layout()->addWidget(PerKindChart);
+    charts->layout()->addWidget(PerDayChart);
+    Pages->addTab(charts, QStringLiteral("Dia&gramme"));
 
     // "Verlauf": every series, read page by page as the list scrolls.
-    QWidget *history = page(TheTabs);
-    TheHistoryView->setModel(TheHistory);
-    TheHistoryView->verticalHeader()->hide();
-    TheHistoryView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TheHistoryView->setSelectionMode(QAbstractItemView::SingleSelection);
-    TheHistoryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TheHistoryView->setWordWrap(false);
-    TheHistoryView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TheHistoryView->horizontalHeader()->setSectionResizeMode(SeriesHistoryModel::Kind, QHeaderView::Stretch);
-    TheHistoryView->verticalHeader()->setDefaultSectionSize(TheHistoryView->fontMetrics().height() + 8);
+    QWidget *history = page(Pages);
+    HistoryTable->setModel(HistoryModel);
+    HistoryTable->verticalHeader()->hide();
+    HistoryTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    HistoryTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    HistoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    HistoryTable->setWordWrap(false);
+    HistoryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    HistoryTable->horizontalHeader()->setSectionResizeMode(SeriesHistoryModel::Kind, QHeaderView::Stretch);
+    HistoryTable->verticalHeader()->setDefaultSectionSize(HistoryTable->fontMetrics().height() + 8);
     auto *hint =
         new QLabel(QStringLiteral("Doppelklick (oder Eingabetaste) auf eine Reihe zeigt ihre Aufgaben "
                                   "mit allem, was eingegeben wurde."),
                    history);
     hint->setWordWrap(true);
-    history->layout()->addWidget(TheHistoryView);
+    history->layout()->addWidget(HistoryTable);
     history->layout()->addWidget(hint);
-    TheTabs->addTab(history, QStringLiteral("&Verlauf"));
-    connect(TheHistoryView, &QAbstractItemView::doubleClicked, this,
+    Pages->addTab(history, QStringLiteral("&Verlauf"));
+    connect(HistoryTable, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { ShowSeries(index.row()); });
-    TheHistoryView->installEventFilter(this);
+    HistoryTable->installEventFilter(this);
 
     auto *print = new QPushButton(QStringLiteral("&Drucken..."), this);
     auto *pdf = new QPushButton(QStringLiteral("Als &PDF speichern..."), this);
@@ -257,7 +257,7 @@ ProgressView::ProgressView(RecordStore &store, const QString &childId, QWidget *
     layout->addLayout(top);
     layout->addWidget(Unsaved);
     layout->addWidget(School);
-    layout->addWidget(TheTabs, 1);
+    layout->addWidget(Pages, 1);
     // Rows the school's server cannot take stay here; the parents learn of them here, never the child.
     if (const QString line = SchoolUploadState::Read(RecordStore::DefaultPath()).SetAsideLine();
         !line.isEmpty()) {
@@ -298,23 +298,23 @@ RecordFilter ProgressView::Filter() const
 void ProgressView::Refresh()
 {
     const RecordFilter who = Filter();
-    TheStatistics = ProgressStatistics::Compute(Store, who, Today);
-    Summary->setText(ProgressReport::Summary(TheStatistics));
+    Figures = ProgressStatistics::Compute(Store, who, Today);
+    Summary->setText(ProgressReport::Summary(Figures));
     FillChildren();
     FillKinds();
     FillWrong();
     FillDayChart();
     FillKindChart();
     FillFacts(who);
-    TheHistory->SetFilter(who, who.TheWho == RecordFilter::Who::All);
-    TheHistoryView->setColumnHidden(SeriesHistoryModel::Child, who.TheWho != RecordFilter::Who::All);
+    HistoryModel->SetFilter(who, who.Whose == RecordFilter::Who::All);
+    HistoryTable->setColumnHidden(SeriesHistoryModel::Child, who.Whose != RecordFilter::Who::All);
 }
 
 void ProgressView::FillFacts(const RecordFilter &filter)
 {
     const double sureSeconds = FactFluency::SureSeconds();
-    if (filter.TheWho != RecordFilter::Who::All) {
-        TheFacts->Show(FactOverview::OfChild(Store.Facts(filter.Value), sureSeconds), true);
+    if (filter.Whose != RecordFilter::Who::All) {
+        FactsPage->Show(FactOverview::OfChild(Store.Facts(filter.Value), sureSeconds), true);
         return;
     }
     // Every child set up, and the children of the record whose profile is gone; not practice without a name.
@@ -322,49 +322,49 @@ void ProgressView::FillFacts(const RecordFilter &filter)
     all.remove(QStringLiteral(""));
     for (const ChildProfile &child : ChildProfiles::All())
         all.insert(child.Id, all.value(child.Id));
-    TheFacts->Show(FactOverview::OfChildren(all.values(), sureSeconds), false);
+    FactsPage->Show(FactOverview::OfChildren(all.values(), sureSeconds), false);
 }
 
 void ProgressView::FillChildren()
 {
     // Everybody's view begins with one line per child, above the sums.
-    const bool everybody = Filter().TheWho == RecordFilter::Who::All && !TheStatistics.Children.isEmpty();
+    const bool everybody = Filter().Whose == RecordFilter::Who::All && !Figures.Children.isEmpty();
     Children->setVisible(everybody);
     if (!everybody) {
         Children->setRowCount(0);
         return;
     }
-    Children->setRowCount(int(TheStatistics.Children.size()) + 1);
+    Children->setRowCount(int(Figures.Children.size()) + 1);
     int row = 0;
-    for (const ProgressStatistics::Child &child : std::as_const(TheStatistics.Children))
+    for (const ProgressStatistics::Child &child : std::as_const(Figures.Children))
         setRow(Children, row++, ProgressReport::ChildCells(child));
-    setRow(Children, row, ProgressReport::TotalCells(TheStatistics), true);
+    setRow(Children, row, ProgressReport::TotalCells(Figures), true);
 }
 
 void ProgressView::FillKinds()
 {
-    Kinds->setRowCount(int(TheStatistics.Kinds.size()));
+    Kinds->setRowCount(int(Figures.Kinds.size()));
     int row = 0;
-    for (const ProgressStatistics::Kind &kind : std::as_const(TheStatistics.Kinds))
+    for (const ProgressStatistics::Kind &kind : std::as_const(Figures.Kinds))
         setRow(Kinds, row++, ProgressReport::KindCells(kind));
 }
 
 void ProgressView::FillWrong()
 {
-    Wrong->setRowCount(int(TheStatistics.MostWrong.size()));
+    Wrong->setRowCount(int(Figures.MostWrong.size()));
     int row = 0;
-    for (const ProgressStatistics::Wrong &wrong : std::as_const(TheStatistics.MostWrong))
+    for (const ProgressStatistics::Wrong &wrong : std::as_const(Figures.MostWrong))
         setRow(Wrong, row++, {wrong.Text, german::Number(wrong.Count)});
 }
 
 void ProgressView::FillDayChart()
 {
-    QChart *chart = freshChart(TheDayChart, QStringLiteral("Beim ersten Mal richtig, je Tag"));
+    QChart *chart = freshChart(PerDayChart, QStringLiteral("Beim ersten Mal richtig, je Tag"));
     auto *line = new QLineSeries;
     auto *points = new QScatterSeries;
     points->setMarkerSize(8);
-    for (const ProgressStatistics::Day &day : std::as_const(TheStatistics.Days)) {
-        const qreal x = QDateTime(day.TheDay, QTime(12, 0)).toMSecsSinceEpoch();
+    for (const ProgressStatistics::Day &day : std::as_const(Figures.Days)) {
+        const qreal x = QDateTime(day.Date, QTime(12, 0)).toMSecsSinceEpoch();
         line->append(x, day.FirstTryShare() * 100);
         points->append(x, day.FirstTryShare() * 100);
     }
@@ -392,12 +392,12 @@ void ProgressView::FillDayChart()
 
 void ProgressView::FillKindChart()
 {
-    QChart *chart = freshChart(TheKindChart, QStringLiteral("Beim ersten Mal richtig, je Übung"));
+    QChart *chart = freshChart(PerKindChart, QStringLiteral("Beim ersten Mal richtig, je Übung"));
     auto *bars = new QHorizontalBarSeries;
     auto *set = new QBarSet(QStringLiteral("beim ersten Mal richtig"));
     QStringList titles;
     // From the top down in the order of the table.
-    for (auto kind = TheStatistics.Kinds.crbegin(); kind != TheStatistics.Kinds.crend(); ++kind) {
+    for (auto kind = Figures.Kinds.crbegin(); kind != Figures.Kinds.crend(); ++kind) {
         // Whole percents, as the table shows them.
         *set << qRound(kind->FirstTryShare() * 100);
         titles << kind->Title;
@@ -419,10 +419,10 @@ void ProgressView::FillKindChart()
 
 bool ProgressView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == TheHistoryView && event->type() == QEvent::KeyPress) {
+    if (watched == HistoryTable && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ShowSeries(TheHistoryView->currentIndex().row());
+            ShowSeries(HistoryTable->currentIndex().row());
             return true;
         }
     }
@@ -431,9 +431,9 @@ bool ProgressView::eventFilter(QObject *watched, QEvent *event)
 
 void ProgressView::ShowSeries(int row)
 {
-    if (row < 0 || row >= TheHistory->rowCount())
+    if (row < 0 || row >= HistoryModel->rowCount())
         return;
-    const SeriesSummary &line = TheHistory->SeriesAt(row);
+    const SeriesSummary &line = HistoryModel->SeriesAt(row);
     const std::optional<SeriesRecord> series = Store.SeriesWithExercises(line.Id);
     if (!series) {
         QMessageBox::warning(this, QStringLiteral("Lernstand"),
@@ -446,15 +446,13 @@ void ProgressView::ShowSeries(int row)
 
 bool ProgressView::Print(QPagedPaintDevice &device)
 {
-    return ProgressReport::Make(TheStatistics, Store, Filter(), Child->currentText(), Today,
-                                TheFacts->Overview())
+    return ProgressReport::Make(Figures, Store, Filter(), Child->currentText(), Today, FactsPage->Overview())
         .Print(device);
 }
 
 win::WriteFailure ProgressView::SavePdf(const QString &path)
 {
-    return ProgressReport::Make(TheStatistics, Store, Filter(), Child->currentText(), Today,
-                                TheFacts->Overview())
+    return ProgressReport::Make(Figures, Store, Filter(), Child->currentText(), Today, FactsPage->Overview())
         .SavePdf(path);
 }
 

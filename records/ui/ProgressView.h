@@ -38,16 +38,16 @@ public:
 
     QComboBox *ChildBox() const { return Child; }
     QLabel *SummaryLabel() const { return Summary; }
-    QTabWidget *Tabs() const { return TheTabs; }
+    QTabWidget *Tabs() const { return Pages; }
     QTableWidget *ChildTable() const { return Children; }
     QTableWidget *KindTable() const { return Kinds; }
     QTableWidget *WrongTable() const { return Wrong; }
-    QChartView *DayChart() const { return TheDayChart; }
-    QChartView *KindChart() const { return TheKindChart; }
-    QTableView *HistoryView() const { return TheHistoryView; }
-    SeriesHistoryModel *History() const { return TheHistory; }
-    const ProgressStatistics &Statistics() const { return TheStatistics; }
-    FactOverviewPage *Facts() const { return TheFacts; }
+    QChartView *DayChart() const { return PerDayChart; }
+    QChartView *KindChart() const { return PerKindChart; }
+    QTableView *HistoryView() const { return HistoryTable; }
+    SeriesHistoryModel *History() const { return HistoryModel; }
+    const ProgressStatistics &Statistics() const { return Figures; }
+    FactOverviewPage *Facts() const { return FactsPage; }
 
     // What "Üben" on "Auf einen Blick" asked for once the view has closed: the series of a menu's facts
     // not yet sure, for the child chosen (empty id: without a name).
@@ -56,7 +56,7 @@ public:
         FactPractice::Menu Menu;
         QString ChildId;
     };
-    const std::optional<PractiseRequest> &Practise() const { return ThePractise; }
+    const std::optional<PractiseRequest> &Practise() const { return Requested; }
 
     // "Schule: zuletzt hochgeladen …" under the summary, where a school's database is set.
     void ShowSchoolLine(const QString &line);
@@ -91,19 +91,19 @@ private:
 
     RecordStore &Store;
     QDate Today;
-    ProgressStatistics TheStatistics;
+    ProgressStatistics Figures;
     QComboBox *Child;
     QLabel *Summary;
     QLabel *Unsaved;
     QLabel *School;
-    QTabWidget *TheTabs;
+    QTabWidget *Pages;
     QTableWidget *Children;
     QTableWidget *Kinds;
     QTableWidget *Wrong;
-    QChartView *TheDayChart;
-    QChartView *TheKindChart;
-    SeriesHistoryModel *TheHistory;
-    QTableView *TheHistoryView;
-    FactOverviewPage *TheFacts;
-    std::optional<PractiseRequest> ThePractise;
+    QChartView *PerDayChart;
+    QChartView *PerKindChart;
+    SeriesHistoryModel *HistoryModel;
+    QTableView *HistoryTable;
+    FactOverviewPage *FactsPage;
+    std::optional<PractiseRequest> Requested;
 };

@@ -32,7 +32,8 @@ QStringList SeriesDetailsDialog::Cells(const ExerciseRecord &exercise)
 }
 
 SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QString &kindText, QWidget *parent)
-    : QDialog(parent), TheTable(new QTableWidget(int(series.Exercises.size()), int(kHeaders.size()), this))
+    : QDialog(parent),
+      ExerciseTable(new QTableWidget(int(series.Exercises.size()), int(kHeaders.size()), this))
 {
     setWindowTitle(QStringLiteral("Reihe vom %1").arg(german::DateTime(series.StartedAt.toLocalTime())));
     const QString who = series.ChildName.isEmpty() ? QStringLiteral("ohne Namen") : series.ChildName;
@@ -46,23 +47,23 @@ SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QStri
     font.setBold(true);
     heading->setFont(font);
 
-    TheTable->setHorizontalHeaderLabels(kHeaders);
-    TheTable->verticalHeader()->hide();
-    TheTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TheTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TheTable->setWordWrap(true);
+    ExerciseTable->setHorizontalHeaderLabels(kHeaders);
+    ExerciseTable->verticalHeader()->hide();
+    ExerciseTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExerciseTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ExerciseTable->setWordWrap(true);
     for (int row = 0; row < series.Exercises.size(); ++row) {
         const QStringList cells = Cells(series.Exercises[row]);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column == 0 || column == 5)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            TheTable->setItem(row, column, item);
+            ExerciseTable->setItem(row, column, item);
         }
     }
-    TheTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TheTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    TheTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    ExerciseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ExerciseTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ExerciseTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     auto *buttons = new QDialogButtonBox(this);
     auto *close = buttons->addButton(win::ButtonText(QDialogButtonBox::Close), QDialogButtonBox::AcceptRole);
@@ -71,7 +72,7 @@ SeriesDetailsDialog::SeriesDetailsDialog(const SeriesRecord &series, const QStri
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    layout->addWidget(TheTable, 1);
+    layout->addWidget(ExerciseTable, 1);
     layout->addWidget(buttons);
     const QSize available = win::ScreenMetrics::available();
     resize(std::min(760, available.width() - 40), std::min(520, available.height() - 60));

@@ -17,10 +17,10 @@ public:
     // kindText: the series' kind as the list names it.
     SeriesDetailsDialog(const SeriesRecord &series, const QString &kindText, QWidget *parent);
 
-    QTableWidget *Table() const { return TheTable; }
+    QTableWidget *Table() const { return ExerciseTable; }
     // An exercise's line, column by column: "Nr.", "Aufgabe", "eingegeben", "Lösung", "Ergebnis", "Sekunden".
     static QStringList Cells(const ExerciseRecord &exercise);
 
 private:
-    QTableWidget *TheTable;
+    QTableWidget *ExerciseTable;
 };

@@ -11,7 +11,7 @@ namespace {
 
 struct Run
 {
-    Pcm *ThePcm;
+    Pcm *Collected;
     const std::function<bool()> *Cancelled;
     bool Stopped = false;
 };
@@ -26,7 +26,7 @@ int collect(short *wav, int count, espeak_EVENT *events)
         return 1;
     }
     if (wav && count > 0)
-        run->ThePcm->Samples.append(reinterpret_cast<const char *>(wav), qsizetype(count) * 2);
+        run->Collected->Samples.append(reinterpret_cast<const char *>(wav), qsizetype(count) * 2);
     return 0;
 }
 

@@ -138,7 +138,7 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
         Sounds.Played.clear();
-        Boxes.TheShown.clear();
+        Boxes.Displayed.clear();
         const ExerciseKind &kind = *ExerciseKinds::ByCommand(row.Command);
         const bool asked = kind.AsksLimit();
         const QString typed = QString::fromLatin1(row.Typed);
@@ -190,10 +190,10 @@ TEST_F(CommandFixture, CommandsRunTheirSeriesAndRingAfterwards)
         EXPECT_TRUE(Frame().IsMenuItemChecked(row.Command)) << "checked, whatever happened";
         EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("ringin.wav")});
         if (row.Message) {
-            ASSERT_EQ(Boxes.TheShown.size(), 1u);
-            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromUtf8(row.Message));
+            ASSERT_EQ(Boxes.Displayed.size(), 1u);
+            EXPECT_EQ(Boxes.Displayed[0].Text, QString::fromUtf8(row.Message));
         } else {
-            EXPECT_TRUE(Boxes.TheShown.empty());
+            EXPECT_TRUE(Boxes.Displayed.empty());
         }
     }
 }
@@ -272,7 +272,7 @@ TEST_F(CommandFixture, FactCommandsStartASeriesOfTheirMenusFacts)
         EXPECT_EQ(modals.Seen, QStringList{QStringLiteral("LearnDialog")});
         EXPECT_EQ(caption, QString::fromUtf8(row.Title));
         ASSERT_TRUE(first) << "the series poses a basic fact";
-        EXPECT_TRUE(row.Operations.contains(first->TheOperation));
+        EXPECT_TRUE(row.Operations.contains(first->Operator));
         EXPECT_TRUE(Frame().IsMenuItemChecked(row.Command));
         EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("ringin.wav")});
     }

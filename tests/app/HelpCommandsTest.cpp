@@ -101,22 +101,22 @@ TEST_F(HelpCommandsTest, ClockAndCalculatorStartOrSayWhatIsMissing)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        Boxes.TheShown.clear();
-        Starter.TheStarted.clear();
+        Boxes.Displayed.clear();
+        Starter.Programs.clear();
         QFile::remove(Tools.path() + QLatin1Char('/') + QString::fromLatin1(row.File));
         const QString path = row.Installed ? Tool(QString::fromLatin1(row.File)) : QString();
         App->Command(row.Command);
         if (row.Message) {
-            ASSERT_EQ(Boxes.TheShown.size(), 1u);
-            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromLatin1(row.Message));
-            EXPECT_EQ(Boxes.TheShown[0].Caption, win::ApplicationName()) << "no caption of its own";
-            EXPECT_EQ(Boxes.TheShown[0].Type, win::MB_OK);
-            EXPECT_TRUE(Starter.TheStarted.empty());
+            ASSERT_EQ(Boxes.Displayed.size(), 1u);
+            EXPECT_EQ(Boxes.Displayed[0].Text, QString::fromLatin1(row.Message));
+            EXPECT_EQ(Boxes.Displayed[0].Caption, win::ApplicationName()) << "no caption of its own";
+            EXPECT_EQ(Boxes.Displayed[0].Type, win::MB_OK);
+            EXPECT_TRUE(Starter.Programs.empty());
         } else {
-            EXPECT_TRUE(Boxes.TheShown.empty());
-            ASSERT_EQ(Starter.TheStarted.size(), 1u);
-            EXPECT_EQ(Starter.TheStarted[0].Program, path);
-            EXPECT_TRUE(Starter.TheStarted[0].Arguments.isEmpty());
+            EXPECT_TRUE(Boxes.Displayed.empty());
+            ASSERT_EQ(Starter.Programs.size(), 1u);
+            EXPECT_EQ(Starter.Programs[0].Program, path);
+            EXPECT_TRUE(Starter.Programs[0].Arguments.isEmpty());
         }
     }
 }
@@ -126,7 +126,7 @@ TEST_F(HelpCommandsTest, ManualOpensTheShippedDocument)
     App->Command(1);
     ASSERT_EQ(Starter.Documents.size(), 1);
     EXPECT_EQ(Starter.Documents[0], win::Paths::shippedDataDirectory() + QStringLiteral("/pimo.html"));
-    EXPECT_TRUE(Boxes.TheShown.empty());
+    EXPECT_TRUE(Boxes.Displayed.empty());
     EXPECT_TRUE(Help.Calls.empty());
 }
 

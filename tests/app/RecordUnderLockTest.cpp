@@ -46,16 +46,16 @@ public:
     LoopLatency()
     {
         QObject::connect(&Tick, &QTimer::timeout,
-                         [this] { TheLongest = std::max(TheLongest, Since.restart()); });
+                         [this] { LongestMs = std::max(LongestMs, Since.restart()); });
         Since.start();
         Tick.start(1);
     }
-    qint64 Longest() const { return TheLongest; }
+    qint64 Longest() const { return LongestMs; }
 
 private:
     QTimer Tick;
     QElapsedTimer Since;
-    qint64 TheLongest = 0;
+    qint64 LongestMs = 0;
 };
 
 // Another program's write lock on the file, held until released or gone.
@@ -66,7 +66,7 @@ public:
     {
         Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
         Db.setDatabaseName(path);
-        TheHeld = Db.open() && QSqlQuery(Db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        Holding = Db.open() && QSqlQuery(Db).exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~Lock()
     {
@@ -75,17 +75,17 @@ public:
         Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
     }
-    bool Held() const { return TheHeld; }
+    bool Held() const { return Holding; }
     void Release()
     {
-        if (TheHeld)
+        if (Holding)
             QSqlQuery(Db).exec(QStringLiteral("ROLLBACK"));
-        TheHeld = false;
+        Holding = false;
     }
 
 private:
     QSqlDatabase Db;
-    bool TheHeld = false;
+    bool Holding = false;
 };
 
 struct RecordUnderLockTest : AppHarness
@@ -143,7 +143,7 @@ TEST_F(RecordUnderLockTest, SeriesEndStartAndCloseNeverWaitAndTheRowsArriveLater
         std::printf("longest turn of the event loop with the record held: %lld ms\n",
                     static_cast<long long>(latency.Longest()));
         EXPECT_TRUE(Waits.Waits.empty()) << "the GUI thread waited for the writer";
-        EXPECT_TRUE(Boxes.TheShown.empty()) << Boxes.TheShown.front().Text.toStdString();
+        EXPECT_TRUE(Boxes.Displayed.empty()) << Boxes.Displayed.front().Text.toStdString();
         EXPECT_EQ(SeriesInFile(), 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return SeriesInFile() == 3; }, 15000))
             << "the writer tried again by itself once the file was free";
@@ -159,7 +159,7 @@ TEST_F(RecordUnderLockTest, SeriesEndStartAndCloseNeverWaitAndTheRowsArriveLater
         std::printf("close with the record held: %lld ms\n", static_cast<long long>(closing.elapsed()));
         ASSERT_EQ(Waits.Waits.size(), 1u);
         EXPECT_EQ(Waits.Waits[0], (std::pair<std::string, int>{"close", 2000}));
-        EXPECT_TRUE(Boxes.TheShown.empty());
+        EXPECT_TRUE(Boxes.Displayed.empty());
     }
     EXPECT_EQ(SeriesInFile(), 3);
     const RecordJournal journal(Record());
@@ -201,7 +201,7 @@ TEST_F(RecordUnderLockTest, LernstandSaysWhatWaitsAndWhy)
     App->Command(commands::CM_PROGRESS);
     EXPECT_EQ(line.toStdString(), "Nicht gespeichert: 2 Reihen warten – die Datei ist gesperrt");
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(Boxes.TheShown.empty());
+    EXPECT_TRUE(Boxes.Displayed.empty());
     lock.Release();
     App.reset();
 }

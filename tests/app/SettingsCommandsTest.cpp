@@ -213,11 +213,11 @@ TEST_F(SettingsCommandsTest, AChoiceThatCannotBeStoredIsTold)
         // A folder in the place of the file: every write fails, and nothing on disk changes.
         ASSERT_TRUE(QFile::remove(Dirs.Profile()));
         ASSERT_TRUE(QDir(Dirs.Windows()).mkdir(QStringLiteral("pimo.ini")));
-        Boxes.TheShown.clear();
+        Boxes.Displayed.clear();
         RunTemplateDialog(row.Command, row.Act);
-        ASSERT_EQ(Boxes.TheShown.size(), row.Told ? 1u : 0u);
+        ASSERT_EQ(Boxes.Displayed.size(), row.Told ? 1u : 0u);
         if (row.Told) {
-            EXPECT_EQ(Boxes.TheShown[0].Text,
+            EXPECT_EQ(Boxes.Displayed[0].Text,
                       QStringLiteral("Die Einstellung kann nicht in pimo.ini gespeichert werden."));
         }
         ASSERT_TRUE(QDir(Dirs.Windows()).rmdir(QStringLiteral("pimo.ini")));
@@ -289,7 +289,7 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
     struct Row
     {
         const char *Name;
-        QByteArray TheProfile;
+        QByteArray Profile;
         QColor Preset;
         std::function<void(QColorDialog &)> Act;
         QStringList Written; // Red, Green, Blue, then Red5, Green5, Blue5; "<none>" for a missing key
@@ -329,7 +329,7 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        StartWith(row.TheProfile);
+        StartWith(row.Profile);
         QColor preset;
         QList<QColor> custom;
         RunDialog(CM_EXERCISECOLOUR, [&](QWidget &widget) {
@@ -344,13 +344,13 @@ TEST_F(SettingsCommandsTest, ColourCommandPresetsTheColoursAndWritesThemOnOk)
         ASSERT_EQ(custom.size(), 16);
         for (int i = 0; i < 16; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(custom[i], row.TheProfile.isEmpty() || i != 3 ? QColor(Qt::white) : QColor(10, 20, 30));
+            EXPECT_EQ(custom[i], row.Profile.isEmpty() || i != 3 ? QColor(Qt::white) : QColor(10, 20, 30));
         }
         const QStringList written = {FileValue("Farben", "Red"),    FileValue("Farben", "Green"),
                                      FileValue("Farben", "Blue"),   FileValue("Farben", "Red5"),
                                      FileValue("Farben", "Green5"), FileValue("Farben", "Blue5")};
         EXPECT_EQ(written, row.Written);
-        if (!row.TheProfile.isEmpty()) {
+        if (!row.Profile.isEmpty()) {
             EXPECT_EQ(FileValue("Farben", "Red3"), QStringLiteral("10")) << "unchanged custom colours stay";
         }
     }
@@ -463,7 +463,7 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
         for (const QString &name : row.Readable)
             writePicture(Dirs, name);
         StartWith("[Parameter]\r\nHintergrund=start.bmp\r\n" + row.Bilder);
-        ASSERT_TRUE(Boxes.TheShown.empty()) << "the start picture loads";
+        ASSERT_TRUE(Boxes.Displayed.empty()) << "the start picture loads";
         QStringList shown;
         QString selected = QStringLiteral("<none>");
         RunTemplateDialog(CM_BACKGROUND, [&](win::TDialog &d) {
@@ -479,11 +479,11 @@ TEST_F(SettingsCommandsTest, BackgroundCommandOffersTheListedPicturesAndStoresTh
         TBmpViewWindow *view = App->GetBmpView();
         EXPECT_EQ(view->GetPictureName(), row.Stored) << "the view was given the name";
         EXPECT_TRUE(view->isVisible());
-        ASSERT_EQ(Boxes.TheShown.size(), size_t(row.Messages));
+        ASSERT_EQ(Boxes.Displayed.size(), size_t(row.Messages));
         if (row.Messages) {
-            EXPECT_EQ(Boxes.TheShown[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+            EXPECT_EQ(Boxes.Displayed[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
         }
-        Boxes.TheShown.clear();
+        Boxes.Displayed.clear();
         App.reset();
         for (const QString &name : row.Readable)
             QFile::remove(Dirs.DataFile(name));

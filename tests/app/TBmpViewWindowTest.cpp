@@ -32,7 +32,7 @@ TEST(TBmpViewWindow, PictureTopLeftAndWindowColourRightAndBelow)
     EXPECT_EQ(pixels.pixelColor(100, 0), window) << "right of the picture";
     EXPECT_EQ(pixels.pixelColor(199, 149), window);
     EXPECT_EQ(pixels.pixelColor(0, 50), window) << "below the picture";
-    EXPECT_TRUE(f.Boxes.TheShown.empty());
+    EXPECT_TRUE(f.Boxes.Displayed.empty());
 }
 
 TEST(TBmpViewWindow, LargerPictureIsCutNotScaled)
@@ -81,9 +81,9 @@ TEST(TBmpViewWindow, UnreadablePictureGivesOneMessageAndTheWindowColour)
         }
         TBmpViewWindow view(QStringLiteral("kaputt.bmp"));
         const QImage pixels = show(view);
-        ASSERT_EQ(f.Boxes.TheShown.size(), 1u);
-        EXPECT_EQ(f.Boxes.TheShown[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
-        EXPECT_EQ(f.Boxes.TheShown[0].Caption, QStringLiteral("Pimo für Windows V1.75"));
+        ASSERT_EQ(f.Boxes.Displayed.size(), 1u);
+        EXPECT_EQ(f.Boxes.Displayed[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+        EXPECT_EQ(f.Boxes.Displayed[0].Caption, QStringLiteral("Pimo für Windows V1.75"));
         EXPECT_EQ(pixels.pixelColor(5, 5), view.palette().color(QPalette::Base));
     }
 }
@@ -99,7 +99,7 @@ TEST(TBmpViewWindow, FailedLoadKeepsThePreviousPictureButTakesTheName)
     view.UpdateWindow();
     EXPECT_EQ(view.BackingImage().pixelColor(10, 20), QColor(10, 20, 128));
     EXPECT_EQ(view.GetPictureName(), QStringLiteral("fehlt.bmp"));
-    EXPECT_EQ(f.Boxes.TheShown.size(), 1u);
+    EXPECT_EQ(f.Boxes.Displayed.size(), 1u);
 }
 
 TEST(TBmpViewWindow, NewPictureReplacesTheOldOne)

@@ -279,9 +279,9 @@ TEST_F(AppFixture, AcceleratorsRunTheirCommandsInHelpMode)
     }
     ASSERT_NE(clock, nullptr);
     Q_EMIT clock->activated();
-    ASSERT_EQ(programs.TheStarted.size(), 1u);
-    EXPECT_TRUE(programs.TheStarted[0].Program.contains(QStringLiteral("aclock")))
-        << programs.TheStarted[0].Program.toStdString();
+    ASSERT_EQ(programs.Programs.size(), 1u);
+    EXPECT_TRUE(programs.Programs[0].Program.contains(QStringLiteral("aclock")))
+        << programs.Programs[0].Program.toStdString();
     EXPECT_TRUE(Help.Calls.empty());
     EXPECT_TRUE(App->GetHelpMode()) << "the next menu command still opens help";
 }
@@ -443,8 +443,8 @@ TEST_F(AppFixture, MissingBackgroundGivesOneMessage)
 {
     Dirs.WriteProfile("[Parameter]\r\nHintergrund=gibtsnicht.bmp\r\n");
     Start();
-    ASSERT_EQ(Boxes.TheShown.size(), 1u);
-    EXPECT_EQ(Boxes.TheShown[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
+    ASSERT_EQ(Boxes.Displayed.size(), 1u);
+    EXPECT_EQ(Boxes.Displayed[0].Text, QStringLiteral("Kann Bitmap-Datei nicht öffnen"));
     EXPECT_EQ(App->GetBmpView()->GetPictureName(), QStringLiteral("gibtsnicht.bmp"));
 }
 

@@ -16,7 +16,7 @@ namespace {
 struct Width
 {
     const char *Name;
-    int TheWidth;
+    int Pixels;
     bool OneRow;
 };
 
@@ -38,7 +38,7 @@ TEST_P(ButtonFlowTest, EveryButtonWholeInsideAndAKeyHigh)
     flow->addWidget(box);
     buttons << box->button(QDialogButtonBox::Close) << box->button(QDialogButtonBox::Help);
 
-    const int width = std::max(GetParam().TheWidth, flow->minimumSize().width());
+    const int width = std::max(GetParam().Pixels, flow->minimumSize().width());
     window.resize(width, flow->heightForWidth(width));
     window.show();
     flow->activate();

@@ -192,12 +192,12 @@ TEST(ExtrasDialog, PinIsStoredOnlyAsItsHashAndCanBeRemoved)
             {"4711", "", "stimmen nicht überein"},
         };
         for (const auto &row : refused) {
-            boxes.TheShown.clear();
+            boxes.Displayed.clear();
             typePins(dialog, row.Pin, row.Repeated);
             EXPECT_NE(dialog.result(), QDialog::Accepted) << row.Pin << " " << row.Repeated;
-            ASSERT_EQ(boxes.TheShown.size(), 1u);
-            EXPECT_TRUE(boxes.TheShown[0].Text.contains(QString::fromUtf8(row.Message)))
-                << boxes.TheShown[0].Text.toStdString();
+            ASSERT_EQ(boxes.Displayed.size(), 1u);
+            EXPECT_TRUE(boxes.Displayed[0].Text.contains(QString::fromUtf8(row.Message)))
+                << boxes.Displayed[0].Text.toStdString();
             EXPECT_FALSE(stored()) << "nothing is stored after a refusal";
         }
         box(dialog, "&Anpassen: Fehler wiederholen")->setChecked(true);

@@ -105,7 +105,7 @@ TEST(JokeInput, SpeichernWritesTheFieldsLinesAsTheJokeFile)
         JokeInput dialog(nullptr, 7838, 21);
         EXPECT_EQ(run(dialog, then(typeJoke(row.Typed), click(1))), 1);
         EXPECT_EQ(editor.BytesOf(21), row.File);
-        EXPECT_TRUE(editor.Boxes.TheShown.empty());
+        EXPECT_TRUE(editor.Boxes.Displayed.empty());
     }
 }
 
@@ -207,10 +207,10 @@ TEST(JokeInput, AnExistingJokeIsReplacedOnlyWhenTheParentSaysSo)
         EXPECT_EQ(open, !row.Closes);
         EXPECT_EQ(text, QStringLiteral("Neu"));
         EXPECT_EQ(editor.BytesOf(21), row.File);
-        ASSERT_EQ(int(editor.Boxes.TheShown.size()), row.Asked);
+        ASSERT_EQ(int(editor.Boxes.Displayed.size()), row.Asked);
         if (row.Asked) {
-            EXPECT_EQ(editor.Boxes.TheShown[0].Type, win::MB_YESNO | win::MB_ICONQUESTION);
-            EXPECT_TRUE(editor.Boxes.TheShown[0].Text.contains(QStringLiteral("21")));
+            EXPECT_EQ(editor.Boxes.Displayed[0].Type, win::MB_YESNO | win::MB_ICONQUESTION);
+            EXPECT_TRUE(editor.Boxes.Displayed[0].Text.contains(QStringLiteral("21")));
         }
     }
 }
@@ -252,10 +252,10 @@ TEST(JokeInput, AJokeThatCannotBeSavedStaysInTheDialog)
                   2);
         EXPECT_TRUE(open);
         EXPECT_EQ(text, row.Typed);
-        ASSERT_EQ(editor.Boxes.TheShown.size(), 1u);
-        EXPECT_EQ(editor.Boxes.TheShown[0].Text, row.Message);
-        EXPECT_EQ(editor.Boxes.TheShown[0].Caption, win::ApplicationName());
-        EXPECT_EQ(editor.Boxes.TheShown[0].Type, win::MB_OK);
+        ASSERT_EQ(editor.Boxes.Displayed.size(), 1u);
+        EXPECT_EQ(editor.Boxes.Displayed[0].Text, row.Message);
+        EXPECT_EQ(editor.Boxes.Displayed[0].Caption, win::ApplicationName());
+        EXPECT_EQ(editor.Boxes.Displayed[0].Type, win::MB_OK);
         EXPECT_FALSE(QFile::exists(editor.Path(21)));
     }
 }

@@ -205,8 +205,8 @@ TEST(TFonts, AFailedWriteKeepsTheChoiceOpen)
                   }),
               2);
     EXPECT_TRUE(open);
-    ASSERT_EQ(boxes.TheShown.size(), 1u);
-    EXPECT_EQ(boxes.TheShown[0].Type, win::MB_OK);
+    ASSERT_EQ(boxes.Displayed.size(), 1u);
+    EXPECT_EQ(boxes.Displayed[0].Type, win::MB_OK);
 }
 
 TEST(TFonts, HelpOpensContext3AndReportsWhetherItOpened)

@@ -49,8 +49,8 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
         QStringList Opened; // the list as it opens
         QStringList Edited; // the list after the edit
         int Selected;       // the selected row after the edit, -1 for none
-        QString TheField;   // the new-praise field after the edit
-        Keys TheKeys;       // [Lobe] after OK
+        QString NewPraise;  // the new-praise field after the edit
+        Keys Written;       // [Lobe] after OK
     };
     const std::vector<Row> rows = {
         {"no section: the list opens empty and OK writes a count of 0",
@@ -180,10 +180,10 @@ TEST(TPraiseDialog, EditsTheListAndOkWritesItBackNumbered)
         EXPECT_EQ(opened, row.Opened);
         EXPECT_EQ(edited, row.Edited);
         EXPECT_EQ(selected, row.Selected);
-        EXPECT_EQ(field, row.TheField);
-        for (const auto &[key, value] : row.TheKeys)
+        EXPECT_EQ(field, row.NewPraise);
+        for (const auto &[key, value] : row.Written)
             EXPECT_EQ(dirs.ProfileKey(QStringLiteral("Lobe"), key), value) << key.toStdString();
-        EXPECT_TRUE(boxes.TheShown.empty());
+        EXPECT_TRUE(boxes.Displayed.empty());
     }
 }
 
@@ -217,11 +217,11 @@ TEST(TPraiseDialog, AHugeCountReadsAtMostTheBoundAndSaysSo)
     ASSERT_EQ(shown.size(), TPraiseDialog::MaxPraises);
     EXPECT_EQ(shown.first(), QStringLiteral("Super!"));
     EXPECT_EQ(shown.last(), QStringLiteral("Letztes"));
-    ASSERT_EQ(boxes.TheShown.size(), 1u);
-    EXPECT_TRUE(boxes.TheShown[0].Text.contains(QStringLiteral("5000")))
-        << boxes.TheShown[0].Text.toStdString();
-    EXPECT_TRUE(boxes.TheShown[0].Text.contains(QStringLiteral("1000")))
-        << boxes.TheShown[0].Text.toStdString();
+    ASSERT_EQ(boxes.Displayed.size(), 1u);
+    EXPECT_TRUE(boxes.Displayed[0].Text.contains(QStringLiteral("5000")))
+        << boxes.Displayed[0].Text.toStdString();
+    EXPECT_TRUE(boxes.Displayed[0].Text.contains(QStringLiteral("1000")))
+        << boxes.Displayed[0].Text.toStdString();
 }
 
 TEST(TPraiseDialog, AFailedWriteKeepsTheListOpen)
@@ -243,8 +243,8 @@ TEST(TPraiseDialog, AFailedWriteKeepsTheListOpen)
               2);
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(shownAfterOk, QStringList{QStringLiteral("Spitze!")});
-    ASSERT_EQ(boxes.TheShown.size(), 1u);
-    EXPECT_EQ(boxes.TheShown[0].Type, win::MB_OK);
+    ASSERT_EQ(boxes.Displayed.size(), 1u);
+    EXPECT_EQ(boxes.Displayed[0].Type, win::MB_OK);
 }
 
 TEST(TPraiseDialog, HelpOpensContext4AndReportsWhetherItOpened)

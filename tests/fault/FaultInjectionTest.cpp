@@ -329,7 +329,7 @@ TEST(TerminatedSeriesTest, EveryAnsweredExerciseIsInTheRecordAfterTheNextStart)
         ASSERT_TRUE(reader.VisitExercises(RecordFilter::All(),
                                           [&](const SeriesRecord &series, const ExerciseRecord &exercise) {
                                               ++stored[{series.Id, exercise.Seq}];
-                                              open = open || series.TheState == SeriesRecord::State::Open;
+                                              open = open || series.Status == SeriesRecord::State::Open;
                                           }));
         EXPECT_FALSE(open) << "a series left open by the signal is closed at the next start";
         for (const auto &exercise : answered)

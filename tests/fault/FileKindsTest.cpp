@@ -45,7 +45,7 @@ enum class Kind {
 struct Row
 {
     const char *Name;
-    Kind TheKind;
+    Kind FileKind;
     bool Read;             // the readers see the file's contents
     JokeFile::Result Joke; // what the joke reader says
     bool ProfileWrite;     // a settings write goes through
@@ -171,7 +171,7 @@ protected:
     {
         const QString path = dir + QLatin1Char('/') + name;
         const QString target = Elsewhere.path() + QLatin1Char('/') + name;
-        switch (GetParam().TheKind) {
+        switch (GetParam().FileKind) {
         case Kind::Nothing:
             break;
         case Kind::Regular:
@@ -262,7 +262,7 @@ protected:
     // Permissions do not stop root: the permission rows are only meaningful as an ordinary user.
     bool NeedsOrdinaryUser() const
     {
-        return GetParam().TheKind == Kind::Unreadable || GetParam().TheKind == Kind::WriteOnly;
+        return GetParam().FileKind == Kind::Unreadable || GetParam().FileKind == Kind::WriteOnly;
     }
 
     TestDirectories Dirs;
@@ -295,9 +295,9 @@ TEST_P(FileKindsTest, ReadersGiveTheContentsOrTheirDefault)
         << "picture";
     // Sounds and pictures are found by name regardless of case; what is found must be a regular file.
     EXPECT_EQ(win::Paths::findDataFile(QStringLiteral("WITZ999.DAT")).isEmpty(),
-              row.TheKind != Kind::Regular && row.TheKind != Kind::LinkToRegular &&
-                  row.TheKind != Kind::Unreadable && row.TheKind != Kind::WriteOnly &&
-                  row.TheKind != Kind::OverBound)
+              row.FileKind != Kind::Regular && row.FileKind != Kind::LinkToRegular &&
+                  row.FileKind != Kind::Unreadable && row.FileKind != Kind::WriteOnly &&
+                  row.FileKind != Kind::OverBound)
         << "lookup";
 }
 
@@ -336,7 +336,7 @@ TEST_P(FileKindsTest, WritersReplaceOnlyRegularFilesAndChangeNothingElse)
     if (!row.JokeWrite) {
         EXPECT_TRUE(Node::At(jokeFile) == jokeBefore) << "the joke file changed";
     }
-    if (row.TheKind == Kind::LinkToRegular) {
+    if (row.FileKind == Kind::LinkToRegular) {
         EXPECT_FALSE(QFile::symLinkTarget(profile).isEmpty()) << "the link stays a link";
     }
     // No temporary file is left behind beside what could not be replaced.

@@ -205,7 +205,7 @@ int recordSession(const QStringList &options)
 class Player
 {
 public:
-    Player(RecordWriter &writer, quint32 seed) : Writer(writer), TheDraw(seed) {}
+    Player(RecordWriter &writer, quint32 seed) : Writer(writer), Random(seed) {}
 
     void Step()
     {
@@ -225,7 +225,7 @@ public:
 private:
     void Begin()
     {
-        Series = std::make_unique<ExerciseSeries>(ExerciseSeries::Setup{2, 10, 6, 0}, TheDraw);
+        Series = std::make_unique<ExerciseSeries>(ExerciseSeries::Setup{2, 10, 6, 0}, Random);
         Recorder = std::make_unique<SeriesRecorder>(*Series, recordfixture::annasPlus(true), Writer);
         // After the recorder's own connection: the exercise has been handed over when this is said.
         QObject::connect(Series.get(), &ExerciseSeries::Finished, Series.get(), [this] {
@@ -235,7 +235,7 @@ private:
     }
 
     RecordWriter &Writer;
-    Draw TheDraw;
+    Draw Random;
     std::unique_ptr<ExerciseSeries> Series;
     std::unique_ptr<SeriesRecorder> Recorder;
 };

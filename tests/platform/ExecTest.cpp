@@ -112,16 +112,16 @@ TEST_F(ExecTest, StartsTheFoundProgramDetachedWithItsArguments)
 {
     const QString path = Program(Tools.path(), QStringLiteral("aclock"));
     EXPECT_GT(win::WinExec(QStringLiteral("aclock  --gross"), SW_SHOWNORMAL), 31u);
-    ASSERT_EQ(Starter.TheStarted.size(), 1u);
-    EXPECT_EQ(Starter.TheStarted[0].Program, path);
-    EXPECT_EQ(Starter.TheStarted[0].Arguments, QStringList{QStringLiteral("--gross")});
+    ASSERT_EQ(Starter.Programs.size(), 1u);
+    EXPECT_EQ(Starter.Programs[0].Program, path);
+    EXPECT_EQ(Starter.Programs[0].Arguments, QStringList{QStringLiteral("--gross")});
 }
 
 TEST_F(ExecTest, ResultsTellNotFoundFromNotStarted)
 {
     EXPECT_EQ(win::WinExec(QStringLiteral("wcalc.exe"), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(win::WinExec(QString(), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
-    EXPECT_TRUE(Starter.TheStarted.empty()) << "nothing starts when nothing is found";
+    EXPECT_TRUE(Starter.Programs.empty()) << "nothing starts when nothing is found";
 
     Program(Tools.path(), QStringLiteral("wcalc"));
     Starter.Starts = false;
@@ -139,7 +139,7 @@ TEST_F(ExecTest, WriteOpensTheHtmlDocumentAndNeverAProgramCalledWrite)
     manual.close();
 
     EXPECT_GT(win::WinExec(QStringLiteral("Write pimo.wri"), SW_SHOWNORMAL), 31u);
-    EXPECT_TRUE(Starter.TheStarted.empty());
+    EXPECT_TRUE(Starter.Programs.empty());
     EXPECT_EQ(Starter.Documents, QStringList{manual.fileName()});
     EXPECT_EQ(win::HelpWindow::existing(), nullptr) << "the desktop's viewer shows it";
 }

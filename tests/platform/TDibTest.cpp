@@ -172,7 +172,7 @@ struct Bmp
 struct BadHeaderCase
 {
     const char *Name;
-    Bmp TheBmp;
+    Bmp File;
     const char *Reason; // part of the error text
 };
 
@@ -189,7 +189,7 @@ class BadHeaderTest : public testing::TestWithParam<BadHeaderCase>
 TEST_P(BadHeaderTest, IsRefusedWithItsReason)
 {
     QString error;
-    EXPECT_EQ(win::TDib::FromData(GetParam().TheBmp.Bytes(), &error), nullptr);
+    EXPECT_EQ(win::TDib::FromData(GetParam().File.Bytes(), &error), nullptr);
     EXPECT_TRUE(error.contains(QLatin1String(GetParam().Reason))) << error.toStdString();
 }
 

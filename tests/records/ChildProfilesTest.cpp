@@ -90,14 +90,14 @@ TEST_F(ChildProfilesFileTest, NamesKeepEveryLetter)
 {
     const struct
     {
-        const char *TheName, *Stored;
+        const char *Given, *Stored;
     } rows[] = {
         {"Łukasz", "\\u0141ukasz"},     {"Jürgen", "Jürgen"},    {"Zoë-Çelik", "Zoë-Çelik"},
         {"Đorđe", "\\u0110or\\u0111e"}, {"Ἀλέξανδρος", nullptr},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.TheName);
-        const QString name = QString::fromUtf8(row.TheName);
+        SCOPED_TRACE(row.Given);
+        const QString name = QString::fromUtf8(row.Given);
         ASSERT_TRUE(ChildProfiles::CleanName(name));
         const std::optional<ChildProfile> child = ChildProfiles::Create(name, QString());
         ASSERT_TRUE(child);

@@ -26,7 +26,7 @@ protected:
     const FactOverview::Grid *Grid(const FactOverview &overview, const char *title)
     {
         for (const FactOverview::Grid &g : overview.Grids) {
-            if (QString::fromUtf8(g.TheGrid->Title) == QString::fromUtf8(title))
+            if (QString::fromUtf8(g.Definition->Title) == QString::fromUtf8(title))
                 return &g;
         }
         return nullptr;
@@ -66,7 +66,7 @@ TEST_F(FactOverviewTest, AChildsCellsShowTheStateOfEachFact)
     const FactOverview::Grid *minus = Grid(overview, "Minus bis 20");
     ASSERT_TRUE(minus);
     EXPECT_EQ(minus->At(12, 5).State, State::Sure);
-    EXPECT_FALSE(minus->At(5, 12).TheFact) << "no difference below nought";
+    EXPECT_FALSE(minus->At(5, 12).Content) << "no difference below nought";
     EXPECT_EQ(minus->Summary(), QStringLiteral("1 von 231 sicher"));
 
     const FactOverview::Grid *times = Grid(overview, "Einmaleins");
@@ -79,7 +79,7 @@ TEST_F(FactOverviewTest, AChildsCellsShowTheStateOfEachFact)
     ASSERT_TRUE(divide);
     // Quotient 7 by divisor 8.
     EXPECT_EQ(divide->At(6, 7).State, State::Sure);
-    EXPECT_EQ(divide->At(6, 7).TheFact->Text(), QStringLiteral("56 : 8"));
+    EXPECT_EQ(divide->At(6, 7).Content->Text(), QStringLiteral("56 : 8"));
 }
 
 TEST_F(FactOverviewTest, ASumAboveTenOpensTheSecondPlusGrid)
@@ -90,7 +90,7 @@ TEST_F(FactOverviewTest, ASumAboveTenOpensTheSecondPlusGrid)
     ASSERT_TRUE(more);
     EXPECT_EQ(more->At(17, 2).State, State::Right);
     // The sums of the first grid are not repeated in it.
-    EXPECT_FALSE(more->At(3, 4).TheFact);
+    EXPECT_FALSE(more->At(3, 4).Content);
     EXPECT_EQ(more->Facts, 21 * 21 - 11 * 11);
 }
 

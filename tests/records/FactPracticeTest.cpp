@@ -72,7 +72,7 @@ TEST(FactPractice, DrawsPractisingThenRightThenNewAndNeverSure)
         ASSERT_EQ(series.size(), c.Count);
         QHash<State, int> drawn;
         for (const Fact &fact : series) {
-            EXPECT_EQ(fact.TheOperation, Op::Plus);
+            EXPECT_EQ(fact.Operator, Op::Plus);
             ++drawn[stateOf(facts, fact)];
         }
         EXPECT_EQ(drawn.value(State::Practising), c.Practising) << c.Count;
@@ -110,15 +110,15 @@ TEST(FactPractice, EachMenuDrawsItsOwnOperations)
 {
     const struct
     {
-        Menu TheMenu;
+        Menu FactMenu;
         QSet<Op> Operations;
     } cases[] = {
         {Menu::Plus, {Op::Plus}}, {Menu::Minus, {Op::Minus}}, {Menu::Times, {Op::Times, Op::Divide}}};
     for (const auto &c : cases) {
         Draw draw(9);
         QSet<Op> drawn;
-        for (const Fact &fact : FactPractice::Choose({}, c.TheMenu, 60, 3, draw))
-            drawn.insert(fact.TheOperation);
+        for (const Fact &fact : FactPractice::Choose({}, c.FactMenu, 60, 3, draw))
+            drawn.insert(fact.Operator);
         EXPECT_EQ(drawn, c.Operations);
     }
 }

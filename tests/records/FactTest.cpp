@@ -14,7 +14,7 @@ struct TextCase
 {
     const char *Name;
     const char *Text;
-    std::optional<Fact> TheFact;
+    std::optional<Fact> Parsed;
 };
 
 class FactFromText : public ::testing::TestWithParam<TextCase>
@@ -24,9 +24,9 @@ class FactFromText : public ::testing::TestWithParam<TextCase>
 TEST_P(FactFromText, KnowsWhatIsABasicFact)
 {
     const std::optional<Fact> fact = Fact::FromText(QString::fromUtf8(GetParam().Text));
-    ASSERT_EQ(fact.has_value(), GetParam().TheFact.has_value());
+    ASSERT_EQ(fact.has_value(), GetParam().Parsed.has_value());
     if (fact) {
-        EXPECT_EQ(*fact, *GetParam().TheFact);
+        EXPECT_EQ(*fact, *GetParam().Parsed);
         // Posed again, it is the same exercise as the series posed.
         EXPECT_EQ(fact->ToExercise().DisplayText, QString::fromUtf8(GetParam().Text));
     }

@@ -39,12 +39,12 @@ TEST_F(ProgressStatisticsTest, PerKindCountsSharesMediansAndMostWrong)
     EXPECT_EQ(stats.Total, 5) << "the cancelled exercise was never answered";
     EXPECT_EQ(stats.FirstTry, 2);
     ASSERT_EQ(stats.Kinds.size(), 2);
-    EXPECT_EQ(stats.Kinds[1].TheKind, QStringLiteral("minus-10")) << "in menu order";
+    EXPECT_EQ(stats.Kinds[1].ShortName, QStringLiteral("minus-10")) << "in menu order";
     const ProgressStatistics::Kind &plus = stats.Kinds[0];
     EXPECT_EQ(plus.Count, 4);
     EXPECT_DOUBLE_EQ(plus.FirstTryShare(), 0.5);
     EXPECT_DOUBLE_EQ(plus.MedianSeconds, 6.5);
-    EXPECT_EQ(plus.TheTrend, ProgressStatistics::Trend::Unknown);
+    EXPECT_EQ(plus.Direction, ProgressStatistics::Trend::Unknown);
     ASSERT_EQ(stats.MostWrong.size(), 2);
     // With what was typed wrong, the answer typed most often first.
     EXPECT_EQ(stats.MostWrong[0].Text, QStringLiteral("7 + 8: 13, 14"));
@@ -99,7 +99,7 @@ TEST_F(ProgressStatisticsTest, TrendComparesTheLastTwoFortnights)
         fortnight(40 - 20, c.EarlierRight);
         fortnight(40 - 3, c.RecentRight);
         fortnight(40 - 40, 0); // too old to count
-        EXPECT_EQ(ProgressStatistics::Compute(store, RecordFilter::All(), Today).Kinds[0].TheTrend, c.Trend)
+        EXPECT_EQ(ProgressStatistics::Compute(store, RecordFilter::All(), Today).Kinds[0].Direction, c.Trend)
             << c.Name;
     }
 }
@@ -149,16 +149,16 @@ void expectSame(const ProgressStatistics &totals, const ProgressStatistics &scan
     ASSERT_EQ(totals.Kinds.size(), scan.Kinds.size());
     for (qsizetype i = 0; i < scan.Kinds.size(); ++i) {
         const ProgressStatistics::Kind &a = totals.Kinds[i], &b = scan.Kinds[i];
-        EXPECT_EQ(a.TheKind, b.TheKind);
-        EXPECT_EQ(a.Title, b.Title) << b.TheKind.toStdString();
-        EXPECT_EQ(a.Count, b.Count) << b.TheKind.toStdString();
-        EXPECT_EQ(a.FirstTry, b.FirstTry) << b.TheKind.toStdString();
-        EXPECT_DOUBLE_EQ(a.MedianSeconds, b.MedianSeconds) << b.TheKind.toStdString();
-        EXPECT_EQ(a.TheTrend, b.TheTrend) << b.TheKind.toStdString();
+        EXPECT_EQ(a.ShortName, b.ShortName);
+        EXPECT_EQ(a.Title, b.Title) << b.ShortName.toStdString();
+        EXPECT_EQ(a.Count, b.Count) << b.ShortName.toStdString();
+        EXPECT_EQ(a.FirstTry, b.FirstTry) << b.ShortName.toStdString();
+        EXPECT_DOUBLE_EQ(a.MedianSeconds, b.MedianSeconds) << b.ShortName.toStdString();
+        EXPECT_EQ(a.Direction, b.Direction) << b.ShortName.toStdString();
     }
     ASSERT_EQ(totals.Days.size(), scan.Days.size());
     for (qsizetype i = 0; i < scan.Days.size(); ++i) {
-        EXPECT_EQ(totals.Days[i].TheDay, scan.Days[i].TheDay);
+        EXPECT_EQ(totals.Days[i].Date, scan.Days[i].Date);
         EXPECT_EQ(totals.Days[i].Count, scan.Days[i].Count);
         EXPECT_EQ(totals.Days[i].FirstTry, scan.Days[i].FirstTry);
     }

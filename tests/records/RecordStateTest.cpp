@@ -28,7 +28,7 @@ TEST(RecordStateTest, ParentsLineNamesWhatWaitsAndWhy)
     for (const auto &row : rows) {
         RecordState state;
         state.WaitingSeries = row.Waiting;
-        state.TheProblem = row.Problem;
+        state.Cause = row.Problem;
         EXPECT_EQ(state.ParentLine().toStdString(), row.Line);
     }
 }

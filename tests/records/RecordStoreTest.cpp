@@ -62,7 +62,7 @@ class RecordStoreTest : public ::testing::Test
 protected:
     QString Path() const { return Dirs.DataFile(QStringLiteral("pimo.sqlite")); }
     TestDirectories Dirs;
-    const SeriesRecord TheSeries =
+    const SeriesRecord Sample =
         series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(0),
                {{"7 + 5 = ", 12, O::AfterRetry, {"11", "12"}},
                 {"3 + 4 = ", 7, O::SolutionShown, {"8"}},
@@ -73,7 +73,7 @@ TEST_F(RecordStoreTest, SeriesAndExercisesComeBackAsStored)
 {
     {
         RecordStore store(Path());
-        ASSERT_TRUE(store.Save(TheSeries));
+        ASSERT_TRUE(store.Save(Sample));
     }
     EXPECT_EQ(RecordStore::DefaultPath(), Path());
     RecordStore reader(Path(), RecordStore::Access::ReadOnly);
@@ -82,16 +82,16 @@ TEST_F(RecordStoreTest, SeriesAndExercisesComeBackAsStored)
     EXPECT_TRUE(complete);
     ASSERT_EQ(visited.Exercises.size(), 3);
     const SeriesRecord &s = visited.Series[0];
-    EXPECT_EQ(s.Id, TheSeries.Id);
+    EXPECT_EQ(s.Id, Sample.Id);
     EXPECT_EQ(s.ChildId, QStringLiteral("c1"));
     EXPECT_EQ(s.ChildName, QStringLiteral("Anna"));
     EXPECT_EQ(s.Kind, QStringLiteral("plus-10"));
-    EXPECT_EQ(s.StartedAt, TheSeries.StartedAt);
+    EXPECT_EQ(s.StartedAt, Sample.StartedAt);
     EXPECT_EQ(s.RightCount, 2);
     EXPECT_FALSE(s.Rewarded);
     for (int i = 0; i < 3; ++i) {
         const ExerciseRecord &got = visited.Exercises[i];
-        const ExerciseRecord &want = TheSeries.Exercises[i];
+        const ExerciseRecord &want = Sample.Exercises[i];
         EXPECT_EQ(got.Id, want.Id);
         EXPECT_EQ(got.Seq, i + 1);
         EXPECT_EQ(got.PosedAt, want.PosedAt);
@@ -115,7 +115,7 @@ TEST_F(RecordStoreTest, SeriesAndExercisesComeBackAsStored)
 TEST_F(RecordStoreTest, FiltersSelectTheChild)
 {
     RecordStore store(Path());
-    ASSERT_TRUE(store.Save(TheSeries));
+    ASSERT_TRUE(store.Save(Sample));
     ASSERT_TRUE(
         store.Save(series({}, {}, QStringLiteral("plus-10"), at(1), {{"1 + 1 = ", 2, O::FirstTry, {"2"}}})));
     ASSERT_TRUE(store.Save(series(QStringLiteral("c2"), QStringLiteral("Ben"), QStringLiteral("plus-10"),
@@ -146,7 +146,7 @@ TEST_F(RecordStoreTest, BrokenFileIsKeptAndSeriesWaitInMemory)
         file.write(garbage);
     }
     RecordStore store(Path());
-    EXPECT_FALSE(store.Save(TheSeries));
+    EXPECT_FALSE(store.Save(Sample));
     EXPECT_EQ(store.Problem(), RecordState::Problem::Damaged);
     EXPECT_EQ(store.PendingSeries(), 1);
     bool complete = true;
@@ -173,7 +173,7 @@ TEST_F(RecordStoreTest, NewerVersionIsOnlyRead)
 {
     {
         RecordStore store(Path());
-        ASSERT_TRUE(store.Save(TheSeries));
+        ASSERT_TRUE(store.Save(Sample));
     }
     sql(Path(), QStringLiteral("PRAGMA user_version = 99"));
     RecordStore store(Path());
@@ -191,18 +191,18 @@ TEST_F(RecordStoreTest, FifoIsNeverOpened)
     ASSERT_EQ(::mkfifo(Path().toLocal8Bit().constData(), 0600), 0);
     RecordStore store(Path());
     // Opening a FIFO would block until a writer came; the store refuses it at once.
-    EXPECT_FALSE(store.Save(TheSeries));
+    EXPECT_FALSE(store.Save(Sample));
     EXPECT_EQ(store.Problem(), RecordState::Problem::Damaged);
 }
 
 TEST_F(RecordStoreTest, CardsAreReplacedPerChildAndKind)
 {
-    const LeitnerCard card{QStringLiteral("7 + 5 = "),    QStringLiteral("12"), 1, TheSeries.Id, at(0),
+    const LeitnerCard card{QStringLiteral("7 + 5 = "),    QStringLiteral("12"), 1, Sample.Id, at(0),
                            QStringLiteral("{\"kind\":0}")};
-    const LeitnerCard other{QStringLiteral("3 + 4 = "), QStringLiteral("7"), 2, TheSeries.Id, at(0), {}};
+    const LeitnerCard other{QStringLiteral("3 + 4 = "), QStringLiteral("7"), 2, Sample.Id, at(0), {}};
     {
         RecordStore store(Path());
-        ASSERT_TRUE(store.Save(TheSeries, {card, other}));
+        ASSERT_TRUE(store.Save(Sample, {card, other}));
         const SeriesRecord later =
             series(QStringLiteral("c1"), QStringLiteral("Anna"), QStringLiteral("plus-10"), at(1),
                    {{"1 + 1 = ", 2, O::FirstTry, {"2"}}});
@@ -230,9 +230,9 @@ int rows(const QString &path, const QString &condition)
 // closes what an earlier one left open as broken off, keeps its exercises, and never reopens an ended one.
 TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
 {
-    SeriesRecord played = TheSeries;
+    SeriesRecord played = Sample;
     const QList<ExerciseRecord> all = played.Exercises;
-    played.TheState = SeriesRecord::State::Open;
+    played.Status = SeriesRecord::State::Open;
     played.RightCount = 0;
     SeriesRecord ended = played;
     {
@@ -243,7 +243,7 @@ TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
             ASSERT_TRUE(first.Save(played));
         }
         ended.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        ended.TheState = SeriesRecord::State::Ended;
+        ended.Status = SeriesRecord::State::Ended;
         for (ExerciseRecord &exercise : ended.Exercises)
             exercise.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         ASSERT_TRUE(first.Save(ended));
@@ -264,7 +264,7 @@ TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
     EXPECT_EQ(rows(Path(), QStringLiteral("series WHERE state = 'broken_off'")), 1);
     EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 6);
     SeriesRecord late = ended;
-    late.TheState = SeriesRecord::State::Open;
+    late.Status = SeriesRecord::State::Open;
     late.RightCount = 0;
     late.Exercises.clear();
     ASSERT_TRUE(next.Save(late));
@@ -279,7 +279,7 @@ TEST_F(RecordStoreTest, OpenSeriesGrowAndAreClosedAsBrokenOffByTheNextWriter)
 // merges it before anything else, once, and removes it.
 TEST_F(RecordStoreTest, JournalKeepsWhatCouldNotBeWrittenAndTheNextWriterMergesIt)
 {
-    const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, TheSeries.Id, at(0), {}};
+    const LeitnerCard card{QStringLiteral("7 + 5 = "), QStringLiteral("12"), 1, Sample.Id, at(0), {}};
     {
         RecordStore blocked(Path());
         ASSERT_TRUE(blocked.Save(
@@ -291,7 +291,7 @@ TEST_F(RecordStoreTest, JournalKeepsWhatCouldNotBeWrittenAndTheNextWriterMergesI
         QSqlQuery hold(lock);
         ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
         blocked.SetBusyTimeout(0);
-        EXPECT_FALSE(blocked.Save(TheSeries, {card}));
+        EXPECT_FALSE(blocked.Save(Sample, {card}));
         EXPECT_EQ(blocked.Problem(), RecordState::Problem::Locked);
         EXPECT_TRUE(blocked.KeepInJournal());
         hold.exec(QStringLiteral("ROLLBACK"));
@@ -313,7 +313,7 @@ TEST_F(RecordStoreTest, JournalKeepsWhatCouldNotBeWrittenAndTheNextWriterMergesI
     const Visited visited = visit(reader);
     ASSERT_EQ(visited.Exercises.size(), 4);
     EXPECT_EQ(visited.Exercises[1].Answers, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
-    EXPECT_EQ(visited.Series[1].StartedAt, TheSeries.StartedAt);
+    EXPECT_EQ(visited.Series[1].StartedAt, Sample.StartedAt);
 }
 
 TEST_F(RecordStoreTest, DamagedJournalIsPutAsideAndNothingElseChanges)
@@ -325,7 +325,7 @@ TEST_F(RecordStoreTest, DamagedJournalIsPutAsideAndNothingElseChanges)
         file.write("{\"format\":1,\"series\":[{\"id\":");
     }
     RecordStore store(Path());
-    ASSERT_TRUE(store.Save(TheSeries));
+    ASSERT_TRUE(store.Save(Sample));
     EXPECT_FALSE(QFile::exists(journal.Path()));
     EXPECT_TRUE(QFile::exists(journal.Path() + QStringLiteral(".unlesbar")));
     EXPECT_EQ(rows(Path(), QStringLiteral("exercise")), 3);
@@ -336,7 +336,7 @@ TEST_F(RecordStoreTest, ProblemsAreToldApart)
 {
     {
         RecordStore store(Path());
-        ASSERT_TRUE(store.Save(TheSeries));
+        ASSERT_TRUE(store.Save(Sample));
         EXPECT_EQ(store.Problem(), RecordState::Problem::None);
     }
     QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
@@ -366,7 +366,7 @@ TEST_F(RecordStoreTest, WithoutTheSqliteDriverTheSeriesWait)
     if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         GTEST_SKIP() << "the driver was loaded before, in this process";
     RecordStore store(Path());
-    EXPECT_FALSE(store.Save(TheSeries));
+    EXPECT_FALSE(store.Save(Sample));
     EXPECT_EQ(store.Problem(), RecordState::Problem::NoDriver);
     EXPECT_EQ(store.PendingSeries(), 1);
     EXPECT_FALSE(QFile::exists(Path()));

@@ -195,7 +195,7 @@ TEST_F(SeriesRecorderTest, AFactSeriesPosesTheFactsStillPractisedFirst)
     for (qsizetype i = 0; i < posed.size(); ++i) {
         const std::optional<Fact> fact = Fact::FromText(posed[i]);
         ASSERT_TRUE(fact) << posed[i].toStdString();
-        EXPECT_EQ(fact->TheOperation, Fact::Operation::Plus);
+        EXPECT_EQ(fact->Operator, Fact::Operation::Plus);
         if (i > 0) {
             EXPECT_NE(posed[i], posed[i - 1]);
         }

@@ -56,10 +56,10 @@ TEST(RewardPreview, ShowsTheRewardTheArgumentsAskFor)
         closer.start(20);
         EXPECT_EQ(RewardPreview::Run(row.Arguments), row.ExitCode);
         if (row.Message.isEmpty()) {
-            EXPECT_TRUE(boxes.TheShown.empty());
+            EXPECT_TRUE(boxes.Displayed.empty());
         } else {
-            ASSERT_EQ(boxes.TheShown.size(), 1u);
-            EXPECT_EQ(boxes.TheShown[0].Text, row.Message);
+            ASSERT_EQ(boxes.Displayed.size(), 1u);
+            EXPECT_EQ(boxes.Displayed[0].Text, row.Message);
         }
     }
 }

@@ -49,7 +49,7 @@ TEST(ShippedRewards, EveryListedPictureOpensInThePictureWindow)
         EXPECT_LE(window.height(), 480);
         EXPECT_TRUE(window.rect().contains(window.Control(1)->geometry()));
     }
-    EXPECT_TRUE(boxes.TheShown.empty());
+    EXPECT_TRUE(boxes.Displayed.empty());
 }
 
 TEST(ShippedRewards, JokeBackgroundCoversTheDialogAndIsLightWhereTheTextGoes)

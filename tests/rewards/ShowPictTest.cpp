@@ -70,7 +70,7 @@ TEST(ShowPict, SizeFollowsTheDisplayDescription)
         EXPECT_EQ(window.size(), expected);
         EXPECT_EQ(window.pos(), QPoint((640 - expected.width()) / 2, (480 - expected.height()) / 2));
         EXPECT_TRUE(window.IsPictureLoaded());
-        EXPECT_TRUE(f.Boxes.TheShown.empty());
+        EXPECT_TRUE(f.Boxes.Displayed.empty());
     }
 }
 
@@ -140,7 +140,7 @@ TEST(ShowPict, NameIsUsedAsGiven)
         EXPECT_TRUE(window.IsPictureLoaded());
         EXPECT_EQ(window.size(), QSize(320, 240));
     }
-    EXPECT_TRUE(f.Boxes.TheShown.empty());
+    EXPECT_TRUE(f.Boxes.Displayed.empty());
 }
 
 TEST(ShowPict, UnreadablePictureSaysSoAndCloses)
@@ -167,10 +167,10 @@ TEST(ShowPict, UnreadablePictureSaysSoAndCloses)
         ShowPict window(row.FileName, nullptr);
         EXPECT_EQ(runAlone(window), 2) << "closes itself at once";
         EXPECT_FALSE(window.IsPictureLoaded());
-        ASSERT_EQ(f.Boxes.TheShown.size(), 1u);
-        EXPECT_EQ(f.Boxes.TheShown[0].Text, QString::fromUtf8("Kann Bitmap-Datei nicht öffnen"));
-        EXPECT_EQ(f.Boxes.TheShown[0].Caption, win::ApplicationName());
-        EXPECT_EQ(f.Boxes.TheShown[0].Type, win::MB_OK);
+        ASSERT_EQ(f.Boxes.Displayed.size(), 1u);
+        EXPECT_EQ(f.Boxes.Displayed[0].Text, QString::fromUtf8("Kann Bitmap-Datei nicht öffnen"));
+        EXPECT_EQ(f.Boxes.Displayed[0].Caption, win::ApplicationName());
+        EXPECT_EQ(f.Boxes.Displayed[0].Type, win::MB_OK);
     }
 }
 

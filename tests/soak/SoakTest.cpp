@@ -248,7 +248,7 @@ TEST_F(Soak, ManySeriesOfEveryKindKeepMemoryFlat)
         EXPECT_FALSE(outcome.StillShown) << "the series ended";
         EXPECT_EQ(outcome.RightCount, plan.CancelAfterSecond ? 2 : plan.SolveThird ? 3 : 4);
         EXPECT_TRUE(expectedDialogs(plan, outcome.Dialogs)) << testing::PrintToString(outcome.Dialogs);
-        EXPECT_TRUE(Boxes.TheShown.empty()) << Boxes.TheShown.front().Text.toStdString();
+        EXPECT_TRUE(Boxes.Displayed.empty()) << Boxes.Displayed.front().Text.toStdString();
 
         if (number == 0)
             residentAfterFirst = residentKb();

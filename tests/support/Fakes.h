@@ -28,11 +28,11 @@ public:
     ~FakeMessageBoxes() override { install(nullptr); }
     int show(QWidget *, const QString &text, const QString &caption, unsigned type) override
     {
-        TheShown.push_back({text, caption, type});
+        Displayed.push_back({text, caption, type});
         return Answer;
     }
 
-    std::vector<Shown> TheShown;
+    std::vector<Shown> Displayed;
     int Answer = win::IDOK;
 };
 
@@ -71,7 +71,7 @@ public:
     ~FakeProgramStarter() override { install(nullptr); }
     bool startDetached(const QString &program, const QStringList &arguments) override
     {
-        TheStarted.push_back({program, arguments});
+        Programs.push_back({program, arguments});
         return Starts;
     }
     bool openDocument(const QString &path) override
@@ -80,7 +80,7 @@ public:
         return HasViewer;
     }
 
-    std::vector<Started> TheStarted;
+    std::vector<Started> Programs;
     QStringList Documents;
     bool Starts = true;
     bool HasViewer = true;

@@ -6,8 +6,8 @@
 
 TestDirectories::TestDirectories()
 {
-    qputenv("PIMO_WINDIR", TheWindows.path().toLocal8Bit());
-    qputenv("PIMO_DATADIR", TheData.path().toLocal8Bit());
+    qputenv("PIMO_WINDIR", WindowsDir.path().toLocal8Bit());
+    qputenv("PIMO_DATADIR", DataDir.path().toLocal8Bit());
 }
 
 TestDirectories::~TestDirectories()

@@ -13,8 +13,8 @@ public:
     TestDirectories();
     ~TestDirectories();
 
-    QString Windows() const { return TheWindows.path(); }
-    QString Data() const { return TheData.path(); }
+    QString Windows() const { return WindowsDir.path(); }
+    QString Data() const { return DataDir.path(); }
     QString Profile() const { return Windows() + QStringLiteral("/pimo.ini"); }
     // Writes the profile as given (bytes, CRLF and all).
     void WriteProfile(const QByteArray &content) const;
@@ -30,6 +30,6 @@ public:
     QByteArray ReadDataFile(const QString &name) const;
 
 private:
-    QTemporaryDir TheWindows;
-    QTemporaryDir TheData;
+    QTemporaryDir WindowsDir;
+    QTemporaryDir DataDir;
 };

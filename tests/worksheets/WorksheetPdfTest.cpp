@@ -56,7 +56,7 @@ QString expected(const WorksheetItem &it, int number, bool key)
 {
     const QString q = SheetTypography::Typeset(it.Question);
     QString text = QStringLiteral("%1. ").arg(number);
-    switch (it.TheShape) {
+    switch (it.Form) {
     case Shape::Line:
         return text + q + (key ? QStringLiteral(" ") + it.Solution : QString());
     case Shape::TwoLines:
@@ -72,7 +72,7 @@ QString expected(const WorksheetItem &it, int number, bool key)
 struct SheetRow
 {
     const char *Name;
-    Shape TheShape;
+    Shape Form;
     int Count;
     int ExercisePages;
 };
@@ -89,7 +89,7 @@ class SheetTest : public testing::TestWithParam<SheetRow>
 TEST_P(SheetTest, EveryExerciseOnceInOrderAndTheKeyWithTheSameNumbers)
 {
     const SheetRow &row = GetParam();
-    const Worksheet s = sheet(row.TheShape, row.Count);
+    const Worksheet s = sheet(row.Form, row.Count);
     const std::optional<QByteArray> pdf = WorksheetPdf::Render(s);
     ASSERT_TRUE(pdf);
     const QStringList pages = PdfPages(*pdf);

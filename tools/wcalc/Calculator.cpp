@@ -88,7 +88,7 @@ void Calculator::Digit(int d)
         Clear();
     // A digit after "=" begins a new calculation.
     if (Pending == Op::None && Entry.isEmpty())
-        TheExpression.clear();
+        Calculation.clear();
     if (Entry == QStringLiteral("0"))
         Entry.clear();
     int digits = 0;
@@ -103,7 +103,7 @@ void Calculator::Comma()
     if (Error)
         Clear();
     if (Pending == Op::None && Entry.isEmpty())
-        TheExpression.clear();
+        Calculation.clear();
     if (Entry.contains(QLatin1Char(',')))
         return;
     if (Entry.isEmpty())
@@ -127,7 +127,7 @@ void Calculator::Operation(Op op)
     // Without a second number the new operation replaces the pending one.
     Left = Shown;
     Pending = op;
-    TheExpression = Format(Left) + QLatin1Char(' ') + Symbol(op);
+    Calculation = Format(Left) + QLatin1Char(' ') + Symbol(op);
 }
 
 void Calculator::Equals()
@@ -139,18 +139,17 @@ void Calculator::Equals()
             Shown = EntryValue();
             Entry.clear();
         }
-        TheExpression = Format(Shown) + QStringLiteral(" =");
+        Calculation = Format(Shown) + QStringLiteral(" =");
         return;
     }
     if (Entry.isEmpty()) {
         Pending = Op::None;
-        TheExpression = Format(Shown) + QStringLiteral(" =");
+        Calculation = Format(Shown) + QStringLiteral(" =");
         return;
     }
-    const QString calculation =
-        TheExpression + QLatin1Char(' ') + Format(EntryValue()) + QStringLiteral(" =");
+    const QString calculation = Calculation + QLatin1Char(' ') + Format(EntryValue()) + QStringLiteral(" =");
     if (Apply())
-        TheExpression = calculation;
+        Calculation = calculation;
 }
 
 bool Calculator::Apply()
@@ -179,7 +178,7 @@ bool Calculator::Apply()
     Pending = Op::None;
     if (!result) {
         Error = true;
-        TheExpression.clear();
+        Calculation.clear();
         return false;
     }
     Shown = *result;
@@ -216,7 +215,7 @@ QString Calculator::Display() const
 
 QString Calculator::Expression() const
 {
-    return TheExpression;
+    return Calculation;
 }
 
 QString Calculator::Symbol(Op op)

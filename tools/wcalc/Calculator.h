@@ -69,6 +69,6 @@ private:
     double Shown = 0; // the value on the display when no number is being typed
     double Left = 0;  // the first operand of the pending operation
     Op Pending = Op::None;
-    QString TheExpression;
+    QString Calculation;
     bool Error = false;
 };

@@ -91,10 +91,9 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 
 void CalculatorWindow::Press(Calculator::Key key)
 {
-    TheCalculator.Press(key);
-    Display->setText(TheCalculator.Display());
-    Expression->setText(TheCalculator.Expression().isEmpty() ? QStringLiteral(" ")
-                                                             : TheCalculator.Expression());
+    Logic.Press(key);
+    Display->setText(Logic.Display());
+    Expression->setText(Logic.Expression().isEmpty() ? QStringLiteral(" ") : Logic.Expression());
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)

@@ -22,7 +22,7 @@ protected:
 private:
     void Press(Calculator::Key key);
 
-    Calculator TheCalculator;
+    Calculator Logic;
     QLabel *Expression;
     QLabel *Display;
 };

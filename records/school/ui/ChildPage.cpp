@@ -41,7 +41,7 @@ ReportTable *table(const QString &name, const QStringList &headers)
 ChildPage::ChildPage(QWidget *parent, QString schoolClass, QString childId, const QString &name,
                      KindTexts kindTexts, std::function<void(bool)> helpUsed)
     : QDialog(parent), Class(std::move(schoolClass)), ChildId(std::move(childId)),
-      TheKindTexts(std::move(kindTexts)), Status(new QLabel),
+      MenuTexts(std::move(kindTexts)), Status(new QLabel),
       Series(table(QStringLiteral("series"),
                    {QStringLiteral("Datum"), QStringLiteral("Art"), QStringLiteral("Ergebnis")})),
       Exercises(table(QStringLiteral("exercises"),
@@ -126,7 +126,7 @@ void ChildPage::ShowRead(const SchoolResult &result, const ChildReport &report, 
     Series->setRowCount(int(series.size()));
     for (int row = 0; row < series.size(); ++row) {
         Series->Put(row, 0, ClassReport::Date(series[row].StartedAt));
-        Series->Put(row, 1, TheKindTexts.Text(series[row].Kind));
+        Series->Put(row, 1, MenuTexts.Text(series[row].Kind));
         Series->Put(row, 2, ChildReport::Result(series[row]));
     }
     const QList<ChildReport::Missed> &missed = Report.MostMissedList();
@@ -134,7 +134,7 @@ void ChildPage::ShowRead(const SchoolResult &result, const ChildReport &report, 
     for (int row = 0; row < missed.size(); ++row) {
         Missed->Put(row, 0, ExerciseStatement::Of(missed[row].Text));
         Missed->Put(row, 1, QString::number(missed[row].Posed));
-        Missed->Put(row, 2, QString::number(missed[row].TheMissed));
+        Missed->Put(row, 2, QString::number(missed[row].Misses));
     }
     if (!series.isEmpty())
         Series->setCurrentCell(0, 0);
@@ -145,7 +145,7 @@ PaperReport ChildPage::Paper() const
 {
     // Practice without a name has no grids of a child, as on the screen.
     return ClassPaper::Child(Report, ChildId.isEmpty() ? FactOverview() : Facts->Overview(), windowTitle(),
-                             TheKindTexts, QDate::currentDate());
+                             MenuTexts, QDate::currentDate());
 }
 
 void ChildPage::ShowSeries(int row)

@@ -45,7 +45,7 @@ private:
 
     QString Class;
     QString ChildId;
-    KindTexts TheKindTexts;
+    KindTexts MenuTexts;
     ChildReport Report;
     QLabel *Status;
     ReportTable *Series;

@@ -108,7 +108,7 @@ PaperReport ClassPaper::Child(const ChildReport &report, const FactOverview &fac
     QList<QStringList> rows;
     for (const ChildReport::Missed &missed : report.MostMissedList())
         rows.append({ExerciseStatement::Of(missed.Text), QString::number(missed.Posed),
-                     QString::number(missed.TheMissed)});
+                     QString::number(missed.Misses)});
     paper.AddHeading(QStringLiteral("Am häufigsten falsch"));
     paper.AddTable(columns({QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
                             QStringLiteral("Nicht beim ersten Mal richtig")},

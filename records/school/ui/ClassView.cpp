@@ -68,12 +68,12 @@ QTableWidgetItem *number(qint64 value)
 } // namespace
 
 ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
-    : QDialog(parent), HelpUsed(std::move(helpUsed)), TheKindTexts(WorksheetKinds::MenuNames()),
+    : QDialog(parent), HelpUsed(std::move(helpUsed)), MenuTexts(WorksheetKinds::MenuNames()),
       Classes(new QComboBox), Status(new QLabel),
       Cancel(new QPushButton(win::ButtonText(QDialogButtonBox::Cancel))),
-      Retry(new QPushButton(QStringLiteral("&Erneut versuchen"))), TheCsv(nullptr), Print(nullptr),
-      Pdf(nullptr), TheChangePlan(new QPushButton(QStringLiteral("Ände&rn..."))),
-      TheDeletePlan(new QPushButton(QStringLiteral("&Löschen..."))),
+      Retry(new QPushButton(QStringLiteral("&Erneut versuchen"))), SaveCsvButton(nullptr), Print(nullptr),
+      Pdf(nullptr), ChangePlanButton(new QPushButton(QStringLiteral("Ände&rn..."))),
+      DeletePlanButton(new QPushButton(QStringLiteral("&Löschen..."))),
       Children(new ReportTable(QStringLiteral("children"), {})),
       Hardest(
           new ReportTable(QStringLiteral("hardest"), {QStringLiteral("Aufgabe"), QStringLiteral("Gestellt"),
@@ -86,7 +86,7 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
           new ReportTable(QStringLiteral("plans"),
                           {QStringLiteral("Plan"), QStringLiteral("Klasse"), QStringLiteral("Tage"),
                            QStringLiteral("Kind"), QStringLiteral("Stand"), QStringLiteral("Im Einzelnen")})),
-      SureSeconds(FactFluency::SureSeconds()), TheFacts(new FactOverviewPage)
+      SureSeconds(FactFluency::SureSeconds()), FactsPage(new FactOverviewPage)
 {
     setWindowTitle(QStringLiteral("Klasse"));
     // Measuring every cell of a whole school would cost more than reading it; the headers say how wide.
@@ -133,44 +133,44 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
     auto *newPlan = new QPushButton(QStringLiteral("&Neuer Plan..."));
     newPlan->setObjectName(QStringLiteral("newPlan"));
     connect(newPlan, &QPushButton::clicked, this, [this] {
-        PlanEditor editor(this, Report.Classes(), TheKindTexts);
+        PlanEditor editor(this, Report.Classes(), MenuTexts);
         if (editor.exec() == QDialog::Accepted)
             Load(); // the new plan with the children's state
     });
-    TheChangePlan->setObjectName(QStringLiteral("changePlan"));
-    TheDeletePlan->setObjectName(QStringLiteral("deletePlan"));
-    for (QPushButton *button : {TheChangePlan, TheDeletePlan})
+    ChangePlanButton->setObjectName(QStringLiteral("changePlan"));
+    DeletePlanButton->setObjectName(QStringLiteral("deletePlan"));
+    for (QPushButton *button : {ChangePlanButton, DeletePlanButton})
         button->setEnabled(false);
-    connect(TheChangePlan, &QPushButton::clicked, this, [this] { ChangePlan(Plans->currentRow()); });
-    connect(TheDeletePlan, &QPushButton::clicked, this, [this] { DeletePlan(Plans->currentRow()); });
+    connect(ChangePlanButton, &QPushButton::clicked, this, [this] { ChangePlan(Plans->currentRow()); });
+    connect(DeletePlanButton, &QPushButton::clicked, this, [this] { DeletePlan(Plans->currentRow()); });
     connect(Plans, &QTableWidget::currentCellChanged, this, [this](int row) {
         const bool chosen = PlanOf(row).has_value() && !PlanTask.Running();
-        TheChangePlan->setEnabled(chosen);
-        TheDeletePlan->setEnabled(chosen);
+        ChangePlanButton->setEnabled(chosen);
+        DeletePlanButton->setEnabled(chosen);
     });
     connect(Plans, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChangePlan(row); });
     auto *planButtons = new ButtonFlow;
     planButtons->addWidget(newPlan);
-    planButtons->addWidget(TheChangePlan);
-    planButtons->addWidget(TheDeletePlan);
+    planButtons->addWidget(ChangePlanButton);
+    planButtons->addWidget(DeletePlanButton);
     plansLayout->addLayout(planButtons);
     tabs->addTab(plansPage, QStringLiteral("Arbeits&pläne"));
-    tabs->addTab(TheFacts, QStringLiteral("Auf einen &Blick"));
-    connect(TheFacts, &FactOverviewPage::FactChosen, this, &ClassView::ShowNotSure);
+    tabs->addTab(FactsPage, QStringLiteral("Auf einen &Blick"));
+    connect(FactsPage, &FactOverviewPage::FactChosen, this, &ClassView::ShowNotSure);
     layout->addWidget(tabs, 1);
 
     // A row of buttons that goes on in a second row on a narrow screen rather than cutting "Hilfe".
-    TheCsv = new QPushButton(QStringLiteral("Als &CSV speichern..."));
+    SaveCsvButton = new QPushButton(QStringLiteral("Als &CSV speichern..."));
     Print = new QPushButton(QStringLiteral("&Drucken..."));
     Pdf = new QPushButton(QStringLiteral("Als PD&F speichern..."));
     auto *buttons = new ButtonFlow;
-    for (QPushButton *button : {TheCsv, Print, Pdf}) {
+    for (QPushButton *button : {SaveCsvButton, Print, Pdf}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
         buttons->addWidget(button);
     }
     buttons->addWidget(CloseAndHelpButtons(this, HelpContext, HelpUsed));
-    connect(TheCsv, &QPushButton::clicked, this, &ClassView::SaveCsv);
+    connect(SaveCsvButton, &QPushButton::clicked, this, &ClassView::SaveCsv);
     connect(Print, &QPushButton::clicked, this, [this] { ClassPaper::AskPrint(this, Paper()); });
     connect(Pdf, &QPushButton::clicked, this,
             [this] { ClassPaper::AskPdf(this, Paper(), QDate::currentDate()); });
@@ -179,7 +179,7 @@ ClassView::ClassView(QWidget *parent, std::function<void(bool)> helpUsed)
 
 void ClassView::Load()
 {
-    for (QPushButton *button : {TheCsv, Print, Pdf})
+    for (QPushButton *button : {SaveCsvButton, Print, Pdf})
         button->setEnabled(false);
     Retry->hide();
     const QString setting = SchoolConnection::ConfiguredForTeachers();
@@ -209,9 +209,9 @@ void ClassView::Loaded(const ClassReport &report, const ClassFacts &facts, const
     Cancel->hide();
     const bool ok = problem.isEmpty();
     Report = ok ? report : ClassReport();
-    TheClassFacts = ok ? facts : ClassFacts();
+    FactFigures = ok ? facts : ClassFacts();
     // Nothing to save or print until figures are shown; after a failure the teacher may try again.
-    for (QPushButton *button : {TheCsv, Print, Pdf})
+    for (QPushButton *button : {SaveCsvButton, Print, Pdf})
         button->setEnabled(ok);
     Retry->setVisible(!ok);
     Status->setText(ok ? QStringLiteral("Stand: %1").arg(ClassReport::Date(QDateTime::currentDateTime()))
@@ -237,7 +237,7 @@ void ClassView::ShowClass()
     FillHardest(Report.Hardest(schoolClass));
     FillComputers(Report.Computers(schoolClass));
     FillPlans(Report.Plans(schoolClass));
-    TheFacts->Show(TheClassFacts.Overview(ChosenClass()), false);
+    FactsPage->Show(FactFigures.Overview(ChosenClass()), false);
 }
 
 QString ClassView::ChosenClass() const
@@ -295,7 +295,7 @@ void ClassView::ChangePlan(int row)
     const std::optional<WorkPlan> plan = PlanOf(row);
     if (!plan || PlanTask.Running())
         return;
-    PlanEditor editor(this, Report.Classes(), TheKindTexts, *plan);
+    PlanEditor editor(this, Report.Classes(), MenuTexts, *plan);
     if (editor.exec() == QDialog::Accepted)
         Load();
 }
@@ -312,7 +312,7 @@ void ClassView::DeletePlan(int row)
                             .arg(name),
                         QStringLiteral("Plan löschen"), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
         return;
-    for (QPushButton *button : {TheChangePlan, TheDeletePlan})
+    for (QPushButton *button : {ChangePlanButton, DeletePlanButton})
         button->setEnabled(false);
     Status->setText(QStringLiteral("Der Plan %1 wird gelöscht...").arg(name));
     disconnect(&PlanTask, &SchoolTask::Done, this, nullptr);
@@ -330,10 +330,10 @@ void ClassView::DeletePlan(int row)
 void ClassView::FillChildren(const QString &schoolClass)
 {
     // One line per child, one column per kind the selection has practised, in menu order.
-    const QStringList kinds = Report.Kinds(schoolClass, TheKindTexts);
+    const QStringList kinds = Report.Kinds(schoolClass, MenuTexts);
     QStringList headers{QStringLiteral("Klasse"), QStringLiteral("Kind")};
     for (const QString &kind : kinds)
-        headers << TheKindTexts.Text(kind);
+        headers << MenuTexts.Text(kind);
     Children->setSortingEnabled(false);
     Children->clear();
     Children->setColumnCount(int(headers.size()));
@@ -460,7 +460,7 @@ void ClassView::FillPlans(const QList<SchoolPlans::PlanProgress> &plans)
                 Plans->item(line, 4)->setBackground(kMarked);
             QStringList items;
             for (qsizetype i = 0; i < entry.Plan.Items.size(); ++i)
-                items << ClassReport::ItemText(entry.Plan.Items[i], child.Played.value(i), TheKindTexts);
+                items << ClassReport::ItemText(entry.Plan.Items[i], child.Played.value(i), MenuTexts);
             Plans->Put(line, 5, items.join(QStringLiteral("; ")));
         }
     }
@@ -472,7 +472,7 @@ void ClassView::OpenChild(int row)
     if (!name)
         return;
     ChildPage page(this, name->data(ClassRole).toString(), name->data(ChildRole).toString(), name->text(),
-                   TheKindTexts, HelpUsed);
+                   MenuTexts, HelpUsed);
     page.Load(); // the page says itself that it loads, and what went wrong
     page.exec();
 }
@@ -502,11 +502,11 @@ void ClassView::SaveCsv()
 
 PaperReport ClassView::Paper() const
 {
-    return ClassPaper::Overview(Report, Classes->currentData().toString(), Classes->currentText(),
-                                TheKindTexts, QDate::currentDate());
+    return ClassPaper::Overview(Report, Classes->currentData().toString(), Classes->currentText(), MenuTexts,
+                                QDate::currentDate());
 }
 
 CsvTable ClassView::Csv() const
 {
-    return Report.Csv(Classes->currentData().toString(), TheKindTexts);
+    return Report.Csv(Classes->currentData().toString(), MenuTexts);
 }

@@ -51,7 +51,7 @@ public:
     CsvTable Csv() const;
     // The overview of the class shown on paper, as "Drucken..." and "Als PDF speichern..." lay it out.
     PaperReport Paper() const;
-    FactOverviewPage *Facts() const { return TheFacts; }
+    FactOverviewPage *Facts() const { return FactsPage; }
     // Opens the page of the child in that line of the overview.
     void OpenChild(int row);
     // "Ändern..." and "Löschen..." of the plan in that line of the plans' tab.
@@ -83,9 +83,9 @@ private:
     std::optional<WorkPlan> PlanOf(int row) const;
 
     std::function<void(bool)> HelpUsed;
-    KindTexts TheKindTexts;
+    KindTexts MenuTexts;
     ClassReport Report;
-    ClassFacts TheClassFacts;
+    ClassFacts FactFigures;
     ClassReportLoader Loader;
     // The teacher's other questions and changes, each in a thread of its own as the loading is.
     SchoolTask FactTask;
@@ -94,15 +94,15 @@ private:
     QLabel *Status;
     QPushButton *Cancel;
     QPushButton *Retry;
-    QPushButton *TheCsv;
+    QPushButton *SaveCsvButton;
     QPushButton *Print;
     QPushButton *Pdf;
-    QPushButton *TheChangePlan;
-    QPushButton *TheDeletePlan;
+    QPushButton *ChangePlanButton;
+    QPushButton *DeletePlanButton;
     ReportTable *Children;
     ReportTable *Hardest;
     ReportTable *Computers;
     ReportTable *Plans;
     double SureSeconds;
-    FactOverviewPage *TheFacts;
+    FactOverviewPage *FactsPage;
 };

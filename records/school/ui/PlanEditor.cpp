@@ -40,7 +40,7 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
     : QDialog(parent), Class(new QComboBox), Title(new QLineEdit), From(new QDateEdit(QDate::currentDate())),
       Until(new QDateEdit(QDate::currentDate().addDays(kDefaultDays))), Kind(new QComboBox),
       Limit(new QSpinBox), Series(new QSpinBox), Items(new QListWidget),
-      TheSend(new QPushButton(QStringLiteral("Plan &senden"))), TheKindTexts(kindTexts)
+      SendButton(new QPushButton(QStringLiteral("Plan &senden"))), MenuTexts(kindTexts)
 {
     setWindowTitle(QStringLiteral("Neuer Arbeitsplan"));
     Class->setEditable(true);
@@ -113,12 +113,12 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
     scroll->setFrameShape(QFrame::NoFrame);
 
     auto *cancel = new QPushButton(QStringLiteral("Abbrechen"));
-    TheSend->setDefault(true);
-    connect(TheSend, &QPushButton::clicked, this, &PlanEditor::Send);
+    SendButton->setDefault(true);
+    connect(SendButton, &QPushButton::clicked, this, &PlanEditor::Send);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&Task, &SchoolTask::Done, this, &PlanEditor::Sent);
     auto *buttons = new ButtonFlow;
-    buttons->addWidget(TheSend);
+    buttons->addWidget(SendButton);
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
@@ -150,8 +150,8 @@ PlanEditor::PlanEditor(QWidget *parent, const QStringList &classes, const KindTe
 void PlanEditor::AddItem(const WorkPlan::Item &item)
 {
     const QString text = item.Limit > 0
-                             ? QStringLiteral("%1 (%2)").arg(TheKindTexts.Text(item.Kind)).arg(item.Limit)
-                             : TheKindTexts.Text(item.Kind);
+                             ? QStringLiteral("%1 (%2)").arg(MenuTexts.Text(item.Kind)).arg(item.Limit)
+                             : MenuTexts.Text(item.Kind);
     auto *entry = new QListWidgetItem(
         QStringLiteral("%1: %2").arg(
             german::Count(item.Series, QStringLiteral("Reihe"), QStringLiteral("Reihen")), text),
@@ -196,8 +196,8 @@ void PlanEditor::Send()
         win::MessageBox(this, problem);
         return;
     }
-    TheSend->setEnabled(false);
-    TheSend->setText(QStringLiteral("Wird gesendet..."));
+    SendButton->setEnabled(false);
+    SendButton->setText(QStringLiteral("Wird gesendet..."));
     Task.Start(SchoolConnection::ConfiguredForTeachers(), ClassView::StatementSeconds,
                [plan](QSqlDatabase &db) mutable {
                    return plan.Id.isEmpty() ? SchoolPlans::Add(db, plan) : SchoolPlans::Change(db, plan);
@@ -206,8 +206,8 @@ void PlanEditor::Send()
 
 void PlanEditor::Sent(const SchoolResult &result)
 {
-    TheSend->setEnabled(true);
-    TheSend->setText(QStringLiteral("Plan &senden"));
+    SendButton->setEnabled(true);
+    SendButton->setText(QStringLiteral("Plan &senden"));
     if (result.Ok()) {
         accept();
         return;

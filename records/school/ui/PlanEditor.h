@@ -46,8 +46,8 @@ private:
     QSpinBox *Limit;
     QSpinBox *Series;
     QListWidget *Items;
-    QPushButton *TheSend;
-    KindTexts TheKindTexts;
+    QPushButton *SendButton;
+    KindTexts MenuTexts;
     QString PlanId;
     SchoolTask Task;
 };

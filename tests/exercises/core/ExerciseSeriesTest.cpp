@@ -15,32 +15,31 @@ using Series = ExerciseSeries;
 
 struct SeriesFixture : ::testing::Test
 {
-    Draw TheDraw{4711};
-    std::unique_ptr<Series> TheSeries;
+    Draw Random{4711};
+    std::unique_ptr<Series> Running;
 
     void Start(qint16 generator, qint16 limit = 10, qint16 count = 3, qint16 praiseCount = 4)
     {
         const Exercise::Line kind = GeneratorTable::Find(generator)->Kind;
-        TheSeries =
-            std::make_unique<Series>(Series::Setup{generator, limit, count, praiseCount, kind}, TheDraw);
-        TheSeries->Begin();
+        Running = std::make_unique<Series>(Series::Setup{generator, limit, count, praiseCount, kind}, Random);
+        Running->Begin();
     }
     void Type(const QString &text)
     {
         for (const QChar c : text)
-            TheSeries->Type(c);
+            Running->Type(c);
     }
     // An answer of the solution's length that is wrong.
     QString Wrong() const
     {
-        const Exercise &e = TheSeries->Current();
+        const Exercise &e = Running->Current();
         if (e.Kind == Exercise::Line::Comparison)
             return e.Solution == 1 ? QStringLiteral("<") : QStringLiteral(">");
         return QString(e.AnswerLength, e.Solution == 0 ? u'1' : u'0');
     }
     void EraseAll()
     {
-        while (TheSeries->Erase()) {
+        while (Running->Erase()) {
         }
     }
     // How one exercise is worked through.
@@ -49,16 +48,16 @@ struct SeriesFixture : ::testing::Test
     {
         if (plan != Plan::Right) {
             Type(Wrong());
-            ASSERT_EQ(TheSeries->Check(), Series::Verdict::Wrong);
+            ASSERT_EQ(Running->Check(), Series::Verdict::Wrong);
             if (plan == Plan::Solved) {
-                TheSeries->ShowSolution();
+                Running->ShowSolution();
                 return;
             }
-            TheSeries->TryAgain();
+            Running->TryAgain();
             EraseAll();
         }
-        Type(TheSeries->Current().Answer());
-        ASSERT_EQ(TheSeries->Check(), Series::Verdict::Right);
+        Type(Running->Current().Answer());
+        ASSERT_EQ(Running->Check(), Series::Verdict::Right);
     }
 };
 
@@ -92,19 +91,19 @@ TEST_F(SeriesFixture, ARewardNeedsEveryPosedExerciseRight)
         SCOPED_TRACE(row.Name);
         Start(2, 10, row.Count);
         for (size_t i = 0; i < row.Plans.size(); ++i) {
-            EXPECT_EQ(TheSeries->Number(), qint16(i + 1));
+            EXPECT_EQ(Running->Number(), qint16(i + 1));
             Work(row.Plans[i]);
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_TRUE(TheSeries->AwaitsNext());
-            ASSERT_EQ(TheSeries->Outcomes().size(), qsizetype(i + 1));
-            EXPECT_EQ(TheSeries->Outcomes().back(), outcomeOf(row.Plans[i]));
-            EXPECT_EQ(TheSeries->Next(), i + 1 < row.Plans.size());
+            EXPECT_TRUE(Running->AwaitsNext());
+            ASSERT_EQ(Running->Outcomes().size(), qsizetype(i + 1));
+            EXPECT_EQ(Running->Outcomes().back(), outcomeOf(row.Plans[i]));
+            EXPECT_EQ(Running->Next(), i + 1 < row.Plans.size());
         }
-        EXPECT_EQ(TheSeries->FirstTryCount(), row.FirstTry);
-        EXPECT_EQ(TheSeries->GetState(), Series::State::Ended);
-        EXPECT_EQ(TheSeries->RightCount(), row.Right);
-        EXPECT_EQ(TheSeries->EarnedReward(), row.Earned);
-        EXPECT_EQ(TheSeries->ChooseReward(0, 5, 20).What,
+        EXPECT_EQ(Running->FirstTryCount(), row.FirstTry);
+        EXPECT_EQ(Running->GetState(), Series::State::Ended);
+        EXPECT_EQ(Running->RightCount(), row.Right);
+        EXPECT_EQ(Running->EarnedReward(), row.Earned);
+        EXPECT_EQ(Running->ChooseReward(0, 5, 20).What,
                   row.Earned ? Series::Reward::Picture : Series::Reward::None);
     }
 }
@@ -112,72 +111,72 @@ TEST_F(SeriesFixture, ARewardNeedsEveryPosedExerciseRight)
 TEST_F(SeriesFixture, DigitsUpToTheAnswerLengthAndNoneWhileTheSolutionIsShown)
 {
     Start(5, 0); // sums 11 to 19: two digits
-    EXPECT_FALSE(TheSeries->Type(u'x'));
-    EXPECT_FALSE(TheSeries->Erase()) << "nothing typed yet";
-    EXPECT_TRUE(TheSeries->Type(u'1'));
-    EXPECT_TRUE(TheSeries->Type(u'2'));
-    EXPECT_FALSE(TheSeries->Type(u'3')) << "the answer is full";
-    EXPECT_EQ(TheSeries->Typed(), QStringLiteral("12"));
-    EXPECT_TRUE(TheSeries->Erase());
-    EXPECT_EQ(TheSeries->Typed(), QStringLiteral("1"));
-    EXPECT_EQ(TheSeries->TypedCount(), 1);
+    EXPECT_FALSE(Running->Type(u'x'));
+    EXPECT_FALSE(Running->Erase()) << "nothing typed yet";
+    EXPECT_TRUE(Running->Type(u'1'));
+    EXPECT_TRUE(Running->Type(u'2'));
+    EXPECT_FALSE(Running->Type(u'3')) << "the answer is full";
+    EXPECT_EQ(Running->Typed(), QStringLiteral("12"));
+    EXPECT_TRUE(Running->Erase());
+    EXPECT_EQ(Running->Typed(), QStringLiteral("1"));
+    EXPECT_EQ(Running->TypedCount(), 1);
 
     // Fewer digits than the answer has are judged as they stand.
-    if (TheSeries->Current().Solution != 1) {
-        EXPECT_EQ(TheSeries->Check(), Series::Verdict::Wrong);
+    if (Running->Current().Solution != 1) {
+        EXPECT_EQ(Running->Check(), Series::Verdict::Wrong);
     }
-    TheSeries->ShowSolution();
-    EXPECT_TRUE(TheSeries->InputLocked());
-    EXPECT_FALSE(TheSeries->Type(u'1'));
-    EXPECT_FALSE(TheSeries->Erase());
-    EXPECT_EQ(TheSeries->RightCount(), 0);
+    Running->ShowSolution();
+    EXPECT_TRUE(Running->InputLocked());
+    EXPECT_FALSE(Running->Type(u'1'));
+    EXPECT_FALSE(Running->Erase());
+    EXPECT_EQ(Running->RightCount(), 0);
 
     // The next exercise starts empty and open.
-    EXPECT_TRUE(TheSeries->Next());
-    EXPECT_TRUE(TheSeries->Typed().isEmpty());
-    EXPECT_FALSE(TheSeries->InputLocked());
-    EXPECT_TRUE(TheSeries->Type(u'1'));
+    EXPECT_TRUE(Running->Next());
+    EXPECT_TRUE(Running->Typed().isEmpty());
+    EXPECT_FALSE(Running->InputLocked());
+    EXPECT_TRUE(Running->Type(u'1'));
 }
 
 TEST_F(SeriesFixture, AnsweredRightStillTakesDigitsButIsNotJudgedAgain)
 {
     Start(2);
-    Type(TheSeries->Current().Answer());
-    ASSERT_EQ(TheSeries->Check(), Series::Verdict::Right);
+    Type(Running->Current().Answer());
+    ASSERT_EQ(Running->Check(), Series::Verdict::Right);
     EraseAll();
     Type(Wrong());
-    EXPECT_EQ(TheSeries->Check(), Series::Verdict::Right);
-    EXPECT_EQ(TheSeries->RightCount(), 1) << "counted once";
+    EXPECT_EQ(Running->Check(), Series::Verdict::Right);
+    EXPECT_EQ(Running->RightCount(), 1) << "counted once";
 }
 
 TEST_F(SeriesFixture, NothingTypedIsJudgedAsZero)
 {
     // The predecessor of 1 asks for 0: among the draws of "Vorgänger bis 10" it comes soon.
     for (quint32 seed = 1;; ++seed) {
-        TheDraw = Draw(seed);
+        Random = Draw(seed);
         Start(9);
-        if (TheSeries->Current().Solution == 0)
+        if (Running->Current().Solution == 0)
             break;
     }
-    EXPECT_EQ(TheSeries->Check(), Series::Verdict::Right);
+    EXPECT_EQ(Running->Check(), Series::Verdict::Right);
 }
 
 TEST_F(SeriesFixture, ComparisonTakesOneSymbolAndBackspaceLeavesTheSlotOpen)
 {
     Start(21);
-    EXPECT_FALSE(TheSeries->Type(u'5')) << "digits are no answer to a comparison";
-    EXPECT_TRUE(TheSeries->Type(u'='));
-    EXPECT_FALSE(TheSeries->Type(u'<')) << "a second symbol is ignored";
-    EXPECT_TRUE(TheSeries->Erase());
-    EXPECT_EQ(TheSeries->Typed(), QStringLiteral("?"));
-    EXPECT_EQ(TheSeries->Check(), Series::Verdict::Wrong) << "the open slot is wrong";
-    TheSeries->TryAgain();
-    EXPECT_TRUE(TheSeries->Type(u'='));
-    EXPECT_EQ(TheSeries->Check(), Series::Verdict::Wrong) << "the sides never are equal";
-    TheSeries->TryAgain();
-    TheSeries->Erase();
-    Type(TheSeries->Current().Answer());
-    EXPECT_EQ(TheSeries->Check(), Series::Verdict::Right);
+    EXPECT_FALSE(Running->Type(u'5')) << "digits are no answer to a comparison";
+    EXPECT_TRUE(Running->Type(u'='));
+    EXPECT_FALSE(Running->Type(u'<')) << "a second symbol is ignored";
+    EXPECT_TRUE(Running->Erase());
+    EXPECT_EQ(Running->Typed(), QStringLiteral("?"));
+    EXPECT_EQ(Running->Check(), Series::Verdict::Wrong) << "the open slot is wrong";
+    Running->TryAgain();
+    EXPECT_TRUE(Running->Type(u'='));
+    EXPECT_EQ(Running->Check(), Series::Verdict::Wrong) << "the sides never are equal";
+    Running->TryAgain();
+    Running->Erase();
+    Type(Running->Current().Answer());
+    EXPECT_EQ(Running->Check(), Series::Verdict::Right);
 }
 
 TEST_F(SeriesFixture, EachStepAsksForItsSoundAndTheSeriesWithLettersForNone)
@@ -201,12 +200,12 @@ TEST_F(SeriesFixture, EachStepAsksForItsSoundAndTheSeriesWithLettersForNone)
         SCOPED_TRACE(row.Name);
         Start(row.Generator, 100, 1);
         Type(Wrong());
-        ASSERT_EQ(TheSeries->Check(), Series::Verdict::Wrong);
-        EXPECT_EQ(TheSeries->TryAgain(), row.TryAgain);
-        EXPECT_EQ(TheSeries->ShowSolution(), row.Solution);
-        EXPECT_EQ(TheSeries->SoundOf(Series::Reward::Joke), row.Joke);
-        EXPECT_EQ(TheSeries->SoundOf(Series::Reward::Picture), row.Picture);
-        EXPECT_EQ(TheSeries->SoundOf(Series::Reward::None), S::None);
+        ASSERT_EQ(Running->Check(), Series::Verdict::Wrong);
+        EXPECT_EQ(Running->TryAgain(), row.TryAgain);
+        EXPECT_EQ(Running->ShowSolution(), row.Solution);
+        EXPECT_EQ(Running->SoundOf(Series::Reward::Joke), row.Joke);
+        EXPECT_EQ(Running->SoundOf(Series::Reward::Picture), row.Picture);
+        EXPECT_EQ(Running->SoundOf(Series::Reward::None), S::None);
     }
 }
 
@@ -219,7 +218,7 @@ TEST_F(SeriesFixture, TheRewardKindChoosesTheRewardAndItsNumber)
     {
         const char *Name;
         int Kind;
-        qint16 TheDraw; // of 2, for kind 2; -1: none
+        qint16 Drawn; // of 2, for kind 2; -1: none
         Series::Reward Reward;
     };
     const Row rows[] = {
@@ -231,20 +230,20 @@ TEST_F(SeriesFixture, TheRewardKindChoosesTheRewardAndItsNumber)
         SCOPED_TRACE(row.Name);
         Start(2, 10, 1);
         Work(Plan::Right);
-        ASSERT_FALSE(TheSeries->Next());
-        if (row.TheDraw >= 0) {
+        ASSERT_FALSE(Running->Next());
+        if (row.Drawn >= 0) {
             quint32 seed = 1;
-            while (Draw(seed)(2) != row.TheDraw)
+            while (Draw(seed)(2) != row.Drawn)
                 ++seed;
-            TheDraw = Draw(seed);
+            Random = Draw(seed);
         }
-        Draw replay = TheDraw;
-        if (row.TheDraw >= 0)
+        Draw replay = Random;
+        if (row.Drawn >= 0)
             replay(2);
         const qint16 number = row.Reward == Series::Reward::Picture ? qint16(replay(pictures) + 1)
                               : row.Reward == Series::Reward::Joke  ? qint16(replay(jokes) + 1)
                                                                     : qint16(0);
-        const Series::RewardChoice chosen = TheSeries->ChooseReward(row.Kind, pictures, jokes);
+        const Series::RewardChoice chosen = Running->ChooseReward(row.Kind, pictures, jokes);
         EXPECT_EQ(chosen.What, row.Reward);
         EXPECT_EQ(chosen.Number, number);
         if (row.Reward != Series::Reward::None) {
@@ -259,11 +258,11 @@ TEST_F(SeriesFixture, PraiseIsChosenOncePerRightAnswerFromTheKeys)
     Start(2, 10, 40, 3);
     QList<qint16> keys;
     for (int i = 0; i < 40; ++i) {
-        EXPECT_EQ(TheSeries->PraiseKey(), -1) << "no praise before the answer";
+        EXPECT_EQ(Running->PraiseKey(), -1) << "no praise before the answer";
         Work(Plan::Right);
-        keys << TheSeries->PraiseKey();
-        EXPECT_EQ(TheSeries->PraiseKey(), keys.last()) << "the same until the next exercise";
-        TheSeries->Next();
+        keys << Running->PraiseKey();
+        EXPECT_EQ(Running->PraiseKey(), keys.last()) << "the same until the next exercise";
+        Running->Next();
     }
     for (const qint16 key : keys) {
         EXPECT_GE(key, 1);
@@ -273,39 +272,39 @@ TEST_F(SeriesFixture, PraiseIsChosenOncePerRightAnswerFromTheKeys)
 
     Start(2, 10, 1, 0);
     Work(Plan::Right);
-    EXPECT_EQ(TheSeries->PraiseKey(), 1) << "without praise texts the key numbered 1";
+    EXPECT_EQ(Running->PraiseKey(), 1) << "without praise texts the key numbered 1";
 }
 
 TEST_F(SeriesFixture, ObserversHearEveryStep)
 {
     Start(2, 10, 3);
     QStringList heard;
-    QObject::connect(TheSeries.get(), &Series::Posed, [&](const Exercise &e) {
-        heard << QStringLiteral("posed %1 %2").arg(TheSeries->Number()).arg(e.IsPosed());
+    QObject::connect(Running.get(), &Series::Posed, [&](const Exercise &e) {
+        heard << QStringLiteral("posed %1 %2").arg(Running->Number()).arg(e.IsPosed());
     });
-    QObject::connect(TheSeries.get(), &Series::Answered, [&](const QString &, Series::Verdict v) {
+    QObject::connect(Running.get(), &Series::Answered, [&](const QString &, Series::Verdict v) {
         heard << (v == Series::Verdict::Right ? QStringLiteral("right") : QStringLiteral("wrong"));
     });
-    QObject::connect(TheSeries.get(), &Series::Finished, [&](Series::Outcome o, int retries) {
+    QObject::connect(Running.get(), &Series::Finished, [&](Series::Outcome o, int retries) {
         const char *names[] = {"first try", "after retry", "solution shown", "cancelled"};
         heard << QStringLiteral("%1 %2").arg(QLatin1String(names[int(o)])).arg(retries);
     });
-    QObject::connect(TheSeries.get(), &Series::Ended,
+    QObject::connect(Running.get(), &Series::Ended,
                      [&](bool earned) { heard << QStringLiteral("ended %1").arg(earned); });
-    QObject::connect(TheSeries.get(), &Series::Cancelled, [&] { heard << QStringLiteral("cancelled"); });
+    QObject::connect(Running.get(), &Series::Cancelled, [&] { heard << QStringLiteral("cancelled"); });
 
     Work(Plan::WrongThenRight);
-    EXPECT_EQ(TheSeries->Answers().size(), 2);
-    EXPECT_EQ(TheSeries->Retries(), 1);
-    TheSeries->Next();
+    EXPECT_EQ(Running->Answers().size(), 2);
+    EXPECT_EQ(Running->Retries(), 1);
+    Running->Next();
     Work(Plan::Solved);
-    TheSeries->Next();
-    TheSeries->Cancel();
-    TheSeries->Cancel();
+    Running->Next();
+    Running->Cancel();
+    Running->Cancel();
     EXPECT_EQ(heard, (QStringList{"wrong", "right", "after retry 1", "posed 2 1", "wrong", "solution shown 0",
                                   "posed 3 1", "cancelled 0", "cancelled"}));
-    EXPECT_EQ(TheSeries->GetState(), Series::State::Cancelled);
-    EXPECT_FALSE(TheSeries->EarnedReward());
+    EXPECT_EQ(Running->GetState(), Series::State::Cancelled);
+    EXPECT_FALSE(Running->EarnedReward());
 }
 
 TEST_F(SeriesFixture, ASeedReplaysTheSameSeries)
@@ -313,13 +312,13 @@ TEST_F(SeriesFixture, ASeedReplaysTheSameSeries)
     // The praise draws come between the exercises; the same answers give the same exercises again.
     QStringList first;
     for (int run = 0; run < 2; ++run) {
-        TheDraw = Draw(99);
+        Random = Draw(99);
         Start(4, 20, 10);
         QStringList posed;
         do {
-            posed << TheSeries->Current().DisplayText;
+            posed << Running->Current().DisplayText;
             Work(Plan::Right);
-        } while (TheSeries->Next());
+        } while (Running->Next());
         if (run == 0)
             first = posed;
         else
@@ -333,12 +332,11 @@ TEST_F(SeriesFixture, GeneratorsOfAnotherKindPoseNothingAndTakeNoInput)
     // A series of one-line exercises cannot show a comparison or a first line.
     for (const qint16 generator : {qint16(15), qint16(21)}) {
         SCOPED_TRACE(generator);
-        TheSeries =
-            std::make_unique<Series>(Series::Setup{generator, 100, 3, 0, Exercise::Line::One}, TheDraw);
-        TheSeries->Begin();
-        EXPECT_FALSE(TheSeries->Current().IsPosed());
-        EXPECT_FALSE(TheSeries->Type(u'1'));
-        EXPECT_FALSE(TheSeries->Type(u'<'));
+        Running = std::make_unique<Series>(Series::Setup{generator, 100, 3, 0, Exercise::Line::One}, Random);
+        Running->Begin();
+        EXPECT_FALSE(Running->Current().IsPosed());
+        EXPECT_FALSE(Running->Type(u'1'));
+        EXPECT_FALSE(Running->Type(u'<'));
     }
 }
 
@@ -347,12 +345,12 @@ TEST_F(SeriesFixture, GeneratorsOfAnotherKindPoseNothingAndTakeNoInput)
 TEST_F(SeriesFixture, TheShownLineFollowsTypingAndTheSolution)
 {
     Start(2, 10, 1);
-    const Exercise posed = TheSeries->Current();
-    EXPECT_EQ(TheSeries->ShownLine(), posed.ShownLine(QString()));
+    const Exercise posed = Running->Current();
+    EXPECT_EQ(Running->ShownLine(), posed.ShownLine(QString()));
     Type(Wrong());
-    EXPECT_EQ(TheSeries->ShownLine(), posed.ShownLine(Wrong()));
-    ASSERT_EQ(TheSeries->Check(), Series::Verdict::Wrong);
-    TheSeries->ShowSolution();
-    EXPECT_EQ(TheSeries->ShownLine(), posed.ShownLine(posed.Answer()));
-    EXPECT_FALSE(TheSeries->ShownLine().contains(u'?'));
+    EXPECT_EQ(Running->ShownLine(), posed.ShownLine(Wrong()));
+    ASSERT_EQ(Running->Check(), Series::Verdict::Wrong);
+    Running->ShowSolution();
+    EXPECT_EQ(Running->ShownLine(), posed.ShownLine(posed.Answer()));
+    EXPECT_FALSE(Running->ShownLine().contains(u'?'));
 }

@@ -15,7 +15,7 @@ TEST(Exercise, LinesAsText)
     struct Row
     {
         const char *Name;
-        const Exercise &TheExercise;
+        const Exercise &Posed;
         const char *Typed;
         const char *Shown;
     };
@@ -29,7 +29,7 @@ TEST(Exercise, LinesAsText)
         {"AComparisonShowsTheSymbolTyped", compare, ">", "12+40 > 30+25"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(row.TheExercise.ShownLine(QString::fromLatin1(row.Typed)), QString::fromLatin1(row.Shown))
+        EXPECT_EQ(row.Posed.ShownLine(QString::fromLatin1(row.Typed)), QString::fromLatin1(row.Shown))
             << row.Name;
 
     EXPECT_EQ(one.SolvedLine(), QStringLiteral("7 + 5 = 12"));

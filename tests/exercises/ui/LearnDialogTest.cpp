@@ -235,7 +235,7 @@ TEST_F(SeriesFixture, RewardFollowsTheRewardKind)
         const char *Name;
         int Kind;
         // For kind 2: the value the draw at the end of the series gives.
-        int TheDraw;
+        int Drawn;
         const char *DialogClass;
         const char *Sound;
     };
@@ -255,8 +255,8 @@ TEST_F(SeriesFixture, RewardFollowsTheRewardKind)
         StartWith(2, 10, 1);
         Type(Right());
         Enter();
-        if (row.TheDraw >= 0)
-            SeedForDraw(2, qint16(row.TheDraw));
+        if (row.Drawn >= 0)
+            SeedForDraw(2, qint16(row.Drawn));
         ModalAnswerer modals(Dialog.get());
         modals.ThenKey(Qt::Key_Return);
         Enter();
@@ -264,7 +264,7 @@ TEST_F(SeriesFixture, RewardFollowsTheRewardKind)
                   row.DialogClass ? QStringList{QString::fromLatin1(row.DialogClass)} : QStringList());
         EXPECT_EQ(Sounds.Names(), row.Sound ? QStringList{QString::fromLatin1(row.Sound)} : QStringList());
         EXPECT_FALSE(Dialog->isVisible());
-        EXPECT_TRUE(Boxes.TheShown.empty());
+        EXPECT_TRUE(Boxes.Displayed.empty());
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(SeriesFixture, JokeFilesThatCannotBeShown)
             ASSERT_TRUE(Dirs.WriteDataFile(QStringLiteral("witz25.dat"), row.Content));
         }
         Profile(1, {}, 1, 40);
-        Boxes.TheShown.clear();
+        Boxes.Displayed.clear();
         Sounds.Played.clear();
         StartWith(2, 10, 1);
         Type(Right());
@@ -298,11 +298,11 @@ TEST_F(SeriesFixture, JokeFilesThatCannotBeShown)
         EXPECT_TRUE(modals.Seen.isEmpty()) << "no joke dialog";
         EXPECT_EQ(Sounds.Names(), QStringList{QStringLiteral("nananana.wav")});
         if (row.Message) {
-            ASSERT_EQ(Boxes.TheShown.size(), 1u);
-            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromUtf8(row.Message));
-            EXPECT_EQ(Boxes.TheShown[0].Caption, QStringLiteral("Pimo für Windows V1.75"));
+            ASSERT_EQ(Boxes.Displayed.size(), 1u);
+            EXPECT_EQ(Boxes.Displayed[0].Text, QString::fromUtf8(row.Message));
+            EXPECT_EQ(Boxes.Displayed[0].Caption, QStringLiteral("Pimo für Windows V1.75"));
         } else {
-            EXPECT_TRUE(Boxes.TheShown.empty());
+            EXPECT_TRUE(Boxes.Displayed.empty());
         }
         EXPECT_FALSE(Dialog->isVisible());
     }
@@ -512,15 +512,15 @@ TEST_F(SeriesFixture, PictureProblems)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
         ScreenOverride colours(640, 480, row.Colours);
-        Boxes.TheShown.clear();
+        Boxes.Displayed.clear();
         StartWith(2, 10, 5, 3315, QString::fromLatin1(row.Picture));
         const QColor expected = row.Board.isValid() ? row.Board : Dialog->palette().color(QPalette::Base);
         EXPECT_EQ(Dialog->BackingImage().pixelColor(40, 120), expected);
         if (row.Message) {
-            ASSERT_EQ(Boxes.TheShown.size(), 1u);
-            EXPECT_EQ(Boxes.TheShown[0].Text, QString::fromUtf8(row.Message));
+            ASSERT_EQ(Boxes.Displayed.size(), 1u);
+            EXPECT_EQ(Boxes.Displayed[0].Text, QString::fromUtf8(row.Message));
         } else {
-            EXPECT_TRUE(Boxes.TheShown.empty());
+            EXPECT_TRUE(Boxes.Displayed.empty());
         }
     }
 }

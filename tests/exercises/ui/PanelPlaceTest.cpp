@@ -12,7 +12,7 @@ TEST(PanelPlace, BesideBelowOrNowhere)
     {
         const char *Name;
         QSize Screen;
-        Where TheWhere;
+        Where PanelAt;
         int BelowHeight = 112;
     };
     const Row rows[] = {
@@ -28,8 +28,8 @@ TEST(PanelPlace, BesideBelowOrNowhere)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        EXPECT_EQ(PanelPlace::For(row.Screen, {534, 321}, {2, 22}, {188, 321}, {534, 88}), row.TheWhere);
-        if (row.TheWhere == Where::Below) {
+        EXPECT_EQ(PanelPlace::For(row.Screen, {534, 321}, {2, 22}, {188, 321}, {534, 88}), row.PanelAt);
+        if (row.PanelAt == Where::Below) {
             EXPECT_EQ(PanelPlace::BelowHeight(row.Screen, {534, 321}, {2, 22}, 112), row.BelowHeight);
         }
     }

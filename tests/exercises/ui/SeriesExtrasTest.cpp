@@ -34,13 +34,13 @@ struct Series
           Line(generator == kCompare10     ? Exercise::Line::Comparison
                : generator == kTwoUnknowns ? Exercise::Line::Two
                                            : Exercise::Line::One),
-          TheSeries({generator, 10, 3, 1, Line}, TheDraw),
+          Running({generator, 10, 3, 1, Line}, Random),
           Dialog(nullptr, generator == kCompare10 ? res::IDD_COMPARISON : res::IDD_SERIES)
     {
         Dirs.WriteProfile(profile);
         Extras = new SeriesExtras(
-            Dialog, TheSeries, Line, [this](QChar key) { Press(key); }, kLineTop);
-        TheSeries.Begin();
+            Dialog, Running, Line, [this](QChar key) { Press(key); }, kLineTop);
+        Running.Begin();
         // The panel is filled once the dialog has been painted.
         Dialog.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
@@ -50,18 +50,18 @@ struct Series
     void Press(QChar key)
     {
         if (key == QChar(NumberPad::Enter)) {
-            if (TheSeries.AwaitsNext()) {
-                TheSeries.Next();
+            if (Running.AwaitsNext()) {
+                Running.Next();
                 Dialog.SetDlgItemText(1, QStringLiteral("&OK"));
                 Dialog.SetDlgItemText(res::IDC_PRAISE, QString());
-            } else if (TheSeries.Check() == ExerciseSeries::Verdict::Right) {
+            } else if (Running.Check() == ExerciseSeries::Verdict::Right) {
                 Dialog.SetDlgItemText(1, QStringLiteral("&Nächste"));
                 Dialog.SetDlgItemText(res::IDC_PRAISE, QStringLiteral("Super!"));
             }
         } else if (key == QChar(NumberPad::Backspace)) {
-            TheSeries.Erase();
+            Running.Erase();
         } else {
-            TheSeries.Type(key);
+            Running.Type(key);
         }
     }
     void Click(QChar key)
@@ -73,7 +73,7 @@ struct Series
     }
     void ClickAnswer()
     {
-        for (const QChar key : TheSeries.Current().Answer())
+        for (const QChar key : Running.Current().Answer())
             Click(key);
         Click(QChar(NumberPad::Enter));
     }
@@ -81,9 +81,9 @@ struct Series
     ScreenOverride Screen;
     TestDirectories Dirs;
     FakeVoice Voice;
-    Draw TheDraw{1};
+    Draw Random{1};
     Exercise::Line Line;
-    ExerciseSeries TheSeries;
+    ExerciseSeries Running;
     win::TDialog Dialog;
     SeriesExtras *Extras;
 };
@@ -144,7 +144,7 @@ TEST(SeriesExtras, PadAnswersAndProgressFollows)
         SCOPED_TRACE(number);
         EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(number));
         s.ClickAnswer();
-        EXPECT_EQ(s.TheSeries.GetState(), ExerciseSeries::State::AnsweredRight);
+        EXPECT_EQ(s.Running.GetState(), ExerciseSeries::State::AnsweredRight);
         EXPECT_EQ(progress.Stars().size(), number);
         EXPECT_EQ(s.Extras->Pad()->OkKey()->text(), QStringLiteral("Nächste"));
         EXPECT_EQ(progress.Text(), number < 3 ? QStringLiteral("Aufgabe %1 von 3").arg(number)
@@ -152,8 +152,8 @@ TEST(SeriesExtras, PadAnswersAndProgressFollows)
             << "the last exercise's line stays until Nächste";
         s.Click(QChar(NumberPad::Enter));
     }
-    EXPECT_EQ(s.TheSeries.GetState(), ExerciseSeries::State::Ended);
-    EXPECT_TRUE(s.TheSeries.EarnedReward());
+    EXPECT_EQ(s.Running.GetState(), ExerciseSeries::State::Ended);
+    EXPECT_TRUE(s.Running.EarnedReward());
 }
 
 TEST(SeriesExtras, ComparisonGetsItsSymbols)
@@ -161,20 +161,20 @@ TEST(SeriesExtras, ComparisonGetsItsSymbols)
     Series s("", kCompare10);
     ASSERT_NE(s.Extras->Pad(), nullptr);
     EXPECT_EQ(s.Extras->Pad()->Buttons().size(), 5);
-    const Exercise posed = s.TheSeries.Current();
+    const Exercise posed = s.Running.Current();
     EXPECT_EQ(s.Extras->LineText()->Text(), posed.LeftSide + QStringLiteral(" ? ") + posed.RightSide);
     s.Click(QChar(u'='));
     EXPECT_EQ(s.Extras->LineText()->Text(), posed.LeftSide + QStringLiteral(" = ") + posed.RightSide);
     s.Click(QChar(NumberPad::Backspace));
     s.ClickAnswer();
-    EXPECT_EQ(s.TheSeries.RightCount(), 1);
+    EXPECT_EQ(s.Running.RightCount(), 1);
 }
 
 // The board's line as a screen reader reads it, kept up to date as the child types.
 TEST(SeriesExtras, LineTextFollowsTheTyping)
 {
     Series s("", kPlus10);
-    const Exercise posed = s.TheSeries.Current();
+    const Exercise posed = s.Running.Current();
     ExerciseLineText &line = *s.Extras->LineText();
     EXPECT_EQ(line.Text(), posed.DisplayText + QStringLiteral("?"));
     EXPECT_EQ(line.geometry().bottom() + 1, kLineTop + 40) << "it lies over the line";
@@ -190,13 +190,13 @@ TEST(SeriesExtras, LineTextFollowsTheTyping)
 TEST(SeriesExtras, LineTextOfUnknownsAndOfTheSolution)
 {
     Series s("[Extras]\r\nZiffernfeld=0\r\n", kTwoUnknowns);
-    const Exercise posed = s.TheSeries.Current();
+    const Exercise posed = s.Running.Current();
     ASSERT_EQ(posed.Kind, Exercise::Line::Two);
     const QString first = posed.FirstLineText.trimmed() + QStringLiteral(", ");
     EXPECT_EQ(s.Extras->LineText()->Text(), first + posed.DisplayText + QStringLiteral("?"));
-    s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-    ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
-    s.TheSeries.ShowSolution();
+    s.Running.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.Running.Check(), ExerciseSeries::Verdict::Wrong);
+    s.Running.ShowSolution();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.Extras->LineText()->Text(), first + posed.DisplayText + posed.Answer());
 }
@@ -211,7 +211,7 @@ TEST(SeriesExtras, ReadsAloudOnlyWhenSwitchedOn)
     }
     Series s("[Extras]\r\nVorlesen=1\r\n", kPlus10);
     QTest::qWait(150);
-    const Exercise first = s.TheSeries.Current();
+    const Exercise first = s.Running.Current();
     ASSERT_EQ(s.Voice.Said.size(), 1);
     EXPECT_EQ(s.Voice.Said[0], speech::SpokenText::Exercise(QString(), first.DisplayText));
     s.ClickAnswer();
@@ -221,18 +221,18 @@ TEST(SeriesExtras, ReadsAloudOnlyWhenSwitchedOn)
     s.Click(QChar(NumberPad::Enter));
     QTest::qWait(150);
     ASSERT_EQ(s.Voice.Said.size(), 3);
-    EXPECT_EQ(s.Voice.Said[2], speech::SpokenText::Exercise(QString(), s.TheSeries.Current().DisplayText));
+    EXPECT_EQ(s.Voice.Said[2], speech::SpokenText::Exercise(QString(), s.Running.Current().DisplayText));
 }
 
 TEST(SeriesExtras, ReadsTheWrongAnswerQuestionAndTheSolution)
 {
     Series s("[Extras]\r\nVorlesen=1\r\nZiffernfeld=0\r\n", kPlus10);
-    const Exercise posed = s.TheSeries.Current();
-    s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-    EXPECT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
+    const Exercise posed = s.Running.Current();
+    s.Running.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    EXPECT_EQ(s.Running.Check(), ExerciseSeries::Verdict::Wrong);
     QTest::qWait(150);
     EXPECT_EQ(s.Voice.Said.last(), QStringLiteral("Oh! Nochmal oder Lösen?"));
-    s.TheSeries.ShowSolution();
+    s.Running.ShowSolution();
     QTest::qWait(150);
     EXPECT_EQ(s.Voice.Said.last(), speech::SpokenText::Solution(posed.DisplayText + posed.Answer()));
     EXPECT_EQ(s.Extras->LineText()->Text(), posed.DisplayText + posed.Answer());
@@ -246,7 +246,7 @@ TEST(SeriesExtras, LineIsALabelToAssistiveTechnology)
     QAccessibleInterface *line = QAccessible::queryAccessibleInterface(s.Extras->LineText());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->role(), QAccessible::StaticText);
-    EXPECT_EQ(line->text(QAccessible::Name), s.TheSeries.Current().DisplayText + QStringLiteral("?"));
+    EXPECT_EQ(line->text(QAccessible::Name), s.Running.Current().DisplayText + QStringLiteral("?"));
     EXPECT_FALSE(s.Extras->LineText()->autoFillBackground()) << "it must not cover the board";
 }
 
@@ -260,7 +260,7 @@ TEST(SeriesExtras, PanelPlacePerScreenSize)
         const char *Name;
         QSize Screen;
         qint16 Generator;
-        Where TheWhere;
+        Where PanelAt;
     };
     const Row rows[] = {
         {"640 x 480", {640, 480}, kPlus10, Where::Below},
@@ -274,9 +274,9 @@ TEST(SeriesExtras, PanelPlacePerScreenSize)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
         Series s("[Extras]\r\nVorlesen=1\r\n", row.Generator, row.Screen);
-        EXPECT_EQ(s.Extras->Place(), row.TheWhere);
+        EXPECT_EQ(s.Extras->Place(), row.PanelAt);
         EXPECT_EQ(s.Extras->LineText()->Text().isEmpty(), false);
-        if (row.TheWhere == Where::None) {
+        if (row.PanelAt == Where::None) {
             EXPECT_EQ(s.Extras->Pad(), nullptr);
             EXPECT_EQ(s.Dialog.size(), templateSize(s.Line == Exercise::Line::Comparison ? res::IDD_COMPARISON
                                                                                          : res::IDD_SERIES));
@@ -324,31 +324,31 @@ TEST(SeriesExtras, StarsTellFirstTriesFromRetriesAndTheEndSaysHowItWent)
         Series s("[Extras]\r\nZiffernfeld=0\r\n", kPlus10);
         SeriesProgress &progress = *s.Extras->Progress();
         for (size_t i = 0; i < row.Plans.size(); ++i) {
-            const Exercise posed = s.TheSeries.Current();
+            const Exercise posed = s.Running.Current();
             if (row.Plans[i] != Right) {
-                s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-                ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
+                s.Running.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+                ASSERT_EQ(s.Running.Check(), ExerciseSeries::Verdict::Wrong);
                 if (row.Plans[i] == Solved) {
-                    s.TheSeries.ShowSolution();
+                    s.Running.ShowSolution();
                 } else {
-                    s.TheSeries.TryAgain();
-                    s.TheSeries.Erase();
+                    s.Running.TryAgain();
+                    s.Running.Erase();
                 }
             }
             if (row.Plans[i] != Solved) {
                 for (const QChar key : posed.Answer())
-                    s.TheSeries.Type(key);
-                ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Right);
+                    s.Running.Type(key);
+                ASSERT_EQ(s.Running.Check(), ExerciseSeries::Verdict::Right);
             }
             QCoreApplication::processEvents();
             if (i + 1 < row.Plans.size()) {
                 EXPECT_EQ(progress.Text(), QStringLiteral("Aufgabe %1 von 3").arg(i + 1));
-                s.TheSeries.Next();
+                s.Running.Next();
             }
         }
         EXPECT_EQ(progress.Stars(), row.Stars);
         EXPECT_EQ(progress.Text(), QString::fromUtf8(row.End));
-        s.TheSeries.Next();
+        s.Running.Next();
         QCoreApplication::processEvents();
         EXPECT_EQ(progress.Text(), QString::fromUtf8(row.End)) << "it stays while the reward is shown";
     }
@@ -367,7 +367,7 @@ TEST(SeriesExtras, ReadAloudKeyAndF3SayTheExerciseAgain)
     EXPECT_GE(again->height(), 48);
     EXPECT_EQ(again->focusPolicy(), Qt::NoFocus);
     QTest::qWait(150);
-    const Exercise posed = s.TheSeries.Current();
+    const Exercise posed = s.Running.Current();
     const QString question = speech::SpokenText::Exercise(QString(), posed.DisplayText);
     s.Voice.Said.clear();
     QTest::mouseClick(again, Qt::LeftButton);
@@ -377,9 +377,9 @@ TEST(SeriesExtras, ReadAloudKeyAndF3SayTheExerciseAgain)
     QTest::keyClick(&s.Dialog, Qt::Key_F3);
     QTest::qWait(10);
     EXPECT_EQ(s.Voice.Said, QStringList({question, question}));
-    s.TheSeries.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
-    ASSERT_EQ(s.TheSeries.Check(), ExerciseSeries::Verdict::Wrong);
-    s.TheSeries.ShowSolution();
+    s.Running.Type(posed.Answer() == QStringLiteral("9") ? u'8' : u'9');
+    ASSERT_EQ(s.Running.Check(), ExerciseSeries::Verdict::Wrong);
+    s.Running.ShowSolution();
     QTest::qWait(150);
     s.Voice.Said.clear();
     QTest::keyClick(&s.Dialog, Qt::Key_F3);

@@ -96,7 +96,7 @@ TEST(Paths, RelativeXdgHomesAreIgnored)
 {
     struct Row
     {
-        const char *TheName;
+        const char *Name;
         QByteArray ConfigHome;
         QByteArray DataHome;
         QString Windows;
@@ -119,7 +119,7 @@ TEST(Paths, RelativeXdgHomesAreIgnored)
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     const QByteArray savedData = qgetenv("XDG_DATA_HOME");
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.TheName);
+        SCOPED_TRACE(row.Name);
         qputenv("XDG_CONFIG_HOME", row.ConfigHome);
         qputenv("XDG_DATA_HOME", row.DataHome);
         EXPECT_EQ(win::Paths::windowsDirectory(), row.Windows);
@@ -209,8 +209,8 @@ TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
 {
     struct Row
     {
-        const char *TheName;
-        const char *TheSound;
+        const char *Name;
+        const char *Sound;
         unsigned Flags;
         bool Found;
         QStringList Played;
@@ -222,10 +222,10 @@ TEST(Sound, NamesResolveToFilesSystemSoundsAndTheDefault)
         {"missing, no default", "fehlt.wav", win::SND_ASYNC | win::SND_NODEFAULT, false, {}},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.TheName);
+        SCOPED_TRACE(row.Name);
         TestDirectories dirs;
         FakeSoundSystem sounds;
-        EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.TheSound), row.Flags), row.Found);
+        EXPECT_EQ(win::sndPlaySound(QString::fromLatin1(row.Sound), row.Flags), row.Found);
         EXPECT_EQ(sounds.Names(), row.Played);
     }
 }

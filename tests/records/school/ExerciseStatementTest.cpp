@@ -8,7 +8,7 @@ namespace {
 struct StatementCase
 {
     const char *Name;
-    const char *TheShown;
+    const char *Recorded;
     const char *Statement;
     const char *Posed;
 };
@@ -20,8 +20,8 @@ class ExerciseStatementTest : public ::testing::TestWithParam<StatementCase>
 TEST_P(ExerciseStatementTest, ReadsAsATeacherWritesIt)
 {
     const StatementCase &c = GetParam();
-    EXPECT_EQ(ExerciseStatement::Of(QString::fromUtf8(c.TheShown)), QString::fromUtf8(c.Statement));
-    EXPECT_EQ(ExerciseStatement::Posed(QString::fromUtf8(c.TheShown)), QString::fromUtf8(c.Posed));
+    EXPECT_EQ(ExerciseStatement::Of(QString::fromUtf8(c.Recorded)), QString::fromUtf8(c.Statement));
+    EXPECT_EQ(ExerciseStatement::Posed(QString::fromUtf8(c.Recorded)), QString::fromUtf8(c.Posed));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ QString Later(int hours)
 struct Edge
 {
     const char *Name;
-    bool TheSeries; // else an exercise
+    bool OfSeries; // else an exercise
     std::function<void(QVariantList &)> Change;
     bool Accepted;
 };
@@ -118,9 +118,9 @@ TEST(SchoolRowCheckTest, SameBoundsAsTheServer)
         {"NotANumberOfSeconds", false, [](QVariantList &r) { r[9] = qQNaN(); }, false},
     };
     for (const Edge &edge : edges) {
-        QVariantList row = edge.TheSeries ? Series() : Exercise();
+        QVariantList row = edge.OfSeries ? Series() : Exercise();
         edge.Change(row);
-        const QString reason = edge.TheSeries ? SchoolRowCheck::Series(row) : SchoolRowCheck::Exercise(row);
+        const QString reason = edge.OfSeries ? SchoolRowCheck::Series(row) : SchoolRowCheck::Exercise(row);
         EXPECT_EQ(reason.isEmpty(), edge.Accepted) << edge.Name << ": " << reason.toStdString();
     }
 }

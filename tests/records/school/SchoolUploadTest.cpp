@@ -148,14 +148,14 @@ TEST_F(SchoolUploadTest, AnOpenSeriesGoesUpOnceItHasEnded)
                                                  {{"1 + 2 = ", 3, ExerciseOutcome::FirstTry, {"3"}},
                                                   {"2 + 2 = ", 4, ExerciseOutcome::FirstTry, {"4"}}});
     const QList<ExerciseRecord> both = playing.Exercises;
-    playing.TheState = SeriesRecord::State::Open;
+    playing.Status = SeriesRecord::State::Open;
     playing.Exercises = {both[0]};
     ASSERT_TRUE(Store->Save(playing));
     EXPECT_EQ(Pass(), "");
     EXPECT_EQ(OnServer("series"), 1);
     EXPECT_EQ(OnServer("exercise"), 3) << "nothing of the open series";
 
-    playing.TheState = SeriesRecord::State::Ended;
+    playing.Status = SeriesRecord::State::Ended;
     playing.Exercises = {both[1]};
     playing.RightCount = 2;
     ASSERT_TRUE(Store->Save(playing));

@@ -21,7 +21,7 @@ struct Keys
 {
     const char *Name;
     int Children;
-    QList<Qt::Key> TheKeys;
+    QList<Qt::Key> Pressed;
     int Chosen; // number of the child, 0: without a name
 };
 
@@ -45,7 +45,7 @@ TEST(ChildPickerTest, KeyboardChoosesAChildOrNone)
         picker.activateWindow();
         ASSERT_EQ(picker.Buttons().size(), row.Children + 1);
         EXPECT_EQ(picker.Buttons().last()->text(), QStringLiteral("Ohne Namen"));
-        for (const Qt::Key key : row.TheKeys)
+        for (const Qt::Key key : row.Pressed)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &picker, key);
         EXPECT_FALSE(picker.isVisible());
         EXPECT_EQ(picker.Chosen() ? picker.Chosen()->Number : 0, row.Chosen);

@@ -232,8 +232,8 @@ TEST_F(ProgressViewTest, PdfIsAReportForPaper)
         EXPECT_GE(read.count(kind.Title), 2)
             << "in the table and as the bar's label: " << kind.Title.toStdString();
     for (const ProgressStatistics::Day &day : view.Statistics().Days)
-        EXPECT_TRUE(read.contains(german::ShortDate(day.TheDay)))
-            << day.TheDay.toString(Qt::ISODate).toStdString();
+        EXPECT_TRUE(read.contains(german::ShortDate(day.Date)))
+            << day.Date.toString(Qt::ISODate).toStdString();
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     ASSERT_TRUE(images.waitForFinished(30000));

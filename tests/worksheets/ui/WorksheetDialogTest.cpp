@@ -169,8 +169,8 @@ TEST_F(WorksheetDialogTest, ALimitTooSmallGetsTheSeriesMessageAndNoFile)
     Control<QSpinBox>("limit")->setValue(5);
     const QString path = Out.filePath(QStringLiteral("blatt.pdf"));
     EXPECT_FALSE(Dialog.SaveTo(path));
-    ASSERT_EQ(Messages.TheShown.size(), 1u);
-    EXPECT_EQ(Messages.TheShown[0].Text, QStringLiteral("Die Grenze muss mindestens 6 sein."));
+    ASSERT_EQ(Messages.Displayed.size(), 1u);
+    EXPECT_EQ(Messages.Displayed[0].Text, QStringLiteral("Die Grenze muss mindestens 6 sein."));
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -185,7 +185,7 @@ TEST_F(WorksheetDialogTest, SavesTheSheetTheControlsDescribe)
 
     const QString path = Out.filePath(QStringLiteral("blatt.pdf"));
     ASSERT_TRUE(Dialog.SaveTo(path));
-    EXPECT_TRUE(Messages.TheShown.empty());
+    EXPECT_TRUE(Messages.Displayed.empty());
     const QStringList pages = PdfPages(path);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Plusaufgaben bis 12\n")));
@@ -278,9 +278,9 @@ TEST_F(WorksheetDialogTest, SheetForAChildHoldsWhatItMissedWithItsName)
     QComboBox *children = again.findChild<QComboBox *>(QStringLiteral("child"));
     children->setCurrentIndex(children->findText(QStringLiteral("Ben")));
     EXPECT_FALSE(again.SaveTo(Out.filePath(QStringLiteral("ben.pdf"))));
-    ASSERT_EQ(Messages.TheShown.size(), 1u);
+    ASSERT_EQ(Messages.Displayed.size(), 1u);
     EXPECT_TRUE(
-        Messages.TheShown[0].Text.startsWith(QStringLiteral("Ben hat noch keine Aufgabe falsch gelöst")));
+        Messages.Displayed[0].Text.startsWith(QStringLiteral("Ben hat noch keine Aufgabe falsch gelöst")));
 }
 
 // The printer path of Qt Print Support, with the printer writing a file instead of paper.

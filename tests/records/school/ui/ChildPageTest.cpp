@@ -66,10 +66,10 @@ TEST_F(ChildPageTest, ChildPageHasEverySeriesWithWhatWasTyped)
     const QList<FactOverview::Grid> &grids = page.findChild<FactOverviewPage *>()->Overview().Grids;
     ASSERT_FALSE(grids.isEmpty());
     ASSERT_EQ(pages.size(), 1 + grids.size()) << text.toStdString();
-    EXPECT_FALSE(pages.first().contains(grids.first().TheGrid->TitleText() + u':'));
+    EXPECT_FALSE(pages.first().contains(grids.first().Definition->TitleText() + u':'));
     for (qsizetype i = 0; i < grids.size(); ++i) {
         const QString heading =
-            QStringLiteral("%1: %2").arg(grids[i].TheGrid->TitleText(), grids[i].Summary());
+            QStringLiteral("%1: %2").arg(grids[i].Definition->TitleText(), grids[i].Summary());
         EXPECT_TRUE(pages[1 + i].contains(heading)) << pages[1 + i].toStdString();
     }
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Plus bis 20: ")));

@@ -181,12 +181,12 @@ TEST_F(ClassViewTest, AFactAskedAboutNeverStopsTheWindow)
     tick.start(100);
     QTest::qWait(1500);
     EXPECT_GE(ticks, 10) << "the event loop runs while the server waits";
-    EXPECT_TRUE(boxes.TheShown.empty()) << "still waiting for the lock";
+    EXPECT_TRUE(boxes.Displayed.empty()) << "still waiting for the lock";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.TheShown.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Displayed.empty(); }, 20000));
     EXPECT_TRUE(lock.Release());
-    EXPECT_EQ(boxes.TheShown[0].Caption, QStringLiteral("Klasse: 7 + 8"));
-    EXPECT_EQ(boxes.TheShown[0].Text.toStdString(),
+    EXPECT_EQ(boxes.Displayed[0].Caption, QStringLiteral("Klasse: 7 + 8"));
+    EXPECT_EQ(boxes.Displayed[0].Text.toStdString(),
               "7 + 8 ist noch nicht sicher für 2 Kinder:\n\nAnna: übt noch\nBen: neu");
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Stand: "))) << "the status line as before";
     qunsetenv("PIMO_DATABASE");

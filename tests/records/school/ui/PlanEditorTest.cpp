@@ -55,8 +55,8 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
     editor.findChild<QLineEdit *>(QStringLiteral("title"))->setText(QStringLiteral("Woche 4"));
     editor.Send();
     EXPECT_FALSE(editor.Sending());
-    ASSERT_EQ(boxes.TheShown.size(), 1u);
-    EXPECT_TRUE(boxes.TheShown[0].Text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
+    ASSERT_EQ(boxes.Displayed.size(), 1u);
+    EXPECT_TRUE(boxes.Displayed[0].Text.startsWith(QStringLiteral("Der Plan hat noch keinen Eintrag")));
 
     auto *kind = editor.findChild<QComboBox *>(QStringLiteral("kind"));
     kind->setCurrentIndex(kind->findData(QStringLiteral("times-row")));
@@ -68,8 +68,8 @@ TEST_F(PlanEditorTest, TheTeachersWindowSendsAPlan)
     };
     add();
     EXPECT_EQ(editor.findChild<QListWidget *>(QStringLiteral("items"))->count(), 0) << "row 12 is refused";
-    ASSERT_EQ(boxes.TheShown.size(), 2u);
-    EXPECT_EQ(boxes.TheShown[1].Text, QStringLiteral("Die Reihe muss zwischen 1 und 10 liegen."));
+    ASSERT_EQ(boxes.Displayed.size(), 2u);
+    EXPECT_EQ(boxes.Displayed[1].Text, QStringLiteral("Die Reihe muss zwischen 1 und 10 liegen."));
     editor.findChild<QSpinBox *>(QStringLiteral("limit"))->setValue(7);
     editor.findChild<QSpinBox *>(QStringLiteral("series"))->setValue(2);
     add();
@@ -109,10 +109,11 @@ TEST_F(PlanEditorTest, TheWindowKeepsToWhatTheServerTakes)
 
     editor.Send();
     EXPECT_FALSE(editor.Sending());
-    ASSERT_EQ(boxes.TheShown.size(), 1u);
-    EXPECT_EQ(boxes.TheShown[0].Text, QStringLiteral("Ein Plan hat höchstens 20 Einträge."));
+    ASSERT_EQ(boxes.Displayed.size(), 1u);
+    EXPECT_EQ(boxes.Displayed[0].Text, QStringLiteral("Ein Plan hat höchstens 20 Einträge."));
     delete editor.findChild<QListWidget *>(QStringLiteral("items"))->item(0);
-    ASSERT_TRUE(Send(editor)) << (boxes.TheShown.size() > 1 ? boxes.TheShown.back().Text.toStdString() : "");
+    ASSERT_TRUE(Send(editor)) << (boxes.Displayed.size() > 1 ? boxes.Displayed.back().Text.toStdString()
+                                                             : "");
     EXPECT_EQ(
         Server
             .SuperuserValue(QStringLiteral(
@@ -155,8 +156,8 @@ TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
     {
         PlanEditor editor(nullptr, {QStringLiteral("2a")}, KindTexts(WorksheetKinds::MenuNames()), forged);
         EXPECT_FALSE(Send(editor));
-        ASSERT_EQ(boxes.TheShown.size(), 1u);
-        EXPECT_EQ(boxes.TheShown[0].Text, noRights);
+        ASSERT_EQ(boxes.Displayed.size(), 1u);
+        EXPECT_EQ(boxes.Displayed[0].Text, noRights);
     }
     EXPECT_EQ(Stored(),
               QStringLiteral("2a Woche 3 %1-%2 times-row:7:2,long-plus-20:0:1").arg(day(-1), day(5)));
@@ -204,12 +205,12 @@ TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
     EXPECT_EQ(plans->item(0, 0)->text(), QStringLiteral("Woche 3 und 4"));
 
     // Deleting asks first, naming the plan; "Nein" keeps it.
-    boxes.TheShown.clear();
+    boxes.Displayed.clear();
     boxes.Answer = win::IDNO;
     view.DeletePlan(0);
-    ASSERT_EQ(boxes.TheShown.size(), 1u);
-    EXPECT_TRUE(boxes.TheShown[0].Text.startsWith(QStringLiteral("Den Plan „Woche 3 und 4“ (2a) löschen?")))
-        << boxes.TheShown[0].Text.toStdString();
+    ASSERT_EQ(boxes.Displayed.size(), 1u);
+    EXPECT_TRUE(boxes.Displayed[0].Text.startsWith(QStringLiteral("Den Plan „Woche 3 und 4“ (2a) löschen?")))
+        << boxes.Displayed[0].Text.toStdString();
     EXPECT_FALSE(Stored().isEmpty());
     boxes.Answer = win::IDYES;
     QSignalSpy finished(&view, &ClassView::LoadFinished);
@@ -217,7 +218,7 @@ TEST_F(PlanEditorTest, TeacherChangesAndDeletesAPlanAPupilCannot)
     ASSERT_TRUE(finished.wait(20000)) << "the view reads the plans again";
     EXPECT_EQ(Server.SuperuserValue(QStringLiteral("SELECT count(*) FROM pimo.plans")).toInt(), 0);
     EXPECT_EQ(plans->rowCount(), 0);
-    EXPECT_EQ(boxes.TheShown.size(), 2u) << "no failure to tell";
+    EXPECT_EQ(boxes.Displayed.size(), 2u) << "no failure to tell";
 
     // Another teacher deleted it meanwhile: a change says so.
     SchoolConnection teacher;
