@@ -7,12 +7,12 @@
 #include "support/Fakes.h"
 #include "support/ScreenOverride.h"
 #include "support/TestDirectories.h"
+#include "support/ToolDirectories.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,29 +27,23 @@ struct HelpCommandsTest : ::testing::Test
     FakeMessageBoxes Boxes;
     FakeHelpSystem Help;
     FakeProgramStarter Starter;
-    QTemporaryDir Tools;
-    QTemporaryDir OnPath;
-    QByteArray OldPath = qgetenv("PATH");
-    QByteArray OldTools = qgetenv("PIMO_TOOLDIR");
+    ToolDirectories Own;
     std::unique_ptr<pimoApp> App;
 
     HelpCommandsTest()
     {
-        qputenv("PIMO_TOOLDIR", Tools.path().toLocal8Bit());
-        qputenv("PATH", OnPath.path().toLocal8Bit());
         App = std::make_unique<pimoApp>();
         App->Start();
     }
     ~HelpCommandsTest() override
     {
+        // The program goes before the directories it was started with.
         App.reset();
-        qputenv("PATH", OldPath);
-        qputenv("PIMO_TOOLDIR", OldTools);
     }
 
     QString Tool(const QString &name)
     {
-        QFile file(Tools.path() + QLatin1Char('/') + name);
+        QFile file(Own.Tools() + QLatin1Char('/') + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -103,7 +97,7 @@ TEST_F(HelpCommandsTest, ClockAndCalculatorStartOrSayWhatIsMissing)
         SCOPED_TRACE(row.Name);
         Boxes.Displayed.clear();
         Starter.Programs.clear();
-        QFile::remove(Tools.path() + QLatin1Char('/') + QString::fromLatin1(row.File));
+        QFile::remove(Own.Tools() + QLatin1Char('/') + QString::fromLatin1(row.File));
         const QString path = row.Installed ? Tool(QString::fromLatin1(row.File)) : QString();
         App->Command(row.Command);
         if (row.Message) {

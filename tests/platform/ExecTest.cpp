@@ -4,6 +4,7 @@
 #include "platform/TApplication.h"
 #include "support/Fakes.h"
 #include "support/TestDirectories.h"
+#include "support/ToolDirectories.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,21 +20,11 @@ using win::SW_SHOWNORMAL;
 struct ExecTest : ::testing::Test
 {
     TestDirectories Dirs;
-    QTemporaryDir Tools;
-    QTemporaryDir OnPath;
+    ToolDirectories Own;
     FakeProgramStarter Starter;
-    QByteArray OldPath = qgetenv("PATH");
-    QByteArray OldTools = qgetenv("PIMO_TOOLDIR");
 
-    ExecTest()
-    {
-        qputenv("PIMO_TOOLDIR", Tools.path().toLocal8Bit());
-        qputenv("PATH", OnPath.path().toLocal8Bit());
-    }
     ~ExecTest() override
     {
-        qputenv("PATH", OldPath);
-        qputenv("PIMO_TOOLDIR", OldTools);
         if (win::HelpWindow *window = win::HelpWindow::existing())
             delete window;
     }
@@ -78,24 +69,21 @@ TEST_F(ExecTest, FindsProgramsByNameWithoutExeAndRegardlessOfCase)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.Name);
-        QTemporaryDir toolDir;
-        QTemporaryDir pathDir;
-        qputenv("PIMO_TOOLDIR", toolDir.path().toLocal8Bit());
-        qputenv("PATH", pathDir.path().toLocal8Bit());
+        const ToolDirectories fresh;
         if (row.InTools)
-            Program(toolDir.path(), QString::fromLatin1(row.InTools));
+            Program(fresh.Tools(), QString::fromLatin1(row.InTools));
         if (row.OnPath)
-            Program(pathDir.path(), QString::fromLatin1(row.OnPath));
+            Program(fresh.OnPath(), QString::fromLatin1(row.OnPath));
         QString expected = QString::fromLatin1(row.Expected);
-        expected.replace(QStringLiteral("tools/"), toolDir.path() + QLatin1Char('/'));
-        expected.replace(QStringLiteral("path/"), pathDir.path() + QLatin1Char('/'));
+        expected.replace(QStringLiteral("tools/"), fresh.Tools() + QLatin1Char('/'));
+        expected.replace(QStringLiteral("path/"), fresh.OnPath() + QLatin1Char('/'));
         EXPECT_EQ(win::FindProgram(QString::fromLatin1(row.Asked)), expected);
     }
 }
 
 TEST_F(ExecTest, OnlyExecutablesInAbsoluteDirectoriesCount)
 {
-    Program(Tools.path(), QStringLiteral("wcalc"), false);
+    Program(Own.Tools(), QStringLiteral("wcalc"), false);
     EXPECT_TRUE(win::FindProgram(QStringLiteral("wcalc.exe")).isEmpty()) << "not executable";
 
     // A relative PATH entry would start whatever lies in the current directory.
@@ -110,7 +98,7 @@ TEST_F(ExecTest, OnlyExecutablesInAbsoluteDirectoriesCount)
 
 TEST_F(ExecTest, StartsTheFoundProgramDetachedWithItsArguments)
 {
-    const QString path = Program(Tools.path(), QStringLiteral("aclock"));
+    const QString path = Program(Own.Tools(), QStringLiteral("aclock"));
     EXPECT_GT(win::WinExec(QStringLiteral("aclock  --gross"), SW_SHOWNORMAL), 31u);
     ASSERT_EQ(Starter.Programs.size(), 1u);
     EXPECT_EQ(Starter.Programs[0].Program, path);
@@ -123,7 +111,7 @@ TEST_F(ExecTest, ResultsTellNotFoundFromNotStarted)
     EXPECT_EQ(win::WinExec(QString(), SW_SHOWNORMAL), win::ERROR_FILE_NOT_FOUND);
     EXPECT_TRUE(Starter.Programs.empty()) << "nothing starts when nothing is found";
 
-    Program(Tools.path(), QStringLiteral("wcalc"));
+    Program(Own.Tools(), QStringLiteral("wcalc"));
     Starter.Starts = false;
     const unsigned result = win::WinExec(QStringLiteral("wcalc.exe"), SW_SHOWNORMAL);
     EXPECT_LT(result, 32u);
@@ -132,7 +120,7 @@ TEST_F(ExecTest, ResultsTellNotFoundFromNotStarted)
 
 TEST_F(ExecTest, WriteOpensTheHtmlDocumentAndNeverAProgramCalledWrite)
 {
-    Program(OnPath.path(), QStringLiteral("write"));
+    Program(Own.OnPath(), QStringLiteral("write"));
     QFile manual(Dirs.Data() + QStringLiteral("/pimo.html"));
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.write("<html><head><title>Anleitung</title></head><body>Hallo</body></html>");
